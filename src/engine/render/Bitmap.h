@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// A colour of eight bits a channel, premultiplied by its alpha.
+struct Pixel {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory: premultiplied pixels, row by row from the top.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {})
+        : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
+
+    bool IsEmpty() const { return pixels.empty(); }
+    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+    /// Half as wide and half as high; each pixel is the mean of four.
+    Bitmap Halved() const;
+
+    /// Throws when the file cannot be written.
+    void SavePng(const std::string& path) const;
+};

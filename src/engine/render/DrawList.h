@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Surface.h"
+#include "engine/render/Texture.h"
+#include "engine/render/View.h"
+
+class Mesh;
+
+/// A corner of an unlit quad or triangle. The colour is a plain tint; the list premultiplies it.
+struct FlatVertex {
+    Vec3 position{0};  // in the world
+    Vec2 uv{0};
+    Color color{1, 1, 1, 1};
+};
+
+/// Two opposite corners, in the world, of a rectangle outside which nothing is drawn.
+struct ClipRect {
+    Vec3 from{0};
+    Vec3 to{0};
+
+    bool operator==(const ClipRect&) const = default;
+};
+
+/// How flat triangles are drawn. Neighbours that differ at most in `blend` cost one draw call together.
+struct Paint {
+    Texture texture{};  // none: plain colour
+    Blend blend = Blend::Alpha;
+    bool depthTest = true;  // whether models in front hide it; false for canvases
+    std::optional<ClipRect> clip{};
+};
+
+/// The light and haze that all models in one camera's picture share.
+struct Atmosphere {
+    Color light{1, 1, 1, 1};
+    Color fog{1, 1, 1, 0};  // alpha: how much of it there is at its thickest
+    Vec4 fogPlane{0};       // dot(fogPlane, (point, 1)) runs from 0 where the fog starts to 1 where it is thickest
+};
+
+/// All that one camera draws in one frame. It holds no graphics state, so tests can fill and read it.
+///
+/// Things are drawn by sorting order; within one order, solid meshes, then the backdrop behind them, shadows, and last
+/// the rest by render queue and from far to near. What one drawable adds stays in the order in which it was added.
+class DrawList {
+public:
+    enum class Pass { Solid, Backdrop, Shadow, Blended };
+
+    /// The place in the drawing order of what is added next.
+    struct Place {
+        int sortingOrder = 0;
+        Pass pass = Pass::Blended;
+        int renderQueue = 0;
+        float depth = 0;
+    };
+
+    struct PackedVertex {
+        Vec3 position;
+        Vec2 uv;
+        Pixel color;
+    };
+
+    /// One mesh, or a run of flat triangles with one paint.
+    struct Item {
+        Place place{};
+        std::shared_ptr<const Mesh> mesh{};
+        Mat4 placement{1};
+        Surface surface{};
+        Paint paint{};
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+
+    static constexpr int kDefaultRenderQueue = 3000;
+
+    Atmosphere atmosphere;
+
+    /// Empties the list for another picture. `detail` scales the pixel sizes by which meshes are chosen.
+    void Reset(const View& newView, float newDetail = 1);
+
+    const View& GetView() const { return view; }
+    float Detail() const { return detail; }
+
+    /// Called before each drawable submits; a drawable may call it again to sort parts of itself elsewhere.
+    void Begin(int sortingOrder, Vec3 position, Pass pass = Pass::Blended, int renderQueue = kDefaultRenderQueue);
+
+    /// Corners go round the quad, either way; both sides are drawn.
+    void AddQuad(const Paint& paint, const std::array<FlatVertex, 4>& corners);
+    void AddTriangles(const Paint& paint, std::span<const FlatVertex> corners, std::span<const uint32_t> triangles);
+
+    void AddMesh(std::shared_ptr<const Mesh> mesh, const Mat4& placement, const Surface& surface = {});
+
+    /// Puts the items in drawing order and joins the runs that can be drawn together.
+    void Sort();
+
+    const std::vector<Item>& Items() const { return items; }
+    const std::vector<PackedVertex>& Vertices() const { return vertices; }
+    const std::vector<uint32_t>& Indices() const { return indices; }
+
+private:
+    View view;
+    float detail = 1;
+    Place place;
+    bool runIsOpen = false;
+    std::vector<Item> items;
+    std::vector<PackedVertex> vertices;
+    std::vector<uint32_t> indices;
+};

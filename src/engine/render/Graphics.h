@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Bitmap.h"
+
+/// What one drawn frame cost.
+struct FrameCost {
+    int triangles = 0;
+    int drawCalls = 0;
+    double milliseconds = 0;     // from the first drawable's submission to the last pixel
+    double cpuMilliseconds = 0;  // of all threads: what a software renderer would need on one core
+};
+
+/// Draws what the cameras see. A run that calls none of this touches no graphics and builds no meshes.
+class Graphics {
+public:
+    /// Draws a frame as the player sees it, in as much detail as the machine keeps up with, and shows it in the window.
+    /// Without a window it draws the same frame off screen at the screen's size, which is how frames are timed.
+    static FrameCost DrawFrame();
+
+    /// The present frame at the screen's size, in full detail and anti-aliased. Needs no window.
+    static Bitmap TakePicture();
+    static void SavePicture(const std::string& path) { TakePicture().SavePng(path); }
+
+    /// The frame that `DrawFrame` would draw, to judge what a slow machine shows.
+    static Bitmap TakePlayPicture();
+
+    /// The graphics chip's name; empty until something has been drawn or a window opened.
+    static std::string ChipName();
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+/// The one window, and the graphics context that goes with it.
+class Window {
+public:
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
+    /// Opens a resizable window. Throws, naming the cause, when there is no display or no OpenGL ES 3.
+    static void Open(const std::string& title, int width, int height, bool fullScreen);
+
+    /// Makes sure of a graphics context; needs no display. Does nothing when there is one already.
+    static void OpenOffscreen();
+
+    static void Close();
+
+    /// Whether a window is on the screen.
+    static bool IsOpen();
+    static bool HasContext();
+
+    // These do nothing, or give zero, without a window.
+    static Size PixelSize();
+    static void Resize(int width, int height);
+    static void SetFullScreen(bool fullScreen);
+    static void Present();
+};
