@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+/// Where a premultiplied picture lies in a texture. Good for this frame only: pictures that go unused are dropped.
+struct AtlasRegion {
+    Texture texture;  // none: nothing to draw
+    Vec2 uvBottomLeft{0};
+    Vec2 uvTopRight{0};
+
+    /// The texture coordinate of a point of the picture: (0, 0) is its bottom left, (1, 1) its top right.
+    Vec2 Uv(Vec2 point) const { return uvBottomLeft + (uvTopRight - uvBottomLeft) * point; }
+};
