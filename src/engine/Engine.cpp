@@ -1,0 +1,69 @@
+#include "engine/Engine.h"
+
+#include "engine/content/Content.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Routines.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+
+Engine::Engine(const EngineOptions& options) {
+    Content::SetFolders(options.contentFolders.empty() ? Content::DefaultFolders() : options.contentFolders);
+    Layers::Load();
+    Time::Reset();
+    Random::Seed(options.seed);
+
+    // <platform starts here>
+
+    // <physics starts here>
+
+    // <audio starts here>
+}
+
+Engine::~Engine() {
+    Scenes::Clear();
+    World::Clear();
+    Routines::Clear();
+
+    // <tweens end here>
+
+    // <physics ends here>
+
+    // <audio ends here>
+
+    // <platform ends here>
+}
+
+void Engine::RunFrame(float realSeconds) {
+    Time::BeginFrame(realSeconds);
+    Scenes::Advance();
+
+    // <input, Java answers and web answers here>
+
+    // <pointer events here>
+
+    World::StartNewComponents();
+    while (Time::NextFixedStep()) {
+        World::FixedUpdate();
+        // <the physics step here>
+    }
+
+    World::StartNewComponents();
+    World::Update();
+    Routines::ResumeDue();
+    // <tweens and animators here>
+
+    World::LateUpdate();
+    // <particles and trails here>
+
+    Routines::ResumeAtEndOfFrame();
+
+    // What this frame has shown must not be drawn before it has started.
+    World::StartNewComponents();
+    World::DestroyPending();
+
+    // <audio here>
+
+    // <the store commit here>
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Json.h"
+
+/// The read-only files of the game. Paths are relative to the content folders and use '/'.
+namespace Content {
+
+/// "content" and "generated" beside the running program.
+std::vector<std::string> DefaultFolders();
+
+/// A file is taken from the first folder that has it. Forgets everything that was cached.
+void SetFolders(std::vector<std::string> folders);
+
+/// The file's path on disk. A path that would leave the content folders is never found.
+std::optional<std::string> Locate(std::string_view path);
+std::optional<std::string> ReadText(std::string_view path);
+
+/// The names of all files below a folder with that extension (".json"), sorted, without folder and extension.
+std::vector<std::string> Names(std::string_view folder, std::string_view extension);
+
+/// The text of "tables/NAME.json", ".xml" or ".txt".
+std::optional<std::string> Table(std::string_view name);
+
+/// A document's name is its path without ".json"; the folders "templates/" and "panels/" are left out.
+bool HasDocument(std::string_view name);
+
+/// A JSON file with its bases, parameters and repeats expanded (see docs/content.md). It is cached. `arguments` is an
+/// object of parameter values. A missing or faulty file throws a ContentError.
+Json Document(std::string_view name, const Json& arguments = {});
+
+}  // namespace Content
