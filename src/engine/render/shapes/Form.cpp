@@ -1,0 +1,78 @@
+#include "engine/render/shapes/Form.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace shapes {
+
+namespace {
+constexpr float kTolerancePixels = 0.55f;
+constexpr float kMostSegmentsInCircle = 64;
+}  // namespace
+
+float Detail::Tolerance() const {
+    return kTolerancePixels / pixelsPerUnit;
+}
+
+int Detail::Segments(float radius, float degrees, int least) const {
+    // A chord over the angle a sags by about radius * a^2 / 8.
+    const float inCircle = std::min(kPi * std::sqrt(radius / (2 * Tolerance())), kMostSegmentsInCircle);
+    return std::max(least, static_cast<int>(std::lround(inCircle * std::abs(degrees) / 360)));
+}
+
+uint32_t Sheet::Add(const SheetPoint& point) {
+    points.push_back(point);
+    return static_cast<uint32_t>(points.size() - 1);
+}
+
+void Sheet::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+    triangles.insert(triangles.end(), {a, b, c});
+}
+
+uint32_t Sheet::AddSleeve(int around, int rings, const std::function<SheetPoint(int, int)>& pointAt) {
+    const auto first = static_cast<uint32_t>(points.size());
+    const auto index = [&](int step, int ring) { return first + ring * around + step % around; };
+    for (int ring = 0; ring < rings; ring++) {
+        for (int step = 0; step < around; step++) {
+            Add(pointAt(step, ring));
+            if (ring > 0) {
+                AddTriangle(index(step, ring - 1), index(step + 1, ring - 1), index(step + 1, ring));
+                AddTriangle(index(step, ring - 1), index(step + 1, ring), index(step, ring));
+            }
+        }
+    }
+    return first;
+}
+
+Bounds Around(const Vec3& centre, const Vec3& reach) {
+    return {centre - reach, centre + reach};
+}
+
+float LargestOf(const Vec3& sizes) {
+    return std::max({sizes.x, sizes.y, sizes.z});
+}
+
+float MiddleOf(const Vec3& sizes) {
+    return std::clamp(sizes.x, std::min(sizes.y, sizes.z), std::max(sizes.y, sizes.z));
+}
+
+Vec3 Direction(float azimuth, float elevation) {
+    const float round = Radians(azimuth);
+    const float up = Radians(elevation);
+    return {std::sin(round) * std::cos(up), std::sin(up), std::cos(round) * std::cos(up)};
+}
+
+Mat4 Turned(const Vec3& degrees) {
+    return glm::mat4_cast(Euler(degrees));
+}
+
+Mat4 Moved(const Vec3& offset) {
+    return glm::translate(Mat4(1), offset);
+}
+
+Mat4 Scaled(const Vec3& factors) {
+    return glm::scale(Mat4(1), factors);
+}
+
+}  // namespace shapes
