@@ -14,8 +14,8 @@ include_directories(${PROJECT_SOURCE_DIR}/src)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false inode_cache=true
-        sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options(-fpch-preprocess)
 endif()
 
@@ -52,7 +52,7 @@ function(add_source_program name)
     find_sources(sources ${arg_FOLDERS})
     if(sources)
         add_executable(${name} ${sources})
-        target_link_libraries(${name} PRIVATE ${arg_LINK} fmt::fmt)
+        target_link_libraries(${name} PRIVATE ${arg_LINK} fmt)
         target_precompile_headers(${name} REUSE_FROM precompiled)
     endif()
 endfunction()

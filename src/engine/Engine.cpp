@@ -3,18 +3,22 @@
 #include "engine/content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Store.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
 Engine::Engine(const EngineOptions& options) {
-    Content::SetFolders(options.contentFolders.empty() ? Content::DefaultFolders() : options.contentFolders);
+    const auto contentFolders = options.contentFolders.empty() ? Content::DefaultFolders() : options.contentFolders;
+    Content::SetFolders(contentFolders);
     Layers::Load();
     Time::Reset();
     Random::Seed(options.seed);
 
-    // <platform starts here>
+    Platform::Start(options.dataFolder, contentFolders.front());
 
     // <physics starts here>
 
@@ -32,20 +36,21 @@ Engine::~Engine() {
 
     // <audio ends here>
 
-    // <platform ends here>
+    Platform::Stop();
 }
 
 void Engine::RunFrame(float realSeconds) {
     Time::BeginFrame(realSeconds);
     Scenes::Advance();
 
-    // <input, Java answers and web answers here>
+    Platform::BeginFrame(realSeconds);
 
     // <pointer events here>
 
     World::StartNewComponents();
     while (Time::NextFixedStep()) {
         World::FixedUpdate();
+        Input::EndFixedStep();
         // <the physics step here>
     }
 
@@ -65,5 +70,5 @@ void Engine::RunFrame(float realSeconds) {
 
     // <audio here>
 
-    // <the store commit here>
+    Store::Commit();
 }

@@ -7,7 +7,7 @@
 /// What a program tells the engine when it starts it.
 struct EngineOptions {
     std::vector<std::string> contentFolders;  // empty: those beside the program
-    std::string dataFolder;                   // empty: the user's own
+    std::string dataFolder;                   // where the store and the saved files live
     std::uint64_t seed = 0;
 };
 

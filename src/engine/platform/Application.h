@@ -6,13 +6,6 @@
 /// The running program, as the game sees it.
 class Application {
 public:
-    static constexpr int kDefaultFrameRate = 45;
-
-    /// Frames a second that the window's loop aims at.
-    static inline int targetFrameRate = kDefaultFrameRate;
-
-    static const char* Version();
-
     /// The program ends after this frame.
     static void Quit();
     /// Whether Quit was called since this was last asked.

@@ -11,7 +11,7 @@ struct MemoryUse {
     int64_t peakResident = 0;
 };
 
-/// Facts about the machine that the game runs on.
+/// Facts about the machine that the game runs on. Graphics::ChipName names its graphics chip.
 class Device {
 public:
     /// 32 hexadecimal digits, made at random once. It has a file of its own, so it outlives a wiped store.
@@ -26,8 +26,4 @@ public:
     static int ProcessorMegahertz();
     static int MemoryMegabytes();
     static MemoryUse Memory();
-
-    /// Empty until something has been drawn.
-    static const std::string& GraphicsChip();
-    static void SetGraphicsChip(std::string name);
 };

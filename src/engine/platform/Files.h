@@ -9,7 +9,7 @@ class Files {
 public:
     /// The player's own folder, where the store and all other saved files live.
     static const std::string& DataFolder();
-    /// Read-only files that come with the game, such as its movies.
+    /// Read-only files that come with the game: "assets" in the content folder.
     static const std::string& AssetFolder();
 
     static bool Exists(const std::string& path);
@@ -25,6 +25,8 @@ public:
 
     /// A file that is already gone is no failure.
     static bool Delete(const std::string& path);
+    /// Renames a damaged file to a name that is not taken, and gives that path. Throws when it cannot.
+    static std::string SetAside(const std::string& path);
     /// Whether a name from outside stays inside the folder that it is joined to.
     static bool IsSafeRelativePath(std::string_view path);
 

@@ -67,7 +67,6 @@ public:
 
     // The engine's frame calls these.
     static void BeginFrame();
-    static void BeginFixedStep();
     static void EndFixedStep();
     static void Reset();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -9,6 +10,9 @@ struct ScreenMode {
     int width = 1280;
     int height = 720;
     bool fullScreen = false;
+
+    /// Reads a window's size, such as "1280x720". Throws for anything else.
+    static ScreenMode Parse(std::string_view size);
 
     bool operator==(const ScreenMode&) const = default;
 };

@@ -25,7 +25,6 @@ public:
     static void Apply(const Json& document);
     /// What the file gave under a section's key; an empty object when it gave nothing.
     static Json Section(const std::string& name);
-    static void Reset();
 };
 
 /// Claims a top-level key of the settings file; a key that nothing claims is an error. Define one beside its reader:
