@@ -3,7 +3,7 @@
 /// The frame clocks, in seconds since the start. They advance only with frames, so a run can be repeated exactly.
 namespace Time {
 
-/// No frame counts for longer than this, so the game never races to catch up.
+/// No frame counts for more game time than this, so the game never races to catch up.
 inline constexpr float kLongestFrame = 0.1f;
 inline constexpr float kShortestFixedStep = 0.001f;
 

@@ -50,6 +50,7 @@ public:
     static std::vector<const ClassInfo*> All();
 
     std::string_view Name() const { return definition.name; }
+    const std::type_info& Type() const { return *definition.type; }
     const ClassInfo* Base() const;
     bool IsA(const std::type_info& type) const;
     bool CanCreate() const { return definition.create != nullptr; }
@@ -82,6 +83,7 @@ private:
 
     void* CreateAs(const std::type_info& root) const;
     void* BaseInstance(const void* instance) const;
+    const CallInfo* FindOwnCall(std::string_view name, int argumentCount) const;
     std::pair<const FieldInfo*, void*> FindField(void* instance, std::string_view name) const;
 
     Definition definition;

@@ -256,13 +256,15 @@ private:
 
     void ComputeWorld() const;
     void MarkWorldStale();
+    void SetWorldPlacement(const WorldPlacement& placement);
 
     void Attach(std::unique_ptr<Component> component);
     std::vector<Object*>& Siblings() const;
     void Link(Object* newParent);
     void Unlink();
     void RefreshShown();
-    void SpreadShown(bool isShown, std::vector<Component*>& affected);
+    void TellParentChanged(Keep keep);
+    void SpreadShown(bool isParentShown, std::vector<Component*>& affected);
 
     std::string name;
     std::string tag;

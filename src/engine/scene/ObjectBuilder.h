@@ -38,6 +38,7 @@ private:
     void MakeComponent(Object& object, const std::string& key, const Json& fields);
     Object& CopyObject(const Object& source, Object* parent, CopyMap& copies);
     Object& NewObject(std::string name, Object* parent);
+    static void MoveIntoScene(Object& object, Object* parent);
 
     Object* root = nullptr;
     std::vector<Unread> unread;

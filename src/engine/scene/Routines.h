@@ -18,4 +18,5 @@ public:
 
 private:
     static void Resume(RoutineTask& task);
+    static void ResumeWhere(bool (*isReady)(const RoutineTask&));
 };

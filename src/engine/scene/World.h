@@ -81,7 +81,7 @@ private:
     static void Doom(Object& object);
     static void Doom(Component& component);
     static void RunPhase(Component::Phase phase, void (Component::*callback)());
-    static void DestroyTogether(const std::vector<Ref<Object>>& objects);
+    static void DestroyTogether(std::vector<Ref<Object>> objects);
     static void Remove(Component& component);
     static void Delete(Object& object);
 };
