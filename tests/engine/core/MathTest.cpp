@@ -50,7 +50,7 @@ TEST(Math, InterpolationClampsAndSlerpKeepsTheLength) {
 
 TEST(Curve, FollowsItsKeysAndClampsAtItsEnds) {
     const Curve curve = Curve::FromJson(Json::Parse(R"([[0, 2], [1, 4], [2, 0, "InQuad"]])"));
-    for (const Vec2 point : {Vec2(-1, 2), Vec2(0.5f, 3), Vec2(1, 4), Vec2(1.5f, 3), Vec2(2, 0), Vec2(9, 0)}) {
+    for (const Vec2& point : {Vec2(-1, 2), Vec2(0.5f, 3), Vec2(1, 4), Vec2(1.5f, 3), Vec2(2, 0), Vec2(9, 0)}) {
         EXPECT_FLOAT_EQ(curve.Evaluate(point.x), point.y) << point.x;
     }
     EXPECT_THROW(Curve::FromJson(Json::Parse("[[1, 0], [0, 1]]")), ContentError);

@@ -2,7 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/render/MeshData.h"
-#include "support/EngineTest.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
