@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Store.h"
@@ -20,7 +21,7 @@ Engine::Engine(const EngineOptions& options) {
 
     Platform::Start(options.dataFolder, contentFolders.front());
 
-    // <physics starts here>
+    Physics::Start();
 
     // <audio starts here>
 }
@@ -32,7 +33,7 @@ Engine::~Engine() {
 
     // <tweens end here>
 
-    // <physics ends here>
+    Physics::Stop();
 
     // <audio ends here>
 
@@ -51,14 +52,16 @@ void Engine::RunFrame(float realSeconds) {
     while (Time::NextFixedStep()) {
         World::FixedUpdate();
         Input::EndFixedStep();
-        // <the physics step here>
+        Physics::Step();
     }
+    Physics::Interpolate();
 
     World::StartNewComponents();
     World::Update();
     Routines::ResumeDue();
     // <tweens and animators here>
 
+    Physics::SettleMoves();
     World::LateUpdate();
     // <particles and trails here>
 
