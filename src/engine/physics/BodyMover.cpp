@@ -42,7 +42,7 @@ void BodyMover::Stride(Rigidbody& body, Vec3 start) {
     Vec3 end = Slide(body, start, target).position;
 
     const bool isWalking = body.state.isGrounded && body.useGravity && !body.lockPosition.y && body.velocity.y <= 0 &&
-                           std::abs(target.y - start.y) < kNegligible;
+                           std::abs(target.y - start.y) < kNegligible && target != start;
     if (isWalking) {
         const Travel descent = Slide(body, end, end - kUp * Distance(start, target) * kSteepestDescent);
         if (descent.isGrounded && descent.position.y < end.y - kNegligible) {

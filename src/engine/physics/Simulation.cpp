@@ -18,8 +18,10 @@ Simulation::~Simulation() = default;
 void Simulation::Step(float seconds) {
     Survey();
     for (Rigidbody* body : Rigidbody::Running()) {
-        AcceptMove(*body);
         Rigidbody::State& state = body->state;
+        if (body->isKinematic || state.motion.WasMoved(body->Owner())) {
+            AcceptMove(*body);
+        }
         const Vec3 force = std::exchange(state.force, kZero);
         if (body->isKinematic) {
             body->velocity = kZero;
@@ -45,19 +47,21 @@ void Simulation::Step(float seconds) {
 }
 
 void Simulation::Interpolate(float share) {
-    SettleMoves();
-    ShowBodies(share);
-}
-
-void Simulation::SettleMoves() {
+    // Notices may have moved bodies since the last step.
     const auto wasMoved = [](const Rigidbody* body) {
         return !body->isKinematic && body->state.motion.WasMoved(body->Owner());
     };
     if (std::ranges::any_of(Rigidbody::Running(), wasMoved)) {
-        Survey();
-        for (Rigidbody* body : Rigidbody::Running()) {
-            AcceptMove(*body);
-        }
+        SettleMoves();
+    }
+    ShowBodies(share);
+}
+
+void Simulation::SettleMoves() {
+    Survey();
+    for (Rigidbody* body : Rigidbody::Running()) {
+        // Also a body that has kept still: a platform or a door may have moved into it.
+        AcceptMove(*body);
     }
 }
 
@@ -91,9 +95,6 @@ void Simulation::AcceptMove(Rigidbody& body) {
     Object& object = body.Owner();
     if (body.isKinematic) {
         motion.isLost = true;
-        return;
-    }
-    if (!motion.WasMoved(object)) {
         return;
     }
     const Vec3 start = motion.StartOfMove(object);
