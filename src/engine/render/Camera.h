@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/Layers.h"
+#include "engine/scene/Layers.h"
 #include "engine/core/Math.h"
 #include "engine/render/View.h"
 #include "engine/scene/Component.h"

@@ -60,6 +60,8 @@ public:
         Pass pass = Pass::Blended;
         int renderQueue = 0;
         float depth = 0;
+
+        bool operator==(const Place&) const = default;
     };
 
     struct PackedVertex {
@@ -89,6 +91,9 @@ public:
     const View& GetView() const { return view; }
     float Detail() const { return detail; }
 
+    /// Differs after each `Reset`, of this list or any other.
+    unsigned PictureNumber() const { return pictureNumber; }
+
     /// Called before each drawable submits; a drawable may call it again to sort parts of itself elsewhere.
     void Begin(int sortingOrder, Vec3 position, Pass pass = Pass::Blended, int renderQueue = kDefaultRenderQueue);
 
@@ -106,10 +111,12 @@ public:
     const std::vector<uint32_t>& Indices() const { return indices; }
 
 private:
+    void AddMeshItem(Pass pass, std::shared_ptr<const Mesh> mesh, const Mat4& placement, const Surface& surface);
+
     View view;
     float detail = 1;
+    unsigned pictureNumber = 0;
     Place place;
-    bool runIsOpen = false;
     std::vector<Item> items;
     std::vector<PackedVertex> vertices;
     std::vector<uint32_t> indices;

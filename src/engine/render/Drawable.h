@@ -20,6 +20,16 @@ public:
     /// whose mask has its layer. It must leave the game's state alone, and should skip what `list.GetView()` can't see.
     virtual void Submit(DrawList& list) = 0;
 
+    /// Comes before any drawable's `Submit` to that list, for those that change how others are drawn.
+    virtual void Prepare(DrawList& /*list*/) {}
+
+    /// Orders see-through things of one sorting order; lower is drawn first.
+    virtual int RenderQueue() const;
+
+    /// The layer by which cameras choose it: its object's or, while that is layer 0, an ancestor's. So a model put into
+    /// a panel is drawn with the panel.
+    int DrawLayer() const;
+
     /// Every drawable there is, shown or not, oldest first. Entries may be null.
     static const std::vector<Drawable*>& All();
 

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
+
+class Camera;
+class DrawList;
 
 /// What one drawn frame cost.
 struct FrameCost {
@@ -16,7 +20,8 @@ struct FrameCost {
 class Graphics {
 public:
     /// Draws a frame as the player sees it, in as much detail as the machine keeps up with, and shows it in the window.
-    /// Without a window it draws the same frame off screen at the screen's size, which is how frames are timed.
+    /// Without a window it draws the same frame off screen at the screen's size, to be timed; the quality then
+    /// stays where this kind of machine starts, so that timings compare.
     static FrameCost DrawFrame();
 
     /// The present frame at the screen's size, in full detail and anti-aliased. Needs no window.
@@ -25,6 +30,9 @@ public:
 
     /// The frame that `DrawFrame` would draw, to judge what a slow machine shows.
     static Bitmap TakePlayPicture();
+
+    /// Fills a list with what one camera sees in a picture of that size.
+    static void Collect(const Camera& camera, Vec2 size, float detail, DrawList& list);
 
     /// The graphics chip's name; empty until something has been drawn or a window opened.
     static std::string ChipName();

@@ -71,6 +71,9 @@ public:
     /// Adds this material's effect to what others have already done to the surface.
     void ApplyTo(Surface& surface) const;
 
+    /// Equal for all handles to one material.
+    const void* Identity() const { return state.get(); }
+
     explicit operator bool() const { return state != nullptr; }
     bool operator==(const Material&) const = default;
 

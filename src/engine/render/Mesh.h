@@ -9,21 +9,22 @@ class GpuMesh;
 /// Finished triangles that models share. They reach the graphics chip when first drawn.
 class Mesh {
 public:
+    /// Throws when an index names no vertex.
     explicit Mesh(MeshData data);
     ~Mesh();
 
     const MeshData& Data() const { return data; }
+    const Bounds& GetBounds() const { return bounds; }
 
-    /// The middle, and half the size, of the box round the vertices.
-    Vec3 Center() const { return center; }
-    Vec3 Extents() const { return extents; }
+    /// Whether some of its vertex colours are see-through.
+    bool HasGlass() const { return hasGlass; }
 
     /// For the renderer.
     const GpuMesh& Uploaded() const;
 
 private:
     MeshData data;
-    Vec3 center{0};
-    Vec3 extents{0};
+    Bounds bounds;
+    bool hasGlass = false;
     mutable std::unique_ptr<GpuMesh> uploaded;
 };

@@ -15,6 +15,8 @@ struct Vertex {
     float gloss = 0;    // 0.5 for actors, 0 for scenery
     float unlit = 0;    // 1 shows the colour as it is
     Vec2 uv{0};         // (0, 0) is the top left of a texture
+
+    bool IsGlass() const { return color.a < 0.99f; }
 };
 
 /// Triangles in memory. For each of them, cross(b - a, c - a) points out of the surface.

@@ -24,7 +24,7 @@ public:
     void SetSharedMaterial(Material material);
 
     /// The render queue of the first material.
-    int RenderQueue() const;
+    int RenderQueue() const override;
 
     /// Adds the effect of all its materials.
     void ApplyMaterials(Surface& surface) const;

@@ -1,0 +1,46 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+Pixel Straightened(Pixel pixel) {
+    if (pixel.a == 0 || pixel.a == 255) {
+        return pixel;
+    }
+    const auto straight = [&](uint8_t channel) { return static_cast<uint8_t>(std::min(255, channel * 255 / pixel.a)); };
+    return {straight(pixel.r), straight(pixel.g), straight(pixel.b), pixel.a};
+}
+
+}  // namespace
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half(width / 2, height / 2);
+    for (int y = 0; y < half.height; y++) {
+        for (int x = 0; x < half.width; x++) {
+            const Pixel* top = &At(2 * x, 2 * y);
+            const Pixel* bottom = top + width;
+            const auto mean = [&](uint8_t Pixel::*channel) {
+                const int sum = top[0].*channel + top[1].*channel + bottom[0].*channel + bottom[1].*channel;
+                return static_cast<uint8_t>((sum + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+void Bitmap::SavePng(const std::string& path) const {
+    std::vector<Pixel> straight(pixels.size());
+    std::ranges::transform(pixels, straight.begin(), Straightened);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        throw std::runtime_error("cannot write the picture " + path + ": " + SDL_GetError());
+    }
+}

@@ -1,0 +1,147 @@
+#include "engine/render/Graphics.h"
+
+#include <chrono>
+#include <ctime>
+#include <optional>
+
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Quality.h"
+#include "engine/render/ShapeMeshes.h"
+#include "engine/render/Window.h"
+#include "engine/render/gl/Painter.h"
+#include "engine/render/gl/RenderTarget.h"
+
+namespace {
+
+constexpr Color kNothing = Color::Hex(0x2B1B4D);  // where no camera draws
+constexpr int kSupersampling = 2;
+
+bool IsSoftware() {
+    const std::string chip = Graphics::ChipName();
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"},
+                               [&](const char* word) { return chip.find(word) != std::string::npos; });
+}
+
+/// What lasts from one drawn frame to the next.
+struct Studio {
+    Painter& painter = Painter::Get();
+    const bool isSoftware = IsSoftware();
+    QualityGovernor governor{isSoftware};
+    DrawList list;
+    std::optional<RenderTarget> sampled;
+    std::optional<RenderTarget> plain;
+};
+
+Studio& TheStudio() {
+    static Studio studio;
+    return studio;
+}
+
+void DrawCameras(const RenderTarget& target, float detail) {
+    Studio& studio = TheStudio();
+    target.Clear(kNothing);
+    for (const Camera* camera : Camera::Active()) {
+        Graphics::Collect(*camera, target.Size(), detail, studio.list);
+        if (camera->background.a > 0) {
+            target.Clear(camera->background.WithAlpha(1));
+        }
+        studio.painter.Draw(studio.list, target);
+    }
+    studio.list.Reset({});
+    ShapeMeshes::Age();
+}
+
+const RenderTarget& Fitted(std::optional<RenderTarget>& target, Vec2 size, int samples) {
+    if (!target || target->Size() != size || target->Samples() != samples) {
+        target.emplace(ToInt(size.x), ToInt(size.y), samples);
+    }
+    return *target;
+}
+
+const RenderTarget& DrawOffscreen(Vec2 fullSize) {
+    Studio& studio = TheStudio();
+    const Quality quality = studio.governor.Current();
+    const Vec2 size = glm::max(glm::round(fullSize * quality.resolution), 1.0f);
+    const RenderTarget& plain = Fitted(studio.plain, size, 0);
+    if (quality.samples == 0) {
+        studio.sampled.reset();
+        DrawCameras(plain, quality.detail);
+    } else {
+        DrawCameras(Fitted(studio.sampled, size, quality.samples), quality.detail);
+        studio.sampled->CopyTo(plain);
+    }
+    return plain;
+}
+
+void DrawIntoWindow() {
+    const RenderTarget window = RenderTarget::OfWindow();
+    const Quality quality = TheStudio().governor.Current();
+    if (window.Size().x < 1 || window.Size().y < 1) {
+        return;
+    }
+    if (quality.samples == 0 && quality.resolution == 1) {
+        DrawCameras(window, quality.detail);
+    } else {
+        DrawOffscreen(window.Size()).CopyTo(window);
+    }
+}
+
+}  // namespace
+
+void Graphics::Collect(const Camera& camera, Vec2 size, float detail, DrawList& list) {
+    list.Reset(camera.GetView(size), detail);
+    // A list of its own, because a portrait painted on the way may load templates with more drawables.
+    std::vector<Drawable*> seen;
+    for (Drawable* drawable : Drawable::All()) {
+        if (drawable != nullptr && drawable->IsRunning() && camera.cullingMask.Contains(drawable->DrawLayer())) {
+            seen.push_back(drawable);
+        }
+    }
+    for (Drawable* drawable : seen) {
+        drawable->Safely([&] { drawable->Prepare(list); });
+    }
+    for (Drawable* drawable : seen) {
+        list.Begin(drawable->sortingOrder, drawable->Owner().Position(), DrawList::Pass::Blended,
+                   drawable->RenderQueue());
+        drawable->Safely([&] { drawable->Submit(list); });
+    }
+}
+
+FrameCost Graphics::DrawFrame() {
+    Studio& studio = TheStudio();
+    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
+    studio.painter.TakeCounts();
+    if (Window::IsOpen()) {
+        DrawIntoWindow();
+    } else {
+        DrawOffscreen(Screen::Size());
+    }
+    glFinish();
+    const Painter::Counts counts = studio.painter.TakeCounts();
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    const double cpuMilliseconds = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    Window::Present();
+    if (Window::IsOpen()) {
+        studio.governor.Record(elapsed.count(), 1000.0 / std::max(Time::TargetFrameRate(), 1));
+    }
+    return {counts.triangles, counts.drawCalls, elapsed.count(), cpuMilliseconds};
+}
+
+Bitmap Graphics::TakePicture() {
+    Window::OpenOffscreen();
+    const RenderTarget target(Screen::Width() * kSupersampling, Screen::Height() * kSupersampling);
+    DrawCameras(target, 1);
+    return target.Read().Halved();
+}
+
+Bitmap Graphics::TakePlayPicture() {
+    return DrawOffscreen(Screen::Size()).Read();
+}
+
+std::string Graphics::ChipName() {
+    return Window::HasContext() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "";
+}

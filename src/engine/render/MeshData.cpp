@@ -1,0 +1,43 @@
+#include "engine/render/MeshData.h"
+
+#include "engine/render/Placement.h"
+
+namespace {
+
+Vec3 DirectionOrUp(Vec3 vector) {
+    const float length = glm::length(vector);
+    return length > 0 ? vector / length : Vec3(0, 1, 0);
+}
+
+}  // namespace
+
+void MeshData::Append(const MeshData& other, const Mat4& placement) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    const glm::mat3 normalMatrix = NormalMatrix(placement);
+    for (Vertex vertex : other.vertices) {
+        vertex.position = Vec3(placement * Vec4(vertex.position, 1));
+        vertex.normal = DirectionOrUp(normalMatrix * vertex.normal);
+        vertices.push_back(vertex);
+    }
+    const size_t second = IsMirrored(placement) ? 2 : 1;
+    for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+        indices.push_back(first + other.indices[i]);
+        indices.push_back(first + other.indices[i + second]);
+        indices.push_back(first + other.indices[i + 3 - second]);
+    }
+}
+
+void MeshData::RecalculateNormals() {
+    std::vector<Vec3> sums(vertices.size(), Vec3(0));
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec3 a = vertices.at(indices[i]).position;
+        const Vec3 b = vertices.at(indices[i + 1]).position;
+        const Vec3 c = vertices.at(indices[i + 2]).position;
+        for (size_t corner = i; corner < i + 3; corner++) {
+            sums[indices[corner]] += glm::cross(b - a, c - a);
+        }
+    }
+    for (size_t i = 0; i < vertices.size(); i++) {
+        vertices[i].normal = DirectionOrUp(sums[i]);
+    }
+}

@@ -1,0 +1,93 @@
+#include "engine/render/Model.h"
+
+#include "engine/reflect/Register.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Placement.h"
+#include "engine/render/ShapeMeshes.h"
+
+REGISTER(Model, Renderer, FIELDS(shapes));
+
+namespace {
+
+constexpr float kPlayPixelsPerUnit = 11;
+
+/// How far past the middle between two levels a model must go before it changes, so that it does not flicker.
+constexpr float kLevelSlack = 0.8f;
+
+}  // namespace
+
+void Model::SetMesh(MeshData data) {
+    builtMesh = std::make_shared<Mesh>(std::move(data));
+    boundsGeometry = nullptr;
+}
+
+MeshData Model::ReadMesh() const {
+    if (builtMesh) {
+        return builtMesh->Data();
+    }
+    return shapes.IsEmpty() ? MeshData() : shapes.Build(kPlayPixelsPerUnit);
+}
+
+MeshData Model::Merge(const List<Ref<Model>>& models, const Object& space) {
+    MeshData merged;
+    const Mat4 toSpace = glm::inverse(space.WorldMatrix());
+    for (const Ref<Model>& model : models) {
+        merged.Append(model->ReadMesh(), toSpace * model->Owner().WorldMatrix());
+    }
+    return merged;
+}
+
+const void* Model::Geometry() const {
+    return builtMesh ? builtMesh.get() : shapes.Identity();
+}
+
+Bounds Model::WorldBounds() const {
+    if (Geometry() == nullptr) {
+        return {};
+    }
+    if (boundsGeometry != Geometry() || boundsPlacement != Owner().PlacementVersion()) {
+        boundsGeometry = Geometry();
+        boundsPlacement = Owner().PlacementVersion();
+        const Bounds& local = builtMesh ? builtMesh->GetBounds() : shapes.GetBounds();
+        bounds = local.IsEmpty() ? local : local.Transformed(Owner().WorldMatrix());
+    }
+    return bounds;
+}
+
+Surface Model::GetSurface() const {
+    Surface surface;
+    ApplyMaterials(surface);
+    for (Ref<Object> above = Owner().Parent(); above; above = above->Parent()) {
+        if (const Ref<Model> model = above->Get<Model>()) {
+            model->ApplyMaterials(surface);
+        }
+    }
+    return surface;
+}
+
+std::shared_ptr<const Mesh> Model::MeshFor(const View& view, float detail) {
+    const float scale = LargestScale(Owner().WorldMatrix());
+    if (!(scale > 0)) {
+        return nullptr;
+    }
+    if (builtMesh || shapes.IsEmpty()) {
+        return builtMesh;
+    }
+    const float level = ShapeMeshes::Level(view.PixelsPerUnit(view.Depth(WorldBounds().Center())) * scale * detail);
+    if (shownShapes.Identity() != shapes.Identity() || std::abs(level - static_cast<float>(shownLevel)) > kLevelSlack) {
+        shownLevel = ToInt(std::round(level));
+        shownMesh = ShapeMeshes::Get(shapes, shownLevel);
+        shownShapes = shapes;
+    }
+    return shownMesh;
+}
+
+void Model::Submit(DrawList& list) {
+    const View& view = list.GetView();
+    if (mergedInPicture == list.PictureNumber() || !view.Sees(WorldBounds())) {
+        return;
+    }
+    list.Begin(sortingOrder, WorldBounds().Center(), DrawList::Pass::Blended, RenderQueue());
+    list.AddMesh(MeshFor(view, list.Detail()), Owner().WorldMatrix(), GetSurface());
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/MeshData.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/shapes/Shapes.h"
+
+class Mesh;
+struct View;
+
+/// Draws shapes, or a mesh built by code, in the toon light.
+///
+/// A model's materials also dress every model below it. So one model on an actor's body, even one without shapes,
+/// flashes, freezes or fades the whole actor, and one on a group of scenery puts snow on all of it.
+class Model : public Renderer {
+public:
+    Shapes shapes;
+
+    /// Draws this mesh in place of the shapes. Copies of the model do not take it along.
+    void SetMesh(MeshData data);
+
+    /// The mesh that was set, or the shapes in the detail of ordinary play.
+    MeshData ReadMesh() const;
+
+    /// One mesh of all those models as they stand now, in the space of an object.
+    static MeshData Merge(const List<Ref<Model>>& models, const Object& space);
+
+    /// Empty when there is nothing to draw.
+    Bounds WorldBounds() const;
+
+    /// What its own materials and those of the models above it come to.
+    Surface GetSurface() const;
+
+    /// Its mesh in the detail that suits the view. `detail` scales the size on screen.
+    std::shared_ptr<const Mesh> MeshFor(const View& view, float detail);
+
+    void Submit(DrawList& list) override;
+
+private:
+    friend class Scenery;
+
+    const void* Geometry() const;
+
+    std::shared_ptr<const Mesh> builtMesh;
+
+    // The level of detail last drawn.
+    std::shared_ptr<const Mesh> shownMesh;
+    Shapes shownShapes;
+    int shownLevel = 0;
+
+    // The world bounds, and what they were worked out from.
+    mutable Bounds bounds;
+    mutable const void* boundsGeometry = nullptr;
+    mutable unsigned boundsPlacement = 0;
+
+    // For the scenery that it is part of.
+    unsigned mergedInPicture = 0;
+    unsigned mergedPlacement = 0;
+    int placementsSeen = 0;
+};

@@ -1,0 +1,49 @@
+#include "engine/render/Quality.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr Quality kSteps[] = {
+    {2, 1, 4}, {1.4f, 1, 0}, {1, 1, 0}, {0.7f, 1, 0}, {0.5f, 1, 0}, {0.6f, 0.75f, 0}, {0.7f, 0.5f, 0},
+};
+constexpr size_t kBestSoftwareStep = 1;
+constexpr size_t kFirstSoftwareStep = 2;
+
+constexpr size_t kFramesInRound = 30;
+
+// Shares of the frame; the game itself needs some of it too.
+constexpr double kTooSlow = 0.9;
+constexpr double kEasy = 0.5;
+
+constexpr int kLongestPatience = 32;  // rounds
+
+}  // namespace
+
+QualityGovernor::QualityGovernor(bool isSoftware)
+    : bestStep(isSoftware ? kBestSoftwareStep : 0), step(isSoftware ? kFirstSoftwareStep : 0) {}
+
+const Quality& QualityGovernor::Current() const {
+    return kSteps[step];
+}
+
+void QualityGovernor::Record(double milliseconds, double budget) {
+    times.push_back(milliseconds);
+    if (times.size() < kFramesInRound) {
+        return;
+    }
+    // The median, because a frame that loads something says nothing about the machine.
+    std::ranges::sort(times);
+    const double share = times[times.size() / 2] / budget;
+    times.clear();
+    easyRounds = share < kEasy ? easyRounds + 1 : 0;
+    if (share > kTooSlow && step + 1 < std::size(kSteps)) {
+        step++;
+        // Each retreat makes the next try wait longer, so that the picture does not keep changing.
+        easyRoundsNeeded = std::min(easyRoundsNeeded * 2, kLongestPatience);
+    } else if (easyRounds >= easyRoundsNeeded && step > bestStep) {
+        step--;
+        easyRounds = 0;
+    }
+}

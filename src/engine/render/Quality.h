@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+/// How finely frames are drawn.
+struct Quality {
+    float detail = 1;      // scales the size on screen by which meshes are chosen
+    float resolution = 1;  // scales the picture, which is then stretched over the window
+    int samples = 0;       // to a pixel
+
+    bool operator==(const Quality&) const = default;
+};
+
+/// Finds the best quality that the machine keeps up with, from the times that frames take.
+class QualityGovernor {
+public:
+    explicit QualityGovernor(bool isSoftware);
+
+    const Quality& Current() const;
+
+    /// `budget` is the length of a frame at the target rate.
+    void Record(double milliseconds, double budget);
+
+private:
+    size_t bestStep;
+    size_t step;
+    std::vector<double> times;
+    int easyRounds = 0;
+    int easyRoundsNeeded = 2;
+};

@@ -1,0 +1,47 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/reflect/Register.h"
+
+REGISTER(Renderer, Drawable, FIELDS(materials, lightmapIndex, lightmapScaleOffset));
+
+namespace {
+
+constexpr int kLeastOwnMaterials = 2;
+
+}  // namespace
+
+const List<Material>& Renderer::OwnMaterials() {
+    if (materials.Count() < kLeastOwnMaterials) {
+        materials.resize(kLeastOwnMaterials);
+    }
+    for (Material& material : materials) {
+        if (!ownMaterials.Contains(material)) {
+            material = material ? material.Copy() : Material::Create();
+        }
+    }
+    ownMaterials = materials;
+    return materials;
+}
+
+Material Renderer::SharedMaterial() const {
+    return materials.empty() ? Material() : materials[0];
+}
+
+void Renderer::SetSharedMaterial(Material material) {
+    if (materials.empty()) {
+        materials.resize(1);
+    }
+    materials[0] = std::move(material);
+}
+
+int Renderer::RenderQueue() const {
+    return materials.empty() || !materials[0] ? Drawable::RenderQueue() : materials[0].RenderQueue();
+}
+
+void Renderer::ApplyMaterials(Surface& surface) const {
+    for (const Material& material : materials) {
+        if (material) {
+            material.ApplyTo(surface);
+        }
+    }
+}

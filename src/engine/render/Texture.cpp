@@ -1,0 +1,115 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/render/Window.h"
+
+namespace {
+
+/// Pixels that wait to be sent.
+struct Patch {
+    int x = 0;
+    int y = 0;
+    Bitmap picture;
+
+    bool Covers(const Patch& other) const {
+        return x <= other.x && y <= other.y && x + picture.width >= other.x + other.picture.width &&
+               y + picture.height >= other.y + other.picture.height;
+    }
+};
+
+void Send(int x, int y, int width, int height, const Pixel* pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void ClearInStrips(int width, int height) {
+    constexpr int kRows = 64;
+    const Bitmap strip(width, kRows);
+    for (int y = 0; y < height; y += kRows) {
+        Send(0, y, width, std::min(kRows, height - y), strip.pixels.data());
+    }
+}
+
+}  // namespace
+
+struct Texture::State {
+    int width = 0;
+    int height = 0;
+    Wrap wrap = Wrap::Clamp;
+    std::function<Bitmap()> paint;
+    std::vector<Patch> patches;
+    GLuint name = 0;
+
+    ~State() {
+        if (name != 0 && Window::HasContext()) {
+            glDeleteTextures(1, &name);
+        }
+    }
+
+    void Create() {
+        const Bitmap painted = paint ? std::exchange(paint, nullptr)() : Bitmap();
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        const GLint edges = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edges);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edges);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        if (painted.IsEmpty()) {
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, std::max(width, 1), std::max(height, 1));
+            ClearInStrips(width, height);
+        } else {
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, painted.width, painted.height);
+            Send(0, 0, painted.width, painted.height, painted.pixels.data());
+        }
+    }
+};
+
+Texture::Texture(int width, int height, Wrap wrap) : state(std::make_shared<State>()) {
+    state->width = width;
+    state->height = height;
+    state->wrap = wrap;
+}
+
+Texture::Texture(Bitmap picture, Wrap wrap) : Texture(picture.width, picture.height, wrap) {
+    Update(0, 0, std::move(picture));
+}
+
+Texture::Texture(int width, int height, std::function<Bitmap()> paint, Wrap wrap) : Texture(width, height, wrap) {
+    state->paint = std::move(paint);
+}
+
+void Texture::Update(int x, int y, Bitmap patch) {
+    if (!state || x < 0 || y < 0 || x + patch.width > state->width || y + patch.height > state->height) {
+        throw std::out_of_range("the patch does not fit its texture");
+    }
+    Patch newest{x, y, std::move(patch)};
+    // A movie that is never drawn must not pile up its frames.
+    std::erase_if(state->patches, [&](const Patch& older) { return newest.Covers(older); });
+    state->patches.push_back(std::move(newest));
+}
+
+int Texture::Width() const {
+    return state ? state->width : 0;
+}
+
+int Texture::Height() const {
+    return state ? state->height : 0;
+}
+
+void Texture::Bind() const {
+    if (!state) {
+        return;
+    }
+    if (state->name == 0) {
+        state->Create();
+    }
+    glBindTexture(GL_TEXTURE_2D, state->name);
+    for (const Patch& patch : std::exchange(state->patches, {})) {
+        Send(patch.x, patch.y, patch.picture.width, patch.picture.height, patch.picture.pixels.data());
+    }
+}

@@ -1,0 +1,126 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+namespace {
+
+constexpr int kLeastWidth = 480;
+constexpr int kLeastHeight = 270;
+constexpr int kDepthBits = 24;
+
+SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
+bool onScreen = false;
+
+[[noreturn]] void Fail(const std::string& what) {
+    const std::string cause = SDL_GetError();
+    Window::Close();
+    throw std::runtime_error(what + ": " + cause);
+}
+
+void StartVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("cannot open the display");
+    }
+}
+
+/// With no display, SDL falls back on a driver that shows nothing.
+bool HasNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy") && (wanted == nullptr || driver != wanted);
+}
+
+void Create(const std::string& title, int width, int height, Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              flags | SDL_WINDOW_OPENGL);
+    if (window == nullptr) {
+        Fail("cannot open a window");
+    }
+    context = SDL_GL_CreateContext(window);
+    if (context == nullptr) {
+        Fail("cannot start OpenGL ES 3");
+    }
+    // Runs before the driver's own exit handlers, so that statics destroyed after them leave the driver alone.
+    std::atexit(Window::Close);
+}
+
+}  // namespace
+
+void Window::Open(const std::string& title, int width, int height, bool fullScreen) {
+    StartVideo();
+    if (HasNoDisplay()) {
+        throw std::runtime_error("cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY names one that answers");
+    }
+    Create(title, width, height, SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
+    SDL_GL_SetSwapInterval(0);  // the game paces its own frames
+    onScreen = true;
+}
+
+void Window::OpenOffscreen() {
+    if (HasContext()) {
+        return;
+    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    StartVideo();
+    Create("", 1, 1, SDL_WINDOW_HIDDEN);
+}
+
+void Window::Close() {
+    if (context != nullptr) {
+        SDL_GL_DeleteContext(context);
+    }
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+    }
+    context = nullptr;
+    window = nullptr;
+    onScreen = false;
+}
+
+bool Window::IsOpen() {
+    return onScreen;
+}
+
+bool Window::HasContext() {
+    return context != nullptr;
+}
+
+Window::Size Window::PixelSize() {
+    Size size;
+    if (onScreen) {
+        SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+    }
+    return size;
+}
+
+void Window::Resize(int width, int height) {
+    if (onScreen) {
+        SDL_SetWindowSize(window, width, height);
+    }
+}
+
+void Window::SetFullScreen(bool fullScreen) {
+    if (onScreen) {
+        SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+}
+
+void Window::Present() {
+    if (onScreen) {
+        SDL_GL_SwapWindow(window);
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/GpuMesh.h"
+#include "engine/render/gl/Program.h"
+
+class RenderTarget;
+
+/// Turns draw lists into pixels.
+class Painter {
+public:
+    struct Counts {
+        int triangles = 0;
+        int drawCalls = 0;
+    };
+
+    /// Makes a graphics context first if there is none.
+    static Painter& Get();
+
+    /// Sorts the list and draws it over what the target shows. Depth left by earlier lists hides nothing.
+    void Draw(DrawList& list, const RenderTarget& target);
+
+    /// The list on a transparent ground, anti-aliased: the picture is half the size of the list's view.
+    Bitmap DrawHalved(DrawList& list);
+
+    /// What has been drawn since the last call.
+    Counts TakeCounts();
+
+private:
+    enum class Shading { Flat, Matte, Glossy };
+
+    Painter();
+
+    void DrawFlat(const DrawList::Item& item);
+    void DrawMesh(const DrawList::Item& item);
+    void DrawRange(const VertexArray& array, GpuMesh::Range range);
+    void ClearDepthIfDue(const DrawList::Item& item);
+    void SetClip(const std::optional<ClipRect>& clip) const;
+    const Program& Use(Shading shading, const Texture& texture);
+    void SetViewUniforms(const Program& program) const;
+    void SetMeshUniforms(const Program& program, const DrawList::Item& item) const;
+
+    VertexArray flatTriangles;
+    std::map<std::pair<Shading, bool>, Program> programs;
+    Counts counts;
+
+    // While a list is drawn.
+    const DrawList* current = nullptr;
+    const Program* programInUse = nullptr;
+    bool depthIsStale = false;
+    bool solidsAreCovered = false;
+};
