@@ -3,10 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/render/Window.h"
+#include "engine/render/sprites/Sprite.h"
 
 namespace {
 
@@ -81,6 +83,22 @@ Texture::Texture(Bitmap picture, Wrap wrap) : Texture(picture.width, picture.hei
 
 Texture::Texture(int width, int height, std::function<Bitmap()> paint, Wrap wrap) : Texture(width, height, wrap) {
     state->paint = std::move(paint);
+}
+
+Texture Texture::FromJson(const Json& json) {
+    constexpr float kPixelsPerUnit = 2;
+    static std::map<std::string, std::pair<Sprite, Texture>> loaded;
+    const Sprite sprite = Sprite::FromJson(json);
+    if (!sprite) {
+        return {};
+    }
+    auto& [source, texture] = loaded[sprite.Name()];
+    if (source != sprite) {
+        source = sprite;
+        const auto paint = [sprite] { return sprite.Paint(kPixelsPerUnit); };
+        texture = Texture(ToInt(sprite.Size().x), ToInt(sprite.Size().y), paint, Wrap::Repeat);
+    }
+    return texture;
 }
 
 void Texture::Update(int x, int y, Bitmap patch) {
