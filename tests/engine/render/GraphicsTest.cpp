@@ -1,0 +1,245 @@
+#include "engine/render/Graphics.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Model.h"
+#include "engine/render/Portrait.h"
+#include "engine/render/ShapeMeshes.h"
+#include "engine/render/Window.h"
+#include "engine/render/stage/Scenery.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kPaper{255, 255, 255, 255};
+
+MATCHER_P(Shows, expected, "") {
+    *result_listener << fmt::format("which is {}, {}, {}", arg.r, arg.g, arg.b);
+    return std::abs(arg.r - expected.r) + std::abs(arg.g - expected.g) + std::abs(arg.b - expected.b) < 12;
+}
+
+/// A square that faces the camera, as a canvas or a particle would draw it.
+class Card : public Drawable {
+public:
+    Paint paint;
+    Color color;
+
+    void Submit(DrawList& list) override {
+        const auto corner = [&](float u, float v) {
+            return FlatVertex{Owner().Position() + Vec3(0, 4 - 8 * v, 8 * u - 4), {u, v}, color};
+        };
+        list.AddQuad(paint, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+    }
+};
+
+/// The game's camera over white paper; at x = 0 it sees z from -16 to 16 and y from -9 to 9.
+class GraphicsTest : public EngineTest {
+protected:
+    GraphicsTest() {
+        Screen::SetMode({320, 180});
+        camera = Spawn(R"({"at": [50, 0, 0], "turn": [0, 270, 0],
+                           "Camera": {"fieldOfView": 20.4, "background": "#FFFFFF", "cullingMask": "Default"}})")
+                     ->Get<Camera>();
+    }
+
+    /// A ball of radius 3 in one plain colour, with no outline.
+    Ref<Object> Ball(const std::string& color, Vec3 position, Ref<Object> parent = nullptr) {
+        const Ref<Object> ball =
+            Spawn(fmt::format(R"({{"Model": {{"shapes": {{"ball": 3, "color": "{}", "unlit": 1, "outline": 0}}}}}})", color), parent);
+        ball->SetPosition(position);
+        return ball;
+    }
+
+    Card& AddCard(Color color, Vec3 position, int order, Paint paint = {}) {
+        const Ref<Object> object = Object::Create("Card");
+        object->SetPosition(position);
+        Card& card = *object->Add<Card>();
+        card.color = color;
+        card.sortingOrder = order;
+        card.paint = std::move(paint);
+        return card;
+    }
+
+    Pixel At(const Bitmap& picture, Vec3 point) const {
+        const Vec3 pixel = camera->WorldToScreenPoint(point);
+        return picture.At(ToInt(pixel.x), picture.height - 1 - ToInt(pixel.y));
+    }
+
+    Pixel Seen(Vec3 point) const { return At(Graphics::TakePicture(), point); }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(GraphicsTest, AnUndrawnRunNeedsNoGraphicsAndBuildsNoMeshes) {
+    const int meshes = ShapeMeshes::Count();
+    const bool hadContext = Window::HasContext();
+    Ball("#FF0000", kZero, Spawn(R"({"Scenery": {}})"));
+    Texture(4, 4).Update(0, 0, Bitmap(4, 4));
+    RunFrames(3);
+    EXPECT_EQ(Window::HasContext(), hadContext);
+    EXPECT_EQ(ShapeMeshes::Count(), meshes);
+}
+
+TEST_F(GraphicsTest, TheLightComesFromTheUpperLeftAndTheOutlineSurroundsTheModelHoweverItIsMirrored) {
+    const Ref<Object> ball = Spawn(R"({"Model": {"shapes": {"ball": 8, "color": "#80C0C0", "gloss": 0}}})");
+    for (const Vec3 scale : {Vec3(1), Vec3(1, 1, -1), Vec3(-1, 1, 1), Vec3(-1)}) {
+        ball->SetLocalScale(scale);
+        const Bitmap picture = Graphics::TakePicture();
+        EXPECT_GT(At(picture, {0, 4, -4}).g, 180);
+        EXPECT_LT(At(picture, {0, -5, 4}).g, 140);
+        int darkest = 255;
+        for (int x = 0; x < picture.width / 2; x++) {
+            darkest = std::min<int>(darkest, picture.At(x, picture.height / 2).g);
+        }
+        EXPECT_LT(darkest, 160) << "no outline on the lit side";
+    }
+    ball->SetLocalScale(0);
+    EXPECT_THAT(Seen(kZero), Shows(kPaper));
+}
+
+TEST_F(GraphicsTest, CamerasDrawTheirOwnLayersInDepthOrder) {
+    Ball("#FF0000", {10, 0, 0});
+    const Ref<Object> panel = Spawn(R"({"layer": "UI"})");
+    Ball("#00FF00", {-10, 0, 2}, panel);
+    EXPECT_THAT(Seen({0, 0, 1}), Shows(kRed));
+    EXPECT_THAT(Seen({-10, 0, 4.5f}), Shows(kPaper));
+
+    const Ref<Camera> over = camera->Owner().Copy()->Get<Camera>();
+    over->cullingMask = LayerMask::Of("UI");
+    over->background = kClear;
+    over->depth = 1;
+    EXPECT_THAT(Seen({0, 0, 1}), Shows(kGreen));
+    EXPECT_THAT(Seen({10, 0, -2}), Shows(kRed));
+    over->depth = -1;
+    EXPECT_THAT(Seen({0, 0, 1}), Shows(kRed));
+}
+
+TEST_F(GraphicsTest, ModelsSortBetweenPanelsWhateverTheirDepth) {
+    AddCard(kBlack, {5, 0, 0}, 2, {.depthTest = false});
+    Ball("#FF0000", kZero)->Get<Model>()->sortingOrder = 3;
+    EXPECT_THAT(Seen(kZero), Shows(kRed));
+    AddCard({0, 0, 1, 1}, {-20, 0, 0}, 4, {.depthTest = false});
+    EXPECT_THAT(Seen(kZero), Shows(kBlue));
+    Ball("#00FF00", {-30, 0, 0})->Get<Model>()->sortingOrder = 5;
+    EXPECT_THAT(Seen(kZero), Shows(kGreen));
+}
+
+TEST_F(GraphicsTest, SeeThroughThingsBlendFromFarToNearBehindSolidsAndShareADrawCall) {
+    AddCard({0, 1, 0, 1}, {2, 0, 0}, 0, {.blend = Blend::Additive});
+    AddCard({1, 0, 0, 0.5f}, {1, 0, 0}, 0);
+    AddCard(kBlack, kZero, 0);
+    EXPECT_THAT(Seen(kZero), Shows(Pixel{128, 255, 0}));
+    EXPECT_EQ(Graphics::DrawFrame().drawCalls, 1);
+
+    const Ref<Object> ball = Ball("#0000FF", {10, 0, 0});
+    EXPECT_THAT(Seen(kZero), Shows(kBlue));
+    ball->Get<Model>()->OwnMaterial().SetColor("_Color", kWhite.WithAlpha(0.5f));
+    EXPECT_THAT(Seen(kZero), Shows(Pixel{64, 128, 128}));
+}
+
+TEST_F(GraphicsTest, TexturesAreUprightUpdatedInPartAndClipped) {
+    Texture texture(Bitmap(8, 8, kRed));
+    Card& card = AddCard(kWhite, kZero, 0, {.texture = texture});
+    EXPECT_THAT(Seen({0, 2, 2}), Shows(kRed));
+
+    texture.Update(4, 0, Bitmap(4, 4, kBlue));
+    card.paint.clip = ClipRect{{0, 9, 9}, {0, -9, -1}};
+    const Bitmap picture = Graphics::TakePicture();
+    EXPECT_THAT(At(picture, {0, 2, 2}), Shows(kBlue));
+    EXPECT_THAT(At(picture, {0, -2, 2}), Shows(kRed));
+    EXPECT_THAT(At(picture, {0, 2, -2}), Shows(kPaper));
+    EXPECT_THROW(texture.Update(5, 0, Bitmap(4, 4)), std::out_of_range);
+}
+
+TEST_F(GraphicsTest, TheSkyStaysBehindAndFogThickensWithDistance) {
+    Spawn(R"({"Sky": {"colors": ["#0000FF", "#00FF00"], "reach": 0.25},
+              "Fog": {"color": "#FFFFFF", "start": 5, "end": 50, "strength": 0.5}})");
+    Ball("#FF0000", {0, 0, -8});
+    Ball("#FF0000", {-100, 0, 20});
+    const Bitmap picture = Graphics::TakePicture();
+    EXPECT_THAT(picture.At(0, 0), Shows(kBlue));
+    EXPECT_THAT(picture.At(319, 179), Shows(kGreen));
+    EXPECT_THAT(At(picture, {0, 0, -8}), Shows(kRed));
+    EXPECT_THAT(At(picture, {-100, 0, 20}), Shows(Pixel{255, 128, 128}));
+}
+
+TEST_F(GraphicsTest, DetailFollowsSizeOnScreenAndUnseenModelsCostNothing) {
+    const Ref<Object> ball = Ball("#FF0000", {30, 0, 0});
+    const int near = Graphics::DrawFrame().triangles;
+    ball->SetPosition({-400, 0, 0});
+    EXPECT_LT(Graphics::DrawFrame().triangles, near / 2);
+    ball->SetPosition({0, 0, 25});
+    EXPECT_EQ(Graphics::DrawFrame().triangles, 0);
+}
+
+TEST_F(GraphicsTest, SceneryIsMergedYetFollowsChangesToItsModels) {
+    const Ref<Object> scenery = Spawn(R"({"Scenery": {}})");
+    Ball("#FF0000", {1, -5, 4}, scenery);
+    const Ref<Object> hidden = Ball("#00FF00", {1, 5, 4}, scenery);
+    const Ref<Object> mover = Ball("#0000FF", {1, 5, 12}, scenery);
+    EXPECT_EQ(Graphics::DrawFrame().drawCalls, 1);
+    EXPECT_THAT(Seen({1, 5, 4}), Shows(kGreen));
+
+    hidden->Hide();
+    for (int step = 0; step < 3; step++) {
+        mover->MoveBy({0, -3, 0});
+        const Bitmap picture = Graphics::TakePicture();
+        EXPECT_THAT(At(picture, mover->Position() - Vec3(0, 2, 0)), Shows(kBlue));
+        EXPECT_THAT(At(picture, {1, 5, 4}), Shows(kPaper));
+        EXPECT_THAT(At(picture, {1, -5, 4}), Shows(kRed));
+    }
+    EXPECT_EQ(Graphics::DrawFrame().drawCalls, 2) << "what keeps moving draws itself";
+}
+
+TEST_F(GraphicsTest, PaintedSceneryStandsWhereItsModelsAreForAFewTriangles) {
+    const Ref<Object> layer = Spawn(R"({"Scenery": {"painted": true}})");
+    Ball("#FF0000", {-50, 8, -20}, layer);
+    Ball("#0000FF", {-50, -8, 0}, layer);  // across two tiles
+    for (const float z : {0.0f, -6.0f}) {
+        camera->Owner().SetPosition({50, 0, z});
+        const Bitmap picture = Graphics::TakePicture();
+        EXPECT_THAT(At(picture, {-50, 8, -20}), Shows(kRed));
+        EXPECT_THAT(At(picture, {-50, -8, 0}), Shows(kBlue));
+        EXPECT_THAT(At(picture, {-50, -8, -20}), Shows(kPaper));
+    }
+    Graphics::DrawFrame();
+    EXPECT_LE(Graphics::DrawFrame().triangles, 6);
+}
+
+TEST_F(GraphicsTest, AMergedMeshKeepsThePlacesAndOutsidesOfItsModels) {
+    const Ref<Object> group = Spawn(R"({"at": [0, 3, 0], "Model": []})");
+    const Ref<Object> mirrored = Spawn(R"({"at": [0, 0, 8], "scale": [1, 1, -1], "Model": [
+        {"ball": 3, "color": "#FF0000", "unlit": 1}, {"ball": 1, "color": "#00FF00", "unlit": 1}]})");
+    MeshData merged = Model::Merge({mirrored->Get<Model>()}, *group);
+    mirrored->Hide();
+    group->Get<Model>()->SetMesh(merged);
+    EXPECT_THAT(Seen({0, 0, 8}), Shows(kRed));
+
+    merged.indices.back() = static_cast<uint32_t>(merged.vertices.size());
+    EXPECT_THROW(group->Get<Model>()->SetMesh(merged), std::out_of_range);
+}
+
+TEST_F(GraphicsTest, APortraitFitsItsModelAndLooksToTheRight) {
+    WriteContent("models/nosy.json", R"({"at": [0, 40, 0], "Model": [{"ball": 3, "color": "#FF0000", "unlit": 1},
+        {"ball": 1, "at": [0, 0, 4], "color": "#0000FF", "unlit": 1}]})");
+    const Bitmap picture = Portrait{.model = "models/nosy", .turn = 90, .tilt = 0}.Draw(64, 64);
+    EXPECT_THAT(picture.At(8, 32), Shows(kRed));
+    EXPECT_THAT(picture.At(55, 32), Shows(kBlue));
+    EXPECT_EQ(picture.At(63, 32).a, 0);
+}
+
+TEST_F(GraphicsTest, SavesAPictureOrSaysThatItCannot) {
+    Graphics::SavePicture(ScratchFolder() + "/shot.png");
+    EXPECT_GT(std::filesystem::file_size(ScratchFolder() + "/shot.png"), 0u);
+    EXPECT_THROW(Graphics::SavePicture(ScratchFolder() + "/no/folder.png"), std::runtime_error);
+}
+
+}  // namespace
