@@ -11,7 +11,7 @@
 namespace {
 
 constexpr std::string_view kKeys[] = {"model", "turn", "tilt", "zoom", "focus", "round"};
-constexpr float kBreathingRoom = 1.08f;
+constexpr float kBreathingRoom = 1.11f;
 
 /// The models that a copy of the template would show.
 List<Ref<Model>> ShownModels(const Object& root) {

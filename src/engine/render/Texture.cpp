@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Faults.h"
 #include "engine/render/Window.h"
-#include "engine/render/sprites/Sprite.h"
 
 namespace {
 
@@ -85,20 +85,8 @@ Texture::Texture(int width, int height, std::function<Bitmap()> paint, Wrap wrap
     state->paint = std::move(paint);
 }
 
-Texture Texture::FromJson(const Json& json) {
-    constexpr float kPixelsPerUnit = 2;
-    static std::map<std::string, std::pair<Sprite, Texture>> loaded;
-    const Sprite sprite = Sprite::FromJson(json);
-    if (!sprite) {
-        return {};
-    }
-    auto& [source, texture] = loaded[sprite.Name()];
-    if (source != sprite) {
-        source = sprite;
-        const auto paint = [sprite] { return sprite.Paint(kPixelsPerUnit); };
-        texture = Texture(ToInt(sprite.Size().x), ToInt(sprite.Size().y), paint, Wrap::Repeat);
-    }
-    return texture;
+Texture Texture::FromJson(const Json&) {
+    return NotYetWritten("Texture::FromJson");
 }
 
 void Texture::Update(int x, int y, Bitmap patch) {

@@ -52,8 +52,9 @@ protected:
 
     /// A ball of radius 3 in one plain colour, with no outline.
     Ref<Object> Ball(const std::string& color, Vec3 position, Ref<Object> parent = nullptr) {
-        const Ref<Object> ball =
-            Spawn(fmt::format(R"({{"Model": {{"shapes": {{"ball": 3, "color": "{}", "unlit": 1, "outline": 0}}}}}})", color), parent);
+        const Ref<Object> ball = Spawn(
+            fmt::format(R"({{"Model": {{"shapes": {{"ball": 3, "color": "{}", "unlit": 1, "outline": 0}}}}}})", color),
+            parent);
         ball->SetPosition(position);
         return ball;
     }
@@ -90,7 +91,7 @@ TEST_F(GraphicsTest, AnUndrawnRunNeedsNoGraphicsAndBuildsNoMeshes) {
 
 TEST_F(GraphicsTest, TheLightComesFromTheUpperLeftAndTheOutlineSurroundsTheModelHoweverItIsMirrored) {
     const Ref<Object> ball = Spawn(R"({"Model": {"shapes": {"ball": 8, "color": "#80C0C0", "gloss": 0}}})");
-    for (const Vec3 scale : {Vec3(1), Vec3(1, 1, -1), Vec3(-1, 1, 1), Vec3(-1)}) {
+    for (const Vec3& scale : {Vec3(1), Vec3(1, 1, -1), Vec3(-1, 1, 1), Vec3(-1)}) {
         ball->SetLocalScale(scale);
         const Bitmap picture = Graphics::TakePicture();
         EXPECT_GT(At(picture, {0, 4, -4}).g, 180);
@@ -109,8 +110,9 @@ TEST_F(GraphicsTest, CamerasDrawTheirOwnLayersInDepthOrder) {
     Ball("#FF0000", {10, 0, 0});
     const Ref<Object> panel = Spawn(R"({"layer": "UI"})");
     Ball("#00FF00", {-10, 0, 2}, panel);
+    Ball("#00FF00", {-10, 0, 7}, panel);
     EXPECT_THAT(Seen({0, 0, 1}), Shows(kRed));
-    EXPECT_THAT(Seen({-10, 0, 4.5f}), Shows(kPaper));
+    EXPECT_THAT(Seen({-10, 0, 7}), Shows(kPaper));
 
     const Ref<Camera> over = camera->Owner().Copy()->Get<Camera>();
     over->cullingMask = LayerMask::Of("UI");
@@ -232,7 +234,7 @@ TEST_F(GraphicsTest, APortraitFitsItsModelAndLooksToTheRight) {
         {"ball": 1, "at": [0, 0, 4], "color": "#0000FF", "unlit": 1}]})");
     const Bitmap picture = Portrait{.model = "models/nosy", .turn = 90, .tilt = 0}.Draw(64, 64);
     EXPECT_THAT(picture.At(8, 32), Shows(kRed));
-    EXPECT_THAT(picture.At(55, 32), Shows(kBlue));
+    EXPECT_THAT(picture.At(54, 32), Shows(kBlue));
     EXPECT_EQ(picture.At(63, 32).a, 0);
 }
 
