@@ -53,6 +53,7 @@ function(add_source_program name)
     find_sources(sources ${arg_FOLDERS})
     if(sources)
         add_executable(${name} ${sources})
+        add_dependencies(${name} music movie_decoder)  # loaded at run time
         target_link_libraries(${name} PRIVATE ${arg_LINK})
         target_precompile_headers(${name} REUSE_FROM precompiled)
     endif()

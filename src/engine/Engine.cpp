@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -22,8 +23,6 @@ Engine::Engine(const EngineOptions& options) {
     Platform::Start(options.dataFolder, contentFolders.front());
 
     Physics::Start();
-
-    // <audio starts here>
 }
 
 Engine::~Engine() {
@@ -35,7 +34,7 @@ Engine::~Engine() {
 
     Physics::Stop();
 
-    // <audio ends here>
+    Audio::Close();
 
     Platform::Stop();
 }
@@ -70,8 +69,6 @@ void Engine::RunFrame(float realSeconds) {
     // What this frame has shown must not be drawn before it has started.
     World::StartNewComponents();
     World::DestroyPending();
-
-    // <audio here>
 
     Store::Commit();
 }

@@ -12,7 +12,7 @@ class RawImage;
 /// Plays a movie, with its sound, into an image of a panel. It runs on real time, and closes when it is hidden.
 class MoviePlayer : public Component {
 public:
-    /// The image that shows the movie; it is switched off while there is nothing to show. See SetDisplay.
+    /// The image that shows the movie. Change it with SetDisplay.
     Ref<RawImage> display;
     bool loop = false;
 

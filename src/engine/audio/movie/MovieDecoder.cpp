@@ -1,0 +1,20 @@
+#include "engine/audio/movie/MovieDecoder.h"
+
+#include <dlfcn.h>
+
+#include "engine/core/Log.h"
+
+std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path) {
+    // The loader reads $ORIGIN as the running program's folder. The module is never unloaded.
+    void* module = dlopen("$ORIGIN/movie_decoder.so", RTLD_LAZY | RTLD_LOCAL);
+    void* entry = module ? dlsym(module, "NewMovieDecoder") : nullptr;
+    if (!entry) {
+        Log::Warning("Movies cannot be shown: {}", dlerror());
+        return nullptr;
+    }
+    std::unique_ptr<MovieDecoder> decoder(reinterpret_cast<decltype(&NewMovieDecoder)>(entry)(path.c_str()));
+    if (!decoder) {
+        Log::Warning("The movie {} cannot be decoded", path);
+    }
+    return decoder;
+}

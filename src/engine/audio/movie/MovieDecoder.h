@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/Pcm.h"
+#include "engine/render/Bitmap.h"
+
+/// Decodes one movie file. The code lives in a module of its own that is loaded on first use: its libraries would add
+/// some 55 ms and 28 MiB to every start of the game, of a tool and of a test.
+class MovieDecoder {
+public:
+    /// Null, with a warning in the log, when the module or the file cannot be opened.
+    static std::unique_ptr<MovieDecoder> Open(const std::string& path);
+
+    virtual ~MovieDecoder() = default;
+
+    /// The picture that shows at that time; the last good one past the end or past any damage.
+    virtual const Bitmap& PictureAt(double seconds) = 0;
+    /// The whole sound track; no samples when there is none.
+    virtual Pcm DecodeSound() = 0;
+};
+
+/// The module's one entry. The caller owns the decoder, which is null when the file is no movie.
+extern "C" MovieDecoder* NewMovieDecoder(const char* path);

@@ -1,0 +1,141 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/synth/Mastering.h"
+#include "engine/core/Time.h"
+#include "tests/engine/audio/Hearing.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+constexpr float kLow = 400;
+constexpr float kHigh = 1000;
+
+/// A source, and two plain tones of a second each.
+class AudioSourceTest : public EngineTest {
+protected:
+    AudioSourceTest() : low(Tone("low", kLow)), high(Tone("high", kHigh)) {}
+
+    AudioClip Tone(const std::string& name, float hertz) {
+        WriteContent("sounds/" + name + ".json",
+                     fmt::format(R"({{"layers": [{{"wave": "sine", "pitch": {}, "length": 1, "hold": 1}}]}})", hertz));
+        return AudioClip::Load(name);
+    }
+
+    AudioClip low;
+    AudioClip high;
+    Ref<AudioSource> source = Spawn(R"({"AudioSource": {}})")->Get<AudioSource>();
+};
+
+TEST_F(AudioSourceTest, IsPlayingFollowsRealTimeWithoutADevice) {
+    Time::SetScale(0);
+    source->PlayClip(low);
+    RunSeconds(0.9f);
+    EXPECT_TRUE(source->IsPlaying());
+    RunSeconds(0.3f);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->loop = true;
+    EXPECT_FALSE(source->IsPlaying()) << "a finished clip stays finished";
+    source->Play();
+    RunSeconds(3.5f);
+    source->loop = false;
+    RunSeconds(0.3f);
+    EXPECT_TRUE(source->IsPlaying()) << "the round under way is finished";
+    RunSeconds(0.6f);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->PlayOneShot(high);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(source->IsPlaying());
+    source->Stop();
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, OneShotsOverlapAndAClipCutsTheOneBefore) {
+    Audio::OpenLoopback();
+    source->PlayOneShot(low);
+    source->PlayOneShot(high, 0.5f);
+    std::vector<float> mix = Hear();
+    EXPECT_GT(Strength(mix, kLow), kHeard);
+    EXPECT_NEAR(Strength(mix, kHigh) / Strength(mix, kLow), 0.5f, 0.03f);
+
+    source->Stop();
+    source->PlayClip(low);
+    source->PlayClip(high);
+    mix = Hear();
+    EXPECT_LT(Strength(mix, kLow), kUnheard);
+    EXPECT_GT(Strength(mix, kHigh), kHeard);
+
+    source->PlayClip({});
+    source->PlayOneShot({});
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_LT(Mastering::Peak(Hear()), kUnheard);
+}
+
+TEST_F(AudioSourceTest, PlaysOnUnheardAtVolumeZero) {
+    Audio::OpenLoopback();
+    source->PlayClip(low);
+    source->PlayOneShot(high);
+    source->volume = 0;
+    RunFrames(1);
+    EXPECT_LT(Mastering::Peak(Hear()), kUnheard);
+    Audio::Listen(0.6f);
+
+    source->volume = 1;
+    RunFrames(1);
+    EXPECT_GT(Strength(Hear(), kLow), kHeard);
+    Audio::Listen(0.2f);
+    EXPECT_LT(Mastering::Peak(Hear()), kUnheard) << "it neither waited nor started again";
+}
+
+TEST_F(AudioSourceTest, ATemplateLoopsItsOwnSoundWhileShownAndObeysTheMasterVolume) {
+    Audio::OpenLoopback();
+    const Ref<Object> motor = Spawn(R"({"AudioSource": {"clip": "low", "loop": true, "playOnShow": true}})");
+    Audio::Listen(2.2f);
+    EXPECT_GT(Strength(Hear(), kLow), kHeard);
+
+    motor->SetActive(false);
+    motor->Get<AudioSource>()->Play();
+    EXPECT_LT(Mastering::Peak(Hear()), kUnheard);
+    motor->SetActive(true);
+    EXPECT_GT(Strength(Hear(), kLow), kHeard);
+
+    Audio::SetMasterVolume(0);
+    EXPECT_LT(Mastering::Peak(Hear()), kUnheard);
+}
+
+TEST_F(AudioSourceTest, APileOfExplosionsOverMusicDoesNotClip) {
+    Audio::OpenLoopback();
+    source->PlayClip(AudioClip::Load("music/boss"));
+    for (int frame = 0; frame < 45; ++frame) {
+        for (const char* name : {"explosions/large", "explosions/boss", "monsters/roar", "weapons/heavy_cannon"}) {
+            for (int copy = 0; copy < 20; ++copy) {
+                source->PlayOneShot(AudioClip::Load(name));
+            }
+        }
+        RunFrames(1);
+        ASSERT_LE(Mastering::Peak(Audio::Listen(kFrame)), 1.0f) << "in frame " << frame;
+    }
+    source->PlayOneShot(high);
+    EXPECT_GT(Strength(Hear(), kHigh), kHeard) << "another sound still finds room";
+}
+
+TEST_F(AudioSourceTest, NoDeviceIsNoErrorAndPrintsNothing) {
+    setenv("ALSOFT_DRIVERS", "alsa", true);
+    setenv("ALSA_CONFIG_PATH", (ScratchFolder() + "/missing.conf").c_str(), true);
+    testing::internal::CaptureStderr();
+    Audio::OpenDevice();
+    source->PlayClip(low);
+    RunFrames(2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(Audio::IsOpen());
+    EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, ClipsAreEqualByNameAndAMissingOneIsAContentError) {
+    EXPECT_EQ(Spawn(R"({"AudioSource": "low"})")->Get<AudioSource>()->clip, low);
+    EXPECT_NE(Tone("twin", kLow), low);
+    EXPECT_THAT(SpawnError(R"({"AudioSource": "music/none"})"), testing::HasSubstr("no sound \"music/none\""));
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// loop_music TAKE.wav MICROSECONDS LOOP.wav: turns one performance of a score into a seamless loop at the music's
+// level.
+
+#include <cmath>
+#include <iostream>
+#include <string>
+
+#include "engine/audio/Pcm.h"
+#include "engine/audio/synth/Mastering.h"
+
+namespace {
+
+/// Decibels over the loudest three seconds: a little under the effects, so that they can be heard through it.
+constexpr float kLoudness = -22;
+constexpr size_t kLoudnessSeconds = 3;
+
+Pcm MakeLoop(const Pcm& take, double seconds) {
+    std::vector<float> samples = take.ToFloats();
+    Mastering::FoldIntoLoop(samples, std::lround(seconds * take.rate) * take.channels);
+    Mastering::MatchLevel(samples, kLoudnessSeconds * take.rate * take.channels, kLoudness);
+    return Pcm::FromFloats(samples, take.rate, take.channels);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: loop_music TAKE.wav MICROSECONDS LOOP.wav\n";
+        return 2;
+    }
+    try {
+        MakeLoop(Pcm::Load(argv[1]), std::stod(argv[2]) / 1e6).Save(argv[3]);
+    } catch (const std::exception& error) {
+        std::cerr << "loop_music: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
