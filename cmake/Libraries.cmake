@@ -8,7 +8,7 @@ find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(ENGINE REQUIRED
-    sdl2 SDL2_ttf SDL2_image glesv2 fontconfig bullet openal sqlite3 pugixml liblzma libzip libcurl)
+    sdl2 SDL2_image glesv2 freetype2 fontconfig bullet openal sqlite3 pugixml liblzma libzip libcurl)
 
 # Only include folders and libraries are taken: further compiler flags would invalidate the precompiled header.
 add_library(engine_libraries INTERFACE)

@@ -16,11 +16,11 @@ struct TextStyle {
     float size = 24;
     Color color{1, 1, 1, 1};           // its alpha fades the stroke too
     std::optional<Color> bottomColor;  // makes a gradient, with `color` at the top
-    Color strokeColor{0.169f, 0.106f, 0.302f, 1};
+    Color strokeColor = Color::Hex(0x2B1B4D);
     float stroke = 0.1f;  // as a share of the size; 0 for plain letters
     float drop = 0.07f;   // how far the stroke is repeated below, as a share of the size
 
-    /// The name of a style in content/text-styles.json, or an object of these fields, with an optional "like": name.
+    /// The name of a style in content/config/text-styles.json, or an object of these fields, with an optional "like": name.
     static TextStyle FromJson(const Json& json);
     static TextStyle Named(std::string_view name);
     bool operator==(const TextStyle&) const = default;

@@ -33,6 +33,7 @@ public:
     static Sprite FromJson(const Json& json);
     /// Solid white, for plain rectangles; it shares the atlas, so it does not break a batch.
     static Sprite White();
+    Json ToJson() const;
 
     explicit operator bool() const { return source != nullptr; }
     bool operator==(const Sprite&) const = default;
@@ -44,6 +45,8 @@ public:
 
     /// The picture with at least that many pixels to one of its units, painted on first use. Only for drawing.
     AtlasRegion Region(float pixelsPerUnit) const;
+    /// The picture by itself, outside the atlas.
+    Bitmap Paint(float pixelsPerUnit) const;
 
 private:
     explicit Sprite(const SpriteSource* source) : source(source) {}

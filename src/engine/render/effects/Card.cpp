@@ -1,0 +1,56 @@
+#include "engine/render/effects/Card.h"
+
+#include "engine/render/Renderer.h"
+
+Card Card::UnitSquare(const Object& object, bool billboard, const View& view) {
+    if (!billboard) {
+        return {object.Position(), Vec3(object.WorldMatrix()[0]), Vec3(object.WorldMatrix()[1])};
+    }
+    const Quat roll = AngleAxis(object.LocalEulerAngles().z, view.forward);
+    const Vec3 scale = object.WorldScale();
+    return {object.Position(), roll * view.right * scale.x, roll * view.up * scale.y};
+}
+
+void Card::Lift(float distance, const View& view) {
+    const float depth = view.Depth(center);
+    if (view.IsParallel()) {
+        center -= view.forward * distance;
+    } else if (depth > 2 * distance) {
+        const float nearness = 1 - distance / depth;
+        center = view.position + (center - view.position) * nearness;
+        across *= nearness;
+        upward *= nearness;
+    }
+}
+
+CardPainter::CardPainter(DrawList& list, Sprite sprite, Blend blend, float fullWidth)
+    : list(list), sprite(sprite), fullWidth(fullWidth), paint{.blend = blend} {}
+
+void CardPainter::Add(const Card& card) {
+    const Vec3 right = card.across / 2.0f;
+    const Vec3 up = card.upward / 2.0f;
+    if (!sprite || card.color.a <= 0 || !list.GetView().Sees(card.center, Length(right) + Length(up))) {
+        return;
+    }
+    if (!region.texture) {
+        constexpr float kWidestPicture = 720;  // pixels
+        const float pixels = std::min(fullWidth * PixelsPerUnitAt(list.GetView(), card.center), kWidestPicture);
+        region = sprite.Region(pixels / sprite.Size().x);
+        paint.texture = region.texture;
+    }
+    list.AddQuad(paint, {{{card.center - right - up, region.Uv({0, 0}), card.color},
+                          {card.center - right + up, region.Uv({0, 1}), card.color},
+                          {card.center + right + up, region.Uv({1, 1}), card.color},
+                          {card.center + right - up, region.Uv({1, 0}), card.color}}});
+}
+
+Surface TintedSurface(const Renderer& renderer, Color tint) {
+    Surface surface;
+    surface.color = tint;
+    renderer.ApplyMaterials(surface);
+    return surface;
+}
+
+float PixelsPerUnitAt(const View& view, Vec3 point) {
+    return view.PixelsPerUnit(std::max(view.Depth(point), 1.0f));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/render/sprites/Atlas.h"
+#include "engine/render/sprites/Sprite.h"
+
+/// What a sprite is made from. Each exists once and for good, so sprites can simply point at it.
+class SpriteSource {
+public:
+    std::string name;
+    Vec2 size{0};
+    SpriteBorder border;
+    std::function<Bitmap(glm::ivec2 pixels)> paint;
+
+    /// Its pictures in the atlas, by scale step.
+    mutable std::map<int, AtlasSlot> pictures;
+};
