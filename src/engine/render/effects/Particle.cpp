@@ -28,12 +28,16 @@ Color Sample(const std::vector<Color>& colors, float share) {
 
 }  // namespace
 
-Particle::Particle(const Emitter& emitter, Identity identity, float age)
+Particle::Particle(const Emitter& emitter, Identity identity, double exactAge)
     : emitter(emitter),
       index(identity.index),
       seed(Mix(Mix(Mix(identity.playing, identity.layer), static_cast<uint32_t>(identity.emission)), index)),
-      age(std::max(age, 0.0f)),
-      progress(this->age / emitter.life.At(Chance(Trait::Life))) {}
+      age(static_cast<float>(std::max(exactAge, 0.0))) {
+    const float life = emitter.life.At(Chance(Trait::Life));
+    progress = age / life;
+    // In full precision, so that no frame falls between one particle's end and the birth that takes over from it.
+    alive = exactAge < life;
+}
 
 float Particle::Chance(Trait trait) const {
     constexpr int kBits = 24;

@@ -29,9 +29,9 @@ public:
         int index;
     };
 
-    Particle(const Emitter& emitter, Identity identity, float age);
+    Particle(const Emitter& emitter, Identity identity, double exactAge);
 
-    bool IsAlive() const { return progress < 1; }
+    bool IsAlive() const { return alive; }
     Card ToCard(const ParticleOrigin& origin, const View& view) const;
 
 private:
@@ -53,5 +53,6 @@ private:
     int index;
     uint32_t seed;
     float age;
-    float progress;  // through its life, from 0 to 1
+    float progress = 0;  // through its life, from 0 to 1
+    bool alive = false;
 };

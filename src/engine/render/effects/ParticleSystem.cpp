@@ -37,7 +37,12 @@ void ParticleSystem::Pause() {
 }
 
 void ParticleSystem::Stop() {
-    ForEachSystem(&ParticleSystem::StopEmitting);
+    ForEachSystem([](ParticleSystem& system) {
+        if (!system.IsStopped()) {
+            system.EmitUntil(system.clock);
+            system.paused = false;
+        }
+    });
 }
 
 void ParticleSystem::Clear() {
@@ -84,26 +89,18 @@ void ParticleSystem::ForEachSystem(const std::function<void(ParticleSystem&)>& a
 
 void ParticleSystem::Begin() {
     clock = 0;
-    endTime = 0;
-    stopTime = kInfinity;
+    EmitUntil(kInfinity);
     paused = false;
     seed = ++playCount;
     previousPosition.reset();
-    for (const Emitter& emitter : emitters.All()) {
-        endTime = std::max(endTime, emitter.EndTime(stopTime));
-    }
     tracks.resize(std::ranges::any_of(emitters.All(), &Emitter::world) ? emitters.All().size() : 0);
     for (Track& track : tracks) {
         track.emissions = 0;
     }
 }
 
-void ParticleSystem::StopEmitting() {
-    if (IsStopped()) {
-        return;
-    }
-    stopTime = clock;
-    paused = false;
+void ParticleSystem::EmitUntil(double time) {
+    stopTime = time;
     endTime = 0;
     for (const Emitter& emitter : emitters.All()) {
         endTime = std::max(endTime, emitter.EndTime(stopTime));
@@ -165,7 +162,7 @@ void ParticleSystem::SubmitLayer(DrawList& list, size_t layer, const Surface& su
     for (int64_t emission = emitter.EmissionsBy(clock - emitter.life.most); emission < due; emission++) {
         const bool isRecorded = track && emission < track->emissions;
         const ParticleOrigin& origin = isRecorded ? track->ring[emission % track->ring.size()] : now;
-        const float age = static_cast<float>(clock - emitter.TimeOf(emission));
+        const double age = clock - emitter.TimeOf(emission);
         for (int index = 0; index < emitter.count; index++) {
             const Particle particle(emitter, {seed, static_cast<uint32_t>(layer), emission, index}, age);
             if (particle.IsAlive()) {

@@ -54,7 +54,7 @@ private:
 
     void ForEachSystem(const std::function<void(ParticleSystem&)>& action) const;
     void Begin();
-    void StopEmitting();
+    void EmitUntil(double time);
     void Step(float seconds);
     void RecordOrigins(double previousClock);
     void SubmitLayer(DrawList& list, size_t layer, const Surface& surface) const;

@@ -1,0 +1,123 @@
+#include "engine/render/sprites/Sprite.h"
+
+#include "engine/content/Content.h"
+#include "engine/render/sprites/Atlas.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class SpriteTest : public EngineTest {
+protected:
+    static Sprite Read(const std::string& json) { return Sprite::FromJson(Json::Parse(json)); }
+
+    static std::string ErrorOf(const std::string& json) {
+        try {
+            Read(json);
+        } catch (const ContentError& error) {
+            return error.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(SpriteTest, ADrawingTakesParametersVariantsAndThePalette) {
+    WriteContent("sprites/plate.svg", R"(<svg viewBox="-10 -5 20 10" border="4 2">
+        <params face="#f00" alpha="1"/>
+        <variant name="inked" face="$ink"/>
+        <defs><rect id="half" y="-5" width="10" height="10"/></defs>
+        <use href="#half" x="-10" fill="$face" fill-opacity="$alpha"/>
+    </svg>)");
+    const Sprite plain = Sprite::Load("plate");
+    EXPECT_EQ(plain, Read(R"("plate")"));
+    EXPECT_EQ(plain.Size(), Vec2(20, 10));
+    EXPECT_EQ(plain.Border().right, 4);
+    EXPECT_EQ(plain.Border().bottom, 2);
+
+    const Bitmap picture = plain.Paint(2);
+    EXPECT_EQ(picture.width, 40);
+    EXPECT_EQ(picture.At(0, 0), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(picture.At(21, 10), Pixel{});
+    EXPECT_EQ(Sprite::Load("plate:inked").Paint(1).At(5, 5), (Pixel{0x2B, 0x1B, 0x4D, 255}));
+
+    const Sprite faint = Read(R"({"svg": "plate", "face": "#00ff00", "alpha": 0.5, "name": "faint"})");
+    const Pixel premultiplied = faint.Paint(1).At(5, 5);
+    EXPECT_EQ(faint.Name(), "faint");
+    EXPECT_NEAR(premultiplied.a, 128, 2);
+    EXPECT_NEAR(premultiplied.g, premultiplied.a, 2);
+
+    const Bitmap rising = Read(R"({"svg": "plate", "face": ["#ff0000", "#0000ff"]})").Paint(4);
+    EXPECT_GT(rising.At(5, 39).r, 230);
+    EXPECT_GT(rising.At(5, 0).b, 230);
+    EXPECT_EQ(Atlas::Bytes(), 0u);
+}
+
+TEST_F(SpriteTest, WhatWouldNotBeDrawnIsAnErrorWithItsLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<text>hi</text>", "<text> is not drawn"},
+        {"<defs><clipPath id='c'/></defs>", "<clipPath> is not drawn"},
+        {"<g filter='url(#f)'/>", "\"filter\" has no effect"},
+        {"<circle r='4' fill='rgba(0,0,0,0.5)'/>", "is no colour"},
+        {"<circle r='4' fill='#00000080'/>", "is no colour"},
+        {"<circle r='4' fill='url(#lost)'/>", "nothing has the id"},
+        {"<circle r='$lost'/>", "neither a parameter"},
+        {"<linearGradient id='g' y2='1'/>", "must be a percentage"},
+        {"<g id='a'><use href='#a'/></g>", "back to itself"},
+        {"<g></svg>", "mismatch"},
+    };
+    int count = 0;
+    for (const auto& [body, problem] : cases) {
+        const std::string name = fmt::format("bad{}", count++);
+        WriteContent("sprites/" + name + ".svg", "<svg viewBox='0 0 8 8'>\n" + body + "</svg>");
+        EXPECT_THAT(ErrorOf('"' + name + '"'), testing::AllOf(HasSubstr(name + ".svg: line 2"), HasSubstr(problem)));
+    }
+    EXPECT_THAT(ErrorOf(R"("fx/lost")"), HasSubstr("no sprite"));
+    EXPECT_THAT(ErrorOf(R"("fx/burst:lost")"), HasSubstr("no variant"));
+    EXPECT_THAT(ErrorOf(R"({"svg": "fx/burst", "lost": 1})"), HasSubstr("no parameter"));
+    EXPECT_THAT(ErrorOf(R"({"icon": "lost"})"), HasSubstr("no icon"));
+    EXPECT_THAT(ErrorOf(R"({"text": "1", "style": "lost"})"), HasSubstr("no text style"));
+}
+
+TEST_F(SpriteTest, LetteringIsWholeAndDigitsShareOneSize) {
+    WriteContent("sprites/seven.json", R"({"text": 7, "style": "gold"})");
+    EXPECT_EQ(Sprite::Load("seven").Name(), "seven");
+    EXPECT_EQ(Sprite::Load("seven").Size(), Read(R"({"text": "1"})").Size());
+
+    for (const char* json : {R"({"text": "4"})", R"({"text": "暴击"})", R"({"icon": "cog"})", R"({"icon": "f04b"})"}) {
+        const Bitmap picture = Read(json).Paint(3);
+        EXPECT_THAT(picture.pixels, testing::Contains(Pixel{255, 255, 255, 255})) << json;
+        EXPECT_THAT(picture.pixels, testing::Contains(Pixel{0x2B, 0x1B, 0x4D, 255})) << json;
+        for (int x = 0; x < picture.width; x++) {
+            ASSERT_EQ(picture.At(x, 0).a + picture.At(x, picture.height - 1).a, 0) << json << " is cut off";
+        }
+    }
+}
+
+TEST_F(SpriteTest, TheAtlasDropsOnlyWhatIsOffScreen) {
+    const Sprite kept = Sprite::Load("fx/star");
+    const AtlasRegion first = kept.Region(2);
+    EXPECT_EQ(Sprite::White().Region(1).texture, first.texture);
+    EXPECT_EQ(kept.Region(1.3f).uvBottomLeft, first.uvBottomLeft);
+    EXPECT_NE(kept.Region(4).uvBottomLeft, first.uvBottomLeft);
+
+    std::vector<AtlasSlot> backdrops(12);
+    for (AtlasSlot& backdrop : backdrops) {
+        RunFrames(1);
+        backdrop.Fill(Bitmap(1000, 1000));
+        EXPECT_EQ(kept.Region(2).texture, first.texture);
+    }
+    EXPECT_LE(Atlas::Bytes(), Atlas::kBudget);
+    EXPECT_FALSE(backdrops.front().IsFilled());
+    EXPECT_TRUE(backdrops.back().IsFilled());
+}
+
+TEST_F(SpriteTest, EveryDrawingOfTheGameShowsSomething) {
+    for (const std::string& name : Content::Names("sprites", ".svg")) {
+        const Sprite sprite = Sprite::Load(name);
+        const Bitmap picture = sprite.Paint(48 / sprite.Size().x);
+        EXPECT_TRUE(std::ranges::any_of(picture.pixels, &Pixel::a)) << name;
+    }
+}
+
+}  // namespace
