@@ -140,7 +140,7 @@ TEST_F(EffectsTest, LinesSpritesAndTextsFaceTheCamera) {
 
 TEST_F(EffectsTest, EverySharedEffectShowsSomethingWithoutUsingTheGamesRandomNumbers) {
     Random::Seed(7);
-    const int expected = Random::Range(0, kMaxInt);
+    const int expected = Random::Int(0, kMaxInt);
     Random::Seed(7);
     for (const std::string& name : Content::Names("templates/fx", ".json")) {
         const Ref<Object> effect = Spawn(fmt::format(R"({{"base": "fx/{}"}})", name));
@@ -151,7 +151,7 @@ TEST_F(EffectsTest, EverySharedEffectShowsSomethingWithoutUsingTheGamesRandomNum
         }
         EXPECT_FALSE(effect->Has<Renderer>() && Corners(*effect).empty()) << name;
     }
-    EXPECT_EQ(Random::Range(0, kMaxInt), expected);
+    EXPECT_EQ(Random::Int(0, kMaxInt), expected);
 }
 
 }  // namespace
