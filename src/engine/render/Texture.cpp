@@ -7,8 +7,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/Faults.h"
+#include "engine/core/Json.h"
 #include "engine/render/Window.h"
+#include "engine/render/sprites/Sprite.h"
 
 namespace {
 
@@ -85,8 +86,16 @@ Texture::Texture(int width, int height, std::function<Bitmap()> paint, Wrap wrap
     state->paint = std::move(paint);
 }
 
-Texture Texture::FromJson(const Json&) {
-    return NotYetWritten("Texture::FromJson");
+Texture Texture::FromJson(const Json& json) {
+    constexpr float kPixelsPerUnit = 2;
+    const Sprite sprite = Sprite::FromJson(json);
+    if (!sprite) {
+        return {};
+    }
+    static std::map<std::string, Texture> loaded;
+    const auto paint = [sprite] { return sprite.Paint(kPixelsPerUnit); };
+    const glm::ivec2 size = glm::ceil(sprite.Size());
+    return loaded.try_emplace(json.Dump(), size.x, size.y, paint, Wrap::Repeat).first->second;
 }
 
 void Texture::Update(int x, int y, Bitmap patch) {

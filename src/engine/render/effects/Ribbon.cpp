@@ -12,7 +12,7 @@ void Ribbon::SubmitRibbon(DrawList& list, std::span<const Point> points) const {
     for (const Point& point : points) {
         bounds.Include(point.position);
     }
-    if (points.size() < 2 || !view.Sees(bounds.Center(), bounds.Size() / 2.0f + widest)) {
+    if (points.size() < 2 || !view.Sees(bounds.Center(), Length(bounds.Size()) / 2 + widest)) {
         return;
     }
 

@@ -37,6 +37,7 @@ protected:
 };
 
 TEST_F(EffectsTest, AnEffectIsAliveUntilItsLastChildEndsAndReplaysWhenShown) {
+    const size_t paintedBefore = Atlas::Bytes();
     const Ref<Object> effect = Spawn(R"({
         "ParticleSystem": [{"sprite": "fx/ball", "count": 5, "life": [0.1, 0.3]}],
         "children": [{"name": "Late", "ParticleSystem": [{"sprite": "fx/ball", "rate": 4, "duration": 1, "life": 0.5}]}]
@@ -54,7 +55,7 @@ TEST_F(EffectsTest, AnEffectIsAliveUntilItsLastChildEndsAndReplaysWhenShown) {
     }
     effect->Hide();
     EXPECT_FALSE(system->IsAlive());
-    EXPECT_EQ(Atlas::Bytes(), 0u);
+    EXPECT_EQ(Atlas::Bytes(), paintedBefore);
 }
 
 TEST_F(EffectsTest, StopLetsParticlesDieOutAndPauseHoldsThem) {

@@ -26,7 +26,7 @@ TEST_F(FontTest, LinesBreakByTheRulesOfEachScript) {
         {"履带翅膀，出发", "履带翅|膀，出发"},
         {"履带与《翅膀》", "履带与|《翅膀》"},
         {"获得了1280金币", "获得了|1280金|币"},
-        {"toy tank go", "toy tank |go"},
+        {"a toy tank", "a toy |tank"},
         {"mmmmmm", "mmmm|mm"},
         {"一\n二", "一\n|二"},
     };

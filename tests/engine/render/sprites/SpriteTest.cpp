@@ -23,6 +23,7 @@ protected:
 };
 
 TEST_F(SpriteTest, ADrawingTakesParametersVariantsAndThePalette) {
+    const size_t paintedBefore = Atlas::Bytes();
     WriteContent("sprites/plate.svg", R"(<svg viewBox="-10 -5 20 10" border="4 2">
         <params face="#f00" alpha="1"/>
         <variant name="inked" face="$ink"/>
@@ -50,7 +51,7 @@ TEST_F(SpriteTest, ADrawingTakesParametersVariantsAndThePalette) {
     const Bitmap rising = Read(R"({"svg": "plate", "face": ["#ff0000", "#0000ff"]})").Paint(4);
     EXPECT_GT(rising.At(5, 39).r, 230);
     EXPECT_GT(rising.At(5, 0).b, 230);
-    EXPECT_EQ(Atlas::Bytes(), 0u);
+    EXPECT_EQ(Atlas::Bytes(), paintedBefore);
 }
 
 TEST_F(SpriteTest, WhatWouldNotBeDrawnIsAnErrorWithItsLine) {
