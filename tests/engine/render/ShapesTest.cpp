@@ -55,7 +55,7 @@ TEST(Shapes, SolidsAreClosedFaceOutwardsAndStayInTheirBounds) {
         {R"({"ball": [1, 2, 3]})", 8 * kPi},
         {R"({"ball": 3, "slice": [0, 90], "closed": true, "axis": "-x"})", 18 * kPi},
         {R"({"box": [2, 3, 4], "round": 0.05, "turn": [10, 20, 30]})", 24},
-        {R"({"box": 2, "scale": [-1, 2, 1], "at": [3, 0, 0], "mirror": "x"})", 2 * 15.2f},
+        {R"({"box": 2, "scale": [-1, 2, 1], "at": [3, 0, 0], "mirror": "x"})", 29.05f},
         {R"({"cylinder": [1, 4], "round": 0, "axis": "z"})", 4 * kPi},
         {R"({"cone": [2, 3], "round": 0})", 4 * kPi},
         {R"({"torus": [3, 1]})", 6 * kPi * kPi},

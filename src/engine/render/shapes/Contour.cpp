@@ -10,7 +10,7 @@ namespace shapes {
 namespace {
 constexpr float kSamePoint = 1e-5f;
 constexpr float kLeastCornerPixels = 2;
-constexpr float kLongEdgePixels = 14;
+constexpr float kLongEdgePixels = 16;
 constexpr int kMostCornerSteps = 10;
 constexpr int kLeastOvalSegments = 6;
 

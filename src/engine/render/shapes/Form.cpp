@@ -7,7 +7,7 @@
 namespace shapes {
 
 namespace {
-constexpr float kTolerancePixels = 0.55f;
+constexpr float kTolerancePixels = 0.8f;
 constexpr float kMostSegmentsInCircle = 64;
 }  // namespace
 
