@@ -19,19 +19,56 @@ constexpr float kLashDegrees = 9;
 constexpr float kLipDegrees = 1.6f;
 constexpr float kUpperLipBulge = 0.12f;
 
+/// A round patch on a unit ball, about +z. The discs of one eye are all cut alike, so that they can lie close together.
+class EyeDisc : public Form {
+public:
+    EyeDisc(float degrees, float widestDegrees, int layer) : degrees(degrees), widest(widestDegrees), layer(layer) {}
+
+    Bounds Measure() const override {
+        const Vec3 rim = Direction(degrees, 0);
+        return {{-rim.x * Radius(1), -rim.x * Radius(1), rim.z}, {rim.x * Radius(1), rim.x * Radius(1), Radius(1)}};
+    }
+
+    Sheet Build(Detail detail) const override {
+        const int bands = detail.Pixels(1) < kRoundEyePixels ? 1 : 3;
+        const int around = detail.Segments(kRimFineness * Direction(degrees, 0).x, 360, 5);
+        Sheet sheet;
+        sheet.AddSleeve(around, bands + 1, [&](int step, int ring) {
+            const Vec3 upright = Direction(360.f * step / around, 90 - degrees * ring / bands);
+            const Vec3 normal(upright.x, upright.z, upright.y);
+            return SheetPoint{normal * Radius(bands), normal};
+        });
+        return sheet;
+    }
+
+private:
+    static constexpr float kRoundEyePixels = 24;
+    static constexpr float kRimFineness = 2.5f;
+    static constexpr float kLayerHeight = 0.012f;
+
+    /// Far enough out for the middle of a band to clear the white.
+    float Radius(int bands) const { return 1 / std::cos(Radians(widest / bands / 2)) + kLayerHeight * layer; }
+
+    float degrees;
+    float widest;
+    int layer;
+};
+
 /// The iris, pupil and glints on a unit ball, looking along +z.
 Pieces Gaze(const Eye& eye, const Style& style) {
+    constexpr float kRingSize = 1.11f;
     Pieces discs;
-    const auto addDisc = [&](Vec2 place, float size, Gradient color, float layer, float hideBelow) {
+    const auto addDisc = [&](Vec2 place, float size, Gradient color, int layer, float hideBelow) {
         Style paint = style.Painted(std::move(color), 1);
         paint.hideBelow = hideBelow;
-        discs.push_back({MakePatch(Vec3(1), place * eye.irisSize, Contour::Oval(Vec2(size * eye.irisSize)), layer), paint});
+        const auto disc = std::make_shared<EyeDisc>(size * eye.irisSize, kRingSize * eye.irisSize, layer);
+        discs.push_back({disc, paint, Turned(Vec3(-place.y, place.x, 0) * eye.irisSize)});
     };
-    addDisc({0, 0}, 1.11f, {kLashes}, 0.9f, 10);
-    addDisc({0, 0}, 1, eye.iris, 1.3f, 0);
-    addDisc({0, 0.06f}, 0.62f, {kPupil}, 1.7f, 0);
-    addDisc({0.35f, 0.45f}, 0.33f, {kWhite}, 2.1f, 1.5f);
-    addDisc({-0.4f, -0.42f}, 0.15f, {kWhite}, 2.1f, 2);
+    addDisc({0, 0}, kRingSize, {kLashes}, 1, 10);
+    addDisc({0, 0}, 1, eye.iris, 2, 0);
+    addDisc({0, 0.04f}, 0.62f, {kPupil}, 3, 0);
+    addDisc({0.35f, 0.45f}, 0.33f, {kWhite}, 4, 1.5f);
+    addDisc({-0.4f, -0.42f}, 0.15f, {kWhite}, 4, 2);
     return discs;
 }
 
@@ -108,20 +145,21 @@ Pieces Eye::Make(const Style& style) const {
 Pieces Mouth::Make(const Skin& skin, Vec2 place, const Style& style) const {
     Pieces pieces;
     const auto paint = [&](Contour outline, Gradient color, float unlit, float layer) {
-        pieces.push_back({MakePatch(skin.radii, place, std::move(outline), layer), style.Painted(std::move(color), unlit)});
+        pieces.push_back(
+            {MakePatch(skin.radii, place, std::move(outline), layer), style.Painted(std::move(color), unlit)});
     };
     paint(MouthOutline(*this, size, kLipDegrees), {kLips}, 0.6f, 1);
     pieces.back().style.hideBelow = 36;
-    paint(MouthOutline(*this, size, 0), kThroat, 0.6f, 1.7f);
+    paint(MouthOutline(*this, size, 0), kThroat, 0.6f, 1.8f);
     if (tongue) {
         const Contour outline = Contour::Oval(size * Vec2(0.22f, 0.25f), {0, -0.68f * size.y});
-        paint(outline, kTongue, 0.4f, 2.4f);
+        paint(outline, kTongue, 0.4f, 2.6f);
     }
     if (grin) {
-        paint(MouthOutline(*this, size * Vec2(0.8f, 0.24f), 0), {kWhite}, 0.8f, 2.5f);
+        paint(MouthOutline(*this, size * Vec2(0.8f, 0.24f), 0), {kWhite}, 0.8f, 2.8f);
     }
     for (int i = 0; i < teeth; i++) {
-        paint(Tooth(*this, i), {kWhite}, 0.8f, 2.6f);
+        paint(Tooth(*this, i), {kWhite}, 0.8f, 2.9f);
     }
     if (fangs > 0) {
         const float length = Radians(fangs) * skin.radii.y;

@@ -41,6 +41,7 @@ void AddTriangle(MeshData& mesh, uint32_t a, uint32_t b, uint32_t c) {
 Style Style::Painted(Gradient paint, float paintUnlit) const {
     Style style = *this;
     style.color = std::move(paint);
+    style.fade = kUp;
     style.outline = 0;
     style.gloss = 0;
     style.unlit = paintUnlit;
