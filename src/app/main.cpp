@@ -1,0 +1,83 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/FramePacer.h"
+#include "engine/Engine.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/World.h"
+#include "host/Launch.h"
+
+namespace {
+
+constexpr const char* kProgram = "treadwing";
+constexpr const char* kTitle = "履带与翅膀 Tread & Wing";
+
+struct Options {
+    std::string data;
+    std::string settings;
+    std::string size = "1280x720";
+    bool fullScreen = false;
+};
+
+void Declare(CLI::App& app, Options& options) {
+    app.set_version_flag("--version", "Tread & Wing " VERSION);
+    app.add_option("--data", options.data, "Keep the saved game here, not in ~/.local/share/treadwing")
+        ->type_name("DIR");
+    app.add_option("--settings", options.settings, "Read start-up switches from a JSON file")->type_name("FILE");
+    app.add_option("--size", options.size, "The window's size (1280x720)")->type_name("WxH");
+    app.add_flag("--fullscreen", options.fullScreen, "Fill the display; F11 switches while playing");
+}
+
+void RunUntilQuit(Engine& engine, Desktop& desktop) {
+    FramePacer pacer;
+    while (!Application::TakeQuitRequest()) {
+        const float seconds = pacer.WaitForFrame(Time::TargetFrameRate());
+        desktop.Poll();
+        if (!desktop.IsMinimized()) {
+            engine.RunFrame(seconds);
+            Faults::Guard("drawing", Graphics::DrawFrame);
+        }
+    }
+    World::NotifyQuit();
+}
+
+void Play(const Options& options) {
+    ScreenMode mode = ScreenMode::Parse(options.size);
+    mode.fullScreen = options.fullScreen;
+    if (!options.settings.empty()) {
+        Settings::Load(options.settings);
+    }
+    Engine engine({
+        .dataFolder = options.data.empty() ? Files::UserDataFolder(kProgram) : options.data,
+        .seed = std::random_device()(),
+    });
+    Desktop desktop(kTitle, mode);
+    LaunchGame();
+    RunUntilQuit(engine, desktop);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Tread & Wing: a toy tank, its partner plane and 26 chapters.", kProgram);
+    Options options;
+    Declare(app, options);
+    try {
+        app.parse(argc, argv);
+        Play(options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", kProgram, error.what());
+        return EXIT_FAILURE;
+    }
+}

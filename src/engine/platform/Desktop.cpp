@@ -1,0 +1,185 @@
+#include "engine/platform/Desktop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Window.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+/// From the top-left of the window, in its own units, to pixels from the bottom-left.
+Vec2 ToScreen(Uint32 windowId, int x, int y) {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(SDL_GetWindowFromID(windowId), &width, &height);
+    return Vec2(x, height - y) * Screen::Size() / Vec2(std::max(width, 1), std::max(height, 1));
+}
+
+void HandleMouseButton(const SDL_MouseButtonEvent& event) {
+    if (event.button != SDL_BUTTON_LEFT) {
+        return;
+    }
+    if (event.state == SDL_PRESSED) {
+        Input::InjectPress(ToScreen(event.windowID, event.x, event.y));
+    } else {
+        Input::InjectRelease();
+    }
+}
+
+void SyncTextEntry() {
+    if (Input::IsTextEntryOn() && !SDL_IsTextInputActive()) {
+        SDL_StartTextInput();
+    } else if (!Input::IsTextEntryOn() && SDL_IsTextInputActive()) {
+        SDL_StopTextInput();
+    }
+}
+
+/// The keys that edit text make no text event of their own.
+void TypeEditingKey(std::optional<Key> key, bool withControl) {
+    if (key == Key::Backspace) {
+        Input::InjectText("\b");
+    } else if (key == Key::Return) {
+        Input::InjectText("\n");
+    } else if (key == Key::V && withControl) {
+        char* pasted = SDL_GetClipboardText();
+        Input::InjectText(pasted);
+        SDL_free(pasted);
+    }
+}
+
+}  // namespace
+
+Desktop::Desktop(const std::string& title, const ScreenMode& mode) : fullScreen(mode.fullScreen) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    Window::Open(title, mode.width, mode.height, mode.fullScreen);
+    Application::SetBrowser([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+    SyncScreen();
+}
+
+Desktop::~Desktop() {
+    Application::SetBrowser(nullptr);
+}
+
+void Desktop::Poll() {
+    SyncTextEntry();
+    SDL_PumpEvents();
+    SyncScreen();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        Handle(event);
+    }
+}
+
+void Desktop::SyncScreen() {
+    if (const std::optional<ScreenMode> request = Screen::TakeRequest()) {
+        SetFullScreen(request->fullScreen);
+        Window::Resize(request->width, request->height);
+    }
+    const Window::Size size = Window::PixelSize();
+    Screen::SetMode({size.width, size.height, fullScreen});
+}
+
+void Desktop::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            Application::Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindow(event.window);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            HandleKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            Input::InjectText(event.text.text);
+            break;
+        case SDL_MOUSEMOTION:
+            Input::InjectMove(ToScreen(event.motion.windowID, event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            HandleMouseButton(event.button);
+            break;
+        case SDL_MOUSEWHEEL:
+            Input::InjectWheel(event.wheel.preciseY);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            HandleFinger(event.tfinger);
+            break;
+        default:
+            break;
+    }
+}
+
+void Desktop::HandleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            World::NotifyFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Input::InjectReleaseAll();
+            touchIdOfFinger.clear();
+            World::NotifyFocus(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            SetMinimized(event.event == SDL_WINDOWEVENT_MINIMIZED);
+            break;
+        default:
+            break;
+    }
+}
+
+void Desktop::HandleKey(const SDL_KeyboardEvent& event) {
+    const bool down = event.state == SDL_PRESSED;
+    const SDL_Scancode code = event.keysym.scancode;
+    const std::optional<Key> key = code == SDL_SCANCODE_KP_ENTER ? Key::Return : KeyFromName(SDL_GetScancodeName(code));
+    if (down && Input::IsTextEntryOn()) {
+        TypeEditingKey(key, (event.keysym.mod & KMOD_CTRL) != 0);
+    }
+    if (event.repeat) {
+        return;
+    }
+    if (key) {
+        Input::InjectKey(*key, down);
+    } else if (down && code == SDL_SCANCODE_F11) {
+        SetFullScreen(!fullScreen);
+    }
+}
+
+void Desktop::HandleFinger(const SDL_TouchFingerEvent& event) {
+    const Vec2 position = Vec2(event.x, 1 - event.y) * Screen::Size();
+    if (event.type == SDL_FINGERDOWN) {
+        int id = 0;
+        while (std::ranges::any_of(touchIdOfFinger, [id](const auto& finger) { return finger.second == id; })) {
+            ++id;
+        }
+        touchIdOfFinger[event.fingerId] = id;
+        Input::InjectPress(position, id);
+    } else if (const auto finger = touchIdOfFinger.find(event.fingerId); finger != touchIdOfFinger.end()) {
+        Input::InjectMove(position, finger->second);
+        if (event.type == SDL_FINGERUP) {
+            Input::InjectRelease(finger->second);
+            touchIdOfFinger.erase(finger);
+        }
+    }
+}
+
+void Desktop::SetMinimized(bool on) {
+    if (minimized != on) {
+        minimized = on;
+        World::NotifyPause(on);
+    }
+}
+
+void Desktop::SetFullScreen(bool on) {
+    fullScreen = on;
+    Window::SetFullScreen(on);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/platform/Screen.h"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_TouchFingerEvent;
+struct SDL_WindowEvent;
+
+/// Joins the platform layer to a real window: its events become input, notices and the screen's size.
+class Desktop {
+public:
+    /// Opens the window. Throws when there is no display.
+    Desktop(const std::string& title, const ScreenMode& mode);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    /// Call before each frame.
+    void Poll();
+    bool IsMinimized() const { return minimized; }
+
+private:
+    void SyncScreen();
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_WindowEvent& event);
+    void HandleKey(const SDL_KeyboardEvent& event);
+    void HandleFinger(const SDL_TouchFingerEvent& event);
+    void SetMinimized(bool on);
+    void SetFullScreen(bool on);
+
+    bool fullScreen;
+    bool minimized = false;
+    std::map<int64_t, int> touchIdOfFinger;
+};

@@ -1,0 +1,113 @@
+#include "playtest/Playtest.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Java.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "host/Launch.h"
+
+namespace {
+
+/// A long run that never asks for its history must not look like a leak.
+constexpr size_t kLongestHistory = 20000;
+
+void Remember(Json::Array& history, Json entry) {
+    if (history.size() == kLongestHistory) {
+        history.erase(history.begin(), history.begin() + kLongestHistory / 2);
+    }
+    history.push_back(std::move(entry));
+}
+
+struct JavaValueToJson {
+    Json operator()(std::monostate) const { return {}; }
+    Json operator()(const JavaObject& object) const { return object.ClassName(); }
+    Json operator()(const auto& plain) const { return plain; }
+};
+
+Json ToJson(const JavaCall& call) {
+    Json arguments = Json::MakeArray();
+    for (const JavaValue& argument : call.arguments) {
+        arguments.Add(std::visit(JavaValueToJson(), argument));
+    }
+    return Json::MakeObject({{"class", call.className}, {"method", call.method}, {"args", arguments}});
+}
+
+}  // namespace
+
+Playtest::Playtest(EngineOptions options, std::string scene)
+    : firstScene(std::move(scene)),
+      logSubscription([this](LogLevel, std::string_view line) { Remember(logLines, line); }) {
+    if (options.dataFolder.empty()) {
+        options.dataFolder = temporaryData.emplace().Path();
+    }
+    engine.emplace(options);
+    Java::Listen([this](const JavaCall& call) { Remember(javaCalls, ToJson(call)); });
+}
+
+Playtest::~Playtest() {
+    World::NotifyQuit();
+}
+
+void Playtest::Launch() {
+    LaunchGame(firstScene);
+    RunFrame();
+}
+
+void Playtest::LoadScene(const std::string& name) {
+    Scenes::LoadNow(name);
+    RunFrame();
+}
+
+void Playtest::RunFrame(float seconds) {
+    engine->RunFrame(seconds);
+    quitRequests += Application::TakeQuitRequest() ? 1 : 0;
+}
+
+void Playtest::RunFor(float seconds) {
+    RunUntil([] { return false; }, seconds);
+}
+
+bool Playtest::RunUntil(const std::function<bool()>& isDone, float seconds) {
+    // Rounds up, but not for the sliver by which a float misses a whole number of frames.
+    constexpr float kSliver = 0.01f;
+    for (int frames = ToInt(std::ceil(seconds / kFrame - kSliver)); !isDone(); --frames) {
+        if (frames <= 0) {
+            return false;
+        }
+        RunFrame();
+    }
+    return true;
+}
+
+Object& Playtest::Find(const std::string& path) {
+    Ref<Object> found = World::Find(path);
+    if (!found) {
+        World::Visit(Hidden::Include, [&](Object& object) {
+            found = object.PathEndsWith(path) ? &object : nullptr;
+            return !found;
+        });
+    }
+    if (!found) {
+        throw std::runtime_error("there is no object " + path);
+    }
+    return *found;
+}
+
+Json Playtest::TakeLogLines() {
+    return Json::MakeArray(std::exchange(logLines, {}));
+}
+
+Json Playtest::TakeJavaCalls() {
+    return Json::MakeArray(std::exchange(javaCalls, {}));
+}
+
+void Playtest::Kill(int exitStatus) {
+    temporaryData.reset();
+    std::fflush(nullptr);
+    std::_Exit(exitStatus);
+}

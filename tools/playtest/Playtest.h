@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Object.h"
+
+/// The real game with no window, on a virtual clock.
+class Playtest {
+public:
+    static constexpr float kFrame = 1.0f / 45;
+
+    /// With no data folder it uses a temporary one; with no scene, the game's own first scene.
+    Playtest(EngineOptions options, std::string scene);
+    ~Playtest();
+
+    /// Starts the game as the real program does, and runs its first frame.
+    void Launch();
+    void LoadScene(const std::string& name);
+
+    void RunFrame(float seconds = kFrame);
+    void RunFor(float seconds);
+
+    /// Answers false when the time ran out first.
+    bool RunUntil(const std::function<bool()>& isDone, float seconds);
+
+    /// The object whose path ends so: a shown one if there is one, else a hidden one. Throws if there is none.
+    static Object& Find(const std::string& path);
+
+    /// How often the game has asked to quit. It is never obeyed.
+    int QuitRequests() const { return quitRequests; }
+
+    /// What happened since these were last called.
+    Json TakeLogLines();
+    Json TakeJavaCalls();
+
+    /// Ends the process as a crash would: nothing is told and nothing more is saved.
+    [[noreturn]] void Kill(int exitStatus);
+
+private:
+    std::string firstScene;
+    int quitRequests = 0;
+    Json::Array logLines;
+    Json::Array javaCalls;
+    Log::Subscription logSubscription;
+    std::optional<TemporaryFolder> temporaryData;
+    std::optional<Engine> engine;
+};
