@@ -1,0 +1,68 @@
+#include "engine/platform/Files.h"
+
+#include <filesystem>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/RecordFile.h"
+#include "engine/platform/Store.h"
+#include "engine/reflect/Register.h"
+#include "tests/support/EngineTest.h"
+
+struct SavedCard {
+    int id = 0;
+    std::string name;
+
+    bool operator==(const SavedCard&) const = default;
+};
+RECORD(SavedCard, FIELDS(id, name));
+
+using FilesTest = EngineTest;
+
+TEST_F(FilesTest, AFailedWriteLeavesTheOldFile) {
+    const std::string path = Files::DataFolder() + "/new/folder/file";
+    const std::string bytes("a\0b", 3);
+    ASSERT_TRUE(Files::Write(path, bytes));
+    std::filesystem::create_directory(path + ".part");
+    EXPECT_FALSE(Files::Write(path, "newer"));
+    EXPECT_EQ(Files::Read(path), bytes);
+    EXPECT_EQ(Files::Read(Files::DataFolder()), std::nullopt);
+}
+
+TEST_F(FilesTest, RecordsComeBackAndDamagedOnesAreSetAside) {
+    const std::string path = Files::DataFolder() + "/Cards.bin";
+    const std::vector<SavedCard> cards = {{1001, "坦克"}, {1002, ""}};
+    EXPECT_FALSE(RecordFile::Load<std::vector<SavedCard>>(path));
+    ASSERT_TRUE(RecordFile::Save(path, cards));
+    EXPECT_EQ(RecordFile::Load<std::vector<SavedCard>>(path), cards);
+
+    std::string damaged = Files::Read(path).value();
+    damaged[damaged.find("1002")] = '7';
+    Files::Write(path, damaged);
+    EXPECT_FALSE(RecordFile::Load<std::vector<SavedCard>>(path));
+    EXPECT_EQ(Files::Read(path + ".damaged"), damaged);
+}
+
+TEST_F(FilesTest, TheDeviceIdOutlivesAWipedStore) {
+    const std::string id = Device::UniqueId();
+    Store::DeleteAll();
+    RestartEngine();
+    EXPECT_EQ(Device::UniqueId(), id);
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+}
+
+TEST(Device, ReportsPlausibleMemory) {
+    const MemoryUse memory = Device::Memory();
+    EXPECT_GT(memory.resident, 1 << 20);
+    EXPECT_GT(Device::MemoryMegabytes(), memory.peakResident >> 20);
+}
+
+TEST(Application, OpensOnlyWebAddresses) {
+    std::vector<std::string> opened;
+    Application::SetBrowser([&](const std::string& url) { opened.push_back(url); });
+    for (const char* url : {"file:///bin/sh", "/bin/sh", "--help", "", "https://example.org/help"}) {
+        Application::OpenUrl(url);
+    }
+    Application::SetBrowser(nullptr);
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/help"));
+}
