@@ -15,8 +15,9 @@ void Card::Lift(float distance, const View& view) {
     const float depth = view.Depth(center);
     if (view.IsParallel()) {
         center -= view.forward * distance;
-    } else if (depth > 2 * distance) {
-        const float nearness = 1 - distance / depth;
+    } else if (depth > 0) {
+        constexpr float kNearest = 0.5f;  // of the way from the camera, which keeps it behind the near plane
+        const float nearness = std::max(1 - distance / depth, kNearest);
         center = view.position + (center - view.position) * nearness;
         across *= nearness;
         upward *= nearness;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/content/Content.h"
+#include "engine/content/Expression.h"
 #include "engine/core/Strings.h"
 
 namespace {
@@ -117,8 +118,11 @@ public:
         }
     }
 
-    /// The text with each $name replaced by that parameter or palette colour.
+    /// The text with each $name replaced by that parameter or palette colour, or the result of "=arithmetic".
     std::string Expand(Node node, std::string value) const {
+        if (value.starts_with('=')) {
+            return Calculate(node, value.substr(1));
+        }
         int replacements = 0;
         for (size_t at = value.find('$'); at != value.npos; at = value.find('$')) {
             const auto isInName = [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; };
@@ -157,6 +161,19 @@ private:
             Fail(node, fmt::format("there is no parameter \"{}\"", name));
         }
         parameters[name] = std::move(value);
+    }
+
+    std::string Calculate(Node node, std::string_view expression) const {
+        Scope scope;
+        for (const auto& [name, value] : parameters) {
+            const std::optional<float> number = ParseFloat(value);
+            scope.Define(name, number ? Json(*number) : Json(value));
+        }
+        try {
+            return ToText(Evaluate(expression, scope, {}));
+        } catch (const ContentError& error) {
+            Fail(node, error.what());
+        }
     }
 
     std::string Lookup(Node node, const std::string& name) const {
@@ -295,7 +312,9 @@ Svg::Svg(const std::string& fileName, const std::string& text, const std::string
             translator.Fail(root, fmt::format("\"{}\" has no effect on <svg>", attribute.name()));
         }
     }
-    const auto numbers = [&](const char* key) { return ReadNumbers(translator.Expand(root, root.attribute(key).value())); };
+    const auto numbers = [&](const char* key) {
+        return ReadNumbers(translator.Expand(root, root.attribute(key).value()));
+    };
 
     const std::vector<float> width = numbers("width");
     const std::vector<float> height = numbers("height");
@@ -304,7 +323,8 @@ Svg::Svg(const std::string& fileName, const std::string& text, const std::string
     if (hasSize && !root.attribute("viewBox")) {
         view = {0, 0, width[0], height[0]};
     }
-    if (view.size() != 4 || view[2] <= 0 || view[3] <= 0 || (hasSize && (width[0] != view[2] || height[0] != view[3]))) {
+    if (view.size() != 4 || view[2] <= 0 || view[3] <= 0 ||
+        (hasSize && (width[0] != view[2] || height[0] != view[3]))) {
         translator.Fail(root, "give a viewBox, or a width and a height; if both, of the same size");
     }
     corner = {view[0], view[1]};
@@ -331,7 +351,8 @@ Bitmap Svg::Rasterize(glm::ivec2 pixels) const {
                     pixels.y, scale.x, scale.y, -corner.x, -corner.y, body);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(document.data(), static_cast<int>(document.size())), SDL_RWclose);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(stream.get()), SDL_FreeSurface);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(stream.get()),
+                                                                           SDL_FreeSurface);
     if (!surface) {
         throw std::runtime_error(fmt::format("A drawing could not be painted: {}", SDL_GetError()));
     }

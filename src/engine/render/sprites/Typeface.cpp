@@ -23,6 +23,9 @@ constexpr char32_t kLastLatin = 0x24F;
 constexpr float kUnitsPerPixel = 64;
 constexpr float kMissingAdvance = 0.5f;
 
+/// In pixels. A thinner one is slow to draw for nothing, and only clogs small Chinese characters.
+constexpr float kThinnestStroke = 0.4f;
+
 FT_Library Library() {
     static FT_Library library = [] {
         FT_Library made = nullptr;
@@ -171,8 +174,12 @@ GlyphMask Typeface::Rasterize(char32_t character, float pixelSize, float stroke)
     if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
         return {};
     }
+    GlyphMask body = Fill(face->glyph, 0);
+    if (fattening + stroke < kThinnestStroke) {
+        return body;
+    }
     GlyphMask mask = Fill(face->glyph, fattening + stroke);
-    AddInto(mask, Fill(face->glyph, 0));
+    AddInto(mask, body);
     return mask;
 }
 

@@ -25,10 +25,10 @@ protected:
 TEST_F(SpriteTest, ADrawingTakesParametersVariantsAndThePalette) {
     const size_t paintedBefore = Atlas::Bytes();
     WriteContent("sprites/plate.svg", R"(<svg viewBox="-10 -5 20 10" border="4 2">
-        <params face="#f00" alpha="1"/>
+        <params face="#f00" alpha="1" side="10"/>
         <variant name="inked" face="$ink"/>
         <defs><rect id="half" y="-5" width="10" height="10"/></defs>
-        <use href="#half" x="-10" fill="$face" fill-opacity="$alpha"/>
+        <use href="#half" x="=-side" fill="$face" fill-opacity="$alpha"/>
     </svg>)");
     const Sprite plain = Sprite::Load("plate");
     EXPECT_EQ(plain, Read(R"("plate")"));
@@ -63,6 +63,7 @@ TEST_F(SpriteTest, WhatWouldNotBeDrawnIsAnErrorWithItsLine) {
         {"<circle r='4' fill='#00000080'/>", "is no colour"},
         {"<circle r='4' fill='url(#lost)'/>", "nothing has the id"},
         {"<circle r='$lost'/>", "neither a parameter"},
+        {"<circle r='=lost * 2'/>", "lost"},
         {"<linearGradient id='g' y2='1'/>", "must be a percentage"},
         {"<g id='a'><use href='#a'/></g>", "back to itself"},
         {"<g></svg>", "mismatch"},
