@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <filesystem>
 
 #include "engine/content/Content.h"
 #include "engine/core/Faults.h"
@@ -50,6 +51,7 @@ void PreparePlatform(const Options& options) {
 
 std::vector<std::string> ContentFolders(const Options& options) {
     std::vector<std::string> folders = Content::DefaultFolders();
+    folders.push_back(std::filesystem::path(folders.front()).replace_filename("playtest-content"));
     if (!options.content.empty()) {
         folders.front() = options.content;
     }

@@ -102,10 +102,10 @@ void Simulation::AcceptMove(Rigidbody& body) {
     if (!body.Tumbles()) {
         mover.Stride(body, isStride ? start : object.Position());
     }
-    if (isStride) {
-        motion.Follow(object);
-    } else {
+    if (!isStride) {
         motion.Reset(object);
+    } else if (motion.WasMoved(object)) {
+        motion.Follow(object);
     }
 }
 

@@ -1,0 +1,37 @@
+#include "engine/platform/Device.h"
+#include "playtest/bench/Figures.h"
+#include "playtest/bench/Stress.h"
+
+namespace {
+
+struct Benchmark {
+    std::string_view name;
+    void (*measure)(Playtest&, Figures&);
+};
+
+/// A full run takes them in this order, so the drawn figures are those of the last one that draws.
+constexpr Benchmark kBenchmarks[] = {
+    {"stress", MeasureStress},
+};
+
+Outcome Bench(Playtest& game, Arguments& arguments) {
+    const std::string only = arguments.IsEmpty() ? "" : arguments.Word("a benchmark");
+    arguments.Finish();
+    if (!only.empty() && std::ranges::count(kBenchmarks, only, &Benchmark::name) == 0) {
+        throw std::invalid_argument("there is no benchmark " + only);
+    }
+    Figures figures;
+    for (const Benchmark& benchmark : kBenchmarks) {
+        if (only.empty() || only == benchmark.name) {
+            fmt::print(stderr, "measuring {}\n", benchmark.name);
+            benchmark.measure(game, figures);
+        }
+    }
+    constexpr double kMebibyte = 1 << 20;
+    figures.Set("rss_mib", static_cast<double>(Device::Memory().peakResident) / kMebibyte);
+    return figures.Judge();
+}
+
+const Mode kBench("bench [stress]", "measure speed and memory against their budgets, or the stress scene alone", Bench);
+
+}  // namespace
