@@ -10,7 +10,9 @@ namespace {
 
 Pixel Premultiplied(Color color, Blend blend) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-    const auto byte = [&](float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * alpha * 255 + 0.5f); };
+    const auto byte = [&](float value) {
+        return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * alpha * 255 + 0.5f);
+    };
     // With no alpha, a premultiplied colour is simply added, so both blends share a draw call.
     return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
 }
@@ -38,6 +40,7 @@ void DrawList::Reset(const View& newView, float newDetail) {
     view = newView;
     detail = newDetail;
     atmosphere = {};
+    coversPicture = false;
     place = {};
     items.clear();
     vertices.clear();

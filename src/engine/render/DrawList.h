@@ -85,6 +85,9 @@ public:
 
     Atmosphere atmosphere;
 
+    /// Set by what paints every pixel, so that the cameras below need not draw at all.
+    bool coversPicture = false;
+
     /// Empties the list for another picture. `detail` scales the pixel sizes by which meshes are chosen.
     void Reset(const View& newView, float newDetail = 1);
 

@@ -30,7 +30,7 @@ struct Studio {
     Painter& painter = Painter::Get();
     const bool isSoftware = IsSoftware();
     QualityGovernor governor{isSoftware};
-    DrawList list;
+    std::vector<DrawList> lists;  // one for each camera
     std::optional<RenderTarget> sampled;
     std::optional<RenderTarget> plain;
 };
@@ -42,15 +42,28 @@ Studio& TheStudio() {
 
 void DrawCameras(const RenderTarget& target, float detail) {
     Studio& studio = TheStudio();
-    target.Clear(kNothing);
-    for (const Camera* camera : Camera::Active()) {
-        Graphics::Collect(*camera, target.Size(), detail, studio.list);
-        if (camera->background.a > 0) {
-            target.Clear(camera->background.WithAlpha(1));
+    const std::vector<Camera*> cameras = Camera::Active();
+    studio.lists.resize(cameras.size());
+
+    // From the top down, as far as a camera that hides all below it.
+    size_t lowest = cameras.size();
+    Color ground = kNothing;
+    while (lowest > 0) {
+        const Camera& camera = *cameras[--lowest];
+        Graphics::Collect(camera, target.Size(), detail, studio.lists[lowest]);
+        if (camera.background.a > 0) {
+            ground = camera.background.WithAlpha(1);
         }
-        studio.painter.Draw(studio.list, target);
+        if (camera.background.a > 0 || studio.lists[lowest].coversPicture) {
+            break;
+        }
     }
-    studio.list.Reset({});
+
+    target.Clear(ground);
+    for (DrawList& list : std::span(studio.lists).subspan(lowest)) {
+        studio.painter.Draw(list, target);
+        list.Reset({});  // lets go of its meshes and textures
+    }
     ShapeMeshes::Age();
 }
 

@@ -10,7 +10,7 @@ class Json;
 /// A still picture of a template's models on a transparent ground.
 struct Portrait {
     std::string model;  // a template's name
-    float turn = 35;    // degrees from facing the viewer; positive looks to the right
+    float turn = 75;    // degrees to the right of facing the viewer; the game's camera sees it at 90
     float tilt = 10;    // degrees by which the viewer looks down on it
     float zoom = 1;     // 1 just fits the whole model
     Vec2 focus{0.5f};   // the point of that whole picture that goes in the middle, from its bottom left

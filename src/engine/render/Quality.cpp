@@ -6,7 +6,7 @@
 namespace {
 
 constexpr Quality kSteps[] = {
-    {2, 1, 4}, {1.4f, 1, 0}, {1, 1, 0}, {0.7f, 1, 0}, {0.5f, 1, 0}, {0.6f, 0.75f, 0}, {0.7f, 0.5f, 0},
+    {2, 1, 4}, {1, 1, 4}, {1, 1, 0}, {0.7f, 1, 0}, {0.5f, 1, 0}, {0.6f, 0.75f, 0}, {0.7f, 0.5f, 0},
 };
 constexpr size_t kBestSoftwareStep = 1;
 constexpr size_t kFirstSoftwareStep = 2;

@@ -122,6 +122,7 @@ TEST_F(GraphicsTest, CamerasDrawTheirOwnLayersInDepthOrder) {
     EXPECT_THAT(Seen({10, 0, -2}), Shows(kRed));
     over->depth = -1;
     EXPECT_THAT(Seen({0, 0, 1}), Shows(kRed));
+    EXPECT_EQ(Graphics::DrawFrame().drawCalls, 1) << "a camera that is covered draws nothing";
 }
 
 TEST_F(GraphicsTest, ModelsSortBetweenPanelsWhateverTheirDepth) {

@@ -49,6 +49,7 @@ void Sky::Submit(DrawList& list) {
         AddBands(list);
     }
     AddRays(list);
+    list.coversPicture |= std::ranges::all_of(colors, [](Color color) { return color.a >= 1; });
 }
 
 void Sky::AddBands(DrawList& list) const {
