@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "engine/reflect/Codec.h"
+#include "engine/reflect/Registration.h"
 
 // One line in a class's source file, outside any namespace, makes it known to content and to tools:
 //
@@ -18,9 +19,6 @@
 //
 // CALL_AS("Name", [](Drawbridge& bridge, int turns) { ... }) serves an overload, or default arguments.
 // Private members need `friend Registration<Drawbridge>;`.
-
-template <class T>
-struct Registration;
 
 namespace registration {
 

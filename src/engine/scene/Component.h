@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Faults.h"
+#include "engine/reflect/Registration.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The table of story scenes, and which of them have been seen.
+class StoryDialogMgr : public Component {
+public:
+    static inline Ref<StoryDialogMgr> self;
+
+    void GetDialogFlag();
+    void SaveDialogFlag();
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "state/RoleType.h"
+
+/// Offers a role to try for the rest of the level, or to buy.
+class PanelTryUseRole : public Component {
+public:
+    static inline Ref<PanelTryUseRole> self;
+
+    static void OpenPanel(RoleType roleType, int roleI, bool buy, bool successPop, std::function<void()> successAction);
+};

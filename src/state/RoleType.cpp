@@ -1,0 +1,5 @@
+#include "state/RoleType.h"
+
+#include "engine/reflect/Register.h"
+
+ENUM(RoleType, T_Tank, T_Plane, Gift);
