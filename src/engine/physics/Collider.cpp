@@ -14,7 +14,7 @@ void Collider::OnEnable() {
     FindBody();
 }
 
-void Collider::OnParentChanged(Keep /*keep*/) {
+void Collider::OnAncestryChanged() {
     FindBody();
 }
 

@@ -37,7 +37,7 @@ private:
     virtual Volume Place(Vec3 worldCenter, Quat rotation, Vec3 scale) const = 0;
 
     void OnEnable() override;
-    void OnParentChanged(Keep keep) override;
+    void OnAncestryChanged() override;
     void FindBody();
     const Placed& UpToDate() const;
 

@@ -109,6 +109,9 @@ protected:
     /// After the component's own object has changed its parent, shown or not.
     virtual void OnParentChanged(Keep /*keep*/) {}
 
+    /// After the object or one above it has changed its parent, if the component is still running.
+    virtual void OnAncestryChanged() {}
+
     virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnPause(bool /*isPaused*/) {}
     virtual void OnQuit() {}

@@ -123,6 +123,11 @@ void Object::SetParent(Ref<Object> newParent, Keep keep) {
     }
     TellParentChanged(keep);
     RefreshShown();
+    for (const Ref<Component>& component : GetAllInChildren<Component>()) {
+        if (component->IsRunning()) {
+            component->Safely([&] { component->OnAncestryChanged(); });
+        }
+    }
 }
 
 void Object::TellParentChanged(Keep keep) {

@@ -56,7 +56,9 @@ TEST_F(ContactTest, AChildUsesItsParentsBodyAndDoesNotMeetItsParent) {
     const Ref<Object> pig = Put("Pig", "Default", kZero, kSolid, kKinematic);
     const Ref<Object> punch = Put("Punch", "Default", {0, 0, 1.5f}, kTrigger);
     Put("Post", "Default", {0, 0, 3}, kSolid);
-    punch->SetParent(pig);
+    const Ref<Object> arm = Object::Create("Arm");
+    punch->SetParent(arm);
+    arm->SetParent(pig);
 
     EXPECT_THAT(HeardInAStep(punch), ElementsAre("enter Post"));
     BodyOf(pig).SetEnabled(false);
