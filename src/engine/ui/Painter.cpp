@@ -50,8 +50,8 @@ FlatVertex Painter::Vertex(Vec2 point, Vec2 uv, Color color) const {
 }
 
 bool Painter::Use(const AtlasRegion& picture) {
-    if (picture.texture && paint.texture != *picture.texture) {
-        paint.texture = *picture.texture;
+    if (paint.texture != picture.texture) {
+        paint.texture = picture.texture;
     }
-    return picture.texture != nullptr;
+    return static_cast<bool>(picture.texture);
 }

@@ -12,7 +12,5 @@ void RawImage::SetNativeSize() {
 }
 
 void RawImage::Draw(Painter& painter) const {
-    if (texture) {
-        painter.Quad(Area().LocalRect(), {&texture, {0, 1}, {1, 0}}, color);
-    }
+    painter.Quad(Area().LocalRect(), {texture, {0, 1}, {1, 0}}, color);
 }
