@@ -163,7 +163,7 @@ Json Without(Json object, std::string_view key) {
 }
 
 void Offset(Json& object, std::string_view key, Vec3 offset) {
-    object.Set(key, Json::FromVec3(object.Vec3Or(key, kZero) + offset));
+    object.Set(key, Json::FromVec3((object.Has(key) ? object[key].AsPosition() : kZero) + offset));
 }
 
 void AddRow(const Json& written, const Scope& scope, Json& list) {
@@ -172,7 +172,7 @@ void AddRow(const Json& written, const Scope& scope, Json& list) {
     const int count = RepeatCount(row["count"]);
     for (int i = 0; i < count; ++i) {
         if (auto child = ExpandObject(Without(written, "row"), TurnScope(scope, i, count), Role::Child)) {
-            Offset(*child, "at", row["step"].AsVec3() * static_cast<float>(i));
+            Offset(*child, "at", row["step"].AsPosition() * static_cast<float>(i));
             list.Add(*child);
         }
     }

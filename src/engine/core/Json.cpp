@@ -115,6 +115,10 @@ Vec3 Json::AsVec3() const {
     return ReadVector<3>(*this);
 }
 
+Vec3 Json::AsPosition() const {
+    return Count() == 2 ? Vec3(AsVec2(), 0) : AsVec3();
+}
+
 Vec4 Json::AsVec4() const {
     return ReadVector<4>(*this);
 }

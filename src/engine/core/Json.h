@@ -73,6 +73,9 @@ public:
     Vec3 AsVec3() const;
     Vec4 AsVec4() const;
 
+    /// A Vec3, or [x, y] for a place on a panel.
+    Vec3 AsPosition() const;
+
     const Array& Items() const;
     const MemberList& Members() const;
 

@@ -36,7 +36,7 @@ Ref<Object> Object::Copy(Vec3 position, Quat rotation, Ref<Object> newParent) co
     Object& copy = builder.MakeCopy(*this);
     copy.SetLocalPosition(newParent ? newParent->InverseTransformPoint(position) : position);
     copy.SetLocalRotation(newParent ? Inverse(newParent->Rotation()) * rotation : rotation);
-    return builder.PutIntoPlay(newParent);
+    return builder.PutIntoPlay(newParent, Keep::World);
 }
 
 void Object::Destroy() {

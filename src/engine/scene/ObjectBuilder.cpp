@@ -15,6 +15,19 @@ bool IsComponentKey(std::string_view key) {
     return (!key.empty() && std::isupper(static_cast<unsigned char>(key.front()))) || key.find("::") != key.npos;
 }
 
+/// Nearly every object of a panel has a rectangle, so its fields may be written as the object's own.
+Json WithRectangleInFull(Json object) {
+    Json rectangle = object.Has("RectTransform") ? object["RectTransform"] : Json::MakeObject().PlacedAt(object);
+    for (const std::string_view key : {"size", "anchor", "pivot"}) {
+        if (object.Has(key) && !object[key].IsNull()) {
+            rectangle.Set(key, object[key]);
+            object.Remove(key);
+            object.Set("RectTransform", rectangle);
+        }
+    }
+    return object;
+}
+
 }  // namespace
 
 ObjectBuilder::~ObjectBuilder() {
@@ -43,7 +56,8 @@ Object& ObjectBuilder::MakeObject(const Json& json, std::string_view defaultName
     } else if (parent) {
         object.layer = parent->layer;
     }
-    for (const auto& [key, value] : json.Members()) {
+    const Json members = WithRectangleInFull(json);
+    for (const auto& [key, value] : members.Members()) {
         if (!value.IsNull() && key != "name" && key != "layer" && key != "children") {
             ReadMember(object, key, value);
         }
@@ -58,7 +72,7 @@ Object& ObjectBuilder::MakeObject(const Json& json, std::string_view defaultName
 
 void ObjectBuilder::ReadMember(Object& object, const std::string& key, const Json& value) {
     if (key == "at") {
-        object.localPosition = value.AsVec3();
+        object.localPosition = value.AsPosition();
     } else if (key == "turn") {
         object.localRotation = Euler(value.AsVec3());
     } else if (key == "scale") {
@@ -141,11 +155,11 @@ void ObjectBuilder::MoveIntoScene(Object& object, Object* parent) {
     object.Link(parent);
 }
 
-Ref<Object> ObjectBuilder::PutIntoPlay(Ref<Object> parent) {
+Ref<Object> ObjectBuilder::PutIntoPlay(Ref<Object> parent, Keep keep) {
     Object& object = *std::exchange(root, nullptr);
     MoveIntoScene(object, parent.Pointer());
-    if (parent) {
-        object.TellParentChanged(Keep::Local);
+    if (parent || keep == Keep::World) {
+        object.TellParentChanged(keep);
     }
     object.RefreshShown();
     return object;

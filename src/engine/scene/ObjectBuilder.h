@@ -22,7 +22,9 @@ public:
     Object& MakeCopy(const Object& source);
 
     void KeepAsTemplate() { root = nullptr; }
-    Ref<Object> PutIntoPlay(Ref<Object> parent);
+
+    /// `keep` tells the components whether the tree has been given its place in the world.
+    Ref<Object> PutIntoPlay(Ref<Object> parent, Keep keep = Keep::Local);
 
     /// For a scene, whose file has a root that only holds the others.
     void PutChildrenIntoPlay();
