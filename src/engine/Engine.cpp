@@ -12,6 +12,7 @@
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Pointers.h"
 
 Engine::Engine(const EngineOptions& options) {
     const auto contentFolders = options.contentFolders.empty() ? Content::DefaultFolders() : options.contentFolders;
@@ -29,6 +30,7 @@ Engine::~Engine() {
     Scenes::Clear();
     World::Clear();
     Routines::Clear();
+    Pointers::Reset();
 
     // <tweens end here>
 
@@ -45,7 +47,7 @@ void Engine::RunFrame(float realSeconds) {
 
     Platform::BeginFrame(realSeconds);
 
-    // <pointer events here>
+    Pointers::Update();
 
     World::StartNewComponents();
     while (Time::NextFixedStep()) {

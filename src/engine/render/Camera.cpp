@@ -5,7 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/reflect/Register.h"
 
-REGISTER(Camera, Component, FIELDS(fieldOfView, nearClip, farClip, depth, cullingMask, background));
+REGISTER(Camera, Component, FIELDS(fieldOfView, nearClip, farClip, depth, cullingMask, background, parallelHeight));
 
 namespace {
 
@@ -13,11 +13,6 @@ namespace {
 std::vector<Camera*>& AllCameras() {
     static auto* cameras = new std::vector<Camera*>();
     return *cameras;
-}
-
-/// The size of the view one unit in front of the camera.
-Vec2 UnitViewSize(const Camera& camera) {
-    return Vec2(camera.Aspect(), 1) * 2.0f * std::tan(Radians(camera.fieldOfView) / 2);
 }
 
 }  // namespace
@@ -50,16 +45,22 @@ float Camera::Aspect() const {
     return Screen::Aspect();
 }
 
+Vec2 Camera::ViewSizeAt(float distance) const {
+    return Vec2(Aspect(), 1) *
+           (parallelHeight > 0 ? parallelHeight : 2 * distance * std::tan(Radians(fieldOfView) / 2));
+}
+
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
     const Vec3 local = Owner().InverseTransformDirection(point - Owner().Position());
-    if (local.z == 0) {
+    const Vec2 viewSize = ViewSizeAt(local.z);
+    if (viewSize.y == 0) {
         return kZero;
     }
-    return {Vec2(local) / (UnitViewSize(*this) * local.z) + 0.5f, local.z};
+    return {Vec2(local) / viewSize + 0.5f, local.z};
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
-    const Vec3 local((Vec2(point) - 0.5f) * UnitViewSize(*this) * point.z, point.z);
+    const Vec3 local((Vec2(point) - 0.5f) * ViewSizeAt(point.z), point.z);
     return Owner().Position() + Owner().TransformDirection(local);
 }
 
@@ -80,10 +81,16 @@ Vec3 Camera::ViewportToScreenPoint(Vec3 point) const {
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
-    const Vec3 step = Owner().TransformDirection(Vec3((point / Screen::Size() - 0.5f) * UnitViewSize(*this), 1));
+    if (parallelHeight > 0) {
+        return {ScreenToWorldPoint(Vec3(point, nearClip)), Owner().Forward()};
+    }
+    const Vec3 step = Owner().TransformDirection(Vec3((point / Screen::Size() - 0.5f) * ViewSizeAt(1), 1));
     return {Owner().Position() + step * nearClip, Normalized(step)};
 }
 
 View Camera::GetView(Vec2 size) const {
+    if (parallelHeight > 0) {
+        return View::Parallel(Owner().Position(), Owner().Rotation(), parallelHeight, farClip, size);
+    }
     return View::Perspective(Owner().Position(), Owner().Rotation(), fieldOfView, nearClip, farClip, size);
 }

@@ -3,18 +3,19 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/scene/Layers.h"
 #include "engine/core/Math.h"
 #include "engine/render/View.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 
-/// A perspective camera that looks along its object's forward axis and fills the screen.
+/// A camera that looks along its object's forward axis and fills the screen.
 ///
 /// Screen points are pixels and viewport points fractions, both from the bottom left; their z is the depth in front of
 /// the camera. The conversions work on a hidden or disabled camera too.
 class Camera : public Component {
 public:
-    float fieldOfView = 60;  // vertical, in degrees
+    float fieldOfView = 60;    // vertical, in degrees
+    float parallelHeight = 0;  // above 0: no perspective, and a view that many units high
     float nearClip = 1;
     float farClip = 1000;
     float depth = 0;  // cameras with a greater depth draw later, over the others
@@ -33,6 +34,9 @@ public:
     static std::vector<Camera*> Active();
 
     float Aspect() const;
+
+    /// The width and height of what it sees that far ahead.
+    Vec2 ViewSizeAt(float distance) const;
 
     Vec3 WorldToViewportPoint(Vec3 point) const;
     Vec3 ViewportToWorldPoint(Vec3 point) const;

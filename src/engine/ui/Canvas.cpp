@@ -4,10 +4,10 @@
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Brush.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Painter.h"
 
-REGISTER(Canvas, Component, FIELDS(sortingOrder, camera, distance));
+REGISTER(Canvas, Drawable, FIELDS(camera, distance));
 REGISTER(CanvasScaler, Component, FIELDS(match, designSize));
 REGISTER(HitTester, Component);
 ENUM(CanvasScaler::Match, Fit, Width, Height);
@@ -94,12 +94,11 @@ void Canvas::FitToScreen() {
     }
     const Object& eye = camera->Owner();
     const Vec2 size = Screen::Size() / ScaleFactor();
-    const float viewHeight = 2 * distance * std::tan(Radians(camera->fieldOfView) / 2);
     Owner().GetOrAdd<RectTransform>()->SetSize(size);
 
     // Writing an unchanged placement would make the whole tree work out its matrices again.
     const Vec3 position = eye.Position() + eye.Forward() * distance;
-    const Vec3 scale(viewHeight / size.y);
+    const Vec3 scale(camera->ViewSizeAt(distance).y / size.y);
     if (!Near(Owner().Position(), position) || Owner().Rotation() != eye.Rotation() || Owner().LocalScale() != scale) {
         Owner().SetPosition(position);
         Owner().SetRotation(eye.Rotation());
@@ -121,8 +120,8 @@ void Canvas::Submit(DrawList& list) {
             order = state.sortingOrder;
             list.Begin(*order, Owner().Position());
         }
-        Painter painter(list, graphic.Owner(), state);
-        graphic.Draw(painter);
+        Brush brush(list, graphic.Owner(), state);
+        graphic.Draw(brush);
     });
 }
 

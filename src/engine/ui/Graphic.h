@@ -3,7 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/ui/Widget.h"
 
-class Painter;
+class Brush;
 
 /// Something that a canvas draws in the object's rectangle. An object has at most one.
 class Graphic : public Widget {
@@ -11,7 +11,7 @@ public:
     Color color;
     bool raycastTarget = true;  // whether pointers hit its rectangle, however transparent it is
 
-    virtual void Draw(Painter& painter) const = 0;
+    virtual void Draw(Brush& brush) const = 0;
 
 protected:
     void OnLoaded(const Json& source) override;

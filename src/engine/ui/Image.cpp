@@ -1,7 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/reflect/Register.h"
-#include "engine/ui/Painter.h"
+#include "engine/ui/Brush.h"
 
 REGISTER(Image, Graphic, FIELDS(sprite, fill, fillAmount, keepAspect), CALLS(SetFillAmount, SetNativeSize));
 ENUM(Image::Fill, Right, Left, Up, Down, Clockwise, CounterClockwise);
@@ -54,7 +54,7 @@ Vec2 RoomFor(Vec2 borders, Vec2 size) {
 
 /// Draws the filled part with both of its ends. Borders too thick for the whole rectangle shrink in proportion, so
 /// that the ends of a bar stay round at any height.
-void DrawSliced(Painter& painter, const Image& image, const Rect& whole, const Rect& filled) {
+void DrawSliced(Brush& brush, const Image& image, const Rect& whole, const Rect& filled) {
     const SpriteBorder border = image.sprite.Border();
     const Vec2 low(border.left, border.bottom);
     const Vec2 high(border.right, border.top);
@@ -68,10 +68,10 @@ void DrawSliced(Painter& painter, const Image& image, const Rect& whole, const R
     const auto cell = [](const std::array<Vec2, 4>& lines, int column, int row) {
         return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
     };
-    const AtlasRegion picture = image.sprite.Region(painter.PixelsPerUnit() * shrink);
+    const AtlasRegion picture = image.sprite.Region(brush.PixelsPerUnit() * shrink);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            painter.Quad(cell(cuts, column, row), picture, image.color, cell(shares, column, row));
+            brush.Quad(cell(cuts, column, row), picture, image.color, cell(shares, column, row));
         }
     }
 }
@@ -88,7 +88,7 @@ void Image::SetNativeSize() {
     }
 }
 
-void Image::Draw(Painter& painter) const {
+void Image::Draw(Brush& brush) const {
     const float amount = Clamp01(fillAmount);
     const Rect area = Area().LocalRect();
     if (!sprite || amount == 0 || area.Size().x <= 0 || area.Size().y <= 0) {
@@ -98,15 +98,15 @@ void Image::Draw(Painter& painter) const {
     const bool isRound = fill == Fill::Clockwise || fill == Fill::CounterClockwise;
     const Rect shares = FilledShares(fill, amount);
     if (!isRound && !sprite.Border().IsEmpty()) {
-        DrawSliced(painter, *this, rect, Part(rect, shares));
+        DrawSliced(brush, *this, rect, Part(rect, shares));
         return;
     }
     const Vec2 stretch = rect.Size() / sprite.Size();
-    const AtlasRegion picture = sprite.Region(painter.PixelsPerUnit() * std::max(stretch.x, stretch.y));
+    const AtlasRegion picture = sprite.Region(brush.PixelsPerUnit() * std::max(stretch.x, stretch.y));
     if (isRound) {
-        painter.Fan(rect, picture, color, FilledRim(fill, amount));
+        brush.Fan(rect, picture, color, FilledRim(fill, amount));
     } else {
-        painter.Quad(Part(rect, shares), picture, color, shares);
+        brush.Quad(Part(rect, shares), picture, color, shares);
     }
 }
 

@@ -21,7 +21,7 @@ public:
     /// Gives the rectangle the sprite's own size, which it also has when content gives it none.
     void SetNativeSize();
 
-    void Draw(Painter& painter) const override;
+    void Draw(Brush& brush) const override;
 
 protected:
     void OnLoaded(const Json& source) override;

@@ -1,7 +1,7 @@
 #include "engine/ui/RawImage.h"
 
 #include "engine/reflect/Register.h"
-#include "engine/ui/Painter.h"
+#include "engine/ui/Brush.h"
 
 REGISTER(RawImage, Graphic, FIELDS(texture), CALLS(SetNativeSize));
 
@@ -11,6 +11,6 @@ void RawImage::SetNativeSize() {
     }
 }
 
-void RawImage::Draw(Painter& painter) const {
-    painter.Quad(Area().LocalRect(), {texture, {0, 1}, {1, 0}}, color);
+void RawImage::Draw(Brush& brush) const {
+    brush.Quad(Area().LocalRect(), {texture, {0, 1}, {1, 0}}, color);
 }

@@ -11,5 +11,5 @@ public:
     /// Gives the rectangle the texture's own size.
     void SetNativeSize();
 
-    void Draw(Painter& painter) const override;
+    void Draw(Brush& brush) const override;
 };

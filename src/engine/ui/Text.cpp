@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/sprites/Sprite.h"
-#include "engine/ui/Painter.h"
+#include "engine/ui/Brush.h"
 
 REGISTER(Text, Graphic, FIELDS(text, style, fontSize, outlineColor, align, wrap, lineSpacing, tags), CALLS(SetText));
 
@@ -25,20 +25,20 @@ const TextLayout& Text::Layout() const {
     return cache.layout;
 }
 
-void Text::Draw(Painter& painter) const {
+void Text::Draw(Brush& brush) const {
     TextStyle look = style;
     look.color = color;
     look.strokeColor = outlineColor.value_or(style.strokeColor);
 
     std::vector<TextQuad> quads;
-    Font::AppendQuads(Layout(), look, painter.PixelsPerUnit(), quads);
+    Font::AppendQuads(Layout(), look, brush.PixelsPerUnit(), quads);
     const Vec2 corner = Area().LocalRect().min;
     for (const TextQuad& quad : quads) {
         const Rect rect{corner + quad.bottomLeft, corner + quad.topRight};
-        painter.GradientQuad(rect, quad.region, quad.bottomColor, quad.topColor);
+        brush.GradientQuad(rect, quad.region, quad.bottomColor, quad.topColor);
     }
     if (showsCaret && Repeat(Time::RealNow(), kCaretPeriod) < kCaretPeriod / 2) {
-        DrawCaret(painter, corner + Layout().end);
+        DrawCaret(brush, corner + Layout().end);
     }
 }
 
@@ -49,8 +49,8 @@ void Text::OnLoaded(const Json& source) {
     }
 }
 
-void Text::DrawCaret(Painter& painter, Vec2 middle) const {
+void Text::DrawCaret(Brush& brush, Vec2 middle) const {
     const Vec2 half = Vec2(kCaretWidth, Layout().fontSize) / 2.0f;
     const Vec2 center = middle + Vec2(kCaretWidth, 0);
-    painter.Quad({center - half, center + half}, Sprite::White().Region(1), color);
+    brush.Quad({center - half, center + half}, Sprite::White().Region(1), color);
 }

@@ -28,7 +28,7 @@ public:
     /// The lines as they are drawn.
     const TextLayout& Layout() const;
 
-    void Draw(Painter& painter) const override;
+    void Draw(Brush& brush) const override;
 
 protected:
     void OnLoaded(const Json& source) override;
@@ -41,7 +41,7 @@ private:
         TextLayout layout;
     };
 
-    void DrawCaret(Painter& painter, Vec2 middle) const;
+    void DrawCaret(Brush& brush, Vec2 middle) const;
 
     mutable Cache cache;
 };

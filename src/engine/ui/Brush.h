@@ -7,9 +7,9 @@
 #include "engine/ui/CanvasState.h"
 
 /// Puts one graphic's shapes, given in its object's own space, into a draw list.
-class Painter {
+class Brush {
 public:
-    Painter(DrawList& list, const Object& object, const CanvasState& state);
+    Brush(DrawList& list, const Object& object, const CanvasState& state);
 
     /// How fine a picture must be, in pixels for one unit of the object's space.
     float PixelsPerUnit() const { return pixelsPerUnit; }

@@ -1,8 +1,8 @@
-#include "engine/ui/Painter.h"
+#include "engine/ui/Brush.h"
 
 #include "engine/scene/Object.h"
 
-Painter::Painter(DrawList& list, const Object& object, const CanvasState& state) : list(list), tint(state.tint) {
+Brush::Brush(DrawList& list, const Object& object, const CanvasState& state) : list(list), tint(state.tint) {
     const Mat4& placement = object.WorldMatrix();
     right = Vec3(placement[0]) * state.zoom;
     up = Vec3(placement[1]) * state.zoom;
@@ -20,11 +20,11 @@ Painter::Painter(DrawList& list, const Object& object, const CanvasState& state)
     }
 }
 
-void Painter::Quad(const Rect& rect, const AtlasRegion& picture, Color color, const Rect& part) {
+void Brush::Quad(const Rect& rect, const AtlasRegion& picture, Color color, const Rect& part) {
     GradientQuad(rect, picture, color, color, part);
 }
 
-void Painter::GradientQuad(const Rect& rect, const AtlasRegion& picture, Color bottom, Color top, const Rect& part) {
+void Brush::GradientQuad(const Rect& rect, const AtlasRegion& picture, Color bottom, Color top, const Rect& part) {
     if (rect.max.x <= rect.min.x || rect.max.y <= rect.min.y || !Use(picture)) {
         return;
     }
@@ -34,7 +34,7 @@ void Painter::GradientQuad(const Rect& rect, const AtlasRegion& picture, Color b
                          Vertex(rect.max, to, top), Vertex({rect.min.x, rect.max.y}, {from.x, to.y}, top)});
 }
 
-void Painter::Fan(const Rect& rect, const AtlasRegion& picture, Color color, std::span<const Vec2> rim) {
+void Brush::Fan(const Rect& rect, const AtlasRegion& picture, Color color, std::span<const Vec2> rim) {
     if (!Use(picture)) {
         return;
     }
@@ -45,11 +45,11 @@ void Painter::Fan(const Rect& rect, const AtlasRegion& picture, Color color, std
     }
 }
 
-FlatVertex Painter::Vertex(Vec2 point, Vec2 uv, Color color) const {
+FlatVertex Brush::Vertex(Vec2 point, Vec2 uv, Color color) const {
     return {origin + right * point.x + up * point.y, uv, color * tint};
 }
 
-bool Painter::Use(const AtlasRegion& picture) {
+bool Brush::Use(const AtlasRegion& picture) {
     if (paint.texture != picture.texture) {
         paint.texture = picture.texture;
     }

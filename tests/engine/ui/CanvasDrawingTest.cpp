@@ -1,0 +1,128 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTest.h"
+
+namespace {
+
+class CanvasDrawingTest : public UiTest {
+protected:
+    Rect Extent(const DrawList& list) const {
+        Bounds bounds;
+        for (const auto& vertex : list.Vertices()) {
+            bounds.Include(Vec3(PlaceOf(vertex.position), 0));
+        }
+        return {Vec2(bounds.min), Vec2(bounds.max)};
+    }
+
+    float CoveredArea(const DrawList& list) const {
+        float area = 0;
+        for (size_t i = 0; i < list.Indices().size(); i += 3) {
+            const auto corner = [&](int k) { return list.Vertices()[list.Indices()[i + k]].position; };
+            area += Length(Cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+        }
+        return area;
+    }
+};
+
+}  // namespace
+
+TEST_F(CanvasDrawingTest, AFilledImageCoversItsShare) {
+    using Fill = Image::Fill;
+    const struct {
+        Fill fill;
+        float amount;
+        Rect extent;
+        float area;
+    } cases[] = {{Fill::Right, 0.25f, {{-50, -50}, {-25, 50}}, 2500},
+                 {Fill::Left, 0.25f, {{25, -50}, {50, 50}}, 2500},
+                 {Fill::Up, 7, {{-50, -50}, {50, 50}}, 10000},
+                 {Fill::Down, 0.5f, {{-50, 0}, {50, 50}}, 5000},
+                 {Fill::Clockwise, 0.375f, {{0, -50}, {50, 50}}, 3750},
+                 {Fill::CounterClockwise, 0.25f, {{-50, 0}, {0, 50}}, 2500}};
+    const Ref<Image> image = Add(R"({"size": 100, "Image": {}})")->Get<Image>();
+    for (const auto& [fill, amount, extent, area] : cases) {
+        image->fill = fill;
+        image->SetFillAmount(amount);
+        const DrawList list = Draw();
+        EXPECT_THAT(Extent(list).min, IsAt(extent.min.x, extent.min.y));
+        EXPECT_THAT(Extent(list).max, IsAt(extent.max.x, extent.max.y));
+        EXPECT_NEAR(CoveredArea(list), area, 1);
+    }
+    for (const float nothing : {-1.0f, std::nanf("")}) {
+        image->SetFillAmount(nothing);
+        EXPECT_EQ(image->FillAmount(), 0);
+        EXPECT_TRUE(Draw().Items().empty());
+    }
+}
+
+TEST_F(CanvasDrawingTest, SlicesKeepTheirSizeAndNeverOverlap) {
+    WriteContent("sprites/frame.svg", R"(<svg viewBox="0 0 40 30" border="10"><rect width="40" height="30"/></svg>)");
+    const Ref<Image> image = Add(R"({"Image": "frame"})")->Get<Image>();
+    EXPECT_THAT(image->Area().Size(), IsAt(40, 30));
+
+    const struct {
+        Vec2 size;
+        float amount;
+        Vec2 corner;
+    } cases[] = {{{200, 100}, 1, {10, 10}}, {{200, 10}, 1, {5, 5}}, {{200, 100}, 0.02f, {2, 10}}};
+    for (const auto& [size, amount, corner] : cases) {
+        image->Area().SetSize(size);
+        image->SetFillAmount(amount);
+        const DrawList list = Draw();
+        EXPECT_THAT(PlaceOf(list.Vertices()[2].position) + size / 2.0f, IsAt(corner.x, corner.y));
+        EXPECT_NEAR(CoveredArea(list), size.x * size.y * amount, 1);
+    }
+}
+
+TEST_F(CanvasDrawingTest, NestedCanvasesSortByOrderAndGroupsMultiplyTheirAlpha) {
+    Add(R"({"Canvas": {"sortingOrder": 4}, "CanvasGroup": 0.5,
+            "children": [{"CanvasGroup": 0.5, "Image": {}}]})");
+    Add(R"({"Canvas": {"sortingOrder": 2}, "Image": {}})");
+    const DrawList list = Draw();
+    ASSERT_EQ(list.Indices().size(), 12);
+    EXPECT_EQ(list.Vertices()[list.Indices().front()].color.a, 255);
+    EXPECT_EQ(list.Vertices()[list.Indices().back()].color.a, 64);
+}
+
+TEST_F(CanvasDrawingTest, ADialogIsOneDrawCallAndAClipAreaAnother) {
+    Add(R"({"base": "ui/dialog", "with": {"title": "设置 12"}, "active": true})");
+    EXPECT_EQ(Draw().Items().size(), 1);
+
+    Add(R"({"size": 100, "ClipArea": {}, "children": [{"size": 100, "at": [30, 0], "ClipArea": {}, "Image": {}}]})");
+    const DrawList list = Draw();
+    ASSERT_EQ(list.Items().size(), 2);
+    EXPECT_THAT(PlaceOf(list.Items()[1].paint.clip->from), IsAt(-20, -50));
+    EXPECT_THAT(PlaceOf(list.Items()[1].paint.clip->to), IsAt(50, 50));
+}
+
+TEST_F(CanvasDrawingTest, APressedButtonSinksOnlyInThePicture) {
+    const Ref<Object> button = Add(R"({"at": [100, 0], "size": 100, "Image": {}, "Button": {}})");
+    Press({149, 0});
+    RunSeconds(0.2f);
+    EXPECT_THAT(Extent(Draw()).Center(), IsAt(100, 0));
+    EXPECT_LT(Extent(Draw()).Size().x, 95);
+    EXPECT_EQ(Canvas::HitAt(PixelAt({149, 0})), button);
+
+    button->Hide();
+    Release();
+    button->Show();
+    EXPECT_THAT(Extent(Draw()).Size(), IsAt(100, 100));
+}
+
+TEST_F(CanvasDrawingTest, TextFollowsItsWordsAndItsRectangle) {
+    const Ref<Text> text = Add(R"({"size": [100, 200], "Text": {"style": "body", "fontSize": 20}})")->Get<Text>();
+    EXPECT_EQ(text->color, TextStyle::Named("body").color);
+    text->text = "一二三四五六七八九十";
+    EXPECT_LE(text->Layout().size.x, 100);
+    EXPECT_EQ(text->Layout().lineCount, 1);
+
+    text->wrap = true;
+    text->Area().SetSize({110, 200});
+    EXPECT_EQ(text->Layout().lineCount, 2);
+    EXPECT_EQ(text->Layout().fontSize, 20);
+
+    text->Area().SetSize({0, 0});
+    EXPECT_THAT(Extent(Draw()).Center(), IsAt(0, 0, 3));
+    EXPECT_GT(Extent(Draw()).Size().x, 190);
+}
