@@ -8,8 +8,6 @@
 
 class Camera;
 class Graphic;
-template <class T>
-struct Registration;
 
 /// Draws the graphics on and below its object, in hierarchy order, at its `sortingOrder`.
 ///

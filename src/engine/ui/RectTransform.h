@@ -3,9 +3,6 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
-template <class T>
-struct Registration;
-
 /// The part of its parent's rectangle that a UI node holds on to, in shares of it from the bottom left. Along an axis
 /// where `min` and `max` differ, the node stretches with the parent.
 struct Anchor {
