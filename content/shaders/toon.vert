@@ -41,8 +41,8 @@ vec4 PushedOut(vec4 clip, vec3 worldNormal, float pixels) {
 }
 
 // The overlay and the fog, then premultiplication.
-vec3 Veiled(vec3 c, float fog, float alpha) {
-    return mix(mix(c, overlay.rgb, overlay.a), fogColor.rgb, fog) * alpha;
+vec3 Veiled(vec3 c, float cover, float fog, float alpha) {
+    return mix(mix(c, overlay.rgb, cover), fogColor.rgb, fog) * alpha;
 }
 
 void main() {
@@ -54,7 +54,7 @@ void main() {
     gl_Position = PushedOut(worldToClip * world, worldNormal, outline);
 
     float unlit = max(finish.z / 255.0, effects.z);
-    float snow = effects.y * smoothstep(0.0, 0.55, n.y) * isFill;
+    float snow = effects.y * smoothstep(0.0, 0.55, n.y) * isFill * step(0.99, color.a);  // none on glass or shade
     vec3 c = mix(color.rgb * tint.rgb, kSnow, 0.9 * snow) * lightColor;
     float facing = dot(n, kLight);
     vec3 shade = c * mix(c, vec3(1), 0.62) * mix(vec3(0.74, 0.62, 0.80), vec3(0.86, 0.82, 0.96), n.y * 0.5 + 0.5);
@@ -62,8 +62,9 @@ void main() {
 
     float fog = fogColor.a * pow(clamp(dot(fogPlane, world), 1e-6, 1.0), 0.7);
     float alpha = color.a * tint.a;
-    shadeAndFacing = vec4(Veiled(mix(shade, c, unlit), fog, alpha), facing);
-    litAndAlpha = vec4(Veiled(mix(lit, c, unlit), fog, alpha), alpha * effects.w);
+    float cover = overlay.a * mix(0.3, 1.0, isFill);  // outlines stay dark
+    shadeAndFacing = vec4(Veiled(mix(shade, c, unlit), cover, fog, alpha), facing);
+    litAndAlpha = vec4(Veiled(mix(lit, c, unlit), cover, fog, alpha), alpha * effects.w);
 #ifdef GLOSSY
     normalAndGloss = vec4(n, finish.y / 255.0);
     eyeAndShine = vec4(worldToStage * normalize(eye.xyz - world.xyz * eye.w), (1.0 - unlit) * (1.0 - fog) * alpha);

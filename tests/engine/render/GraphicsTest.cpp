@@ -162,6 +162,32 @@ TEST_F(GraphicsTest, TexturesAreUprightUpdatedInPartAndClipped) {
     EXPECT_THROW(texture.Update(5, 0, Bitmap(4, 4)), std::out_of_range);
 }
 
+TEST_F(GraphicsTest, AMaterialsTextureLiesUprightOnAShapeAndScrolls) {
+    Bitmap corners(8, 8, kRed);
+    std::fill_n(corners.pixels.begin(), 8 * 4, kGreen);
+    Texture texture(corners, Texture::Wrap::Repeat);
+    texture.Update(4, 0, Bitmap(4, 4, kBlue));
+    const Ref<Object> board =
+        Spawn(R"({"Model": [{"flat": {"rect": 8}, "axis": "x", "color": "#FFFFFF", "unlit": 1}]})");
+    Material material = board->Get<Model>()->OwnMaterial();
+    material.SetMainTexture(texture);
+    EXPECT_THAT(Seen({0, 2, 2}), Shows(kBlue));
+    EXPECT_THAT(Seen({0, -2, 2}), Shows(kRed));
+    material.SetMainTextureOffset({-2.5f, 0});
+    EXPECT_THAT(Seen({0, 2, 2}), Shows(kGreen));
+}
+
+TEST_F(GraphicsTest, AShadowStaysOnItsGroundAndALightTintsModels) {
+    camera->Owner().SetPosition({50, 20, 0});
+    camera->Owner().LookAt(kZero);
+    Spawn(R"({"at": [0, 6, -8], "BlobShadow": {"size": 8, "opacity": 1, "ground": 0}, "Light": "#00FFFF"})");
+    Ball("#FFFF00", {0, 0, 8});
+    const Bitmap picture = Graphics::TakePicture();
+    EXPECT_LT(At(picture, {0, 0, -8}).g, 100);
+    EXPECT_THAT(At(picture, {0, 6, -8}), Shows(kPaper));
+    EXPECT_THAT(At(picture, {0, 0, 8}), Shows(kGreen));
+}
+
 TEST_F(GraphicsTest, TheSkyStaysBehindAndFogThickensWithDistance) {
     Spawn(R"({"Sky": {"colors": ["#0000FF", "#00FF00"], "reach": 0.25},
               "Fog": {"color": "#FFFFFF", "start": 5, "end": 50, "strength": 0.5}})");

@@ -36,6 +36,11 @@ void AddTriangle(MeshData& mesh, uint32_t a, uint32_t b, uint32_t c) {
     }
     mesh.indices.insert(mesh.indices.end(), {a, b, c});
 }
+/// A texture is stretched over a form's own x and y, upright.
+Vec2 TexturePoint(Vec3 position, const Bounds& bounds) {
+    return {InverseLerp(bounds.min.x, bounds.max.x, position.x), InverseLerp(bounds.max.y, bounds.min.y, position.y)};
+}
+
 }  // namespace
 
 Style Style::Painted(Gradient paint, float paintUnlit) const {
@@ -66,7 +71,8 @@ void Piece::AddTo(MeshData& mesh, float pixelsPerUnit) const {
                                  .color = ColorOf(point, style, bounds),
                                  .outline = std::min(style.outline, widestOutline),
                                  .gloss = style.gloss,
-                                 .unlit = style.unlit});
+                                 .unlit = style.unlit,
+                                 .uv = TexturePoint(point.position, bounds)});
     }
     for (size_t i = 0; i < sheet.triangles.size(); i += 3) {
         AddTriangle(mesh, first + sheet.triangles[i], first + sheet.triangles[i + 1], first + sheet.triangles[i + 2]);
