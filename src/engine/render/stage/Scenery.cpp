@@ -1,5 +1,7 @@
 #include "engine/render/stage/Scenery.h"
 
+#include <bit>
+
 #include "engine/reflect/Register.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
@@ -24,6 +26,15 @@ std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
 
 std::uint64_t Mixed(std::uint64_t hash, const void* identity) {
     return Mixed(hash, reinterpret_cast<std::uintptr_t>(identity));
+}
+
+std::uint64_t Mixed(std::uint64_t hash, const Mat4& placement) {
+    for (int column = 0; column < 4; column++) {
+        for (int row = 0; row < 3; row++) {
+            hash = Mixed(hash, std::uint64_t{std::bit_cast<std::uint32_t>(placement[column][row])});
+        }
+    }
+    return hash;
 }
 
 int Cell(float coordinate) {
@@ -75,7 +86,7 @@ void Scenery::Take(Model& model, std::uint64_t materials, const DrawList& list) 
     Chunk& chunk = chunks[{Cell(bounds.Center().x), Cell(bounds.Center().z), materials}];
     chunk.models.push_back(&model);
     chunk.bounds.Include(bounds);
-    chunk.signature = Mixed(Mixed(Mixed(chunk.signature, &model), model.Geometry()), placement);
+    chunk.signature = Mixed(Mixed(chunk.signature, model.Geometry()), model.Owner().WorldMatrix());
 }
 
 void Scenery::Submit(DrawList& list) {
@@ -96,7 +107,8 @@ void Scenery::Submit(DrawList& list) {
 void Scenery::SubmitChunk(Chunk& chunk, DrawList& list) const {
     const View& view = list.GetView();
     const float pixelsPerUnit = view.PixelsPerUnit(view.Depth(chunk.bounds.Center())) * list.Detail();
-    if (!chunk.mesh || chunk.meshSignature != chunk.signature || !IsAlikeInSize(pixelsPerUnit, chunk.meshPixelsPerUnit)) {
+    if (!chunk.mesh || chunk.meshSignature != chunk.signature ||
+        !IsAlikeInSize(pixelsPerUnit, chunk.meshPixelsPerUnit)) {
         MeshData merged;
         for (Model* model : chunk.models) {
             if (const std::shared_ptr<const Mesh> mesh = model->MeshFor(view, list.Detail())) {
