@@ -1,0 +1,23 @@
+#pragma once
+
+#include "state/Data.h"
+#include "tests/support/EngineTest.h"
+
+/// An EngineTest that can bring the game up. Write content or stored values first, then call Boot.
+class UnbootedGameTest : public EngineTest {
+protected:
+    /// Puts `boot/Kept` and the three pools into play, runs their first frame, and reads the saved game.
+    void Boot();
+
+    /// Stops the engine and boots again on the same data folder. The game's statics are not reset.
+    void Reboot();
+
+    static int ItemCount(int itemId);
+    static void SetItemCount(int itemId, int count);
+};
+
+/// The game as it stands behind the main menu, on a new save.
+class GameTest : public UnbootedGameTest {
+protected:
+    GameTest() { Boot(); }
+};
