@@ -1,10 +1,12 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/FullScreenMovie.h"
 #include "engine/content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Store.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Pointers.h"
 
 Engine::Engine(const EngineOptions& options) {
@@ -36,12 +39,19 @@ Engine::~Engine() {
 
     Physics::Stop();
 
+    FullScreenMovie::Stop();
     Audio::Close();
 
     Platform::Stop();
 }
 
 void Engine::RunFrame(float realSeconds) {
+    if (FullScreenMovie::IsPlaying()) {
+        WallClock::Advance(realSeconds);
+        FullScreenMovie::Advance(realSeconds);
+        return;
+    }
+
     Time::BeginFrame(realSeconds);
     Scenes::Advance();
 
@@ -66,6 +76,7 @@ void Engine::RunFrame(float realSeconds) {
     World::LateUpdate();
     // <particles and trails here>
 
+    Gui::RunPass();
     Routines::ResumeAtEndOfFrame();
 
     // What this frame has shown must not be drawn before it has started.

@@ -12,6 +12,7 @@ bool IsPlaying();
 
 // For the engine's frame:
 
+/// Takes the place of the game's frame, and its input.
 void Advance(float realSeconds);
 void Stop();
 

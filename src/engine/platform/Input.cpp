@@ -154,6 +154,13 @@ bool Apply(const ReleaseAllEvent&) {
     return done;
 }
 
+bool IsRelease(const Event& event) {
+    if (const auto* key = std::get_if<KeyEvent>(&event)) {
+        return !key->down;
+    }
+    return std::holds_alternative<ReleaseEvent>(event) || std::holds_alternative<ReleaseAllEvent>(event);
+}
+
 void ForgetLastFrame() {
     state.frameEdges = {};
     state.wheel = 0;
@@ -273,6 +280,13 @@ void Input::BeginFrame() {
     while (!state.queue.empty() && std::visit([](const auto& event) { return Apply(event); }, state.queue.front())) {
         state.queue.pop_front();
     }
+}
+
+bool Input::SkipFrame() {
+    const bool wasTouched =
+        std::ranges::any_of(state.queue, [](const Event& event) { return std::holds_alternative<PressEvent>(event); });
+    std::erase_if(state.queue, [](const Event& event) { return !IsRelease(event); });
+    return wasTouched;
 }
 
 void Input::EndFixedStep() {

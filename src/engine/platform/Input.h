@@ -68,5 +68,8 @@ public:
     // The engine's frame calls these.
     static void BeginFrame();
     static void EndFixedStep();
+    /// In place of BeginFrame while the game stands still. Only releases are kept for its next frame, so that nothing
+    /// stays held. Answers whether a touch went down.
+    static bool SkipFrame();
     static void Reset();
 };

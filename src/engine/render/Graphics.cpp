@@ -13,6 +13,7 @@
 #include "engine/render/Window.h"
 #include "engine/render/gl/Painter.h"
 #include "engine/render/gl/RenderTarget.h"
+#include "engine/ui/Gui.h"
 
 namespace {
 
@@ -40,9 +41,17 @@ Studio& TheStudio() {
     return studio;
 }
 
+void DrawOverlays(const RenderTarget& target) {
+    if (!Gui::IsEmpty()) {
+        DrawList list;
+        Gui::Submit(list, target.Size());
+        TheStudio().painter.Draw(list, target);
+    }
+}
+
 void DrawCameras(const RenderTarget& target, float detail) {
     Studio& studio = TheStudio();
-    const std::vector<Camera*> cameras = Camera::Active();
+    const std::vector<Camera*> cameras = Gui::HidesCameras() ? std::vector<Camera*>() : Camera::Active();
     studio.lists.resize(cameras.size());
 
     // From the top down, as far as a camera that hides all below it.
@@ -64,6 +73,7 @@ void DrawCameras(const RenderTarget& target, float detail) {
         studio.painter.Draw(list, target);
         list.Reset({});  // lets go of its meshes and textures
     }
+    DrawOverlays(target);
     ShapeMeshes::Age();
 }
 

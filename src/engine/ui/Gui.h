@@ -65,6 +65,9 @@ private:
 void RunPass();
 void Clear();
 bool IsEmpty();
+/// Until the next Clear: what is placed covers the screen, so the cameras need not draw.
+void HideCameras();
+bool HidesCameras();
 /// Starts the list anew, for a picture of that many pixels, with what was placed.
 void Submit(DrawList& list, Vec2 pictureSize);
 

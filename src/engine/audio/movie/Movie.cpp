@@ -1,0 +1,49 @@
+#include "engine/audio/movie/Movie.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/movie/MovieDecoder.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+/// A decoder that is opened when it is first needed. Pictures that are yet to be drawn share it.
+class Movie::Reel {
+public:
+    explicit Reel(std::string path) : path(std::move(path)) {}
+
+    MovieDecoder* Decoder() {
+        if (!decoder) {
+            decoder = MovieDecoder::Open(path);
+        }
+        return decoder->get();
+    }
+
+private:
+    std::string path;
+    std::optional<std::unique_ptr<MovieDecoder>> decoder;
+};
+
+Movie::Movie(const std::string& assetName) : path(Files::AssetFolder() + "/" + assetName), info(MovieInfo::Read(path)) {
+    if (info) {
+        Rewind();
+    } else {
+        Log::Warning("The movie {} is missing or damaged", assetName);
+    }
+}
+
+void Movie::Rewind() {
+    time = 0;
+    reel = std::make_shared<Reel>(path);
+    if (Audio::IsOpen() && reel->Decoder()) {
+        sound = Playback(reel->Decoder()->DecodeSound());
+    }
+}
+
+Texture Movie::Picture() const {
+    if (!info) {
+        return {};
+    }
+    return Texture(info->width, info->height, [reel = reel, time = time] {
+        MovieDecoder* decoder = reel->Decoder();
+        return decoder ? decoder->PictureAt(time) : Bitmap(1, 1, Pixel{.a = 255});
+    });
+}
