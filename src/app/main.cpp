@@ -5,6 +5,7 @@
 
 #include "app/FramePacer.h"
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -60,6 +61,7 @@ void Play(const Options& options) {
         .seed = std::random_device()(),
     });
     Desktop desktop(kTitle, mode);
+    Audio::OpenDevice();
     LaunchGame();
     RunUntilQuit(engine, desktop);
 }
