@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tween.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/FullScreenMovie.h"
 #include "engine/content/Content.h"
@@ -35,7 +37,7 @@ Engine::~Engine() {
     Routines::Clear();
     Pointers::Reset();
 
-    // <tweens end here>
+    Tween::Clear();
 
     Physics::Stop();
 
@@ -70,7 +72,10 @@ void Engine::RunFrame(float realSeconds) {
     World::StartNewComponents();
     World::Update();
     Routines::ResumeDue();
-    // <tweens and animators here>
+    Tween::StepAll();
+    // State behaviours act on their owners, so those that were just shown start first.
+    World::StartNewComponents();
+    Animator::StepAll();
 
     Physics::SettleMoves();
     World::LateUpdate();

@@ -70,7 +70,7 @@ private:
     void OnLoaded(const Json& source) override;
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
+    void OnHidden() override;
 
     /// Null without a graph.
     AnimatorMachine* Machine() const;

@@ -22,6 +22,7 @@ struct FieldInfo {
 struct CallInfo {
     std::string_view name;
     Json (*invoke)(void* instance, std::span<const Json> arguments, Object* owner);
+    void (*checkArguments)(std::span<const Json> arguments, Object* owner);  // throws where `invoke` would
     int argumentCount;
     bool isStatic;
 };

@@ -27,10 +27,16 @@ struct Signature {
     static constexpr int kArgumentCount = sizeof...(Arguments);
     static constexpr bool kIsStatic = std::is_void_v<Instance>;
 
-    template <class Class, auto operation>
-    static Json Invoke([[maybe_unused]] void* instance, std::span<const Json> json, [[maybe_unused]] Object* owner) {
+    static auto ReadArguments(std::span<const Json> json, [[maybe_unused]] Object* owner) {
         [[maybe_unused]] auto next = json.begin();
-        std::tuple<std::decay_t<Arguments>...> arguments{ReadValue<std::decay_t<Arguments>>(*next++, owner)...};
+        return std::tuple<std::decay_t<Arguments>...>{ReadValue<std::decay_t<Arguments>>(*next++, owner)...};
+    }
+
+    static void CheckArguments(std::span<const Json> json, Object* owner) { ReadArguments(json, owner); }
+
+    template <class Class, auto operation>
+    static Json Invoke([[maybe_unused]] void* instance, std::span<const Json> json, Object* owner) {
+        auto arguments = ReadArguments(json, owner);
         const auto call = [&](auto&... values) -> Result {
             if constexpr (kIsStatic) {
                 return operation(values...);
@@ -111,8 +117,8 @@ private:
 
     template <class Form, auto operation>
     void AddCall(std::string_view name) {
-        definition.calls.push_back(
-            {name, &Form::template Invoke<Class, operation>, Form::kArgumentCount, Form::kIsStatic});
+        definition.calls.push_back({name, &Form::template Invoke<Class, operation>, &Form::CheckArguments,
+                                    Form::kArgumentCount, Form::kIsStatic});
     }
 
     ClassInfo::Definition definition;

@@ -69,6 +69,9 @@ std::string Component::Describe() const {
 
 /// Brings the callbacks in line with the flags. Each step looks at them anew, as a callback may have changed them.
 void Component::RefreshRunning() {
+    if (std::exchange(owesOnHidden, false) && created) {
+        Safely([this] { OnHidden(); });
+    }
     if (!created && owner->IsShown() && !isDying) {
         created = true;
         Safely([this] { OnCreate(); });

@@ -103,6 +103,9 @@ protected:
     /// Also before a running component is destroyed.
     virtual void OnDisable() {}
 
+    /// When its object stops being shown, even if the component is disabled; before OnDisable.
+    virtual void OnHidden() {}
+
     /// Only if it was created.
     virtual void OnDestroy() {}
 
@@ -140,6 +143,7 @@ private:
     bool running = false;
     bool started = false;
     bool isDying = false;
+    bool owesOnHidden = false;
     unsigned runCount = 0;      // raised when it stops running, which voids its entries in the phase lists
     unsigned routineEpoch = 0;  // raised to stop its routines
     std::array<bool, kPhaseCount> ignores{};

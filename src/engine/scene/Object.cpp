@@ -92,6 +92,7 @@ void Object::SpreadShown(bool isParentShown, std::vector<Component*>& affected) 
         affected.push_back(component.get());
         if (!shown) {
             component->StopAllRoutines();
+            component->owesOnHidden = true;
         }
     }
     for (Object* child : children) {
