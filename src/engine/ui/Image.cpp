@@ -8,6 +8,9 @@ ENUM(Image::Fill, Right, Left, Up, Down, Clockwise, CounterClockwise);
 
 namespace {
 
+// A sprite stretched further than this is a soft backdrop, which would be slow to paint and gain nothing by it.
+constexpr float kMostSharpStretch = 4;
+
 Rect Part(const Rect& rect, const Rect& shares) {
     return {rect.min + rect.Size() * shares.min, rect.min + rect.Size() * shares.max};
 }
@@ -102,7 +105,8 @@ void Image::Draw(Brush& brush) const {
         return;
     }
     const Vec2 stretch = rect.Size() / sprite.Size();
-    const AtlasRegion picture = sprite.Region(brush.PixelsPerUnit() * std::max(stretch.x, stretch.y));
+    const float fineness = std::min(std::max(stretch.x, stretch.y), kMostSharpStretch);
+    const AtlasRegion picture = sprite.Region(brush.PixelsPerUnit() * fineness);
     if (isRound) {
         brush.Fan(rect, picture, color, FilledRim(fill, amount));
     } else {

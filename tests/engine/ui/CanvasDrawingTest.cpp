@@ -85,6 +85,19 @@ TEST_F(CanvasDrawingTest, NestedCanvasesSortByOrderAndGroupsMultiplyTheirAlpha) 
     EXPECT_EQ(list.Vertices()[list.Indices().back()].color.a, 64);
 }
 
+TEST_F(CanvasDrawingTest, AModelIsDrawnBetweenTheCanvasesOfTheOrdersAroundIt) {
+    Add(R"({"Canvas": {"sortingOrder": 4}, "Image": {}})");
+    Add(R"({"Canvas": {"sortingOrder": 2}, "Image": {}})");
+    const Ref<Object> model = Add(R"({"base": "models/tanks/blueberry", "scale": 10})");
+    for (const Ref<Drawable>& part : model->GetAllInChildren<Drawable>()) {
+        part->sortingOrder = 3;
+    }
+    const DrawList list = Draw();
+    EXPECT_EQ(list.Items().front().place.sortingOrder, 2);
+    EXPECT_TRUE(list.Items().at(1).mesh);
+    EXPECT_EQ(list.Items().back().place.sortingOrder, 4);
+}
+
 TEST_F(CanvasDrawingTest, ADialogIsOneDrawCallAndAClipAreaAnother) {
     Add(R"({"base": "ui/dialog", "with": {"title": "设置 12"}, "active": true})");
     EXPECT_EQ(Draw().Items().size(), 1);
