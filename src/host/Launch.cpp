@@ -1,10 +1,39 @@
 #include "host/Launch.h"
 
 #include "engine/content/Content.h"
+#include "engine/content/ContentCheck.h"
+#include "engine/platform/Store.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 
-void LaunchGame(const std::string& scene) {
+namespace {
+
+std::string FirstScene() {
     const Json config = Content::Document("config/game");
     config.AllowOnly({"firstScene"});
-    Scenes::LoadNow(scene.empty() ? config["firstScene"].AsString() : scene);
+    const Json& scene = config["firstScene"];
+    if (!Scenes::Exists(scene.AsString())) {
+        scene.Fail("there is no such scene");
+    }
+    return scene.AsString();
+}
+
+void TellOfDamagedStore() {
+    const Json arguments = Json::MakeObject({{"file", Store::SetAsidePath()}});
+    Templates::Build("host/damaged-save", arguments)->KeepAcrossScenes();
+}
+
+const ContentCheck kConfigCheck("config", ".json", [](const std::string& name) {
+    if (name == "game") {
+        FirstScene();
+    }
+});
+
+}  // namespace
+
+void LaunchGame(const std::string& scene) {
+    Scenes::LoadNow(scene.empty() ? FirstScene() : scene);
+    if (!Store::SetAsidePath().empty()) {
+        TellOfDamagedStore();
+    }
 }

@@ -6,9 +6,13 @@
 #include <utility>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Java.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiProbe.h"
 #include "host/Launch.h"
 
 namespace {
@@ -82,6 +86,25 @@ bool Playtest::RunUntil(const std::function<bool()>& isDone, float seconds) {
         RunFrame();
     }
     return true;
+}
+
+void Playtest::Tap(Object& object) {
+    const std::optional<Rect> rect = object.IsShown() ? UiProbe::ScreenRect(object) : std::nullopt;
+    if (!rect) {
+        throw std::runtime_error(object.Path() + (object.IsShown() ? " is not on a canvas" : " is hidden"));
+    }
+    const Vec2 centre = rect->Center();
+    if (!Rect{Vec2(0), Screen::Size()}.Contains(centre)) {
+        throw std::runtime_error(object.Path() + " is off the screen");
+    }
+    if (!UiProbe::Reaches(centre, object)) {
+        const Ref<Object> hit = Canvas::HitAt(centre);
+        throw std::runtime_error(object.Path() + (hit ? " is covered by " + hit->Path() : " takes no hits"));
+    }
+    Input::InjectPress(centre);
+    RunFrame();
+    Input::InjectRelease();
+    RunFrame();
 }
 
 Object& Playtest::Find(const std::string& path) {

@@ -30,6 +30,9 @@ public:
     /// Answers false when the time ran out first.
     bool RunUntil(const std::function<bool()>& isDone, float seconds);
 
+    /// Presses and releases on the object's centre, through the real hit test. Throws if it is hidden or covered.
+    void Tap(Object& object);
+
     /// The object whose path ends so: a shown one if there is one, else a hidden one. Throws if there is none.
     static Object& Find(const std::string& path);
 

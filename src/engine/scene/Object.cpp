@@ -19,6 +19,11 @@ Object::~Object() {
     }
 }
 
+std::vector<const std::type_info*>& Object::ClassesAddedByCode() {
+    static std::vector<const std::type_info*> classes;
+    return classes;
+}
+
 Ref<Object> Object::Create(std::string name, Ref<Object> parent) {
     ObjectBuilder builder;
     builder.MakeTree(Json::MakeObject(), name);

@@ -92,11 +92,15 @@ public:
 
     template <class T>
     Ref<T> Add() {
+        static_cast<void>(isAddedByCode<T>);
         auto component = std::make_unique<T>();
         const Ref<T> added = component.get();
         Add(std::move(component));
         return added;
     }
+
+    /// Every T of an Add<T> anywhere in the program, whether or not that call ever runs.
+    static std::vector<const std::type_info*>& ClassesAddedByCode();
 
     /// The component is created and enabled at once if the object is shown.
     void Add(std::unique_ptr<Component> component);
@@ -234,6 +238,9 @@ private:
         unsigned version = 0;
         bool isStale = true;  // then so are all descendants
     };
+
+    template <class T>
+    static inline const bool isAddedByCode = ClassesAddedByCode().emplace_back(&typeid(T)) != nullptr;
 
     explicit Object(std::string name);
     ~Object() override;
