@@ -31,6 +31,7 @@ void KeepOnlyLooks(Object& object) {
 Studio::Studio(Playtest& game, const std::string& templateName) {
     game.LoadScene("Studio");
     camera = Camera::Main();
+    camera->cullingMask = ~LayerMask::Of("UI");
     const Object& source = Templates::Get(templateName);
     if (source.Has<RectTransform>()) {
         subject = source.Copy(Playtest::Find("Canvas"));
