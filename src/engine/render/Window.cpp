@@ -59,6 +59,10 @@ void Create(const std::string& title, int width, int height, Uint32 flags) {
 }  // namespace
 
 void Window::Open(const std::string& title, int width, int height, bool fullScreen) {
+    // Without a runtime folder there is no Wayland, and asking for it only prints a confusing complaint.
+    if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
+    }
     StartVideo();
     if (HasNoDisplay()) {
         throw std::runtime_error("cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY names one that answers");
