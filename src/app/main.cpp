@@ -42,6 +42,7 @@ void RunUntilQuit(Engine& engine, Desktop& desktop) {
     while (!Application::TakeQuitRequest()) {
         const float seconds = pacer.WaitForFrame(Time::TargetFrameRate());
         desktop.Poll();
+        Audio::SetDevicePaused(desktop.IsMinimized());
         if (!desktop.IsMinimized()) {
             engine.RunFrame(seconds);
             Faults::Guard("drawing", Graphics::DrawFrame);

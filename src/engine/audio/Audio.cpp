@@ -54,6 +54,7 @@ private:
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 float masterVolume = 1;
+bool isDevicePaused = false;
 std::vector<ALuint> liveSources;
 std::map<std::string, std::shared_ptr<Buffer>> effectBuffers;
 
@@ -138,10 +139,23 @@ void Audio::Resume() {
     }
 }
 
+void Audio::SetDevicePaused(bool paused) {
+    if (!IsOpen() || paused == isDevicePaused) {
+        return;
+    }
+    isDevicePaused = paused;
+    if (paused) {
+        alcDevicePauseSOFT(device);
+    } else {
+        alcDeviceResumeSOFT(device);
+    }
+}
+
 void Audio::Close() {
     AudioClip::ForgetAll();
     effectBuffers.clear();
     masterVolume = 1;
+    isDevicePaused = false;
     if (IsOpen()) {
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(std::exchange(context, nullptr));

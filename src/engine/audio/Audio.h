@@ -24,6 +24,9 @@ void SetMasterVolume(float volume);
 void Suspend();
 void Resume();
 
+/// Stops the whole device while the program runs no frames, so that sound and game stay in step.
+void SetDevicePaused(bool paused);
+
 /// For the engine's shutdown, once all sources are gone.
 void Close();
 

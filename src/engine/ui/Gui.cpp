@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr Color kButtonColor{0.17f, 0.11f, 0.3f, 0.8f};
-constexpr Color kActiveColor{0.4f, 0.3f, 0.65f, 0.9f};
+constexpr Color kButtonColor{0.33f, 0.25f, 0.55f, 0.85f};
+constexpr Color kActiveColor{0.5f, 0.42f, 0.8f, 0.95f};
 constexpr Color kWellColor{0, 0, 0, 0.55f};
 constexpr float kGap = 2;
 constexpr float kPixelsPerNotch = 60;
