@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+class RectTransform;
+
+/// The toasts, and the flourish for a role's new level. Reached through UiMgr::panelShowTips.
+class PanelShowTips : public Component {
+public:
+    Ref<RectTransform> rectTrans;  // marks where tips start
+    Ref<Object> showRoleUpLvAni;
+    Ref<Object> showWordTips;  // the template of one tip
+    float showWordCD = 0.2f;   // game seconds between two tips
+
+    List<Ref<Object>> specialAniList;  // the tips on screen
+    List<std::string> words;           // the texts still to show, oldest first
+
+    void ShowWordTips(std::string word);
+    void HideAll();
+    void ShowRoleUpLvAni();
+
+    /// The end of the level-up animation calls this.
+    void checkRoleUpLvAni();
+
+private:
+    void Update() override;
+    void OnDisable() override;
+
+    void SpawnTip(const std::string& word);
+    void Recycle(Ref<Object> tip);
+
+    float showWordTm = 0;  // when the next tip may start
+};

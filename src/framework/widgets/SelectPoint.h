@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// A row of page dots. Each dot has two children: its normal look, then its selected one.
+class SelectPoint : public Component {
+public:
+    List<Ref<Object>> pointsTF;
+
+    /// An index without a dot selects none.
+    void setPointIndex(int index);
+
+private:
+    void OnLoaded(const Json& source) override;
+};
