@@ -57,7 +57,7 @@ cp -rL "$build/treadwing" "$build/content" broken
 echo '{ "firstScene": "Broken" }' >broken/content/config/game.json
 echo '{ "children": [{ "Nonsense": {} }] }' >broken/content/scenes/Broken.json
 refuses "scenes/Broken.json: children[0].Nonsense" broken/treadwing
-refuses "scenes/Broken.json: children[0].Nonsense" "$build/playtest" --content broken/content check
+refuses "scenes/Broken.json: children[0].Nonsense" "$build/playtest" --content broken/content script
 
 # A script's failure must reach its caller, even through a kill.
 printf 'expect store coins == 1\nkill\n' >failing.playtest

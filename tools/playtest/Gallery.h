@@ -10,7 +10,8 @@ class Playtest;
 /// The folder that `playtest gallery` fills.
 class Gallery {
 public:
-    explicit Gallery(std::string folderPath) : folder(std::move(folderPath)) {}
+    /// Only the pictures whose names hold `wanted` are taken.
+    Gallery(std::string folderPath, std::string wanted) : folder(std::move(folderPath)), match(std::move(wanted)) {}
 
     /// Takes and saves one picture; `name` may lead into subfolders. A failure counts as a fault, and the rest go on.
     void Add(const std::string& name, const std::function<Bitmap()>& take);
@@ -18,6 +19,7 @@ public:
 
 private:
     std::string folder;
+    std::string match;
     int count = 0;
 };
 

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# modes.sh BUILD: what playtest's view, gallery and check leave behind and report.
+set -euo pipefail
+trap 'echo "failed at line $LINENO"' ERR
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp -r "$(dirname "$0")/../scenarios/playtest/content" "$scratch"
+playtest=("$(readlink -f "$1")/playtest" --overlay content --size 160x90)
+cd "$scratch"
+
+# fails COMMAND...: prints its output, and succeeds only if it does not.
+fails() {
+    ! "$@"
+}
+
+"${playtest[@]}" view models/hopper rest.png --state Rest --frames 3
+"${playtest[@]}" view models/hopper hop.png --state Hop --frames 3
+"${playtest[@]}" view models/hopper again.png --state Hop --frames 3
+cmp hop.png again.png
+fails cmp -s rest.png hop.png
+fails "${playtest[@]}" view models/hopper none.png --state Swim | grep '"error":"the animator has no state Swim"'
+
+"${playtest[@]}" gallery pictures --match PanelSample | grep '"pictures":1,"faults":0'
+test -s pictures/PanelSample.png
+
+echo '{ "Modle": [] }' >content/models/misspelt.json
+fails "${playtest[@]}" check | grep '"errors":\[.*models/misspelt.json: Modle.*"unplaced":\['
