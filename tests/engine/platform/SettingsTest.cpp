@@ -11,7 +11,8 @@ const SettingsSection kDemoSection("demo", [](const Json& json) { json.AllowOnly
 
 TEST(Settings, SwitchesAreSeparateAndSectionsAreKept) {
     EXPECT_EQ(Settings::Section("demo"), Json::MakeObject());
-    Settings::Apply(Json::Parse(R"({"services": "Editor", "touchInput": true, "online": false, "demo": {"answer": 2}})"));
+    Settings::Apply(
+        Json::Parse(R"({"services": "Editor", "touchInput": true, "online": false, "demo": {"answer": 2}})"));
     EXPECT_EQ(Settings::services, Services::Editor);
     EXPECT_TRUE(Settings::touchInput);
     EXPECT_FALSE(Settings::fullScreenMovies);
