@@ -15,6 +15,20 @@ void AddFace(Sheet& sheet, const std::vector<uint32_t>& triangles, uint32_t firs
     }
 }
 
+/// An inset deeper than a corner is round turns that corner inside out; this draws its points together instead.
+void Unfold(const std::vector<ContourPoint>& rim, std::vector<Vec2>& inner) {
+    constexpr int kPasses = 24;
+    for (int pass = 0; pass < kPasses; pass++) {
+        for (size_t i = 0; i < rim.size(); i++) {
+            const size_t next = (i + 1) % rim.size();
+            if (glm::dot(inner[next] - inner[i], rim[next].position - rim[i].position) < 0) {
+                inner[i] = (inner[i] + inner[next]) / 2.f;
+                inner[next] = inner[i];
+            }
+        }
+    }
+}
+
 /// An outline with a depth. From its rim the surface curves in to a smaller outline on each face.
 class Extrusion : public Form {
 public:
@@ -63,6 +77,7 @@ private:
             const float inset = std::min(bevel.value_or(1.5f * halfDepth), kMostOfWidth * WidthAt(rim, i));
             inner.push_back(rim[i].position - rim[i].normal * inset);
         }
+        Unfold(rim, inner);
         return inner;
     }
 
@@ -134,7 +149,11 @@ void Subdivide(Sheet& sheet, float longest) {
 class Patch : public Form {
 public:
     Patch(Vec3 radii, Vec2 place, Contour outline, float layer)
-        : radii(radii), radius(MiddleOf(radii)), facing(Turned({-place.y, place.x, 0})), outline(std::move(outline)), layer(layer) {}
+        : radii(radii),
+          radius(MiddleOf(radii)),
+          facing(Turned({-place.y, place.x, 0})),
+          outline(std::move(outline)),
+          layer(layer) {}
 
     Bounds Measure() const override {
         const Bounds degrees = outline.Measure();
@@ -236,9 +255,10 @@ private:
 
     Run AddLine(Sheet& sheet, size_t index, Detail detail) const {
         const GroundLine& line = lines[index];
-        const Vec2 slope = lines[std::min(index + 1, lines.size() - 1)].position -
-                           lines[index > 0 ? index - 1 : 0].position;
-        const Vec3 normal = Vec3(-slope.y, slope.x, 0) * (lines.back().position.x < lines.front().position.x ? -1.f : 1.f);
+        const Vec2 slope =
+            lines[std::min(index + 1, lines.size() - 1)].position - lines[index > 0 ? index - 1 : 0].position;
+        const Vec3 normal =
+            Vec3(-slope.y, slope.x, 0) * (lines.back().position.x < lines.front().position.x ? -1.f : 1.f);
         const float phase = line.position.x < 0 ? 0 : 2;  // the two sides of a road do not wind alike
         const Run run{static_cast<uint32_t>(sheet.points.size()), Steps(line, detail)};
         for (uint32_t step = 0; step <= run.steps; step++) {
