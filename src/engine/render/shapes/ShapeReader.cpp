@@ -10,7 +10,7 @@
 namespace shapes {
 
 namespace {
-constexpr float kUsualRounding = 0.2f;  // of a solid's smallest side
+constexpr float kUsualRounding = 0.2f;   // of a solid's smallest side
 constexpr float kEyeFollowsSkin = 0.6f;  // eyes that face more forward than their skin see the same thing
 
 /// What a shape takes over from those round it.
@@ -102,7 +102,8 @@ Pieces ReadCylinder(const Shape& shape) {
     const float top = shape.json.Has("top") ? ReadSize(shape.json["top"]) : size.x;
     const float round = shape.json.FloatOr("round", kUsualRounding * std::min(2 * size.x, size.y));
     const float half = size.y / 2;
-    return shape.Solid(MakeLathe(Contour({{{0, -half}}, {{size.x, -half}, round}, {{top, half}, round}, {{0, half}}}, false)));
+    return shape.Solid(
+        MakeLathe(Contour({{{0, -half}}, {{size.x, -half}, round}, {{top, half}, round}, {{0, half}}}, false)));
 }
 
 Pieces ReadCone(const Shape& shape) {
