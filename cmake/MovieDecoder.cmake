@@ -3,7 +3,7 @@
 
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
 
-find_sources(decoder_sources src/movie_decoder)
+find_sources(decoder_sources src/engine/audio/movie/module)
 add_library(movie_decoder MODULE ${decoder_sources})
 target_link_libraries(movie_decoder PRIVATE PkgConfig::FFMPEG)
 target_link_options(movie_decoder PRIVATE -Wl,--no-undefined)

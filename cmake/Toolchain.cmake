@@ -40,9 +40,10 @@ function(find_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# add_source_library(NAME FOLDER...)
+# add_source_library(NAME FOLDER...). A folder named "module" is loaded at run time and has a target of its own.
 function(add_source_library name)
     find_sources(sources ${ARGN})
+    list(FILTER sources EXCLUDE REGEX "/module/[^/]+$")
     add_library(${name} OBJECT ${sources} ${PROJECT_BINARY_DIR}/Empty.cpp)
     target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()

@@ -79,7 +79,6 @@ void Engine::RunFrame(float realSeconds) {
 
     Physics::SettleMoves();
     World::LateUpdate();
-    // <particles and trails here>
 
     Gui::RunPass();
     Routines::ResumeAtEndOfFrame();
