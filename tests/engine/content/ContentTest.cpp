@@ -96,7 +96,7 @@ TEST_F(ContentTest, EveryMistakeNamesItsFileAndPlace) {
         {R"({"Probe": {"target": "@nothing"}})", "there is no template"},
         {R"({"Probe": {"binding": "Probe.Fly"}})", R"(Probe.binding: there is no operation "Probe.Fly")"},
         {R"({"position": [0, 0, 0]})", R"(an object has no "position")"},
-        {R"({"at": [0, 0]})", "at: expected 3 numbers"},
+        {R"({"turn": [0, 0]})", "turn: expected 3 numbers"},
         {R"({"at": "$where"})", R"(at: there is no parameter "where")"},
         {R"({"at": "=1 / 0"})", "at: the result is not a number"},
         {R"({"layer": "Sea"})", R"(layer: there is no layer "Sea")"},
