@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -252,9 +251,6 @@ private:
     void OnItemCountChanged(Referable* sender, const LGameEvent& evt);
     Routine ReopenClickGate();
     int RoleToPush(RoleType roleType) const;
-
-    /// Spends the price and then runs `paid`. If the player is short, it offers a way to get more.
-    void PayOrPrompt(PayTypeEnum costType, int costnums, const LogData& reason, Action paid);
 
     List<std::function<void(int, int, const LogData*)>> itemCountListeners;
     bool areDialogFlagsLoaded = false;

@@ -3,3 +3,4 @@
 #include "engine/reflect/Register.h"
 
 ENUM(RoleType, T_Tank, T_Plane, Gift);
+RECORD(Role, FIELDS(roleType, roleI));

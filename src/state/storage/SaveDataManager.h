@@ -4,6 +4,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/RecordFile.h"
@@ -70,7 +71,11 @@ public:
 
     template <class T>
     static std::optional<T> ReadDataS(const std::string& path) {
-        return RecordFile::Load<T>(path);
+        std::optional<T> value = RecordFile::Load<T>(path);
+        if (!value) {
+            Log::Error("{} is missing or damaged, and counts as not stored", path);
+        }
+        return value;
     }
 
     template <class T>

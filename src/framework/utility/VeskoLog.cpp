@@ -1,0 +1,16 @@
+#include "framework/utility/VeskoLog.h"
+
+#include "engine/platform/DateTime.h"
+
+void VeskoLog::Write(LogLevel level, std::string line) {
+    if (!isOpen || line.empty()) {
+        return;
+    }
+    if (hasTime) {
+        constexpr std::int64_t kTicksPerDigit = TimeSpan::kTicksPerSecond / 10'000;
+        const DateTime now = DateTime::Now();
+        const std::int64_t fraction = now.Ticks() % TimeSpan::kTicksPerSecond / kTicksPerDigit;
+        line += fmt::format("[时间: {}.{:04}]", now.ToString("mm:ss"), fraction);
+    }
+    ::Log::Write(level, line);
+}
