@@ -1,12 +1,12 @@
 // Data: the lists of the level being played.
 
 #include "enemies/base/Enemy.h"
-#include "enemies/base/MonsterFlag.h"
+#include "enemies/ground/MonsterFlag.h"
 #include "engine/core/Log.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "flow/endless/EndLessModeMgr.h"
 #include "state/Data.h"
-#include "world/pickups/IAttract.h"
+#include "world/objects/IAttract.h"
 
 namespace {
 
@@ -76,5 +76,6 @@ void Data::RemoveFromAttract(Ref<IAttract> attract) {
 }
 
 int Data::GetChapterLv() const {
-    return endlessMode ? EndLessModeMgr::Instance->curEnemyLevel : ChapterMgr::self->chaptersCtrl[selectChapterI].chapterLv;
+    return endlessMode ? EndLessModeMgr::Instance->curEnemyLevel
+                       : ChapterMgr::self->chaptersCtrl[selectChapterI].chapterLv;
 }

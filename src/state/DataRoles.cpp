@@ -1,7 +1,7 @@
 // Data: the roles' hit points, and which role to show or offer.
 
 #include "flow/boot/GamePlayers.h"
-#include "framework/ui/PanelShowTips.h"
+#include "framework/widgets/PanelShowTips.h"
 #include "hud/GamePanel.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
@@ -82,7 +82,9 @@ Role Data::getSettlePushRole(int index) const {
 
 int Data::RoleToPush(RoleType roleType) const {
     const auto isForSale = [&](int roleI) { return !GameDataSave::BeHas(roleType, roleI); };
-    const auto canGrow = [&](int roleI) { return GameDataSave::GetLevel(roleType, roleI) < RoleCostData::self->MaxLevel; };
+    const auto canGrow = [&](int roleI) {
+        return GameDataSave::GetLevel(roleType, roleI) < RoleCostData::self->MaxLevel;
+    };
     if (const std::optional<int> roleI = FindHighest(roleType, isForSale)) {
         return *roleI;
     }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class SettleBtnContrl;
+
+/// The result screen of a won chapter.
+class PanelGameSuccess : public Component {
+public:
+    static inline Ref<PanelGameSuccess> self;
+
+    Ref<SettleBtnContrl> settleBtnContrl;
+
+    static bool bePanelActive();
+};

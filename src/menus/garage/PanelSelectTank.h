@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The garage, showing the tanks.
+class PanelSelectTank : public Component {
+public:
+    static inline Ref<PanelSelectTank> self;
+
+    static bool bePanelActive();
+    void showDetials(bool change);
+};

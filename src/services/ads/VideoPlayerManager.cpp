@@ -1,0 +1,18 @@
+#include "services/ads/VideoPlayerManager.h"
+
+#include "engine/reflect/Register.h"
+
+REGISTER(VideoPlayerManager, Component, STATE(self));
+
+bool VideoPlayerManager::IsHaveVideo(VideoPosition) const {
+    return NotYetWritten("VideoPlayerManager::IsHaveVideo");
+}
+
+void VideoPlayerManager::PlayVideoAds(VideoPosition, Action, Action) {
+    NotYetWritten("VideoPlayerManager::PlayVideoAds");
+}
+
+void VideoPlayerManager::PlayVideoByAndroid(const std::string&, Action success) {
+    NotYetWritten("VideoPlayerManager::PlayVideoByAndroid");
+    AfterEvenIfHidden(0, std::move(success));
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The robot pack.
+class PanelGiftJqr : public Component {
+public:
+    static inline bool beBuyGiftJqr = false;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The pack of five planes.
+class PanelGiftRole2WD : public Component {
+public:
+    static inline bool beBuyGiftWD = false;
+};

@@ -1,0 +1,5 @@
+#include "shop/gifts/PanelGiftXunKai.h"
+
+#include "engine/reflect/Register.h"
+
+REGISTER(PanelGiftXunKai, Component);

@@ -1,0 +1,5 @@
+#include "shop/gifts/PanelGiftZqLW.h"
+
+#include "engine/reflect/Register.h"
+
+REGISTER(PanelGiftZqLW, Component);
