@@ -1,9 +1,9 @@
 // Data: the roles' hit points, and which role to show or offer.
 
 #include "flow/boot/GamePlayers.h"
+#include "framework/ui/UiMgr.h"
 #include "framework/widgets/PanelShowTips.h"
 #include "hud/GamePanel.h"
-#include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
 #include "services/sdk/TarvelManager.h"
 #include "state/Data.h"
@@ -51,14 +51,13 @@ void Data::UpdateLvRoleHp(RoleType roleType, int roleI, bool beUpLv) {
     save.Hp = level == 1 ? maxHp : save.Hp + maxHp - save.MaxHp;
     save.MaxHp = maxHp;
     GameDataSave::SaveRoleProperty();
-    if (beUpLv && level != 1 && PanelShowTips::self) {
-        PanelShowTips::self->ShowRoleUpLvAni();
+    if (beUpLv && level != 1 && UiMgr::self) {
+        UiMgr::self->panelShowTips->ShowRoleUpLvAni();
     }
 }
 
 void Data::UpdateGamePlayRoleHp() {
     KeepHpOf(Player::self, RoleType::T_Tank, *this);
-    KeepHpOf(FollowC::self, RoleType::T_Plane, *this);
     GameDataSave::SaveRoleProperty();
 }
 
@@ -91,27 +90,6 @@ int Data::RoleToPush(RoleType roleType) const {
     return FindHighest(roleType, canGrow).value_or(RoleInUse(roleType));
 }
 
-void Data::CreatNewPlane(int id) {
-    if (!FollowC::self) {
-        return;
-    }
-    const Object& planeTemplate = *GamePlayers::self->followCs[id];
-    const Vec3 position = FollowC::self->Owner().Position();
-    FollowC::self->Owner().Destroy();
-
-    const Ref<FollowC> plane = planeTemplate.Copy(position, kNoRotation)->Get<FollowC>();
-    plane->BeInvincible = true;
-    plane->maxHp = FollowCPropertys[id].HpAt(GameDataSave::GetLevel(RoleType::T_Plane, id));
-    plane->curHp = plane->maxHp;
-    // A new plane takes up its starting place by itself.
-    plane->Owner().SetPosition(position);
-    tryLastFollowCI = curFollowCI;
-    curFollowCI = id;
-
-    if (GamePanel::self) {
-        GamePanel::self->GetSkillCD();
-    }
-    if (beFlyModel) {
-        plane->SetState(FollowCState::FlyShoot_Try);
-    }
+void Data::CreatNewPlane(int) {
+    NotYetWritten("Data::CreatNewPlane");
 }
