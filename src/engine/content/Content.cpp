@@ -77,9 +77,12 @@ public:
 
 }  // namespace
 
+std::string ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
 std::vector<std::string> DefaultFolders() {
-    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-    return {programFolder / "content", programFolder / "generated"};
+    return {ProgramFolder() + "/content", ProgramFolder() + "/generated"};
 }
 
 void SetFolders(std::vector<std::string> folders) {

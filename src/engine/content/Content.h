@@ -10,6 +10,9 @@
 /// The read-only files of the game. Paths are relative to the content folders and use '/'.
 namespace Content {
 
+/// The folder of the running program.
+std::string ProgramFolder();
+
 /// "content" and "generated" beside the running program.
 std::vector<std::string> DefaultFolders();
 

@@ -2,11 +2,12 @@
 
 #include <dlfcn.h>
 
+#include "engine/content/Content.h"
 #include "engine/core/Log.h"
 
 std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path) {
-    // The loader reads $ORIGIN as the running program's folder. The module is never unloaded.
-    void* module = dlopen("$ORIGIN/movie_decoder.so", RTLD_LAZY | RTLD_LOCAL);
+    // The module is never unloaded.
+    void* module = dlopen((Content::ProgramFolder() + "/movie_decoder.so").c_str(), RTLD_LAZY | RTLD_LOCAL);
     void* entry = module ? dlsym(module, "NewMovieDecoder") : nullptr;
     if (!entry) {
         Log::Warning("Movies cannot be shown: {}", dlerror());
