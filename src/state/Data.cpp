@@ -18,13 +18,26 @@
 
 RECORD(Data::SavePlayer, FIELDS(Hp, MaxHp, beTry));
 RECORD(Data::PlayerProperty::SkillProperty, FIELDS(SkillCD, SkillAudioClip));
-RECORD(Data::PlayerProperty, FIELDS(Name, BaseHp, HpAddWithLevel, BaseDamage, DamageAddWithLevel, ColliderDamage, ColliderDamageAddWithLevel, MinDamagePercent, MaxDamagePercent, MaxAngry, AngleAddWithCombo, SkillPropertys, transfromCD));
+RECORD(Data::PlayerProperty,
+       FIELDS(Name, BaseHp, HpAddWithLevel, BaseDamage, DamageAddWithLevel, ColliderDamage, ColliderDamageAddWithLevel,
+              MinDamagePercent, MaxDamagePercent, MaxAngry, AngleAddWithCombo, SkillPropertys, transfromCD));
 REGISTER(Data, Component,
-    FIELDS(BossLevel, maxVideoChanllengeCount, uiHurtNumObj, uiCriticalHurtNumObj, BiontHpObj, PlayerDialogue, FlyDialogObj, FlyModelChangeAni, RepairAni, ChangeRoleAni, UiRole_Tank, UiRole_Plane, deadLines, PlayerPropertys, FollowCPropertys, ObjOutCameraRectV4, isDirectStart),
-    STATE(self, objectPool, uiPool, pathPool, selectChapterI, curPlayerI, curFollowCI, beGiftYSQPayment, saveGiftYSQPassChapter, saveGetGiftYSQFree, beLogin360, isSimulateSpecialUser, chapterStars, _savePlayers, _saveFollowC, beChangeRole1, beChangeRole2, CanClick, beGameRunning, isGameWin, isGameOver, isAttackMode, isPlayerTrunX, beFlyModel, beBtnDisable, IsPlayerInSkill, isNonShowHpTF, BeBossComeCamera, tryLastPlayerI, tryLastFollowCI, curReviveNum, passGameUseTime, curAttakEnemyNum, curAttackBossNum, curGroundEnemyBionts, curSkyEnemyBionts, curCages, curDestroyObj, curFlagNum, endlessMode, beEndLessBoss, EndLessBossWave, EnterEndLessModelNum, endLessRewardItemData),
-    CALLS(SetLoadData, SetSaveData, ShowKeyAchieve, UpdateGamePlayRoleHp, GetBestRole, CreatNewPlane, UPRoleLv, setAllEnemyDead, GetChapterLv),
-    CALL_AS("unLockGameRoleBuy", [](Data& data, RoleType type, int roleI) { data.unLockGameRoleBuy(type, roleI); }),
-    CALL_AS("upLVGameRoleBuy", [](Data& data, RoleType type, int roleI) { data.upLVGameRoleBuy(type, roleI, false); }));
+         FIELDS(BossLevel, maxVideoChanllengeCount, uiHurtNumObj, uiCriticalHurtNumObj, BiontHpObj, PlayerDialogue,
+                FlyDialogObj, FlyModelChangeAni, RepairAni, ChangeRoleAni, UiRole_Tank, UiRole_Plane, deadLines,
+                PlayerPropertys, FollowCPropertys, ObjOutCameraRectV4, isDirectStart),
+         STATE(self, objectPool, uiPool, pathPool, selectChapterI, curPlayerI, curFollowCI, beGiftYSQPayment,
+               saveGiftYSQPassChapter, saveGetGiftYSQFree, beLogin360, isSimulateSpecialUser, chapterStars,
+               _savePlayers, _saveFollowC, beChangeRole1, beChangeRole2, CanClick, beGameRunning, isGameWin, isGameOver,
+               isAttackMode, isPlayerTrunX, beFlyModel, beBtnDisable, IsPlayerInSkill, isNonShowHpTF, BeBossComeCamera,
+               tryLastPlayerI, tryLastFollowCI, curReviveNum, passGameUseTime, curAttakEnemyNum, curAttackBossNum,
+               curGroundEnemyBionts, curSkyEnemyBionts, curCages, curDestroyObj, curFlagNum, endlessMode, beEndLessBoss,
+               EndLessBossWave, EnterEndLessModelNum, endLessRewardItemData),
+         CALLS(SetLoadData, SetSaveData, ShowKeyAchieve, UpdateGamePlayRoleHp, GetBestRole, CreatNewPlane, UPRoleLv,
+               setAllEnemyDead, GetChapterLv),
+         CALL_AS("unLockGameRoleBuy",
+                 [](Data& data, RoleType type, int roleI) { data.unLockGameRoleBuy(type, roleI); }),
+         CALL_AS("upLVGameRoleBuy",
+                 [](Data& data, RoleType type, int roleI) { data.upLVGameRoleBuy(type, roleI, false); }));
 
 namespace {
 

@@ -15,7 +15,8 @@
 #include "state/storage/LPlayerUtils.h"
 #include "state/tables/RoleCostData.h"
 
-RECORD(GameDataSave, CALLS(ReadGameData, BuyRole, GetLevel, GetPassChapterI, AddPassChapterI, SaveRoleProperty, SaveChapterStars));
+RECORD(GameDataSave,
+       CALLS(ReadGameData, BuyRole, GetLevel, GetPassChapterI, AddPassChapterI, SaveRoleProperty, SaveChapterStars));
 
 namespace {
 
@@ -128,7 +129,8 @@ void GameDataSave::SetClearAllData() {
     for (const int itemId : {ItemID::GameLevel, ItemID::Role1_T, ItemID::Role1_P}) {
         SetCountInMemory(itemId, 1);
     }
-    for (const char* key : {"saveGetLoginRewardNum", "saveGetLoginRewardDay", "beBuyVip1", "beBuyVip2", "beBuyGiftCJ", "beBuyGiftZqLW", "beBuyGiftWD"}) {
+    for (const char* key : {"saveGetLoginRewardNum", "saveGetLoginRewardDay", "beBuyVip1", "beBuyVip2", "beBuyGiftCJ",
+                            "beBuyGiftZqLW", "beBuyGiftWD"}) {
         LPlayerUtils::Save(key, 0);
     }
     ClearChapterStars();

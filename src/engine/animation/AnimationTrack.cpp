@@ -18,20 +18,13 @@ struct Channel {
 };
 
 constexpr Channel kChannels[] = {
-    {"move", AnimatedProperty::Position, kAllAxes},
-    {"x", AnimatedProperty::Position, 0},
-    {"y", AnimatedProperty::Position, 1},
-    {"z", AnimatedProperty::Position, 2},
-    {"turn", AnimatedProperty::Rotation, kAllAxes},
-    {"pitch", AnimatedProperty::Rotation, 0},
-    {"yaw", AnimatedProperty::Rotation, 1},
-    {"roll", AnimatedProperty::Rotation, 2},
-    {"scale", AnimatedProperty::Scale, kAllAxes},
-    {"scaleX", AnimatedProperty::Scale, 0},
-    {"scaleY", AnimatedProperty::Scale, 1},
-    {"scaleZ", AnimatedProperty::Scale, 2},
-    {"squash", AnimatedProperty::Scale, kAllAxes},
-    {"active", AnimatedProperty::Active, kAllAxes},
+    {"move", AnimatedProperty::Position, kAllAxes}, {"x", AnimatedProperty::Position, 0},
+    {"y", AnimatedProperty::Position, 1},           {"z", AnimatedProperty::Position, 2},
+    {"turn", AnimatedProperty::Rotation, kAllAxes}, {"pitch", AnimatedProperty::Rotation, 0},
+    {"yaw", AnimatedProperty::Rotation, 1},         {"roll", AnimatedProperty::Rotation, 2},
+    {"scale", AnimatedProperty::Scale, kAllAxes},   {"scaleX", AnimatedProperty::Scale, 0},
+    {"scaleY", AnimatedProperty::Scale, 1},         {"scaleZ", AnimatedProperty::Scale, 2},
+    {"squash", AnimatedProperty::Scale, kAllAxes},  {"active", AnimatedProperty::Active, kAllAxes},
 };
 
 bool IsKeyList(const Json& json) {
@@ -59,7 +52,8 @@ double Fraction(double value) {
 
 /// A scattered number in [-1, 1]. Shakes leave the game's random numbers alone.
 float Scatter(std::int64_t step, int seed) {
-    std::uint32_t bits = static_cast<std::uint32_t>(step) * 0x9E3779B1u + static_cast<std::uint32_t>(seed) * 0x85EBCA77u;
+    std::uint32_t bits =
+        static_cast<std::uint32_t>(step) * 0x9E3779B1u + static_cast<std::uint32_t>(seed) * 0x85EBCA77u;
     bits = (bits ^ bits >> 15) * 0x2C1B3C6Du;
     bits = (bits ^ bits >> 12) * 0x297A2D39u;
     return static_cast<float>(bits >> 16) / 0x8000 - 1;

@@ -261,7 +261,9 @@ int AnimatorState::ChooseClip(std::span<const float> parameters) const {
     if (variantParameter == AnimatorParameters::kNone) {
         return variants.front().clip;
     }
-    const auto distance = [&](const Variant& variant) { return std::abs(variant.value - parameters[variantParameter]); };
+    const auto distance = [&](const Variant& variant) {
+        return std::abs(variant.value - parameters[variantParameter]);
+    };
     return std::ranges::min(variants, {}, distance).clip;
 }
 

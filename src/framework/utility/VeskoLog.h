@@ -30,7 +30,9 @@ private:
             for (const auto& element : value) {
                 elements.Add(Item(element));
             }
-            constexpr bool kCanGrow = requires { value.capacity(); };
+            constexpr bool kCanGrow = requires {
+                value.capacity();
+            };
             return Item((kCanGrow ? "List:" : "Array:") + Join(elements, ","));
         } else {
             return " [" + TextOf(value) + "] ";

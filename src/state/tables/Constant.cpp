@@ -8,18 +8,21 @@
 #include "state/tables/RoleCostData.h"
 
 RECORD(Constant::PushRole, FIELDS(chapterI, roleType, roleI));
-REGISTER(Constant, Component, FIELDS(gameObjImgs, starLvImg, tankDebrisImg, planeDebrisImg, pushRole, BossName), STATE(self));
+REGISTER(Constant, Component, FIELDS(gameObjImgs, starLvImg, tankDebrisImg, planeDebrisImg, pushRole, BossName),
+         STATE(self));
 
 namespace {
 
 constexpr int kNoRole = -1;
 
 /// The item of each of gameObjImgs.
-const List<int> kIconItems = {Constants::DIAMOND, Constants::COIN, ItemID::Physical, ItemID::SuiPian_RoleT_3, ItemID::SuiPian_RoleT_4,
-    ItemID::SuiPian_RoleP_3, ItemID::SuiPian_RoleP_4, ItemID::SuiPian_RoleT_5, ItemID::SuiPian_RoleP_5};
+const List<int> kIconItems = {Constants::DIAMOND,      Constants::COIN,         ItemID::Physical,
+                              ItemID::SuiPian_RoleT_3, ItemID::SuiPian_RoleT_4, ItemID::SuiPian_RoleP_3,
+                              ItemID::SuiPian_RoleP_4, ItemID::SuiPian_RoleT_5, ItemID::SuiPian_RoleP_5};
 
 /// By PayTypeEnum.
-const List<const char*> kCurrencyNames = {"金币", "钻石", "金币", "元", "工程车碎片", "机甲碎片", "玩具机碎片", "星际碎片"};
+const List<const char*> kCurrencyNames = {"金币",       "钻石",     "金币",       "元",
+                                          "工程车碎片", "机甲碎片", "玩具机碎片", "星际碎片"};
 
 }  // namespace
 
@@ -52,7 +55,8 @@ int Constant::GetPushRole(RoleType roleType, int chapterI) const {
     const int crossoverI = roleType == RoleType::T_Tank ? Data::XunKaiSaiCheID : Data::XunKaiFeiJiID;
     if (!GameDataSave::BeHas(roleType, crossoverI)) {
         const RoleCost& cost = RoleCostData::self->CostOf(roleType, crossoverI);
-        const bool hasFragments = LItemManager::Instance().CountOf(static_cast<int>(cost.debrisType)) >= cost.costDedirsNum;
+        const bool hasFragments =
+            LItemManager::Instance().CountOf(static_cast<int>(cost.debrisType)) >= cost.costDedirsNum;
         return hasFragments || isPushing ? crossoverI + 1 : kNoRole;
     }
     for (const PushRole& offer : pushRole) {

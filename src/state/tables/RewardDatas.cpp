@@ -6,7 +6,8 @@
 
 ENUM(ReplaceItem, 金币, 钻石);
 RECORD(GameItemData, FIELDS(itemEnum, itemNum));
-RECORD(BossRewardData, FIELDS(getItemId, rewardNums, isCanReplace, thresholdCount, replaceItem, replaceCount, replaceRoleID));
+RECORD(BossRewardData,
+       FIELDS(getItemId, rewardNums, isCanReplace, thresholdCount, replaceItem, replaceCount, replaceRoleID));
 REGISTER(RewardDatas, BossRewardData, FIELDS(percent));
 
 bool BossRewardData::IsReplaced() const {

@@ -7,7 +7,9 @@ RECORD(CostDatas, FIELDS(costType, buyItemId, costNum));
 RECORD(RoleCost, FIELDS(buyRoleCost, beUseDebris, debrisType, costDedirsNum));
 RECORD(RepairCostData, FIELDS(repairPercent, costType, costNum));
 RECORD(RoleProperty, FIELDS(starLv, baseAttack, attackWithLevel, fightMulitpleWithHp, fightMulitpleWithAttack));
-REGISTER(RoleCostData, Component, FIELDS(repairCost, MaxLevel, maxLevelCost, tankProperty, planeProperty, buyTankCost, buyPlaneCost, upLVCost), STATE(self), CALLS(getRoleFight));
+REGISTER(RoleCostData, Component,
+         FIELDS(repairCost, MaxLevel, maxLevelCost, tankProperty, planeProperty, buyTankCost, buyPlaneCost, upLVCost),
+         STATE(self), CALLS(getRoleFight));
 
 namespace {
 
@@ -19,7 +21,8 @@ const List<PayTypeEnum> kLevelPriceTypes = {PayTypeEnum::Diamond, PayTypeEnum::C
 
 void CheckRoles(const List<RoleProperty>& growth, const List<RoleCost>& costs, int roleCount, const Json& source) {
     if (growth.Count() != roleCount || costs.Count() != roleCount) {
-        source.Fail(fmt::format("there must be a price and a growth row for each of {} tanks and {} planes", Data::MaxPlayer, Data::MaxFollowC));
+        source.Fail(fmt::format("there must be a price and a growth row for each of {} tanks and {} planes",
+                                Data::MaxPlayer, Data::MaxFollowC));
     }
     for (const RoleCost& cost : costs) {
         if (!kRolePriceTypes.Contains(cost.buyRoleCost.costType)) {

@@ -4,7 +4,8 @@
 #include "framework/base/WDebug.h"
 
 RECORD(UDataBase, FIELDS(id, name));
-REGISTER(UDataCard, UDataBase, FIELDS(cardInfo, cardIcon, cardRewardID, cardRewardNum, isPassOne, getCardCpID, cardGetProb, cardLevel));
+REGISTER(UDataCard, UDataBase,
+         FIELDS(cardInfo, cardIcon, cardRewardID, cardRewardNum, isPassOne, getCardCpID, cardGetProb, cardLevel));
 REGISTER(UDataPartner, UDataBase, FIELDS(modName, partnerIcon, getCoinCount, getCoinLimit));
 
 namespace {

@@ -51,7 +51,8 @@ std::shared_ptr<const UDataBase> UDataParser::Parse(const Json& object) const {
     return row;
 }
 
-bool UDataParser::SetFieldValue(UDataBase& row, const std::string& field, const std::string& text, const Json& source) const {
+bool UDataParser::SetFieldValue(UDataBase& row, const std::string& field, const std::string& text,
+                                const Json& source) const {
     const std::optional<Place> place = type.Field(InstanceOf(row), field);
     if (!place) {
         return false;

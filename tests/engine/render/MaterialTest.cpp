@@ -30,7 +30,9 @@ TEST_F(MaterialTest, ANamedMaterialIsSharedUntilARendererAsksForItsOwn) {
 TEST_F(MaterialTest, TheSecondMaterialTintsTheWholeActorAndNoOther) {
     const Ref<Object> actor = Spawn(R"({"Model": [], "children": [{"children": [{"name": "Arm", "Model": []}]}]})");
     const Ref<Object> twin = actor->Copy();
-    const auto armOverlay = [](Ref<Object> root) { return root->Child(0)->Child(0)->Get<Model>()->GetSurface().overlay; };
+    const auto armOverlay = [](Ref<Object> root) {
+        return root->Child(0)->Child(0)->Get<Model>()->GetSurface().overlay;
+    };
     Material second = actor->Get<Model>()->OwnMaterials()[1];
     const Color plain = second.GetColor("_TintColor");
 

@@ -3,9 +3,9 @@
 #include "engine/reflect/Register.h"
 
 ENUM(Emitter::Facing, Camera, Motion, Ground);
-RECORD(Emitter, FIELDS(sprite, count, rate, duration, delay, life, at, box, radius, direction, spread, flat, ring, world,
-                       speed, gravity, drag, orbit, size, angle, spin, stretch, facing, pivot, lift, additive, color,
-                       colors, colorOverLife, sizeOverLife, alphaOverLife));
+RECORD(Emitter, FIELDS(sprite, count, rate, duration, delay, life, at, box, radius, direction, spread, flat, ring,
+                       world, speed, gravity, drag, orbit, size, angle, spin, stretch, facing, pivot, lift, additive,
+                       color, colors, colorOverLife, sizeOverLife, alphaOverLife));
 
 namespace {
 

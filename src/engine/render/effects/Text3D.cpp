@@ -21,6 +21,7 @@ void Text3D::Submit(DrawList& list) {
             return FlatVertex{plane.center + plane.across * point.x + plane.upward * point.y, quad.region.Uv(which),
                               (which.y > 0 ? quad.topColor : quad.bottomColor) * surface.color};
         };
-        list.AddQuad({quad.region.texture, surface.blend}, {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+        list.AddQuad({quad.region.texture, surface.blend},
+                     {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
     }
 }

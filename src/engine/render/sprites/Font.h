@@ -20,7 +20,8 @@ struct TextStyle {
     float stroke = 0.1f;  // as a share of the size; 0 for plain letters
     float drop = 0.07f;   // how far the stroke is repeated below, as a share of the size
 
-    /// The name of a style in content/config/text-styles.json, or an object of these fields, with an optional "like": name.
+    /// The name of a style in content/config/text-styles.json, or an object of these fields, with an optional "like":
+    /// name.
     static TextStyle FromJson(const Json& json);
     static TextStyle Named(std::string_view name);
     bool operator==(const TextStyle&) const = default;

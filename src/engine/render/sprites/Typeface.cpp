@@ -123,7 +123,8 @@ GlyphMask Fill(FT_GlyphSlot slot, float radius) {
     if (radius > 0) {
         FT_Stroker pen = nullptr;
         FT_Stroker_New(Library(), &pen);
-        FT_Stroker_Set(pen, std::lround(radius * kUnitsPerPixel), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(pen, std::lround(radius * kUnitsPerPixel), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
         FT_Glyph_Stroke(&shape, pen, true);
         FT_Stroker_Done(pen);
     }
