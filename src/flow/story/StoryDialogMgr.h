@@ -9,4 +9,8 @@ public:
 
     void GetDialogFlag();
     void SaveDialogFlag();
+
+private:
+    void OnCreate() override { self = this; }
+    void Start() override;
 };
