@@ -4,6 +4,7 @@
 #include "framework/ui/UiMgr.h"
 #include "framework/widgets/PanelShowTips.h"
 #include "hud/GamePanel.h"
+#include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
 #include "services/sdk/TarvelManager.h"
 #include "state/Data.h"
@@ -58,6 +59,7 @@ void Data::UpdateLvRoleHp(RoleType roleType, int roleI, bool beUpLv) {
 
 void Data::UpdateGamePlayRoleHp() {
     KeepHpOf(Player::self, RoleType::T_Tank, *this);
+    KeepHpOf(FollowC::self, RoleType::T_Plane, *this);
     GameDataSave::SaveRoleProperty();
 }
 
@@ -90,6 +92,27 @@ int Data::RoleToPush(RoleType roleType) const {
     return FindHighest(roleType, canGrow).value_or(RoleInUse(roleType));
 }
 
-void Data::CreatNewPlane(int) {
-    NotYetWritten("Data::CreatNewPlane");
+void Data::CreatNewPlane(int id) {
+    if (!FollowC::self) {
+        return;
+    }
+    const Object& planeTemplate = *GamePlayers::self->followCs[id];
+    const Vec3 position = FollowC::self->Owner().Position();
+    FollowC::self->Owner().Destroy();
+
+    const Ref<FollowC> plane = planeTemplate.Copy(position, kNoRotation)->Get<FollowC>();
+    plane->BeInvincible = true;
+    plane->maxHp = FollowCPropertys[id].HpAt(GameDataSave::GetLevel(RoleType::T_Plane, id));
+    plane->curHp = plane->maxHp;
+    // A new plane takes up its starting place by itself.
+    plane->Owner().SetPosition(position);
+    tryLastFollowCI = curFollowCI;
+    curFollowCI = id;
+
+    if (GamePanel::self) {
+        GamePanel::self->GetSkillCD();
+    }
+    if (beFlyModel) {
+        plane->SetState(FollowC::StateEnum::FlyShoot_Try);
+    }
 }
