@@ -1,0 +1,70 @@
+#include "enemies/bosses/frame/BossFrame.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "flow/chapters/ChapterMgr.h"
+#include "framework/base/WDebug.h"
+#include "hud/GamePanel.h"
+#include "player/plane/FollowC.h"
+#include "player/tank/Player.h"
+#include "state/Data.h"
+#include "world/camera/CameraMgr.h"
+
+namespace {
+
+constexpr int kMostFullLayers = 97;
+
+void SetPartnerAndButtonsHeld(bool areHeld) {
+    if (FollowC::self) {
+        FollowC::self->isStandBy = areHeld;
+    }
+    Data::self->beBtnDisable = areHeld;
+}
+
+}  // namespace
+
+int BossFrame::LayerSize(BossType bossType, int fallback) {
+    for (const BossHPConf& entry : ChapterMgr::self->chaptersCtrl[Data::self->selectChapterI].BossHpConfigues) {
+        if (entry.bossType == bossType) {
+            return entry.BossHpOfOne;
+        }
+    }
+    return fallback;
+}
+
+void BossFrame::CheckLayerCount(int hp, int layerSize) {
+    if (layerSize <= 0 || hp / layerSize > kMostFullLayers) {
+        Log::Info("BossHpConfigues设置的太小了");
+    }
+}
+
+void BossFrame::ShowBar(const Biont& boss, int layerSize, ChapterBossEnum bossEnum) {
+    if (!Data::self->isDirectStart) {
+        GamePanel::self->showBossHp(boss.curHp, layerSize, boss.maxHp, bossEnum);
+    }
+}
+
+void BossFrame::TakeControl(std::string_view reason) {
+    WDebug::WLog(reason);
+    Player::self->IsDisControl = true;
+}
+
+void BossFrame::HoldPartnerAndButtons() {
+    SetPartnerAndButtonsHeld(true);
+}
+
+void BossFrame::ReleasePlayer() {
+    Player::self->IsDisControl = false;
+    SetPartnerAndButtonsHeld(false);
+}
+
+float BossFrame::WalkInEndTime(Vec3 bossPosition, float speed, float viewsAhead) {
+    const float goal = Player::self->Owner().Position().z + viewsAhead * CameraMgr::self->TheCameraZArea;
+    return Tool::time + std::abs(bossPosition.z - goal) / speed;
+}
+
+void BossFrame::CloseArena(Vec3 bossPosition, float doorDistance) {
+    const Vec3 end = bossPosition + kForward * doorDistance;
+    CameraMgr::self->SetDoor(false, end - kForward * CameraMgr::self->TheCameraZArea, end);
+}
