@@ -1,6 +1,7 @@
 #include "hud/GamePanel.h"
 
 #include "engine/reflect/Register.h"
+#include "framework/time/TimeScale.h"
 
 REGISTER(GamePanel, Component, STATE(self));
 
@@ -54,6 +55,7 @@ void GamePanel::SetJoySticMove() {
 
 void GamePanel::PauseGame() {
     NotYetWritten("GamePanel::PauseGame");
+    TimeScale::SetPause(true);
 }
 
 void GamePanel::FoucsStopGame() {

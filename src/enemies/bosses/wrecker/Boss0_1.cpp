@@ -9,7 +9,6 @@
 #include "flow/video/VideoPlayerManager.h"
 #include "framework/base/WDebug.h"
 #include "framework/sound/SoundEffectMgr.h"
-#include "framework/time/TimeScale.h"
 #include "framework/ui/UiMgr.h"
 #include "hud/GamePanel.h"
 #include "player/plane/FollowC.h"
@@ -146,7 +145,8 @@ void Boss0_1::OnAttackLeft() {
 }
 
 void Boss0_1::OnDefeated() {
-    if (isFirstBoss) {
+    // A level that was started on its own may have no HUD to pause.
+    if (isFirstBoss && GamePanel::self) {
         PlayKillVideo();
     } else {
         SetBossDead();
@@ -171,7 +171,8 @@ void Boss0_1::PlayKillVideo() {
 
 void Boss0_1::SetBossDead() {
     TuqoAnimator->Play("Angry");
-    Tool::SetCoroutine(*this, [this] { setDead(); }, kFumingSeconds);
+    Tool::SetCoroutine(
+        *this, [this] { setDead(); }, kFumingSeconds);
 }
 
 void Boss0_1::setDead() {
