@@ -1,0 +1,215 @@
+#include "player/plane/FollowC.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/reflect/Register.h"
+#include "engine/render/Camera.h"
+#include "framework/effects/TurnRed.h"
+#include "player/plane/PlaneTolk.h"
+#include "player/tank/Player.h"
+#include "state/Data.h"
+#include "state/GameDataSave.h"
+#include "world/camera/CameraMgr.h"
+
+ENUM(FollowC::StateEnum, None, Come, Stand, MoveToAttack, Follow, AwayEnemy, MoveToAnotherSide, AttackStay, Attack,
+     Hurt, SpecialHurt, SpecialStand, Dead, MoveToPlayer, FlyShoot_In, FlyShoot_Ready, FlyShoot_Idle, FlyShoot_Attack,
+     FlyShoot_Hurt, FlyShoot_Try, AccelerateReady, Accelerate, FlyShoot_Fly, Rotate, ToSky);
+
+REGISTER(FollowC, Biont,
+         FIELDS(id, distanceWithHero, standHightVal, EnterPosZ, CanAttackDis, FoundMonsterDis, LockSceneDis,
+                normalAttack, followCskill, shootpoint, perShootTime, ShootNumToMissile, skillEffect,
+                ContrlSkillCanMoveTime, skillTalkAudio, skillAudioClip, HpWarningNum, BloodBarHeight, turnRed,
+                greatHurtAudio, hurtAcCD, deadAudioClip, reviveAC, bodies, flyEffect, flyEffect2, PlaneDeadBom,
+                relifeeffect, shieldEffect, accelerateEffect, tryflyeffect, attractR, flyShoot, flyMoveSpeed,
+                buffPoints),
+         STATE(self, curStateType, level, isStandBy, bePlayerInSkill, existShootBiont, attackTimes, isAttract,
+               isShielding, shieldVal),
+         CALLS(SetState, DoControlSkill, Relife, SetShield, SetAttract));
+
+namespace {
+
+constexpr float kWreckHpShare = 0.1f;  // what a plane that was left destroyed starts with
+constexpr float kParkingHeight = 1000;
+
+void SetActiveIfAny(const Ref<Object>& object, bool isActive) {
+    if (object && object->IsActive() != isActive) {
+        object->SetActive(isActive);
+    }
+}
+
+}  // namespace
+
+void FollowC::OnLoaded(const Json& source) {
+    if (id < 0 || id >= Data::MaxFollowC) {
+        source.Fail("a plane's id is its role index");
+    }
+    if (!Has<CapsuleCollider>() || !normalAttack || !followCskill || !skillEffect) {
+        source.Fail("a plane needs a CapsuleCollider, a normalAttack, a followCskill and a skillEffect");
+    }
+    if (CanAttackDis <= static_cast<float>(standHightVal)) {
+        source.Fail("CanAttackDis must exceed standHightVal, or no place in range is shallow enough to fire from");
+    }
+}
+
+void FollowC::OnCreate() {
+    self = this;
+    GetAnimator();
+    capsuleColliderCenterV3 = GetCapsuleCollider()->center * Owner().LocalScale().x;
+    tolk = Owner().GetInChildren<PlaneTolk>();
+}
+
+void FollowC::OnEnable() {
+    player = Player::self;
+    SetInit();
+    BeInFlyModelAni = false;
+    BeControlMove = false;
+    beChangeFlyAniOver = false;
+    isNoBossFly = false;
+    Owner().SetPosition(GetFollowPos() + kForward * EnterPosZ);
+    SetState(StateEnum::Come);
+}
+
+void FollowC::OnDisable() {
+    GiveUpHpBar();
+    if (flyChangeAniCloud) {
+        flyChangeAniCloud->Owner().Destroy();
+    }
+}
+
+void FollowC::SetInit() {
+    BeInvincible = false;
+    isTryFly = false;
+    existShootBiont = nullptr;
+    isStandBy = true;
+    isDead = false;
+    isAttract = false;
+    bePlayerInSkill = false;
+    isCanPlayHurtAC = true;
+    attractTm = 0;
+    curFlyMoveSpeed = flyMoveSpeed;
+    attackTm = 0;
+    curStateType = StateEnum::None;
+
+    const Data::SavePlayer& saved = Data::self->_saveFollowC[id];
+    curHp = saved.Hp > 0 ? saved.Hp : ToInt(static_cast<float>(saved.MaxHp) * kWreckHpShare);
+    maxHp = saved.MaxHp;
+    level = GameDataSave::GetLevel(RoleType::T_Plane, id);
+    if (!Data::self->isDirectStart) {
+        TakeHpBar();
+    }
+
+    SetCanShoot(false);
+    if (turnRed) {
+        turnRed->SetTurnInit();
+    }
+    SetActiveIfAny(accelerateEffect, false);
+    SetActiveIfAny(shieldEffect, false);
+}
+
+void FollowC::Update() {
+    if (isStandBy || !CameraMgr::self || !CameraMgr::self->thisCamera->IsEnabled()) {
+        return;
+    }
+    if (Data::self->beFlyModel) {
+        bodyCenterV3 = Owner().Position() + capsuleColliderCenterV3;
+        UpdateFlyTouchMove();
+    }
+    UpdateAttract();
+    UpdateShield();
+    if (Data::self->beFlyModel && Data::self->isGameWin) {
+        SetCanShoot(false);
+    }
+    ShowTrail();
+}
+
+void FollowC::ShowTrail() {
+    const bool isToLeft = IsToLeft();
+    SetActiveIfAny(flyEffect, !isToLeft);
+    SetActiveIfAny(flyEffect2, isToLeft);
+}
+
+void FollowC::SetBody(bool isShown) {
+    for (const Ref<Object>& body : bodies) {
+        body->SetActive(isShown);
+    }
+}
+
+void FollowC::SetState(StateEnum state) {
+    if (curStateType == StateEnum::Dead) {
+        return;
+    }
+    if (curStateType == StateEnum::Attack) {
+        EndAttack();
+    }
+    SetAnimParam(state);
+}
+
+void FollowC::SetAnimParam(StateEnum state) {
+    if (state == StateEnum::Attack) {
+        BeginAttack();
+    }
+    if (myAnimator) {
+        myAnimator->SetInteger("StateI", static_cast<int>(state));
+    }
+    curStateType = state;
+}
+
+void FollowC::SetPlayerTarget(Ref<Player> target) {
+    player = target;
+}
+
+Vec3 FollowC::GetFollowPos() const {
+    if (!player) {
+        return Owner().Position();
+    }
+    const Vec3 along = Data::self->isPlayerTrunX ? kRight : kForward;
+    return player->Owner().TransformPoint(along * static_cast<float>(distanceWithHero) +
+                                          kUp * static_cast<float>(standHightVal));
+}
+
+bool FollowC::IsToLeft() const {
+    return Dot(Data::self->isPlayerTrunX ? Owner().Right() : Owner().Forward(), kForward) < 0;
+}
+
+Vec3 FollowC::ReturnRotate() const {
+    const Vec3 onward = Data::self->isPlayerTrunX ? -kRight : kForward;
+    return IsToLeft() ? -onward : onward;
+}
+
+float FollowC::HorizontalDistanceTo(Vec3 point) const {
+    const Vec3 offset = point - Owner().Position();
+    return std::abs(Data::self->isPlayerTrunX ? offset.x : offset.z);
+}
+
+bool FollowC::CheckLockScreen() const {
+    return HorizontalDistanceTo(player->Owner().Position()) >= LockSceneDis;
+}
+
+void FollowC::SetRotate(Vec3 targetPos, std::function<void()> action) {
+    actionAfterRotate = action;
+    const Vec3 toTarget = WithX(targetPos - Owner().Position(), 0);
+    if (Dot(toTarget, Owner().Forward()) > 0) {
+        action();
+        return;
+    }
+    // Mirrored, it shows the camera the same side whichever way it flies.
+    Owner().SetLocalScale(Vec3(toTarget.z > 0 ? 1 : -1, 1, 1));
+    rotateTarget = targetPos;
+    SetState(StateEnum::Rotate);
+}
+
+void FollowC::TurnThenEnter(Vec3 targetPos, StateEnum next) {
+    SetRotate(targetPos, [this, next] { SetState(next); });
+}
+
+void FollowC::SetPlayerInSkill(bool isInSkill) {
+    if (isInSkill == bePlayerInSkill) {
+        return;
+    }
+    bePlayerInSkill = isInSkill;
+    Owner().MoveBy(kUp * (isInSkill ? kParkingHeight : -kParkingHeight));
+    if (isInSkill) {
+        existShootBiont = nullptr;
+        SetState(StateEnum::Stand);
+    }
+}
