@@ -2,6 +2,7 @@
 // come back when the tank drives off.
 
 #include "enemies/base/ActorBehaviour.h"
+#include "engine/core/Log.h"
 #include "engine/reflect/Register.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "flow/fly/FlyShootModel.h"
