@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Java.h"
@@ -108,17 +109,20 @@ void Playtest::Tap(Object& object) {
 }
 
 Object& Playtest::Find(const std::string& path) {
-    Ref<Object> found = World::Find(path);
-    if (!found) {
-        World::Visit(Hidden::Include, [&](Object& object) {
-            found = object.PathEndsWith(path) ? &object : nullptr;
+    for (const Hidden hidden : {Hidden::Skip, Hidden::Include}) {
+        Ref<Object> found;
+        World::Visit(hidden, [&](Object& object) {
+            // A copy, such as a panel, also goes by the name of its template.
+            const bool matches =
+                object.PathEndsWith(path) || Replace("/" + object.Path(), "(Clone)", "").ends_with("/" + path);
+            found = matches ? &object : nullptr;
             return !found;
         });
+        if (found) {
+            return *found;
+        }
     }
-    if (!found) {
-        throw std::runtime_error("there is no object " + path);
-    }
-    return *found;
+    throw std::runtime_error("there is no object " + path);
 }
 
 Json Playtest::TakeLogLines() {

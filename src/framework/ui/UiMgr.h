@@ -120,7 +120,6 @@ private:
     void Update() override;
     void OnFocus(bool hasFocus) override;
     void OnPause(bool isPaused) override;
-    void OnQuit() override;
 
     Ref<Object> CreatePanel(std::string_view panelName);
     void PressBack();

@@ -1,0 +1,38 @@
+#include "framework/ui/Panel.h"
+
+#include "engine/reflect/Register.h"
+#include "framework/time/TimeScale.h"
+#include "framework/ui/UiDepth.h"
+
+REGISTER(StackedPanel, Component, CALLS(exitPanel, BtnBack));
+
+void StackedPanel::OnEnable() {
+    // A panel that is looked at outside the game has no managers.
+    holdsDepth = UiDepth::self && TakesDepth();
+    holdsBackKey = UiMgr::self && TakesBackKey();
+    holdsPause = PausesGame();
+    if (holdsBackKey) {
+        UiMgr::self->PanelAction.Add(Guarded([this] { BtnBack(); }));
+    }
+    if (holdsPause) {
+        TimeScale::SetPause(true);
+    }
+    if (holdsDepth) {
+        UiDepth::self->SetPanelDepthOrder(Owner());
+    }
+    OnOpened();
+}
+
+void StackedPanel::OnDisable() {
+    // When the program ends, the managers may go first.
+    if (holdsBackKey && UiMgr::self) {
+        UiMgr::self->PopPanelAction();
+    }
+    if (holdsPause) {
+        TimeScale::SetPause(false);
+    }
+    if (holdsDepth && UiDepth::self) {
+        UiDepth::self->RemovePanelDepthOrder();
+    }
+    OnClosed();
+}

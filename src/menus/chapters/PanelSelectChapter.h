@@ -1,0 +1,11 @@
+#pragma once
+
+#include "framework/ui/Panel.h"
+
+class ChaptersMap;
+
+/// The hub on which the player picks a chapter.
+class PanelSelectChapter : public Panel<PanelSelectChapter> {
+public:
+    Ref<ChaptersMap> chapterMap;
+};
