@@ -6,8 +6,8 @@
 #include "engine/animation/Tween.h"
 #include "engine/audio/AudioClip.h"
 #include "player/Biont.h"
+#include "world/objects/AddRewardObj.h"
 
-class AddRewardObj;
 class AnimatorEvent;
 class BoxCollider;
 class NormalSkill;
@@ -98,7 +98,7 @@ public:
     int curEnemyDeadAniCount = 0;
     AudioClip DeadAudioClip;
     AudioClip comeAC;
-    Ref<AddRewardObj> addRewardObj;
+    AddRewardObj addRewardObj;
 
     ShowHpBar myShowHpBar;
     List<Ref<Object>> objInBodys;  // hidden at the start of each life
@@ -236,6 +236,7 @@ private:
     void ForgetLastLife();
     void FaceOnSpawning();
     void JoinTheLiving();
+    void LeaveTheLiving();
     void SetSolid(bool isSolid);
     void WalkIn(const WalkCon& walkCon);
     void TurnBody();
@@ -243,6 +244,8 @@ private:
 
     void StartBuff(HurtType type, float seconds);
     bool CanBeCaptured() const;
+    void BurstBubble();
+    void BecomeCorpse();
     void EnemyDead();
     void SpecialDealDeadAni(std::string_view enemyName);
     void CheckCorpseHasFallen();

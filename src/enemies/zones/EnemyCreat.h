@@ -72,6 +72,7 @@ private:
     void SetDoorsShown(bool areShown);
     void RewindWaves();
     bool IsLastWave() const;
+    static bool IsAnyoneLeft();
     bool IsLocked() const { return enemyCreateType == EnemyCreatType::Lock; }
 
     void createEnemyWithWaves();
@@ -85,6 +86,7 @@ private:
     Vec3 BossPosition(const BossClass& boss) const;
 
     void EndZone();
+    void WinLevel();
     void EndEndlessPiece();
     void StartSetPlayerCanControl();
 

@@ -1,0 +1,53 @@
+#include "hud/widgets/UINumber.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/reflect/Register.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "framework/pool/Pool.h"
+#include "framework/widgets/SpriterNumberMgr.h"
+#include "player/tank/Player.h"
+#include "state/Data.h"
+
+REGISTER(UINumber, Component, FIELDS(NumImage, color, hurtNum, showTime, deadTime, Xmove, Ymove), CALLS(SetImaNum));
+
+namespace {
+
+constexpr int kLargestShown = 999;
+
+}  // namespace
+
+void UINumber::ShowDamage(int attack, bool isCrit, Vec3 position) {
+    const Data& data = *Data::self;
+    if (attack >= Biont::kAttackBeyondView || data.isDirectStart) {
+        return;
+    }
+    const Ref<Object> look = isCrit ? data.uiCriticalHurtNumObj : data.uiHurtNumObj;
+    data.uiPool->SetSpawn(look, position)->Get<UINumber>()->SetImaNum(attack);
+}
+
+void UINumber::SetImaNum(int num) {
+    SpriterNumberMgr::self->SetImageNumber(std::min(num, kLargestShown), NumImage, color);
+}
+
+void UINumber::OnCreate() {
+    inithurtNumLocalV3 = hurtNum->LocalPosition();
+}
+
+void UINumber::OnEnable() {
+    // The pool of UI elements takes the place of spawning as a local one.
+    TFWorldPosition = Owner().LocalPosition();
+    const bool isTankTurned = Player::self && Player::self->Owner().Forward().z < 0;
+    const Vec3 drift{isTankTurned ? -Xmove : Xmove, Ymove, 0};
+    Tween::KillAll(hurtNum);
+    hurtNum->SetLocalPosition(inithurtNumLocalV3);
+    Tween::MoveLocal(hurtNum, inithurtNumLocalV3 + drift, showTime).SetEase(Ease::OutCubic);
+    After(showTime + deadTime, [this] { Owner().Hide(); });
+}
+
+void UINumber::LateUpdate() {
+    if (const Ref<Camera> camera = Camera::Main()) {
+        const Vec3 onScreen = camera->WorldToScreenPoint(TFWorldPosition);
+        Owner().SetPosition(WithZ(UiMgr::self->UICamera->ScreenToWorldPoint(onScreen), 1));
+    }
+}
