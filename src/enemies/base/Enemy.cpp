@@ -32,7 +32,7 @@ REGISTER(Enemy, Biont,
          FIELDS(baseBlood, bloodAdd, attackHurtval, attackAdd, attackType, attackDizzyTime, attacks, newAttackCD,
                 canAttackDis, isDontAttack, isFlyEnmey, MoveSpeed, detectionRadius, bodyWidth, addforce, _Dead,
                 isNeedDeadClip, deadClipTime, curEnemyDeadAniCount, DeadAudioClip, comeAC, addRewardObj, myShowHpBar,
-                objInBodys, shoottarpos, DizzyEffect, bubble, bodyskin, turnRed, frozen, hurtEvent),
+                objInBodys, shoottarpos, DizzyEffect, bubble, bodyskin, flinchTF, turnRed, frozen, hurtEvent),
          STATE(curStateType, curAttackI, oldAttackCD, isStandBy, isNeedWalkPath, inBubble, isHaveDeadLine),
          CALLS(SetState, CreateBubble, GoToDead));
 

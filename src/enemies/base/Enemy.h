@@ -106,6 +106,7 @@ public:
     Ref<Object> DizzyEffect;
     Ref<Object> bubble;
     Ref<Object> bodyskin;
+    Ref<Object> flinchTF;  // squashed by a light hit; its scale is 1
     Ref<TurnRed> turnRed;
     Ref<SetFrozen> frozen;
     Ref<AnimatorEvent> hurtEvent;

@@ -24,6 +24,8 @@ namespace {
 constexpr float kNumberScatter = 2;
 constexpr float kImpulsePerForce = 10;
 constexpr float kCorpseRestSeconds = 0.2f;
+constexpr float kFlinchSeconds = 0.22f;
+const Vec3 kFlinchScale{1.2f, 0.76f, 1.2f};
 
 // In this death, the two kinds of flag bearer slide off along the level.
 constexpr int kSlidingDeath = 3;
@@ -126,6 +128,11 @@ void Enemy::SetHurtTypeBuff(HurtType hurtType, Vec3 /*force*/, float debuffTm) {
 void Enemy::SetTurnRed() {
     if (turnRed) {
         turnRed->SetTurnRed();
+    }
+    if (flinchTF) {
+        Tween::KillAll(flinchTF);
+        flinchTF->SetLocalScale(kFlinchScale);
+        Tween::Scale(flinchTF, 1.0f, kFlinchSeconds).SetEase(Ease::OutBack);
     }
 }
 
