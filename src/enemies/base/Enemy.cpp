@@ -322,7 +322,8 @@ bool Enemy::IsTargetInReach() const {
     if (!attackTargetObj) {
         return false;
     }
-    const float gap = std::abs(Owner().Position().z - attackTargetObj->Owner().Position().z) - attackTargetObj->myTFWidth;
+    const float gap =
+        std::abs(Owner().Position().z - attackTargetObj->Owner().Position().z) - attackTargetObj->myTFWidth;
     return gap <= 0 || gap < canAttackDis;
 }
 

@@ -30,7 +30,7 @@ void bomfar::OnEnable() {
 
 Vec3 bomfar::LandingPoint() const {
     Vec3 point = Owner().Position();
-    const auto ground = Physics::Raycast({point, -kUp}, kGroundSearch, Data::self->sceneLayerMask);
+    const auto ground = Physics::Raycast(point, -kUp, kGroundSearch, Data::self->sceneLayerMask);
     point.y = ground ? ground->point.y : point.y - kDropWithoutGround;
     if (Player::self && !Player::self->isDead) {
         point.z = Player::self->Owner().Position().z;

@@ -1,8 +1,8 @@
 // EnemyCreat: sending the waves and the boss.
 
 #include "enemies/base/Enemy.h"
-#include "enemies/bosses/Boss0_1.h"
 #include "enemies/bosses/BossFly.h"
+#include "enemies/bosses/wrecker/Boss0_1.h"
 #include "enemies/zones/EnemyCreat.h"
 #include "engine/core/Time.h"
 #include "flow/chapters/ChapterMgr.h"
