@@ -1,13 +1,61 @@
 #include "flow/boot/PanelLoading.h"
 
 #include "engine/reflect/Register.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "state/Data.h"
 
-REGISTER(PanelLoading, Component, STATE(Self));
+REGISTER(PanelLoading, Component, FIELDS(progressImg, progressNum, particle_load, particle_end), STATE(Self));
+
+namespace {
+
+// The bar's pace, in shares a frame.
+constexpr float kStepWhileLoading = 0.01f;
+constexpr float kStepWhenLoaded = 0.02f;
+
+}  // namespace
+
+void PanelLoading::OnCreate() {
+    Self = this;
+    initPoint = particle_load->LocalPosition();
+    disPoint = particle_end->LocalPosition() - initPoint;
+}
+
+void PanelLoading::Update() {
+    particle_load->SetLocalPosition(WithX(initPoint, initPoint.x + disPoint.x * progressImg->FillAmount()));
+}
 
 void PanelLoading::openPanel() {
-    NotYetWritten("PanelLoading::openPanel");
+    Owner().Show();
+    ShowProgress(0);
 }
 
 void PanelLoading::exitPanel() {
-    NotYetWritten("PanelLoading::exitPanel");
+    Owner().Hide();
+    Data::self->beBtnDisable = false;
+}
+
+Routine PanelLoading::StartLoadScene(std::string sceneStr) {
+    co_await EndOfFrame();
+    const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync(sceneStr);
+    float shown = 0;
+    while (!load->isDone) {
+        if (load->progress > shown) {
+            shown += kStepWhileLoading;
+            ShowProgress(shown);
+        }
+        co_await NextFrame();
+    }
+    while (shown < 1) {
+        shown += kStepWhenLoaded;
+        ShowProgress(shown);
+        co_await NextFrame();
+    }
+    exitPanel();
+}
+
+void PanelLoading::ShowProgress(float share) {
+    progressImg->SetFillAmount(share);
+    progressNum->SetText(fmt::format("{}%", ToInt(progressImg->FillAmount() * 100)));
 }

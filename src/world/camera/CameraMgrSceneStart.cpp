@@ -1,0 +1,36 @@
+#include "engine/scene/Templates.h"
+#include "flow/chapters/ChapterMgr.h"
+#include "framework/pool/Pool.h"
+#include "state/Data.h"
+#include "world/camera/CameraMgr.h"
+
+namespace {
+
+Ref<Object> Create(std::string_view templateName, std::string objectName) {
+    const Ref<Object> object = Templates::Get(templateName).Copy();
+    object->SetName(std::move(objectName));
+    return object;
+}
+
+}  // namespace
+
+void CameraMgr::ZhiJieYunXin() {
+    isSceneStart = !Data::self;
+    if (!isSceneStart) {
+        return;
+    }
+    const Ref<Object> uiPool = Create("TestFor/UiPool", "UiPool");
+    const Ref<Object> objectPool = Create("TestFor/ObjectPool", "ObjectPool");
+    const Ref<Object> pathPool = Create("TestFor/PathPool", "PathPool");
+    Create("TestFor/GameData", "GameData");
+    Data::self->uiPool = uiPool->GetInChildren<Pool>();
+    Data::self->objectPool = objectPool->GetInChildren<Pool>();
+    Data::self->pathPool = pathPool->GetInChildren<Pool>();
+
+    Create("TestFor/GamePlayers", "GamePlayers");
+    Create("TestFor/ChaptersMgr", "Chapters");
+    Create("TestFor/SpriterNumberMgr", "SpriterNumberMgr");
+    Create("TestFor/WeatherMgr", "WeatherMgr");
+    Create("TestFor/SoundEffectMgr", "SoundEffectMgr");
+    ChapterMgr::PlaceRoles(useNewPlayer ? 0 : Data::MaxPlayer - 1, useNewPlayer ? 0 : Data::MaxFollowC - 1);
+}
