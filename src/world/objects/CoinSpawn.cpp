@@ -9,6 +9,9 @@
 REGISTER(CoinSpawn, PathBase, FIELDS(CoinObj, CoinSpawnCd, moveSpeed, lifeTm), STATE(speed, isSpawnOver));
 
 void CoinSpawn::OnLoaded(const Json& source) {
+    if (pathPointTFs.empty()) {
+        pathPointTFs = Owner().Children();
+    }
     if (pathPointTFs.Count() < 2 || !CoinObj) {
         source.Fail("needs a coin and at least two points");
     }

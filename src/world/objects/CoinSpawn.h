@@ -2,7 +2,8 @@
 
 #include "world/paths/PathBase.h"
 
-/// Lays coins along its path in the sky, and then drifts away with them.
+/// Lays coins along its path in the sky, and then drifts away with them. Its children are the points, unless content
+/// lists others.
 class CoinSpawn : public PathBase {
 public:
     Ref<Object> CoinObj;
