@@ -24,6 +24,7 @@ constexpr const char* kTitle = "履带与翅膀 Tread & Wing";
 struct Options {
     std::string data;
     std::string settings;
+    std::string scene;
     std::string size = "1280x720";
     bool fullScreen = false;
 };
@@ -33,6 +34,7 @@ void Declare(CLI::App& app, Options& options) {
     app.add_option("--data", options.data, "Keep the saved game here, not in ~/.local/share/treadwing")
         ->type_name("DIR");
     app.add_option("--settings", options.settings, "Read start-up switches from a JSON file")->type_name("FILE");
+    app.add_option("--scene", options.scene, "Start straight in a scene, such as Chapter00")->type_name("NAME");
     app.add_option("--size", options.size, "The window's size (1280x720)")->type_name("WxH");
     app.add_flag("--fullscreen", options.fullScreen, "Fill the display; F11 switches while playing");
 }
@@ -63,7 +65,7 @@ void Play(const Options& options) {
     });
     Desktop desktop(kTitle, mode);
     Audio::OpenDevice();
-    LaunchGame();
+    LaunchGame(options.scene);
     RunUntilQuit(engine, desktop);
 }
 

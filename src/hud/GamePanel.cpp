@@ -2,19 +2,41 @@
 
 #include "engine/reflect/Register.h"
 #include "framework/time/TimeScale.h"
+#include "framework/sound/SoundEffectMgr.h"
+#include "framework/ui/UiMgr.h"
+#include "state/Data.h"
 
 REGISTER(GamePanel, Component, STATE(self));
 
+Object& GamePanel::FindPanel() {
+    if (!self) {
+        self = UiMgr::self->GetPanel("GamePanel")->Get<GamePanel>();
+    }
+    return self->Owner();
+}
+
 void GamePanel::OpenPanel() {
-    NotYetWritten("GamePanel::OpenPanel");
+    FindPanel().Show();
 }
 
 void GamePanel::ClosePanel() {
-    NotYetWritten("GamePanel::ClosePanel");
+    FindPanel().Hide();
 }
 
 bool GamePanel::bePanelActive() {
-    return NotYetWritten("GamePanel::bePanelActive");
+    return self && self->Owner().IsShown();
+}
+
+void GamePanel::OnEnable() {
+    SoundEffectMgr::self->SetPlayBgAC(UiMgr::self->gameBgAudio);
+    Data::self->beGameRunning = true;
+    NotYetWritten("GamePanel::OnEnable");
+}
+
+void GamePanel::OnDisable() {
+    if (Data::self) {
+        Data::self->beGameRunning = false;
+    }
 }
 
 void GamePanel::showGameWin() {
@@ -27,6 +49,10 @@ void GamePanel::showBossHp(int, int, int, ChapterBossEnum) {
 
 void GamePanel::SetShowBossCome() {
     NotYetWritten("GamePanel::SetShowBossCome");
+}
+
+void GamePanel::showHitAni(HitAniType, const AudioClip&) {
+    NotYetWritten("GamePanel::showHitAni");
 }
 
 void GamePanel::showGoRightAni(bool) {

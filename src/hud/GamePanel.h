@@ -3,7 +3,9 @@
 #include "engine/scene/Component.h"
 #include "flow/chapters/ChapterContrl.h"
 
+class AudioClip;
 class Joystick;
+enum class HitAniType;
 
 /// The HUD over a running level.
 class GamePanel : public Component {
@@ -20,12 +22,15 @@ public:
     bool beTeachMove = false;
     bool beTeachFlySkill = false;
 
+    /// The HUD's object, which is made if need be.
+    static Object& FindPanel();
     static void OpenPanel();
     static void ClosePanel();
     static bool bePanelActive();
     void showGameWin();
     void showBossHp(int hp, int MaxHp, int AllMaxHp, ChapterBossEnum bossEnum);
     void SetShowBossCome();
+    void showHitAni(HitAniType aniType, const AudioClip& clip);
     void showGoRightAni(bool show);
     void setStartTaskAni();
     void showAnimalWavesNear(int wavenums, int maxwave);
@@ -39,4 +44,6 @@ public:
 
 private:
     void OnCreate() override { self = this; }
+    void OnEnable() override;
+    void OnDisable() override;
 };

@@ -55,12 +55,6 @@ bool IsInSkill(const Player& tank) {
     return tank.curStateType == Skill || tank.curStateType == SkillPre || tank.curStateType == SkillEnd;
 }
 
-void ResetWeather() {
-    if (WeatherMgr::Instance) {
-        WeatherMgr::Instance->Init();
-    }
-}
-
 }  // namespace
 
 void ChapterMgr::OnLoaded(const Json& source) {
@@ -98,7 +92,7 @@ void ChapterMgr::Start() {
     data.selectChapterI = chapterI;
     data.beGameRunning = true;
     data.endlessMode = false;
-    ResetWeather();
+    WeatherMgr::Instance->Init();
     SetInitData();
     PlaceRoles(playerI, followCI);
 }
@@ -116,7 +110,7 @@ Routine ChapterMgr::LoadLevel(int levelid) {
     const Ref<PanelLoading> loading = UiMgr::self->panelLoading;
     loading->openPanel();
     Data::self->endlessMode = false;
-    ResetWeather();
+    WeatherMgr::Instance->Init();
     co_await loading->LoadScene(name);
     SetInitData();
     InitTryRole();
@@ -255,5 +249,5 @@ void ChapterMgr::ShowFlyShootModel() {
         WDebug::WLogError("当前场景中么有飞行模式，请检查");
         return;
     }
-    flyMode->SetFlyModel(FlyShootModel::FlyState::Fly_Start);
+    flyMode->SetFlyModel(FlyModelState::Fly_Start);
 }

@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+class CoinSpawn;
+
+enum class FlyModelState { Fly_Null, Fly_Start, Fly_Idle, Fly_Run, Fly_End };
+
 /// The shooting stretch in the sky, in which the player steers the plane.
 class FlyShootModel : public Component {
 public:
@@ -9,4 +13,9 @@ public:
 
     Ref<Object> targetPos;         // the point that the plane flies to
     Ref<Object> accelerateEffect;  // optional
+
+    void SetFlyModel(FlyModelState state);
+    void SetAccelerateMode(bool isAccelerate, float accelerateTm);
+    void AddToCoinSpawn(Ref<CoinSpawn> coinSpawn);
+    void RemoveFromCoinSpawn(Ref<CoinSpawn> coinSpawn);
 };
