@@ -1,9 +1,11 @@
 #include "hud/GamePanel.h"
 
+#include "engine/platform/Input.h"
 #include "engine/reflect/Register.h"
 #include "framework/time/TimeScale.h"
 #include "framework/sound/SoundEffectMgr.h"
 #include "framework/ui/UiMgr.h"
+#include "player/tank/Player.h"
 #include "state/Data.h"
 
 REGISTER(GamePanel, Component, STATE(self));
@@ -36,6 +38,16 @@ void GamePanel::OnEnable() {
 void GamePanel::OnDisable() {
     if (Data::self) {
         Data::self->beGameRunning = false;
+    }
+}
+
+void GamePanel::Update() {
+    // The keys only ever press; it is the idle stick and attack button that let go.
+    if (Player::self && !Player::self->isKeyBoardControl) {
+        Player::self->SetControlMove(false, false);
+    }
+    if (Player::self && !Input::KeyHeld(Key::J)) {
+        Player::self->SetControlAttack(false);
     }
 }
 

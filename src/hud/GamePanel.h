@@ -46,4 +46,5 @@ private:
     void OnCreate() override { self = this; }
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 };

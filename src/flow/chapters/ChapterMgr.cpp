@@ -1,6 +1,7 @@
 #include "flow/chapters/ChapterMgr.h"
 
 #include "engine/reflect/Register.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "flow/boot/GamePlayers.h"
 #include "flow/boot/PanelLoading.h"
@@ -17,6 +18,7 @@
 #include "player/tank/Player.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
+#include "world/camera/CameraMgr.h"
 #include "world/mechanisms/MoveWithPlatform.h"
 #include "world/weather/WeatherMgr.h"
 
@@ -82,19 +84,27 @@ void ChapterMgr::OnCreate() {
 }
 
 void ChapterMgr::Start() {
-    if (!isDirectStart) {
-        return;
+    if (isDirectStart) {
+        SkipMenus(chapterI, playerI, followCI);
+        PlaceRoles(playerI, followCI);
+    } else if (CameraMgr::self && CameraMgr::self->isSceneStart) {
+        // The camera has made the roles already.
+        const auto chapter = std::ranges::find(chaptersCtrl, Scenes::Current(), &ChapterContrl::chapterName);
+        const int index = chapter == chaptersCtrl.end() ? 0 : static_cast<int>(chapter - chaptersCtrl.begin());
+        SkipMenus(index, Player::self->id, FollowC::self->id);
     }
+}
+
+void ChapterMgr::SkipMenus(int chapterIndex, int tankI, int planeI) {
     GameDataSave::ReadGameData();
     Data& data = *Data::self;
-    data.curPlayerI = playerI;
-    data.curFollowCI = followCI;
-    data.selectChapterI = chapterI;
+    data.curPlayerI = tankI;
+    data.curFollowCI = planeI;
+    data.selectChapterI = chapterIndex;
     data.beGameRunning = true;
     data.endlessMode = false;
     WeatherMgr::Instance->Init();
     SetInitData();
-    PlaceRoles(playerI, followCI);
 }
 
 const ChapterContrl& ChapterMgr::SelectedChapter() const {

@@ -79,6 +79,7 @@ private:
     void Start() override;
     void Update() override;
 
+    void SkipMenus(int chapterIndex, int tankI, int planeI);
     Routine LoadLevel(int levelid);
     void UpdateCombo();
     void UpdateTimeLimit();

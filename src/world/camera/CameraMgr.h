@@ -24,7 +24,7 @@ public:
     Ref<Object> ShakeScreenCamera2;
     Ref<Object> SkillCamera;
     Ref<Object> lookTarget;  // the tank, unless content or SetFollowTarget names another
-    Ref<Object> gamePanel;   // the HUD of a scene that is started on its own
+    Ref<Object> gamePanel;   // the HUD of a scene that is started on its own; the usual one if empty
     float Oriheigh = 0;      // the usual offset from the target: y, z and x
     float Oriwide = 0;
     float Orideepth = 0;

@@ -1,6 +1,7 @@
 #include "engine/scene/Templates.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "framework/pool/Pool.h"
+#include "hud/GamePanel.h"
 #include "state/Data.h"
 #include "world/camera/CameraMgr.h"
 
@@ -32,5 +33,8 @@ void CameraMgr::ZhiJieYunXin() {
     Create("TestFor/SpriterNumberMgr", "SpriterNumberMgr");
     Create("TestFor/WeatherMgr", "WeatherMgr");
     Create("TestFor/SoundEffectMgr", "SoundEffectMgr");
+    if (!gamePanel) {
+        gamePanel = GamePanel::FindPanel();
+    }
     ChapterMgr::PlaceRoles(useNewPlayer ? 0 : Data::MaxPlayer - 1, useNewPlayer ? 0 : Data::MaxFollowC - 1);
 }
