@@ -1,16 +1,11 @@
 #include "tests/game_support/GameTest.h"
 
-#include "engine/scene/Templates.h"
-#include "framework/pool/Pool.h"
+#include "flow/boot/BareBoot.h"
 #include "state/GameDataSave.h"
 #include "state/items/LItemManager.h"
 
 void UnbootedGameTest::Boot() {
-    const auto place = [](std::string_view name) { return Templates::Build(name, Json()); };
-    place("boot/Kept");
-    Data::self->objectPool = place("pools/ObjectPool")->Get<Pool>();
-    Data::self->uiPool = place("pools/UiPool")->Get<Pool>();
-    Data::self->pathPool = place("pools/PathPool")->Get<Pool>();
+    PlaceKeptObjects();
     RunFrames(1);
     GameDataSave::ReadGameData();
 }

@@ -1,0 +1,79 @@
+#include "playtest/ChapterStart.h"
+
+#include "flow/boot/BareBoot.h"
+#include "flow/chapters/ChapterMgr.h"
+#include "framework/pool/Pool.h"
+#include "hud/GamePanel.h"
+#include "state/Data.h"
+#include "state/GameDataSave.h"
+#include "state/items/ItemID.h"
+#include "state/items/LItemManager.h"
+
+namespace {
+
+constexpr float kLongestLoad = 10;
+
+void CheckIndex(int index, int count, std::string_view what) {
+    if (index < 0 || index >= count) {
+        throw std::invalid_argument(fmt::format("there is no {} {}", what, index));
+    }
+}
+
+void Boot(Playtest& game) {
+    game.LoadScene("Clear");
+    PlaceKeptObjects();
+    game.RunFrame();
+    GameDataSave::ReadGameData();
+}
+
+void LeaveLevel() {
+    Data::self->isGameOver = true;
+    ChapterMgr::self->GameStart = false;
+    Data::self->objectPool->SetHideAll();
+    Data::self->uiPool->SetHideAll();
+    Data::self->pathPool->SetHideAll();
+    GamePanel::ClosePanel();
+}
+
+void Equip(RoleType type, int index, int level) {
+    if (!GameDataSave::BeHas(type, index)) {
+        GameDataSave::BuyRole(type, index);
+    }
+    LItemManager::Instance().UpgradeItemTo(ItemID::GetRoleItemID(type, index), level);
+}
+
+}  // namespace
+
+ChapterStart ChapterStart::Take(Arguments& arguments) {
+    ChapterStart start;
+    start.tank = arguments.IntOption("--tank", 0);
+    start.plane = arguments.IntOption("--plane", 0);
+    const int level = arguments.IntOption("--level", 0);
+    start.chapter = arguments.Int("N");
+    start.level = level > 0 ? level : start.chapter + 1;
+    CheckIndex(start.chapter, Data::ChapterMaxNum, "chapter");
+    CheckIndex(start.tank, Data::MaxPlayer, "tank");
+    CheckIndex(start.plane, Data::MaxFollowC, "plane");
+    return start;
+}
+
+void ChapterStart::Run(Playtest& game) const {
+    if (!Data::self) {
+        Boot(game);
+    } else if (Data::self->beGameRunning) {
+        LeaveLevel();
+    }
+    if (GameDataSave::GetPassChapterI() < chapter - 1) {
+        GameDataSave::AddPassChapterI(chapter + 1, true);
+    }
+    Equip(RoleType::T_Tank, tank, level);
+    Equip(RoleType::T_Plane, plane, level);
+    GameDataSave::ClearRoleProperty();
+    Data::self->selectChapterI = chapter;
+    Data::self->curPlayerI = tank;
+    Data::self->curFollowCI = plane;
+    ChapterMgr::self->loadGameLevel(chapter);
+    if (!game.RunUntil(GamePanel::bePanelActive, kLongestLoad)) {
+        throw std::runtime_error(fmt::format("chapter {} did not load", chapter));
+    }
+}

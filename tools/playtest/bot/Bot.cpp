@@ -1,0 +1,78 @@
+#include "playtest/bot/Bot.h"
+
+#include <bit>
+
+#include "engine/scene/World.h"
+#include "player/tank/Player.h"
+#include "state/Data.h"
+
+namespace {
+
+constexpr const char* kResultPanels[] = {"PanelSuccess", "PanelFail", "PanelEndLessSettle", "PanelMultRewrd"};
+
+/// A level that is decided and shows no result panel for this long has ended without one.
+constexpr float kLongestEnding = 30;
+
+Json ShownResultPanel() {
+    for (const char* name : kResultPanels) {
+        if (World::Find(name)) {
+            return name;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+Bot::Bot(Playtest& game) : game(game) {
+    if (!Data::self) {
+        throw std::runtime_error("no level is running");
+    }
+    for (const auto& [key, make] : Tactic::All()) {
+        tactics.push_back(make());
+    }
+}
+
+bool Bot::Play(float seconds) {
+    for (const int last = frames + ToInt(seconds / Playtest::kFrame); frames < last && !HasEnded(); ++frames) {
+        PlayFrame();
+    }
+    return HasEnded();
+}
+
+void Bot::PlayFrame() {
+    for (const std::unique_ptr<Tactic>& tactic : tactics) {
+        if (tactic->Act(hands) == Tactic::Turn::Keep) {
+            break;
+        }
+    }
+    hands.Apply();
+    game.RunFrame();
+    Observe();
+}
+
+void Bot::Observe() {
+    const bool isDead = Player::self && Player::self->isDead;
+    deaths += isDead && !wasDead ? 1 : 0;
+    wasDead = isDead;
+    framesSinceDecided = isDead || Data::self->isGameWin ? framesSinceDecided + 1 : 0;
+    if (Player::self) {
+        constexpr std::uint32_t kMix = 16777619;
+        checksum = (checksum ^ std::bit_cast<std::uint32_t>(Player::self->Owner().Position().z)) * kMix;
+        checksum = (checksum ^ static_cast<std::uint32_t>(Player::self->curHp)) * kMix;
+    }
+}
+
+bool Bot::HasEnded() const {
+    const bool mayShowResult = framesSinceDecided > 0 || !Data::self->beGameRunning;
+    return mayShowResult && (framesSinceDecided * Playtest::kFrame > kLongestEnding || !ShownResultPanel().IsNull());
+}
+
+Json Bot::Report() const {
+    const int framesInPlay = frames - framesSinceDecided;
+    return Json::MakeObject({{"won", Data::self->isGameWin},
+                             {"panel", ShownResultPanel()},
+                             {"seconds", ToInt(static_cast<float>(framesInPlay) * Playtest::kFrame)},
+                             {"deaths", deaths},
+                             {"checksum", fmt::format("{:08x}", checksum)}});
+}

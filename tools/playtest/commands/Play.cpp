@@ -1,0 +1,24 @@
+#include "playtest/ChapterStart.h"
+#include "playtest/Registry.h"
+#include "playtest/bot/Bot.h"
+
+namespace {
+
+void StartChapter(Playtest& game, Arguments& arguments) {
+    ChapterStart::Take(arguments).Run(game);
+}
+
+Json LetBotPlay(Playtest& game, Arguments& arguments) {
+    const bool isTimed = !arguments.IsEmpty();
+    Bot bot(game);
+    if (!bot.Play(arguments.NumberOr("SECONDS", Bot::kPatience)) && !isTimed) {
+        throw std::runtime_error("the bot did not get to the level's end");
+    }
+    return bot.Report();
+}
+
+const Command kChapter("chapter N [--tank T] [--plane P] [--level L]", "start a chapter, on a save that is fit for it",
+                       StartChapter);
+const Command kBot("bot [SECONDS]", "let the bot play to the level's end, or for that long at most", LetBotPlay);
+
+}  // namespace

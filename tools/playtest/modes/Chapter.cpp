@@ -1,0 +1,22 @@
+#include "playtest/ChapterStart.h"
+#include "playtest/Registry.h"
+#include "playtest/bot/Bot.h"
+#include "state/Data.h"
+
+namespace {
+
+Outcome PlayChapter(Playtest& game, Arguments& arguments) {
+    const ChapterStart start = ChapterStart::Take(arguments);
+    arguments.Finish();
+    start.Run(game);
+    Bot bot(game);
+    bot.Play();
+    Json report = bot.Report();
+    report.Set("stars", Data::self->chapterStars[start.chapter]);
+    return {report, report["won"].AsBool()};
+}
+
+const Mode kChapter("chapter N [--tank T] [--plane P] [--level L]",
+                    "let the bot play a chapter, on a save that is fit for it", PlayChapter);
+
+}  // namespace
