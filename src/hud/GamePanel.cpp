@@ -2,8 +2,8 @@
 
 #include "engine/platform/Input.h"
 #include "engine/reflect/Register.h"
-#include "framework/time/TimeScale.h"
 #include "framework/sound/SoundEffectMgr.h"
+#include "framework/time/TimeScale.h"
 #include "framework/ui/UiMgr.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"

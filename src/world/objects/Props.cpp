@@ -63,9 +63,7 @@ void Props::Apply() const {
             FollowC::self->SetShield(shieldTm, shieldVal);
             break;
         case PropType::Magnet:
-            FollowC::self->isAttract = true;
-            FollowC::self->attractTm += attractTm;
-            FollowC::self->checkTm = 0;
+            FollowC::self->SetAttract(attractTm);
             break;
         case PropType::Shotgun:
             break;

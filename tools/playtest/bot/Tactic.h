@@ -11,7 +11,8 @@
 ///
 ///     const Tactic::Entry<CutRopes> kEntry(Tactic::Rank::Mechanism, "cut ropes");
 ///
-/// It may read any state, and changes none: it acts through the hands alone. Each run of the bot makes its tactics anew.
+/// It may read any state, and changes none: it acts through the hands alone. Each run of the bot makes its tactics
+/// anew.
 class Tactic {
 public:
     /// In each frame the tactics are asked in this order, and by name within a rank.

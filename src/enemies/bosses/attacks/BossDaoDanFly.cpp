@@ -25,7 +25,8 @@ private:
         curMoveSpeed = moveSpeed;
         turn = Tween::Rotate(Owner(), Owner().EulerAngles() + Vec3(DeviationNum, 0, 0), rotateTm)
                    .OnComplete(Guarded([this] { isCanFly = true; }));
-        Tool::SetCoroutine(*this, [this] { DropBomb(); }, DelayCreatBoom);
+        Tool::SetCoroutine(
+            *this, [this] { DropBomb(); }, DelayCreatBoom);
     }
 
     void Update() override {

@@ -54,7 +54,8 @@ private:
     void Act(const AnimatorStateInfo& state) override {
         if (!isSet && state.HasEnded()) {
             isSet = true;
-            Tool::SetCoroutine(*target, [boss = target, next = BigBoss] { HandOver(*boss, next); }, showBossDelay);
+            Tool::SetCoroutine(
+                *target, [boss = target, next = BigBoss] { HandOver(*boss, next); }, showBossDelay);
         }
     }
 
