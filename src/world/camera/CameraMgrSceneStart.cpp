@@ -1,6 +1,6 @@
 #include "engine/scene/Templates.h"
+#include "flow/boot/BareBoot.h"
 #include "flow/chapters/ChapterMgr.h"
-#include "framework/pool/Pool.h"
 #include "hud/GamePanel.h"
 #include "state/Data.h"
 #include "world/camera/CameraMgr.h"
@@ -24,9 +24,7 @@ void CameraMgr::ZhiJieYunXin() {
     const Ref<Object> objectPool = Create("TestFor/ObjectPool", "ObjectPool");
     const Ref<Object> pathPool = Create("TestFor/PathPool", "PathPool");
     Create("TestFor/GameData", "GameData");
-    Data::self->uiPool = uiPool->GetInChildren<Pool>();
-    Data::self->objectPool = objectPool->GetInChildren<Pool>();
-    Data::self->pathPool = pathPool->GetInChildren<Pool>();
+    HandInPools(*uiPool, *objectPool, *pathPool);
 
     Create("TestFor/GamePlayers", "GamePlayers");
     Create("TestFor/ChaptersMgr", "Chapters");

@@ -6,13 +6,13 @@
 #include "engine/reflect/Register.h"
 #include "flow/teach/PanelTeach.h"
 #include "flow/video/PanelKillVideo.h"
-#include "flow/video/VideoPlayerManager.h"
 #include "framework/base/WDebug.h"
 #include "framework/sound/SoundEffectMgr.h"
 #include "framework/ui/UiMgr.h"
 #include "hud/GamePanel.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
+#include "services/ads/VideoPlayerManager.h"
 #include "shop/roles/PanelTryUseRole.h"
 #include "state/Data.h"
 #include "state/storage/SaveDataManager.h"
@@ -156,7 +156,7 @@ void Boss0_1::OnDefeated() {
 void Boss0_1::PlayKillVideo() {
     const auto afterVideo = Guarded([this] { SetBossDead(); });
     if (Settings::fullScreenMovies) {
-        VideoPlayerManager::PlayVideoByAndroid("killVideo", [afterVideo] {
+        VideoPlayerManager::self->PlayVideoByAndroid("killVideo", [afterVideo] {
             afterVideo();
             SaveDataManager::SaveData(kKillVideoSeenKey, true);
         });
