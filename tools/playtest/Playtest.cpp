@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Java.h"
@@ -40,6 +39,26 @@ Json ToJson(const JavaCall& call) {
         arguments.Add(std::visit(JavaValueToJson(), argument));
     }
     return Json::MakeObject({{"class", call.className}, {"method", call.method}, {"args", arguments}});
+}
+
+/// A copy, such as a panel, also goes by the name of its template.
+bool IsAt(const Object& object, std::string_view path) {
+    const size_t slash = path.rfind('/');
+    const std::string_view wanted = path.substr(slash + 1);
+    const std::string_view name = object.Name();
+    if (name != wanted && !(name.starts_with(wanted) && name.substr(wanted.size()) == "(Clone)")) {
+        return false;
+    }
+    return slash == path.npos || (object.Parent() && IsAt(*object.Parent(), path.substr(0, slash)));
+}
+
+Ref<Object> FindByPath(std::string_view path, Hidden hidden) {
+    Ref<Object> found;
+    World::Visit(hidden, [&](Object& object) {
+        found = IsAt(object, path) ? &object : nullptr;
+        return !found;
+    });
+    return found;
 }
 
 }  // namespace
@@ -108,17 +127,13 @@ void Playtest::Tap(Object& object) {
     RunFrame();
 }
 
+Ref<Object> Playtest::FindShown(const std::string& path) {
+    return FindByPath(path, Hidden::Skip);
+}
+
 Object& Playtest::Find(const std::string& path) {
     for (const Hidden hidden : {Hidden::Skip, Hidden::Include}) {
-        Ref<Object> found;
-        World::Visit(hidden, [&](Object& object) {
-            // A copy, such as a panel, also goes by the name of its template.
-            const bool matches =
-                object.PathEndsWith(path) || Replace("/" + object.Path(), "(Clone)", "").ends_with("/" + path);
-            found = matches ? &object : nullptr;
-            return !found;
-        });
-        if (found) {
+        if (const Ref<Object> found = FindByPath(path, hidden)) {
             return *found;
         }
     }

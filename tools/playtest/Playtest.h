@@ -36,6 +36,9 @@ public:
     /// The object whose path ends so: a shown one if there is one, else a hidden one. Throws if there is none.
     static Object& Find(const std::string& path);
 
+    /// The same among the shown objects; may be empty.
+    static Ref<Object> FindShown(const std::string& path);
+
     /// How often the game has asked to quit. It is never obeyed.
     int QuitRequests() const { return quitRequests; }
 

@@ -10,9 +10,10 @@ namespace {
 
 constexpr std::string_view kCopySuffix = "(Clone)";
 
-/// Components are written in UpperCamelCase, or with their namespace.
+/// Components are written in UpperCamelCase, or with their namespace. A registered class may have any name.
 bool IsComponentKey(std::string_view key) {
-    return (!key.empty() && std::isupper(static_cast<unsigned char>(key.front()))) || key.find("::") != key.npos;
+    return (!key.empty() && std::isupper(static_cast<unsigned char>(key.front()))) || key.find("::") != key.npos ||
+           ClassInfo::Find(key);
 }
 
 /// Nearly every object of a panel has a rectangle, so its fields may be written as the object's own.

@@ -2,7 +2,6 @@
 
 #include <bit>
 
-#include "engine/scene/World.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
 
@@ -15,7 +14,7 @@ constexpr float kLongestEnding = 30;
 
 Json ShownResultPanel() {
     for (const char* name : kResultPanels) {
-        if (World::Find(name)) {
+        if (Playtest::FindShown(name)) {
             return name;
         }
     }

@@ -1,4 +1,3 @@
-#include "engine/scene/World.h"
 #include "playtest/Registry.h"
 
 namespace {
@@ -20,7 +19,7 @@ void RunFrame(Playtest& game, Arguments& arguments) {
 void RunUntilShown(Playtest& game, Arguments& arguments) {
     const std::string path = arguments.Word("PATH");
     const float seconds = arguments.NumberOr("SECONDS", kDefaultPatience);
-    if (!game.RunUntil([&] { return static_cast<bool>(World::Find(path)); }, seconds)) {
+    if (!game.RunUntil([&] { return static_cast<bool>(Playtest::FindShown(path)); }, seconds)) {
         throw std::runtime_error(fmt::format("{} was not shown within {} s", path, seconds));
     }
 }

@@ -1,6 +1,5 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "engine/scene/World.h"
 #include "playtest/Registry.h"
 
 namespace {
@@ -28,7 +27,7 @@ Json Spawn(Playtest&, Arguments& arguments) {
 }
 
 Json IsShown(Playtest&, Arguments& arguments) {
-    return static_cast<bool>(World::Find(arguments.Word("PATH")));
+    return static_cast<bool>(Playtest::FindShown(arguments.Word("PATH")));
 }
 
 Json Position(Playtest&, Arguments& arguments) {
