@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/animation/Tween.h"
@@ -247,6 +248,8 @@ public:
 
     // Transformation
 
+    bool IsCarForm() const { return BePlayerTransform && !BeTransformRobot; }
+
     /// The HUD's button. Answers whether a transformation began.
     bool TransfromDragonGod();
 
@@ -263,6 +266,9 @@ public:
 private:
     friend Registration<Player>;
 
+    /// The values are those of the animator's parameter "AttackI".
+    enum class AttackPose { Standing, Back, Forward };
+
     // Player.cpp
     void OnCreate() override;
     void OnEnable() override;
@@ -270,12 +276,15 @@ private:
     void OnDisable() override;
     void Update() override;
     void MeasureBody();
+    void RefreshBodyCenter();
+    void TakeHpBar();
+    void GiveUpHpBar();
+    void SetHpBarScale(float scale);
+    void UpdateOpeningTalk();
+    void StartGame();
     void StopIdleEngineSound();
     void UpdateTimers();
     void UpdateGoRightHint();
-    void UpdateOpeningTalk();
-    void StartGame();
-    void SetHpBarScale(float scale);
     void SetDriver(CarTolk::StateType state);
     static void Switch(const Ref<Object>& optionalPart, bool isOn);
     static void PlaySound(const AudioClip& clip);
@@ -286,44 +295,49 @@ private:
     static bool IsInLockedFight();
     static bool IsSkillLessonOpen();
 
-    // PlayerChecks.cpp
+    // PlayerContent.cpp
     void OnLoaded(const Json& source) override;
 
     // PlayerStates.cpp
-    bool Accepts(StateEnum next) const;
+    bool CanEnter(StateEnum next) const { return TakesRequests(next) && StateAccepts(next); }
+    bool TakesRequests(StateEnum next) const;
+    bool StateAccepts(StateEnum next) const;
+    bool IsInSkillState() const;
+    void LeaveState(StateEnum next);
     void EnterState(StateEnum next);
     void RunEntryWork(StateEnum next);
     void EnterAttack();
+    void EndAttack();
+    void SetAttackPose(AttackPose pose);
+    void PlayGuns(std::string_view clip);
+    void ShowAttackEffects(bool isOn);
     void EnterHardHurt();
     void EnterSkill();
     void EnterSkillPre();
-    void ShowAttackEffects(bool isOn);
-    void EndAttack();
     void WatchState();
+    bool IsOwnClipPlaying() const;
+    bool HasOwnClipEnded() const;
+    void FollowEndedClip();
     void WatchMove();
     void WatchAttack();
     void WatchSkill();
     void WatchSpecialAttack();
     void WatchDriveIn();
     void WatchFlyAway();
-    bool IsTransforming() const { return BeTransformRobotAni || BeTransformCarAni; }
-    bool IsInSkillState() const;
-
-    /// The robots that leave the plane behind and stay where they are for their skill.
-    bool HasRobotSkill() const { return BeTransformRobot && id != kDragonId; }
 
     // PlayerControls.cpp
     void SetCheckKeyboard();
-    void SetControlSpecialAttack();
     void Drive(bool isRight);
     void Halt();
-    void SetRobotAttackPose(int pose);
     bool CanUseSkill() const;
+    bool CanStartSpecialAttack() const;
+    void SetControlSpecialAttack();
+    bool IsBusy() const;
     void SetShowSkillMove(bool IsUp);
+    Vec3 SkillPlace() const;
 
     // PlayerAiming.cpp
     void checkAttackSkyEnemy();
-    Ref<Biont> FindTarget(const List<Ref<Biont>>& enemies) const;
     bool IsClose(const Biont& biont) const;
     bool IsAtStartDoor() const;
     void getAttackI();
@@ -337,11 +351,19 @@ private:
     Routine HoldForWin();
 
     // PlayerTransformation.cpp
-    void CheckTransform();
-    void UpdateTrialCountdown();
-    void CheckCarKey();
+    void PlayMergeMovie();
     void BeginTransformation(const List<Ref<Object>>& oldParts, const List<Ref<Object>>& newParts, Vec3 newScale);
     void FinishTransformation(const List<Ref<Object>>& oldParts, const List<Ref<Object>>& newParts);
+    Vec3 AsFacing(Vec3 bodyScale) const;
+    void CheckTransform();
+    bool CanBecomeRobot() const;
+    void UpdateTrialCountdown();
+    void CheckCarKey();
+    bool IsTransforming() const { return BeTransformRobotAni || BeTransformCarAni; }
+    bool IsMergedMech() const { return id == kRacerId && curDragonGodState == LongShenState::机甲; }
+
+    /// The robots that send the plane away and stay where they are for their skill.
+    bool HasRobotSkill() const { return BeTransformRobot && id != kDragonId; }
 
     Vec3 capsuleColliderCenterV3;
     Vec3 lastPositonV3;
@@ -352,14 +374,13 @@ private:
     float debuffTm = 0;
     float CurStayTm = 0;
     float curSpecialPoseDelayTM = 0;
-    float tryRobotTM = 0;
-    int curSkillI = 0;
-    int curAttackI = 0;
-    int handedOverHp = 0;  // from the other form, until this one's first start
+    std::optional<float> tryRobotTM = 0.8f;  // until a dragon on trial shows its robot, which it does once
+    int handedOverHp = 0;                    // from the other form; it outweighs the saved value
     bool isCanPlayHurtAC = true;
     bool isAttackFire = false;  // the special attack's object has yet to be shown
     bool isReversalY = false;
     bool isNeedSpecialAni = false;
+    bool isMerging = false;  // the movie is playing
     bool beChangeRoleInGameRun = false;
     bool hasStarted = false;
 };

@@ -1,0 +1,145 @@
+// What the tank shoots at, and what stands in its way.
+
+#include "flow/chapters/ChapterMgr.h"
+#include "player/tank/Aiming.h"
+#include "player/tank/Player.h"
+#include "player/tank/SetGunTFRotate.h"
+#include "state/Data.h"
+#include "world/camera/CameraMgr.h"
+
+namespace {
+
+/// Keeps the nearest of the actors that it is shown; of equals, the first.
+struct Nearest {
+    Ref<Biont> biont;
+    float distance = kInfinity;
+
+    template <class Accept, class Measure>
+    Nearest& Among(const List<Ref<Biont>>& candidates, const Accept& accept, const Measure& measure) {
+        for (const Ref<Biont>& candidate : candidates) {
+            if (candidate && measure(*candidate) < distance && accept(*candidate)) {
+                biont = candidate;
+                distance = measure(*candidate);
+            }
+        }
+        return *this;
+    }
+};
+
+bool IsGoalToSmashCages() {
+    const List<ChapterContrl>& chapters = ChapterMgr::self->chaptersCtrl;
+    const int chapter = Data::self->selectChapterI;
+    return chapters.HasIndex(chapter) && chapters[chapter].chapterType == ChapterTargetType::SmashCage;
+}
+
+}  // namespace
+
+bool Player::CheckMonsterIsFront(const Biont& biont) const {
+    const Vec3 offset = biont.Owner().Position() - bodyCenterV3;
+    const float ahead = Data::self->isPlayerTrunX ? -offset.x : offset.z;
+    return isLookRight ? ahead >= 0 : ahead <= 0;
+}
+
+void Player::checkAttackSkyEnemy() {
+    const Data& data = *Data::self;
+    const Vec3 here = Owner().Position();
+    const auto distance = [&](const Biont& biont) { return Distance(biont.Owner().Position(), here); };
+    const auto distanceZ = [&](const Biont& biont) { return std::abs(biont.Owner().Position().z - here.z); };
+
+    const auto isInFront = [&](const Biont& biont) { return CheckMonsterIsFront(biont); };
+    const auto isInView = [](const Biont& biont) { return biont.GetBeInCamera(); };
+    const auto canBeShot = [&](const Biont& biont) {
+        return isInFront(biont) && isInView(biont) && (!biont.BeInvincible || biont.IsAimedAtWhileInvincible());
+    };
+    const auto canBeSmashed = [&](const Biont& cage) { return !cage.isDead && isInFront(cage) && isInView(cage); };
+
+    minDistanceSkyBiont = Nearest().Among(data.curSkyEnemyBionts, isInFront, distance).biont;
+    autoAttackBiont = Nearest()
+                          .Among(data.curGroundEnemyBionts, isInFront, distance)
+                          .Among(data.curSkyEnemyBionts, isInFront, distance)
+                          .Among(data.curCages, isInFront, distance)
+                          .biont;
+
+    Nearest target;
+    target.Among(data.curGroundEnemyBionts, canBeShot, distance).Among(data.curSkyEnemyBionts, canBeShot, distance);
+    if (!target.biont) {
+        target.Among(data.curDestroyObj, isInView, distanceZ);
+    }
+    if (!target.biont && IsGoalToSmashCages()) {
+        target.Among(data.curCages, canBeSmashed, distanceZ);
+    }
+    AutoAttackEnemy = target.biont;
+}
+
+bool Player::IsClose(const Biont& biont) const {
+    return biont.bodyCenterV3.z - bodyCenterV3.z <= myTFWidth + biont.myTFWidth;
+}
+
+bool Player::CheckFrontEnemy() const {
+    if (!autoAttackBiont) {
+        return false;
+    }
+    const Biont& nearest = *autoAttackBiont;
+    if (nearest.isDead ? !nearest.isNeedLevitate : !nearest.IsInTheWay()) {
+        return false;
+    }
+    if (minDistanceSkyBiont) {
+        return IsClose(nearest) || IsClose(*minDistanceSkyBiont);
+    }
+    if (Data::self->isPlayerTrunX && !nearest.isDead) {
+        return bodyCenterV3.x - nearest.bodyCenterV3.x <= myTFWidth + nearest.myTFWidth;
+    }
+    return IsClose(nearest);
+}
+
+bool Player::CheckCanMove() const {
+    // The doors of a locked fight are solid.
+    if (IsInLockedFight()) {
+        return true;
+    }
+    if (!isMoveRight) {
+        return !IsAtStartDoor();
+    }
+    return !CheckFrontEnemy() && CameraMgr::self->CurDoorEPos.z > Owner().Position().z + myTFWidth;
+}
+
+bool Player::IsAtStartDoor() const {
+    return CameraMgr::self->CurDoorSPos.z >= Owner().Position().z - myTFWidth;
+}
+
+Vec3 Player::AimFrom(Vec3 point) const {
+    const Ref<Biont> target = AutoAttackEnemy;
+    if (!target || target->BeInvincible || target->isDead ||
+        !CameraMgr::self->IsInCameraViewZ(target->Owner().Position().z, 0)) {
+        return kForward;
+    }
+    const Vec3 offset = target->GetShootTarPos() - point;
+    return {0, offset.y, std::abs(offset.z)};
+}
+
+void Player::getAttackI() {
+    SetGunRotation(AimFrom(GunTF->Position()));
+}
+
+void Player::SetGunRotation(Vec3 direction) {
+    if (!BeTransformRobot || !GunTFRotate) {
+        Aiming::TurnToward(*GunTF, isReversalY ? WithY(direction, -direction.y) : direction);
+        return;
+    }
+    const bool isAiming = GunTFRotate->UpdateRotate(isAttack);
+    if (!Gun2TF) {
+        return;
+    }
+    if (isAiming) {
+        Gun2TF->SetRotation(GunTF->Rotation());
+        Gun2TF->SetLocalEulerAngles(WithZ(Gun2TF->LocalEulerAngles(), 0));
+    } else {
+        Gun2TF->SetLocalRotation(initGun2Quate);
+    }
+}
+
+void Player::SetAttackGunRotation() {
+    if (BeTransformRobot && GunTFRotate) {
+        SetGunRotation();
+    }
+}
