@@ -78,7 +78,7 @@ void Joystick::Update() {
 
 void Joystick::MoveKnob() {
     // The canvas is 960 units wide, and more on a screen wider than 16:9.
-    const float canvasWidth = Owner().Root().GetInChildren<Canvas>()->Get<RectTransform>()->Width();
+    const float canvasWidth = Canvas::Outermost(Owner())->Get<RectTransform>()->Width();
     const Vec2 pointer = clickPosition * (canvasWidth / static_cast<float>(Screen::Width()));
     Vec2 offset = pointer - joystickRect->AnchoredPosition();
     if (Length(offset) > radius) {

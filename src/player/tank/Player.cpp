@@ -348,16 +348,16 @@ void Player::PlayAnySound(const List<AudioClip>& clips) {
 
 void Player::PlayLoopSound(const AudioClip& clip) {
     if (clip) {
-        SoundEffectMgr::self->PLAYLOOP(clip);
+        SoundEffectMgr::self->SetPlayloopAC(clip);
     }
 }
 
 void Player::StopLoopSound() {
-    SoundEffectMgr::self->STOPLOOP();
+    SoundEffectMgr::self->SetLoopAudioStop();
 }
 
 bool Player::IsLoopSoundPlaying() {
-    return SoundEffectMgr::self->LOOPSOURCE->IsPlaying();
+    return SoundEffectMgr::self->loopaudio->IsPlaying();
 }
 
 bool Player::IsInLockedFight() {

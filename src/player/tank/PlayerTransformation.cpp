@@ -2,12 +2,12 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
-#include "flow/movies/PanelTranformVideo.h"
+#include "flow/video/PanelTranformVideo.h"
 #include "flow/teach/TeachMgr.h"
 #include "framework/base/Tool.h"
 #include "framework/base/WDebug.h"
 #include "framework/sound/SoundEffectMgr.h"
-#include "framework/ui/Toast.h"
+#include "framework/ui/UiMgr.h"
 #include "hud/GamePanel.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/CarTransformRobotAni.h"
@@ -37,10 +37,10 @@ void SetAllActive(const List<Ref<Object>>& parts, bool isActive) {
 void OfferMergedMech() {
     if (!GameDataSave::BeHas(RoleType::T_Tank, Data::XunKaiSaiCheID) ||
         !GameDataSave::BeHas(RoleType::T_Plane, Data::XunKaiFeiJiID)) {
-        PanelTranformVideo::Play([] { PanelBuyRoleTips::OpenPanel(RoleType::Gift, kMergedMechGift); });
+        PanelTranformVideo::PlayOver([] { PanelBuyRoleTips::OpenPanel(RoleType::Gift, kMergedMechGift); });
         return;
     }
-    TOAST("您已购买了迅铠合体机甲");
+    UiMgr::Toast("您已购买了迅铠合体机甲");
     if (GamePanel::self) {
         GamePanel::self->playerSkillBtn[kTransformButton]->Hide();
     }
@@ -60,7 +60,7 @@ bool Player::TransfromDragonGod() {
     } else if (isMech && id == kDragonId) {
         SetTransformCar(true);
     } else if (IsMergedMech()) {
-        TOAST("当前已是合体机甲");
+        UiMgr::Toast("当前已是合体机甲");
         return false;
     } else {
         OfferMergedMech();

@@ -7,12 +7,15 @@
 REGISTER(SetGunTFRotate, Component, FIELDS(GunTF, playerSelf));
 
 void SetGunTFRotate::OnLoaded(const Json& source) {
-    if (!GunTF || !playerSelf) {
-        source.Fail("a gun mount needs GunTF and playerSelf");
+    if (!GunTF) {
+        source.Fail("a gun mount needs its GunTF");
     }
 }
 
 void SetGunTFRotate::OnCreate() {
+    if (!playerSelf) {
+        playerSelf = Owner().GetInParents<Player>();
+    }
     restOfMount = Owner().LocalRotation();
     restOfGun = GunTF->LocalRotation();
 }
