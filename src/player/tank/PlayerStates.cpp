@@ -1,6 +1,7 @@
 // The tank's states: which may follow which, what each does on entry, and what it waits for.
 
 #include "engine/animation/Animator.h"
+#include "engine/reflect/Enums.h"
 #include "framework/base/Tool.h"
 #include "hud/GamePanel.h"
 #include "player/plane/FollowC.h"
