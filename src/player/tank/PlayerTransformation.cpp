@@ -2,8 +2,8 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
-#include "flow/video/PanelTranformVideo.h"
 #include "flow/teach/TeachMgr.h"
+#include "flow/video/PanelTranformVideo.h"
 #include "framework/base/Tool.h"
 #include "framework/base/WDebug.h"
 #include "framework/sound/SoundEffectMgr.h"

@@ -28,7 +28,8 @@ private:
     }
 
     void Apply(float strength) const {
-        body->Get<Renderer>()->OwnMaterials()[1].SetColor("_TintColor", Color{1, 0, 0, kStrongestTint * strength});
+        Material overlay = body->Get<Renderer>()->OwnMaterials()[1];
+        overlay.SetColor("_TintColor", Color{1, 0, 0, kStrongestTint * strength});
         body->Get<Animator>()->SetFloat("Flinch", strength);
     }
 
