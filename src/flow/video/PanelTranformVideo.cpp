@@ -2,10 +2,10 @@
 
 #include "engine/platform/Settings.h"
 #include "engine/reflect/Register.h"
-#include "flow/video/VideoPlayerManager.h"
 #include "framework/time/TimeScale.h"
 #include "framework/ui/UiMgr.h"
 #include "hud/GamePanel.h"
+#include "services/ads/VideoPlayerManager.h"
 
 REGISTER(PanelTranformVideo, Component);
 
