@@ -15,7 +15,7 @@ constexpr const char* kPanelName = "PanelTransformVideo";
 
 void ShowMovie(const PanelTranformVideo::Action& afterFullScreen, const PanelTranformVideo::Action& beforePanel) {
     if (Settings::fullScreenMovies) {
-        VideoPlayerManager::PlayVideoByAndroid("transformVideo", afterFullScreen);
+        VideoPlayerManager::self->PlayVideoByAndroid("transformVideo", afterFullScreen);
         return;
     }
     if (GamePanel::self) {
