@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "flow/boot/InitSet.h"
+#include "player/Biont.h"
 #include "services/sdk/TarvelManager.h"
 #include "state/EnargyMgr.h"
 #include "state/GameDataSave.h"
@@ -107,6 +108,30 @@ TEST_F(DataTest, DelaysAndTheClickGateRunOnDuringAPause) {
     EXPECT_TRUE(data.beCanClick());
     EXPECT_FALSE(begunPaused.IsRunning());
     EXPECT_TRUE(begunRunning.IsRunning());
+}
+
+/// Leaves Data's lists in the middle of the hit, as a dying enemy does.
+struct Victim : Biont {
+    void SetReceiveAttack(int attack, Vec3, bool, HurtType, float, bool) override {
+        isDead = attack == kMaxInt;
+        Data::self->curGroundEnemyBionts.Remove(this);
+        Data::self->curSkyEnemyBionts.Remove(this);
+    }
+};
+
+TEST_F(DataTest, ABossTakesEveryEnemyWithIt) {
+    List<Ref<Biont>> victims;
+    for (auto* enemies : {&data.curGroundEnemyBionts, &data.curSkyEnemyBionts}) {
+        enemies->Add(nullptr);  // one that was destroyed
+        for (int i = 0; i < 3; ++i) {
+            victims.Add(Object::Create("Victim")->Add<Victim>());
+            enemies->Add(victims.Last());
+        }
+    }
+    data.setAllEnemyDead();
+    for (const Ref<Biont>& victim : victims) {
+        EXPECT_TRUE(victim->isDead);
+    }
 }
 
 TEST_F(DataTest, ARoleIsSoldOnlyForItsWholePrice) {
