@@ -1,7 +1,7 @@
 #include "player/skills/Tornado.h"
 
 #include "enemies/base/Enemy.h"
-#include "enemies/sky/BossFly.h"
+#include "enemies/bosses/BossFly.h"
 #include "engine/reflect/Register.h"
 #include "framework/base/Tool.h"
 #include "framework/sound/SoundEffectMgr.h"
