@@ -1,0 +1,318 @@
+#include "enemies/base/DeadLine.h"
+#include "enemies/base/NormalSkill.h"
+#include "enemies/base/SetFrozen.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "framework/effects/TurnRed.h"
+#include "framework/pool/Pool.h"
+#include "framework/widgets/SpriterNumberMgr.h"
+#include "hud/widgets/UINumber.h"
+#include "player/BiontHp.h"
+#include "player/skills/Tornado.h"
+#include "tests/enemies/MonsterFightTest.h"
+#include "world/objects/Coin.h"
+
+namespace {
+
+/// A target that keeps the hits it takes.
+class Sandbag : public Biont {
+public:
+    void SetReceiveAttack(int attack, Vec3, bool, HurtType, float, bool) override { hits.Add(attack); }
+
+    List<int> hits;
+};
+
+class EnemyTest : public MonsterFightTest {
+protected:
+    Ref<Sandbag> GiveSandbag(Enemy& enemy) {
+        const Ref<Sandbag> sandbag = Object::Create("Sandbag")->Add<Sandbag>();
+        sandbag->Owner().SetPosition(Player::self->Owner().Position());
+        sandbag->myTFWidth = Player::self->myTFWidth;
+        enemy.attackTargetObj = sandbag;
+        return sandbag;
+    }
+
+    template <class T>
+    static List<Ref<T>> ShownIn(const Ref<Pool>& pool) {
+        return pool->Owner().GetAllInChildren<T>();
+    }
+};
+
+TEST_F(EnemyTest, EveryKindWalksUpFromEitherSideAndHurtsTheTank) {
+    float side = 1;
+    for (const char* kind : {"radish", "carrot", "snail", "toadstool"}) {
+        SCOPED_TRACE(kind);
+        Player::self->curHp = Player::self->maxHp;
+        const Ref<Enemy> enemy = Send(kind, side * 45);
+        EXPECT_EQ(enemy->IsFaceRight(), side < 0);
+        EXPECT_TRUE(Within(10, [] { return Player::self->curHp < Player::self->maxHp; }));
+        EXPECT_GT((enemy->Owner().Position().z - TankZ()) * side, Player::self->myTFWidth);
+        enemy->Owner().Hide();
+        side = -side;
+    }
+}
+
+TEST_F(EnemyTest, EachBlowLandsOnceAfterAWindUpAndCanBeDodged) {
+    for (int style = 0; style < 4; ++style) {
+        for (const bool dodges : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << ", dodges " << dodges);
+            const Ref<Enemy> enemy = Send("radish", 7, style);
+            enemy->oldAttackCD = 0;
+            const Ref<Sandbag> sandbag = GiveSandbag(*enemy);
+            ASSERT_TRUE(Reaches(enemy, State::Attack, 1));
+            RunSeconds(0.4f);
+            EXPECT_TRUE(sandbag->hits.empty());
+            sandbag->Owner().MoveBy({0, 0, dodges ? -10 : 0});
+            ASSERT_TRUE(Reaches(enemy, State::Idle, 2));
+            EXPECT_EQ(sandbag->hits, dodges ? List<int>() : List<int>({enemy->GetDamage()}));
+            EXPECT_GT(enemy->oldAttackCD, 1);
+            enemy->Owner().Hide();
+        }
+    }
+}
+
+TEST_F(EnemyTest, AnAttackWithoutStepsHitsAtAnyDistance) {
+    const Ref<Enemy> enemy = Send("radish", 7);
+    enemy->attacks[0]->SkillSteps.clear();
+    const Ref<Sandbag> sandbag = GiveSandbag(*enemy);
+    ASSERT_TRUE(Reaches(enemy, State::Attack, 1));
+    sandbag->Owner().MoveBy({0, 0, -100});
+    RunSeconds(2);
+    EXPECT_EQ(sandbag->hits.Count(), 1);
+}
+
+TEST_F(EnemyTest, WithoutAttacksItHurtsByContactUntilTheTargetLeaves) {
+    const Ref<Enemy> enemy = Send("radish", 7);
+    enemy->attacks.clear();
+    enemy->newAttackCD = 0.5f;
+    const Ref<Sandbag> sandbag = GiveSandbag(*enemy);
+    RunSeconds(1.3f);
+    EXPECT_EQ(sandbag->hits.Count(), 2);
+    sandbag->Owner().MoveBy({0, 0, -20});
+    EXPECT_TRUE(Reaches(enemy, State::Walk, 0.1f));
+}
+
+TEST_F(EnemyTest, AnInterruptedAttackIsPutAwayAndGivesTheSpeedBack) {
+    const Ref<Enemy> enemy = Send("radish", 7, 1);
+    const Ref<Sandbag> sandbag = GiveSandbag(*enemy);
+    RunSeconds(0.3f);
+    ASSERT_LT(enemy->myAnimator->speed, 1);
+    Hit(*enemy, 1, HurtType::HardHurt);
+    RunSeconds(0.3f);
+    EXPECT_EQ(enemy->myAnimator->speed, 1);
+    EXPECT_FALSE(enemy->attacks[1]->Owner().IsActive());
+    EXPECT_TRUE(sandbag->hits.empty());
+}
+
+TEST_F(EnemyTest, EachKindOfHitLeadsThroughItsStates) {
+    const std::vector<std::pair<HurtType, std::vector<State>>> cases = {
+        {HurtType::NON, {}},
+        {HurtType::SpecialHurt, {}},
+        {HurtType::Red, {}},
+        {HurtType::HardHurt, {State::Hurt, State::Idle}},
+        {HurtType::Down, {State::Down, State::Up, State::Idle}},
+        {HurtType::FlyAway, {State::FlyAway, State::Up, State::Idle}},
+        {HurtType::Stun, {State::Dizzy, State::Idle}},
+    };
+    for (const auto& [type, states] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const Ref<Enemy> enemy = Send("radish");
+        RunSeconds(0.3f);
+        const float z = enemy->Owner().Position().z;
+        Hit(*enemy, 10, type, 1.5f);
+        EXPECT_EQ(enemy->curHp, enemy->maxHp - 10);
+        EXPECT_EQ(enemy->curStateType, states.empty() ? State::Walk : states[0]);
+        EXPECT_EQ(enemy->turnRed->Owner().IsShown(), type == HurtType::Red);
+        EXPECT_EQ(enemy->DizzyEffect->IsShown(), type == HurtType::Stun);
+        for (const State state : states) {
+            EXPECT_TRUE(Reaches(enemy, state, 2));
+        }
+        EXPECT_EQ(enemy->Owner().Position().z > z + 5, type == HurtType::FlyAway);
+        EXPECT_FALSE(enemy->DizzyEffect->IsShown());
+        enemy->Owner().Hide();
+    }
+}
+
+TEST_F(EnemyTest, ADebuffHoldsItForItsTimeAndShutsOutOtherReactions) {
+    for (const HurtType type : {HurtType::Stun, HurtType::Forzen, HurtType::Immobilize}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const Ref<Enemy> enemy = Send("radish");
+        RunSeconds(0.3f);
+        const float z = enemy->Owner().Position().z;
+        Hit(*enemy, 1, type, 2);
+        Hit(*enemy, 1, HurtType::FlyAway);
+        Hit(*enemy, 1, HurtType::Stun, 10);
+        EXPECT_FALSE(enemy->CreateBubble());
+        RunSeconds(1.9f);
+        EXPECT_FLOAT_EQ(enemy->Owner().Position().z, z);
+        EXPECT_EQ(enemy->frozen->Owner().IsShown(), type == HurtType::Forzen);
+        RunSeconds(0.5f);
+        EXPECT_LT(enemy->Owner().Position().z, z - 2);
+        EXPECT_FALSE(enemy->frozen->Owner().IsShown());
+
+        Hit(*enemy, 1, type, 10);
+        Hit(*enemy, enemy->curHp);
+        EXPECT_TRUE(Vanishes(enemy, 1));
+    }
+}
+
+TEST_F(EnemyTest, OnlyAHugeHitReachesBeyondTheViewAndNoneReachesASleeper) {
+    const Ref<Enemy> far = Send("radish", 150);
+    Hit(*far, 9998);
+    EXPECT_EQ(far->curHp, far->maxHp);
+    Hit(*far, 9999);
+    EXPECT_TRUE(far->isDead);
+    EXPECT_TRUE(ShownIn<UINumber>(Data::self->uiPool).empty());
+
+    const Ref<Enemy> sleeper = Place("carrot", 55);
+    sleeper->SpawnInit(true, IdleType::Idle2, 0, false, nullptr, 0, 0, 40);
+    RunSeconds(1);
+    Hit(*sleeper, kMaxInt);
+    EXPECT_EQ(sleeper->curHp, 40);
+    EXPECT_TRUE(sleeper->myAnimator->CurrentState().IsName("ComeIdle"));
+    sleeper->Owner().MoveBy({0, 0, -6});
+    EXPECT_TRUE(Reaches(sleeper, State::Walk, 0.2f));
+    EXPECT_TRUE(sleeper->isAwake);
+}
+
+TEST_F(EnemyTest, AHitShowsTheBarForAWhileAndANumberOverTheSpot) {
+    const Ref<Enemy> enemy = Send("snail");
+    enemy->curHp = 5000;
+    RunFrames(2);
+    EXPECT_FALSE(enemy->myShowHpBar.bh->Hp->IsShown());
+    for (const bool isCrit : {false, true, false}) {
+        enemy->SetReceiveAttack(1234, kZero, isCrit, HurtType::Red, 0, false);
+        RunFrames(1);
+        const List<Ref<UINumber>> numbers = ShownIn<UINumber>(Data::self->uiPool);
+        ASSERT_EQ(numbers.Count(), 1);
+        EXPECT_EQ(numbers[0]->Owner().Name().starts_with("critical"), isCrit);
+        EXPECT_EQ(numbers[0]->NumImage[0]->sprite, SpriterNumberMgr::self->GetnumberSprite(numbers[0]->color, 9));
+        const Vec2 shown(UiMgr::self->UICamera->WorldToViewportPoint(numbers[0]->Owner().Position()));
+        EXPECT_LT(Distance(shown, Vec2(Camera::Main()->WorldToViewportPoint(enemy->bodyCenterV3))), 0.15f);
+        RunSeconds(1);
+        EXPECT_TRUE(enemy->myShowHpBar.bh->Hp->IsShown());
+    }
+    RunSeconds(1.1f);
+    EXPECT_FALSE(enemy->myShowHpBar.bh->Hp->IsShown());
+}
+
+TEST_F(EnemyTest, ItDiesOnceWithCoinsAndAPoofWithOrWithoutADeadLine) {
+    for (int life = 0; life < 16; ++life) {
+        const bool hasLine = life % 2 == 1;
+        const Ref<Enemy> enemy = Send("radish");
+        RunFrames(2);
+        ASSERT_EQ(Data::self->curAttakEnemyNum, 1);
+        enemy->SetReceiveAttack(enemy->curHp, kZero, false, HurtType::Red, 0, hasLine);
+        const int coins = ShownIn<Coin>(Data::self->objectPool).Count();
+        EXPECT_GT(coins, 0);
+        Hit(*enemy, kMaxInt);
+        EXPECT_EQ(ShownIn<Coin>(Data::self->objectPool).Count(), coins);
+        RunFrames(1);
+        EXPECT_TRUE(Data::self->curGroundEnemyBionts.empty());
+
+        ASSERT_TRUE(Vanishes(enemy, 1.2f));
+        EXPECT_EQ(enemy->Owner().Position().y > 15, hasLine);
+        EXPECT_EQ(Data::self->curAttakEnemyNum, 0);
+        EXPECT_TRUE(Data::self->objectPool->Owner().Find("monster_poof")->Child(0)->IsShown());
+        EXPECT_TRUE(ShownIn<DeadLine>(Data::self->objectPool).empty());
+        Data::self->objectPool->SetHideAll();
+    }
+}
+
+TEST_F(EnemyTest, ALevitatingCorpseFallsBeforeItBursts) {
+    const Ref<Enemy> enemy = Send("radish");
+    enemy->isNeedLevitate = true;
+    enemy->Owner().MoveBy({0, 30, 0});
+    Hit(*enemy, kMaxInt);
+    EXPECT_FALSE(Vanishes(enemy, 1.2f));
+    EXPECT_TRUE(Vanishes(enemy, 1));
+    EXPECT_NEAR(enemy->Owner().Position().y, 0, 0.1f);
+}
+
+TEST_F(EnemyTest, ABubbleLiftsItIntoTheSkyAndDropsItAgain) {
+    const Ref<Enemy> enemy = Send("radish");
+    RunSeconds(0.5f);
+    ASSERT_TRUE(enemy->CreateBubble());
+    RunSeconds(1);
+    Hit(*enemy, kMaxInt);
+    RunSeconds(1.2f);
+    EXPECT_NEAR(enemy->Owner().Position().y, 20, 1);
+    EXPECT_TRUE(Data::self->curSkyEnemyBionts.Contains(enemy));
+    EXPECT_TRUE(Data::self->curGroundEnemyBionts.empty());
+    EXPECT_FALSE(Reaches(enemy, State::BubbleDown, 4.7f));
+    EXPECT_TRUE(Reaches(enemy, State::Hurt, 1));
+    EXPECT_TRUE(Reaches(enemy, State::Walk, 1));
+    EXPECT_NEAR(enemy->Owner().Position().y, 0, 0.1f);
+    EXPECT_TRUE(Data::self->curGroundEnemyBionts.Contains(enemy));
+    EXPECT_TRUE(Data::self->curSkyEnemyBionts.empty());
+}
+
+TEST_F(EnemyTest, AKillInATornadoWaitsForTheRelease) {
+    const Ref<Tornado> tornado = Object::Create("Tornado")->Add<Tornado>();
+    tornado->SetEnabled(false);
+    tornado->MiddleCenterTF = Object::Create("Center");
+    tornado->MiddleCenterTF->SetPosition({3, 0, TankZ() + 20});
+    const Ref<Enemy> enemy = Send("radish");
+    ASSERT_TRUE(enemy->GetIsCanBeAdsorption(tornado));
+    Hit(*enemy, enemy->curHp);
+    RunSeconds(1);
+    EXPECT_FALSE(enemy->isDead);
+    EXPECT_NEAR(enemy->Owner().Position().z, TankZ() + 20, 0.1f);
+    enemy->SetOverAdsorption();
+    EXPECT_TRUE(Vanishes(enemy, 1.5f));
+}
+
+TEST_F(EnemyTest, ACopyFromThePoolStartsAfreshHoweverItsLastLifeEnded) {
+    const auto inBubbleFor = [this](Enemy& enemy, float seconds) {
+        ASSERT_TRUE(enemy.CreateBubble());
+        RunSeconds(seconds);
+    };
+    const std::vector<std::function<void(Enemy&)>> endings = {
+        [&](Enemy& enemy) { inBubbleFor(enemy, 1); },
+        [&](Enemy& enemy) { inBubbleFor(enemy, 3); },
+        [&](Enemy& enemy) {
+            inBubbleFor(enemy, 3);
+            Hit(enemy, kMaxInt);
+            EXPECT_TRUE(Vanishes(enemy, 0.2f));
+            EXPECT_TRUE(ShownIn<Coin>(Data::self->objectPool).empty());
+        },
+        [&](Enemy& enemy) { Hit(enemy, 1, HurtType::Forzen, 60); },
+        [&](Enemy& enemy) { Hit(enemy, 1, HurtType::Stun, 60); },
+        [&](Enemy& enemy) { enemy.myAnimator->speed = 0.1f; },
+        [&](Enemy& enemy) { enemy.SetReceiveAttack(kMaxInt, kZero, false, HurtType::Red, 0, true); },
+    };
+    const Ref<Enemy> enemy = Send("radish");
+    const float reach = enemy->canAttackDis;
+    const Vec3 aim = enemy->shoottarpos->LocalPosition();
+    for (const auto& end : endings) {
+        SCOPED_TRACE(&end - endings.data());
+        enemy->SpawnInit(false, IdleType::Idle0, 0, false, nullptr, 0, 9);
+        enemy->shoottarpos->SetLocalPosition(kZero);
+        end(*enemy);
+        enemy->Owner().Hide();
+        EXPECT_TRUE(Data::self->curSkyEnemyBionts.empty());
+
+        ASSERT_EQ(Send("radish"), enemy);
+        RunSeconds(0.5f);
+        EXPECT_EQ(Data::self->curAttakEnemyNum, 1);
+        EXPECT_FALSE(enemy->BeInvincible);
+        EXPECT_EQ(enemy->canAttackDis, reach);
+        EXPECT_EQ(enemy->shoottarpos->LocalPosition(), aim);
+        EXPECT_EQ(enemy->myAnimator->speed, 1);
+        EXPECT_THAT(enemy->Owner().Position(), IsNear({0, 0, TankZ() + 25}, 0.4f));
+        EXPECT_TRUE(ShownIn<DeadLine>(Data::self->objectPool).empty());
+    }
+}
+
+TEST_F(EnemyTest, ContentThatWouldStallAZoneIsRefused) {
+    using testing::HasSubstr;
+    EXPECT_THAT(SpawnError(R"({"base": "monsters/radish", "active": true})"), HasSubstr("inactive"));
+    EXPECT_THAT(SpawnError(R"({"base": "monsters/attacks/blow", "with": {"tempo": 0}})"), HasSubstr("above 0"));
+    EXPECT_THAT(SpawnError(R"({"base": "zones/fight", "with": {"waves": [
+        {"send": [{"who": "radish", "leader": true}, {"who": "radish"}]}]}})"),
+                HasSubstr("last entry"));
+}
+
+}  // namespace
