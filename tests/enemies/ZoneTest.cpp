@@ -135,15 +135,16 @@ TEST_F(ZoneTest, AMonsterMayWalkInAsleepAlongAPath) {
     Enter("", R"(, "EnemyCreat": {"EnemyWaves": [{"Enemys": [{"Obj": "@monsters/radish", "isNeedWalkIn": true,
                       "walkCon": {"walkPath": "Path", "creatPosition": "Path", "walkTime": 2, "isNotAwake": true}}]}]},
               "children": [{"name": "Path", "at": [-20, 0, 30], "WalkPathControl": {"walkPathType": "直线"},
-                            "children": [{"each": 3, "name": "Point${i}", "at": ["=i * 10", 0, 0]}]}])");
+                            "children": [{"each": [[0, 0, 0], [20, 0, 0], [20, 0, -10]], "name": "Point${i}", "at": "$it"}]}])");
     ASSERT_TRUE(Sends(1, 1));
     const Ref<Enemy> enemy = zone->biontCreated[0].As<Enemy>();
     RunSeconds(1);
-    EXPECT_THAT(enemy->Owner().Position(), IsNear({-10, 0, 180}, 1));
+    EXPECT_THAT(enemy->Owner().Position(), IsNear({-5, 0, 180}, 1));
     EXPECT_FALSE(enemy->isAwake);
-    RunSeconds(2);
+    RunSeconds(2.5f);
     EXPECT_TRUE(enemy->isAwake);
-    EXPECT_THAT(enemy->Owner().Position(), IsNear({0, 0, 169}, 1));
+    EXPECT_NEAR(enemy->Owner().Position().x, 0, 0.1f);
+    EXPECT_EQ(enemy->curStateType, State::Attack);
 }
 
 TEST_F(ZoneTest, ABossComesAfterAWarningAndItsWaveRepeatsUntilItFalls) {

@@ -35,8 +35,7 @@ void UINumber::OnCreate() {
 }
 
 void UINumber::OnEnable() {
-    // The pool of UI elements takes the place of spawning as a local one.
-    TFWorldPosition = Owner().LocalPosition();
+    TFWorldPosition = Owner().Position();
     const bool isTankTurned = Player::self && Player::self->Owner().Forward().z < 0;
     const Vec3 drift{isTankTurned ? -Xmove : Xmove, Ymove, 0};
     Tween::KillAll(hurtNum);
