@@ -26,15 +26,6 @@ void Boot(Playtest& game) {
     GameDataSave::ReadGameData();
 }
 
-void LeaveLevel() {
-    Data::self->isGameOver = true;
-    ChapterMgr::self->GameStart = false;
-    Data::self->objectPool->SetHideAll();
-    Data::self->uiPool->SetHideAll();
-    Data::self->pathPool->SetHideAll();
-    GamePanel::ClosePanel();
-}
-
 void Equip(RoleType type, int index, int level) {
     if (!GameDataSave::BeHas(type, index)) {
         GameDataSave::BuyRole(type, index);
@@ -43,6 +34,15 @@ void Equip(RoleType type, int index, int level) {
 }
 
 }  // namespace
+
+void LeaveLevel() {
+    Data::self->isGameOver = true;
+    ChapterMgr::self->GameStart = false;
+    Data::self->objectPool->SetHideAll();
+    Data::self->uiPool->SetHideAll();
+    Data::self->pathPool->SetHideAll();
+    GamePanel::ClosePanel();
+}
 
 ChapterStart ChapterStart::Take(Arguments& arguments) {
     ChapterStart start;

@@ -3,6 +3,9 @@
 #include "playtest/Arguments.h"
 #include "playtest/Playtest.h"
 
+/// Puts away what a running level has spawned, and closes the HUD. Its scene stays.
+void LeaveLevel();
+
 /// A chapter and the roles to play it with.
 struct ChapterStart {
     int chapter = 0;

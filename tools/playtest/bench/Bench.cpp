@@ -1,4 +1,5 @@
 #include "engine/platform/Device.h"
+#include "playtest/bench/Fight.h"
 #include "playtest/bench/Figures.h"
 #include "playtest/bench/Stress.h"
 
@@ -12,6 +13,7 @@ struct Benchmark {
 /// A full run takes them in this order, so the drawn figures are those of the last one that draws.
 constexpr Benchmark kBenchmarks[] = {
     {"stress", MeasureStress},
+    {"fight", MeasureFight},
 };
 
 Outcome Bench(Playtest& game, Arguments& arguments) {
@@ -32,6 +34,6 @@ Outcome Bench(Playtest& game, Arguments& arguments) {
     return figures.Judge();
 }
 
-const Mode kBench("bench [stress]", "measure speed and memory against their budgets, or the stress scene alone", Bench);
+const Mode kBench("bench [stress|fight]", "measure speed and memory against their budgets, or one scene alone", Bench);
 
 }  // namespace

@@ -1,0 +1,128 @@
+#include "flow/chapters/ChapterMgr.h"
+
+#include <set>
+
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "flow/boot/GamePlayers.h"
+#include "flow/boot/PanelLoading.h"
+#include "flow/story/Conversation.h"
+#include "framework/ui/UiMgr.h"
+#include "hud/GamePanel.h"
+#include "player/plane/FollowC.h"
+#include "player/tank/Player.h"
+#include "tests/game_support/LevelTest.h"
+
+namespace {
+
+constexpr int kTimeLimitChapter = 6;
+
+class ChapterMgrTest : public LevelTest {
+protected:
+    template <class Draw>
+    static std::set<int> Outcomes(Draw draw) {
+        std::set<int> outcomes;
+        for (int i = 0; i < 2000; ++i) {
+            outcomes.insert(draw());
+        }
+        return outcomes;
+    }
+
+    ChapterMgr& chapters = *ChapterMgr::self;
+};
+
+TEST_F(ChapterMgrTest, CoinsAreDrawnFromALopsidedWindow) {
+    chapters.chapterRewardBaseCoins = 100;
+    chapters.minRewardCoinsRange = 10;
+    chapters.maxRewardCoinsRange = 20;
+    chapters.chapterCoinsAddNum = 4;
+    for (const auto& row : {std::array{0, 110, 129}, {1, 110, 149}, {3, 142, 201}}) {
+        const std::set<int> coins = Outcomes([&] { return chapters.getChapterRewardCoins(row[0]); });
+        EXPECT_EQ(*coins.begin(), row[1]);
+        EXPECT_EQ(*coins.rbegin(), row[2]);
+    }
+    EXPECT_GT(chapters.getChapterRewardCoins(100000), 0);
+}
+
+TEST_F(ChapterMgrTest, DiamondsGoByChanceExceptTwoChaptersPastTheLastWin) {
+    chapters.chapterRewardDiamond = {{1, 5, 1}, {1, 6, 100}, {2, 7, 1}, {3, 8, 50}, {3, 9, 50}};
+    const auto diamonds = [&](int index) { return Outcomes([&] { return chapters.getChapterRewardDiamond(index); }); };
+    EXPECT_THAT(diamonds(0), testing::ElementsAre(6));
+    EXPECT_THAT(diamonds(1), testing::ElementsAre(7));
+    EXPECT_THAT(diamonds(2), testing::ElementsAre(0, 8, 9));
+    EXPECT_THAT(diamonds(3), testing::ElementsAre(0));
+}
+
+TEST(ComboTest, BeyondTheTableTheLastTwoCheersTakeTurns) {
+    const ComboEnemyConfs combo{{{HitAniType::CZ, 5}, {HitAniType::GDPL, 10}, {HitAniType::WRND, 20}}, 1, 10};
+    const std::map<int, int> entryByKills{{5, 0}, {10, 1}, {20, 2}, {30, 1}, {40, 2}, {50, 1}};
+    for (int kills = 1; kills < 60; ++kills) {
+        const auto entry = entryByKills.find(kills);
+        EXPECT_EQ(combo.CheerFor(kills), entry == entryByKills.end() ? nullptr : &combo.ComboEnemyConf[entry->second])
+            << kills;
+    }
+}
+
+TEST_F(ChapterMgrTest, EachKillRenewsTheCombo) {
+    StartLevel(3);
+    const float window = chapters.ComboEnemyConfigues.ComboEnemyIntervalTm;
+    for (int kill = 0; kill < 3; ++kill) {
+        chapters.SetEnemyComboNum();
+        RunSeconds(window - 0.2f);
+    }
+    EXPECT_EQ(chapters.CurEnemyComboNum, 3);
+    RunSeconds(0.4f);
+    EXPECT_EQ(chapters.CurEnemyComboNum, 0);
+    EXPECT_EQ(chapters.CurResucedEnemyNum, 3);
+}
+
+TEST_F(ChapterMgrTest, AChapterLoadsBehindARisingBarAndOpensWithBothHeroesLines) {
+    const PanelLoading& loading = *UiMgr::self->panelLoading;
+    Data::self->isGameWin = true;
+    Data::self->curAttakEnemyNum = 7;
+    chapters.loadGameLevel(0);
+    int frames = 0;
+    for (int shown = 0; loading.Owner().IsShown(); RunFrames(1)) {
+        const int percent = std::stoi(loading.progressNum->text);
+        ASSERT_GE(percent, std::exchange(shown, percent));
+        ASSERT_FALSE(Player::self);
+        ASSERT_LT(++frames, 100);
+    }
+    EXPECT_GE(frames, 50);
+    EXPECT_EQ(loading.progressNum->text, "100%");
+    EXPECT_FALSE(Data::self->isGameWin);
+    EXPECT_EQ(Data::self->curAttakEnemyNum, 0);
+    EXPECT_TRUE(GamePanel::bePanelActive());
+
+    // The trial tank waits unseen, and is not the one in play.
+    EXPECT_FALSE(GamePlayers::self->tryGameObj->IsShown());
+    EXPECT_EQ(Player::self->id, 0);
+
+    RunUntil([] { return static_cast<bool>(World::First<Conversation>()); });
+    EXPECT_TRUE(World::First<Conversation>()->Bimo->IsShown());
+    RunUntil([] { return World::First<Conversation>() && World::First<Conversation>()->Orvo->IsShown(); });
+    EXPECT_FALSE(chapters.GameStart);
+    RunUntil([&] { return chapters.GameStart; });
+    EXPECT_FALSE(World::First<Conversation>());
+}
+
+TEST_F(ChapterMgrTest, TimeUpWinsOnlyWhenNobodyIsDown) {
+    StartLevel(kTimeLimitChapter);
+    EXPECT_NEAR(chapters.CurLimitTm, chapters.SelectedChapter().limitTime, 0.1f);
+    chapters.CurLimitTm = 0.1f;
+    FollowC::self->isDead = true;
+    RunSeconds(1);
+    EXPECT_FALSE(Data::self->isGameWin);
+
+    // A plane that is gone, as after a merge, holds nothing back.
+    FollowC::self->Owner().Destroy();
+    RunFrames(3);
+    EXPECT_TRUE(Data::self->isGameWin);
+}
+
+TEST_F(ChapterMgrTest, ABubbleWithAMissingLineIsRejected) {
+    EXPECT_THAT(SpawnError(R"({ "base": "hud/Conversation", "Conversation": { "PlayerDialogues": [] } })"),
+                testing::HasSubstr("needs a line"));
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#include "tests/game_support/LevelTest.h"
+
+#include "flow/chapters/ChapterMgr.h"
+
+void LevelTest::StartLevel(int chapterIndex) {
+    WriteContent("scenes/EmptyRoad.json",
+                 fmt::format(R"({{ "base": "level/chapter", "with": {{ "length": {} }} }})", kLength));
+    ChapterMgr& chapters = *ChapterMgr::self;
+    chapters.chaptersCtrl[chapterIndex].chapterName = "EmptyRoad";
+    chapters.GameStart = false;
+    Data::self->selectChapterI = chapterIndex;
+    chapters.loadGameLevel(chapterIndex);
+    RunUntil([&] { return chapters.GameStart; });
+}
+
+void LevelTest::RunUntil(const std::function<bool()>& isDone, float seconds) {
+    for (float waited = 0; !isDone(); waited += kFrame) {
+        ASSERT_LT(waited, seconds) << "waited in vain";
+        RunFrames(1);
+    }
+}

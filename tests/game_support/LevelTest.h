@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tests/game_support/GameTest.h"
+
+/// The game in a real level: an empty stretch of meadow, started as a chapter is.
+class LevelTest : public GameTest {
+protected:
+    static constexpr float kLength = 400;
+
+    /// Plays the empty stretch as that chapter, up to the moment when the player gets control.
+    void StartLevel(int chapterIndex = 0);
+
+    /// Runs frames until the condition holds, and fails the test if that takes longer than `seconds`.
+    void RunUntil(const std::function<bool()>& isDone, float seconds = 20);
+};
