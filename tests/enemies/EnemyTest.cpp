@@ -1,6 +1,7 @@
 #include "enemies/base/DeadLine.h"
 #include "enemies/base/NormalSkill.h"
 #include "enemies/base/SetFrozen.h"
+#include "enemies/monsters/bomfar.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -304,6 +305,33 @@ TEST_F(EnemyTest, ACopyFromThePoolStartsAfreshHoweverItsLastLifeEnded) {
         EXPECT_THAT(enemy->Owner().Position(), IsNear({0, 0, TankZ() + 25}, 0.4f));
         EXPECT_TRUE(ShownIn<DeadLine>(Data::self->objectPool).empty());
     }
+}
+
+TEST_F(EnemyTest, AFlierKeepsItsHeightAndShrugsOffDebuffs) {
+    WriteContent("templates/monsters/flier.json", R"({"base": "monsters/base", "with": {"kind": "SkyEnemy"},
+                                                     "SkyEnemy": {"isFlyEnmey": true, "flyheigh": 15}})");
+    const Ref<Enemy> flier = Send("flier");
+    RunSeconds(0.5f);
+    EXPECT_NEAR(flier->Owner().Position().y, 15, 0.1f);
+    EXPECT_TRUE(Data::self->curSkyEnemyBionts.Contains(flier));
+    EXPECT_FALSE(flier->CreateBubble());
+    Hit(*flier, 1, HurtType::Stun, 5);
+    EXPECT_EQ(flier->curStateType, State::Walk);
+    Hit(*flier, 1, HurtType::HardHurt);
+    EXPECT_EQ(flier->curStateType, State::Hurt);
+}
+
+TEST_F(EnemyTest, ABombLandsWhereTheTankStood) {
+    const Ref<Enemy> thrower = Send("toadstool", 25);
+    const float aim = TankZ();
+    ASSERT_TRUE(Within(2, [] { return !ShownIn<bomfar>(Data::self->objectPool).empty(); }));
+    const Ref<bomfar> bomb = ShownIn<bomfar>(Data::self->objectPool)[0];
+    const int hp = Player::self->curHp;
+    Player::self->Owner().MoveBy({0, 0, -12});
+    ASSERT_TRUE(Within(2, [&] { return !bomb->Owner().IsShown(); }));
+    EXPECT_NEAR(bomb->Owner().Position().z, aim, 4);
+    EXPECT_EQ(Player::self->curHp, hp);
+    EXPECT_NE(thrower->curStateType, State::Attack);
 }
 
 TEST_F(EnemyTest, ContentThatWouldStallAZoneIsRefused) {

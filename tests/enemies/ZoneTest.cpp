@@ -1,5 +1,4 @@
 #include "enemies/zones/EnemyCreat.h"
-#include "engine/scene/Templates.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "tests/enemies/MonsterFightTest.h"
 #include "world/camera/CameraMgr.h"
