@@ -1,0 +1,74 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/Physics.h"
+#include "engine/reflect/Register.h"
+#include "framework/base/Tool.h"
+#include "framework/pool/Pool.h"
+#include "framework/sound/SoundEffectMgr.h"
+#include "player/plane/FollowC.h"
+#include "player/tank/Player.h"
+#include "state/Data.h"
+
+/// A shot that takes aim at the plane, or at the tank if there is none, and then flies straight. It needs a timed
+/// recycler for when it misses.
+class AimedShot : public Component {
+public:
+    float attackspeed = 0;
+    int attackhurtval = 0;
+    int attacksadd = 0;  // for each chapter level
+    HurtType attacktype = HurtType::NON;
+    bool isForEye = false;  // it flies the way it was spawned
+    AudioClip flyAC;
+    Ref<Object> bom;  // spawned where it hits; may be empty
+    AudioClip bomAC;
+
+private:
+    void OnEnable() override {
+        SoundEffectMgr::self->SetPlayEffectAC(flyAC);
+        if (isForEye) {
+            return;
+        }
+        if (FollowC::self) {
+            AimAt(FollowC::self->Owner());
+        } else if (Player::self) {
+            AimAt(Player::self->Owner());
+        }
+    }
+
+    void AimAt(const Object& target) const {
+        const Vec3 way = target.Position() - Owner().Position();
+        const float angle = Angle(way, -kForward);
+        Owner().SetLocalEulerAngles({(way.y < 0 ? -angle : angle) + 180, 0, 0});
+    }
+
+    void Update() override {
+        const float stride = attackspeed * Tool::deltaTime;
+        const auto hit = Physics::Raycast(Owner().Position(), Owner().Forward(), stride);
+        if (hit && hit->collider->Owner().Layer() == Data::self->playerLayer) {
+            Strike(hit->collider->Get<Biont>());
+        } else {
+            Owner().Translate(kForward * stride);
+        }
+    }
+
+    void Strike(Ref<Biont> victim) const {
+        if (bom) {
+            Data::self->objectPool->SetSpawn(bom, Owner().Position());
+            SoundEffectMgr::self->SetPlayEffectAC(bomAC);
+        }
+        if (victim) {
+            const int damage = attackhurtval + attacksadd * Data::self->GetChapterLv();
+            victim->SetReceiveAttack(damage, kZero, false, attacktype, 0, false);
+        }
+        Pool::SetRecycleOrDestroy(Owner());
+    }
+};
+
+/// An aimed shot without a burst, which may keep its spawner's aim.
+class Monster7Bullet : public AimedShot {};
+
+/// An aimed shot with a burst.
+class Monster8Bullet : public AimedShot {};
+
+REGISTER(AimedShot, Component, FIELDS(attackspeed, attackhurtval, attacksadd, attacktype));
+REGISTER(Monster7Bullet, AimedShot, FIELDS(flyAC, isForEye));
+REGISTER(Monster8Bullet, AimedShot, FIELDS(flyAC, bom, bomAC));
