@@ -126,6 +126,9 @@ void Enemy::ForgetLastLife() {
     BeTrackered = false;
     isHaveDeadLine = false;
     FinishBuff();
+    for (const Ref<NormalSkill>& attack : attacks) {
+        attack->Owner().Hide();
+    }
     if (turnRed) {
         turnRed->SetTurnInit();
     }
