@@ -8,7 +8,7 @@
 #include "player/tank/Player.h"
 #include "state/Data.h"
 
-REGISTER(GamePanel, Component, STATE(self));
+REGISTER(GamePanel, Component, FIELDS(playerSkillBtn), STATE(self));
 
 Object& GamePanel::FindPanel() {
     if (!self) {

@@ -1,0 +1,373 @@
+#include "enemies/base/NormalSkill.h"
+#include "enemies/bosses/wrecker/Boss0_0.h"
+#include "enemies/bosses/wrecker/Boss0_1.h"
+#include "enemies/zones/EnemyCreat.h"
+#include "engine/animation/Animator.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Templates.h"
+#include "flow/chapters/ChapterMgr.h"
+#include "framework/pool/Pool.h"
+#include "framework/time/TimeScale.h"
+#include "player/plane/FollowC.h"
+#include "player/tank/Player.h"
+#include "state/storage/SaveDataManager.h"
+#include "tests/game_support/LevelTest.h"
+#include "world/camera/CameraMgr.h"
+
+namespace {
+
+using State = Enemy::StateEnum;
+using testing::ElementsAre;
+
+/// The wrecking king against a tank and a plane that hold their fire.
+class WreckerTest : public LevelTest {
+protected:
+    /// So many that no fight brings them down to where a beginner is spared.
+    static constexpr int kPlentyOfHp = 1000000;
+
+    WreckerTest() {
+        StartLevel();
+        for (const Ref<Biont>& role : {Ref<Biont>(Player::self), Ref<Biont>(FollowC::self)}) {
+            role->maxHp = kPlentyOfHp;
+            role->curHp = kPlentyOfHp;
+        }
+    }
+
+    template <class Kind>
+    static Ref<Kind> Find() {
+        for (const Ref<Biont>& enemy : Data::self->curGroundEnemyBionts) {
+            if (const Ref<Kind> boss = enemy->Get<Kind>()) {
+                return boss;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Waits for the boss, and gives it hit points that the plane cannot wear down.
+    template <class Kind>
+    Ref<Kind> Await() {
+        RunUntil([] { return static_cast<bool>(Find<Kind>()); });
+        const Ref<Kind> boss = Find<Kind>();
+        boss->maxHp = kPlentyOfHp;
+        boss->curHp = kPlentyOfHp;
+        return boss;
+    }
+
+    /// Sets off a zone that sends the boss.
+    template <class Kind>
+    Ref<Kind> Summon() {
+        constexpr const char* kZone =
+            R"({{ "base": "zones/fight", "at": [0, 0, -50], "with": {{ "free": true, "waves": [{{ "boss": "{}" }}] }} }})";
+        zone = Spawn(fmt::format(kZone, TypeName(typeid(Kind))))->template Get<EnemyCreat>();
+        zone->TriggerSpawnEnemy();
+        return Await<Kind>();
+    }
+
+    void AwaitState(Ref<Boss> boss, State state) {
+        RunUntil([&] { return boss->curStateType == state; });
+    }
+
+    template <class Kind>
+    Ref<Kind> Face() {
+        const Ref<Kind> boss = Summon<Kind>();
+        AwaitState(boss, State::Idle);
+        return boss;
+    }
+
+    void StartAttack(Ref<CyclingBoss> boss, int attack) {
+        boss->curAttackI = attack;
+        boss->oldAttackCD = 0;
+        AwaitState(boss, State::Attack);
+    }
+
+    /// Plays one attack, until its last shot has landed, and tells what it took from the victim.
+    int DamageOf(Ref<CyclingBoss> boss, int attack, Biont& victim) {
+        const int before = victim.curHp;
+        StartAttack(boss, attack);
+        AwaitState(boss, State::Idle);
+        boss->oldAttackCD = kInfinity;
+        RunSeconds(2);
+        return before - victim.curHp;
+    }
+
+    std::vector<int> NextAttacks(Ref<CyclingBoss> boss, int count) {
+        std::vector<int> attacks;
+        while (std::ssize(attacks) < count) {
+            AwaitState(boss, State::Attack);
+            attacks.push_back(boss->curAttackI);
+            AwaitState(boss, State::Idle);
+        }
+        return attacks;
+    }
+
+    static void PutTankBefore(const Boss& boss, float distance) {
+        Tool::SetPositionZ(Player::self->Owner(), boss.Owner().Position().z - distance);
+    }
+
+    static void Hit(Biont& victim, int attack) { victim.SetReceiveAttack(attack, kZero, false, HurtType::Stun, 5, true); }
+    static void Kill(Biont& victim) { Hit(victim, victim.curHp); }
+
+    static void ShootDownThePlane() {
+        FollowC::self->maxHp = 1;
+        FollowC::self->curHp = 1;
+        Kill(*FollowC::self);
+        ASSERT_TRUE(FollowC::self->isDead);
+    }
+
+    static bool IsPlayerFree() {
+        return !Player::self->IsDisControl && !Data::self->beBtnDisable && !Data::self->BeBossComeCamera;
+    }
+
+    void AwaitTheZonesEnd() {
+        RunUntil([&] { return zone->isModeOver && IsPlayerFree(); });
+        EXPECT_EQ(Data::self->curAttackBossNum, 0);
+        EXPECT_EQ(Data::self->curAttakEnemyNum, 0);
+        EXPECT_EQ(Data::self->curGroundEnemyBionts.Count(), 0);
+        EXPECT_EQ(CameraMgr::self->CurDoorEPos.z, kLength);
+        EXPECT_FALSE(TimeScale::GetCurIsPause());
+    }
+
+    void BeatBothForms(Ref<Boss0_0> roller) {
+        Kill(*roller);
+        AwaitState(roller, State::ShowRobotPre);
+        EXPECT_TRUE(Player::self->IsDisControl);
+
+        const Ref<Boss0_1> robot = Await<Boss0_1>();
+        EXPECT_FALSE(roller->Owner().IsShown());
+        EXPECT_EQ(Data::self->curAttackBossNum, 1);
+        AwaitState(robot, State::Idle);
+        EXPECT_TRUE(IsPlayerFree());
+        EXPECT_TRUE(robot->MyBodyTF->IsShown());
+        EXPECT_NEAR(CameraMgr::self->CurDoorEPos.z, robot->Owner().Position().z + 10, 0.01f);
+
+        Kill(*robot);
+        AwaitTheZonesEnd();
+    }
+
+    static Ref<Biont> SendMonster() {
+        const Vec3 place = Player::self->Owner().Position() + kForward * 200.0f;
+        return Data::self->objectPool->SetSpawn(Templates::Get("monsters/radish"), place)->Get<Biont>();
+    }
+
+    Ref<EnemyCreat> zone;
+};
+
+TEST_F(WreckerTest, TheEntranceHoldsThePlayerAndEndsInAClosedArena) {
+    const Ref<Object> sky = Spawn(R"({ "tag": "Sky" })");
+    const Ref<Boss0_0> boss = Summon<Boss0_0>();
+    Hit(*boss, 100);
+    EXPECT_EQ(boss->curHp, boss->maxHp);
+    EXPECT_TRUE(boss->BossCamera->IsShown() && Data::self->BeBossComeCamera);
+    EXPECT_TRUE(Player::self->IsDisControl && FollowC::self->isStandBy && Data::self->beBtnDisable);
+    EXPECT_FALSE(sky->IsShown());
+
+    AwaitState(boss, State::Idle);
+    EXPECT_TRUE(IsPlayerFree() && sky->IsShown());
+    EXPECT_FALSE(FollowC::self->isStandBy || boss->BossCamera->IsShown());
+    const float z = boss->Owner().Position().z;
+    const float view = CameraMgr::self->TheCameraZArea;
+    EXPECT_NEAR(z - Player::self->Owner().Position().z, view / 2, 1);
+    EXPECT_NEAR(CameraMgr::self->CurDoorEPos.z, z + 15, 0.01f);
+    EXPECT_NEAR(CameraMgr::self->CurDoorSPos.z, z + 15 - view, 0.01f);
+
+    Hit(*boss, 100);
+    EXPECT_EQ(boss->curHp, boss->maxHp - 100);
+    EXPECT_EQ(boss->curStateType, State::Idle);
+    EXPECT_EQ(boss->curDebuffType, HurtType::NON);
+}
+
+TEST_F(WreckerTest, TheChaptersFirstMatchingLayerSizeCountsAndATinyOneIsLogged) {
+    ChapterMgr::self->chaptersCtrl[0].BossHpConfigues = {
+        {BossType::Boss1, 5}, {BossType::Boss0, 31}, {BossType::Boss0, 5}};
+    const Ref<Boss0_0> roller = Face<Boss0_0>();
+    EXPECT_EQ(roller->CurChapterBossHpOfOne, 31);
+    EXPECT_FALSE(LogContains("BossHpConfigues设置的太小了"));
+
+    Kill(*roller);
+    EXPECT_EQ(Await<Boss0_1>()->CurChapterBossHpOfOne, 5);
+    EXPECT_TRUE(LogContains("BossHpConfigues设置的太小了"));
+}
+
+TEST_F(WreckerTest, BothFormsFallAndTheZoneOpensAlsoWhenTheyAreUsedAgain) {
+    const Ref<Boss0_0> roller = Face<Boss0_0>();
+    BeatBothForms(roller);
+
+    ASSERT_EQ(Face<Boss0_0>(), roller);
+    EXPECT_TRUE(roller->BodyTF[0]->IsShown());
+    PutTankBefore(*roller, 27);
+    EXPECT_GT(DamageOf(roller, 0, *Player::self), 0);
+    BeatBothForms(roller);
+}
+
+TEST_F(WreckerTest, TheFightRunsOnWithoutAPartnerAndWithADeadTank) {
+    FollowC::self->Owner().Destroy();
+    const Ref<Boss0_0> roller = Face<Boss0_0>();
+    Kill(*Player::self);
+    ASSERT_TRUE(Player::self->isDead);
+    EXPECT_THAT(NextAttacks(roller, 3), ElementsAre(0, 1, 2));
+
+    Kill(*roller);
+    const Ref<Boss0_1> robot = Await<Boss0_1>();
+    EXPECT_THAT(NextAttacks(robot, 5), ElementsAre(0, 1, 2, 3, 0));
+    Kill(*robot);
+    RunUntil([&] { return zone->isModeOver; });
+}
+
+TEST_F(WreckerTest, TheRollerAloneIsCountedOffAtOnceAndSparesTheMonsters) {
+    const Ref<Boss0_0> roller = Face<Boss0_0>();
+    roller->IsHaveBigBoss = false;
+    const Ref<Biont> monster = SendMonster();
+    Kill(*roller);
+    Hit(*roller, 1);
+    EXPECT_EQ(Data::self->curAttackBossNum, 0);
+    RunUntil([&] { return !roller->Owner().IsShown(); });
+    EXPECT_FALSE(monster->isDead);
+    EXPECT_FALSE(Find<Boss0_1>());
+}
+
+TEST_F(WreckerTest, TheRobotAloneIsCountedByItsZoneAndTakesTheMonstersWithIt) {
+    const Ref<Boss0_1> robot = Face<Boss0_1>();
+    EXPECT_EQ(Data::self->curAttackBossNum, 1);
+    SendMonster()->Get<Enemy>()->SpawnInit();
+    Kill(*robot);
+    AwaitTheZonesEnd();
+}
+
+TEST_F(WreckerTest, AttacksRepeatAndWaitAsConfigured) {
+    const Ref<Boss0_0> boss = Face<Boss0_0>();
+    boss->attackConfigs = {{2, 0.75f}, {0, 9}, {1, 9}};
+    boss->attacks[0]->skillCd = 1;
+    boss->attacks[1]->skillCd = 2;
+    boss->attacks[2]->skillCd = 3;
+    for (const auto& [attack, wait] : {std::pair{0, 0.75f}, {0, 2}, {1, 3}, {2, 1}, {0, 0.75f}}) {
+        EXPECT_THAT(NextAttacks(boss, 1), ElementsAre(attack));
+        EXPECT_NEAR(boss->oldAttackCD, wait, 0.05f);
+    }
+}
+
+TEST_F(WreckerTest, TheRollersBlowsLandOnTheirMarksAndNowhereElse) {
+    const Ref<Boss0_0> boss = Face<Boss0_0>();
+    const struct {
+        int attack;
+        float distance;
+        int damage;
+    } cases[] = {{0, 16, 88}, {0, 40, 88}, {0, 48, 0}, {1, 55, 77}, {1, 22, 77}, {1, 38.5f, 0}};
+    for (const auto& [attack, distance, damage] : cases) {
+        PutTankBefore(*boss, distance);
+        EXPECT_EQ(DamageOf(boss, attack, *Player::self), damage) << "attack " << attack << " at " << distance;
+    }
+
+    PutTankBefore(*boss, 38);
+    EXPECT_GT(DamageOf(boss, 2, *Player::self) + DamageOf(boss, 2, *Player::self), 0);
+}
+
+TEST_F(WreckerTest, TheRobotHitsThePlaneAndThenTheGround) {
+    const Ref<Boss0_1> boss = Face<Boss0_1>();
+    PutTankBefore(*boss, 50);
+    EXPECT_GT(DamageOf(boss, 0, *FollowC::self), 0);
+    EXPECT_GT(DamageOf(boss, 1, *FollowC::self), 0);
+    EXPECT_EQ(DamageOf(boss, 3, *Player::self), 143);
+    PutTankBefore(*boss, 25);
+    EXPECT_EQ(DamageOf(boss, 2, *Player::self), 110);
+
+    FollowC::self->Owner().Destroy();
+    PutTankBefore(*boss, 50);
+    EXPECT_GT(DamageOf(boss, 0, *Player::self), 0);
+    EXPECT_GT(DamageOf(boss, 1, *Player::self) + DamageOf(boss, 1, *Player::self), 0);
+}
+
+TEST_F(WreckerTest, TheSharkMissileFallsWhereTheTankStoodWhenItWasMarked) {
+    const Ref<Boss0_1> boss = Face<Boss0_1>();
+    PutTankBefore(*boss, 30);
+    StartAttack(boss, 3);
+    RunSeconds(1.3f);
+    EXPECT_FALSE(boss->BigDaoDanTF->IsShown());
+    PutTankBefore(*boss, 50);
+    AwaitState(boss, State::Idle);
+    RunFrames(2);
+    EXPECT_EQ(Player::self->curHp, kPlentyOfHp);
+    EXPECT_TRUE(boss->BigDaoDanTF->IsShown());
+}
+
+TEST_F(WreckerTest, WithThePlaneDownTheRobotKeepsToTheGroundAndLightsTheRightLamp) {
+    const Ref<Boss0_1> boss = Face<Boss0_1>();
+    ShootDownThePlane();
+    EXPECT_THAT(NextAttacks(boss, 4), ElementsAre(0, 3, 2, 3));
+    EXPECT_NEAR(boss->oldAttackCD, boss->loopAttackInterval, 0.05f);
+    for (int i = 0; i < boss->attackSigns.Count(); i++) {
+        EXPECT_EQ(boss->attackSigns[i].LightSign[0]->IsShown(), i == 2);
+    }
+}
+
+TEST_F(WreckerTest, ABossKilledInMidAttackClearsItAwayAndDiesAtFullSpeed) {
+    const Ref<Boss0_0> roller = Face<Boss0_0>();
+    roller->attacks[2]->SkillAnimSpeed = Curve(0.25f);
+    StartAttack(roller, 2);
+    RunSeconds(0.5f);
+    ASSERT_EQ(roller->myAnimator->speed, 0.25f);
+    Kill(*roller);
+    RunFrames(3);
+    EXPECT_FALSE(roller->attacks[2]->Owner().IsActive());
+    EXPECT_EQ(roller->myAnimator->speed, 1);
+    EXPECT_EQ(roller->myAnimator->GetInteger("AttackI"), -1);
+
+    const Ref<Boss0_1> robot = Await<Boss0_1>();
+    AwaitState(robot, State::Idle);
+    StartAttack(robot, 3);
+    Kill(*robot);
+    AwaitState(robot, State::Dead);
+    RunFrames(3);
+    EXPECT_FALSE(robot->attacks[3]->Owner().IsActive());
+    EXPECT_TRUE(robot->BigDaoDanTF->IsShown());
+}
+
+TEST_F(WreckerTest, ARobotPutAwayInMidAttackComesBackWhole) {
+    const Ref<Boss0_1> robot = Face<Boss0_1>();
+    StartAttack(robot, 3);
+    RunSeconds(0.3f);
+    robot->SetAttackSign(true);
+    ASSERT_TRUE(Data::self->isNonShowHpTF);
+    Data::self->objectPool->SetHideAll();
+    EXPECT_FALSE(Data::self->isNonShowHpTF);
+
+    ASSERT_EQ(Summon<Boss0_1>(), robot);
+    EXPECT_TRUE(robot->BigDaoDanTF->IsShown());
+    EXPECT_FALSE(robot->attacks[3]->Owner().IsActive());
+    EXPECT_FALSE(robot->attackSigns[3].LightSign[0]->IsActive());
+}
+
+TEST_F(WreckerTest, TheKillMoviePausesTheGameOnlyTheFirstTime) {
+    for (const bool isFirstTime : {true, false}) {
+        Kill(*Face<Boss0_1>());
+        EXPECT_EQ(TimeScale::GetCurIsPause(), isFirstTime);
+        EXPECT_TRUE(SaveDataManager::ReadData<bool>("SHOWKILLVIDEO"));
+        AwaitTheZonesEnd();
+    }
+}
+
+TEST_F(WreckerTest, AFullScreenKillMovieCountsAsSeenOnlyAfterwards) {
+    Settings::fullScreenMovies = true;
+    Kill(*Face<Boss0_1>());
+    EXPECT_FALSE(TimeScale::GetCurIsPause() || SaveDataManager::ReadData<bool>("SHOWKILLVIDEO"));
+    AwaitTheZonesEnd();
+    EXPECT_TRUE(SaveDataManager::ReadData<bool>("SHOWKILLVIDEO"));
+}
+
+TEST_F(WreckerTest, OnlyTheFirstChapterOffersTheMechaAndOnlyOnce) {
+    const Ref<Boss0_1> robot = Face<Boss0_1>();
+    const auto offersAt = [&](int percent) {
+        robot->curHp = kPlentyOfHp / 100 * percent;
+        RunFrames(2);
+        return std::ranges::count_if(logLines, [](const std::string& line) {
+            return line.find("弹出合体机甲试用") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(offersAt(86), 0);
+    Data::self->selectChapterI = 1;
+    EXPECT_EQ(offersAt(85), 0);
+    Data::self->selectChapterI = 0;
+    EXPECT_EQ(offersAt(85), 1);
+    EXPECT_EQ(offersAt(10), 1);
+}
+
+}  // namespace
