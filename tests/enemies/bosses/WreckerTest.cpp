@@ -104,7 +104,9 @@ protected:
         Tool::SetPositionZ(Player::self->Owner(), boss.Owner().Position().z - distance);
     }
 
-    static void Hit(Biont& victim, int attack) { victim.SetReceiveAttack(attack, kZero, false, HurtType::Stun, 5, true); }
+    static void Hit(Biont& victim, int attack) {
+        victim.SetReceiveAttack(attack, kZero, false, HurtType::Stun, 5, true);
+    }
     static void Kill(Biont& victim) { Hit(victim, victim.curHp); }
 
     static void ShootDownThePlane() {
@@ -358,9 +360,8 @@ TEST_F(WreckerTest, OnlyTheFirstChapterOffersTheMechaAndOnlyOnce) {
     const auto offersAt = [&](int percent) {
         robot->curHp = kPlentyOfHp / 100 * percent;
         RunFrames(2);
-        return std::ranges::count_if(logLines, [](const std::string& line) {
-            return line.find("弹出合体机甲试用") != std::string::npos;
-        });
+        return std::ranges::count_if(
+            logLines, [](const std::string& line) { return line.find("弹出合体机甲试用") != std::string::npos; });
     };
     EXPECT_EQ(offersAt(86), 0);
     Data::self->selectChapterI = 1;

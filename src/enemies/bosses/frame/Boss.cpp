@@ -6,7 +6,7 @@
 #include "hud/widgets/UINumber.h"
 #include "state/Data.h"
 
-REGISTER(Boss, Enemy, FIELDS(bossType, CurChapterBossHpOfOne, HurtNumY, HurtNumZ, BossCamera));
+REGISTER(Boss, Enemy, FIELDS(bossEnum, bossType, CurChapterBossHpOfOne, HurtNumY, HurtNumZ, BossCamera));
 
 void Boss::OnLoaded(const Json& source) {
     Enemy::OnLoaded(source);
@@ -50,7 +50,7 @@ void Boss::SetEntranceCameraShown(bool isShown) {
 }
 
 void Boss::ShowBar() const {
-    BossFrame::ShowBar(*this, CurChapterBossHpOfOne, BossId());
+    BossFrame::ShowBar(*this, CurChapterBossHpOfOne, bossEnum);
 }
 
 void Boss::SetReceiveAttack(int attack, Vec3 /*force*/, bool isCrit, HurtType /*hurtType*/, float /*debuffTm*/,

@@ -9,6 +9,8 @@
 /// the HUD's bar, never flinches, and takes all monsters with it when it dies. A kind overrides what it does otherwise.
 class Boss : public Enemy {
 public:
+    ChapterBossEnum bossEnum = ChapterBossEnum::Boss_钢铁破坏王;  // whose name the bar shows
+
     BossType bossType = BossType::Boss0;  // its key in the chapter's table
     int CurChapterBossHpOfOne = 0;        // one layer of the bar, unless that table says otherwise
     float HurtNumY = 2;                   // how far damage numbers stray from the middle of the body
@@ -24,8 +26,6 @@ public:
     virtual void EndEntrance();
 
 protected:
-    virtual ChapterBossEnum BossId() const = 0;
-
     /// How far beyond the boss the arena ends.
     virtual float DoorDistance() const { return 15; }
 

@@ -13,7 +13,6 @@ public:
     void OnAttackStarted() override;
 
 protected:
-    ChapterBossEnum BossId() const override { return ChapterBossEnum::Boss_钢铁破坏王; }
     bool DeathShakesCamera() const override { return false; }
 
     void OnLoaded(const Json& source) override;

@@ -32,7 +32,6 @@ public:
     void SetBossDead();
 
 protected:
-    ChapterBossEnum BossId() const override { return ChapterBossEnum::Boss_钢铁破坏王; }
     float DoorDistance() const override { return 10; }
     float CycleCooldown() const override { return loopAttackInterval; }
     void ShowHit(int /*attack*/, bool /*isCrit*/) override {}
