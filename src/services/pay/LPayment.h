@@ -1,0 +1,131 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "services/log/LogData.h"
+#include "services/pay/LPaymentConfigManager.h"
+#include "services/pay/PayResult.h"
+
+class LPaymentSDK;
+
+/// Lets the game step into the purchases of special users.
+class LOnStartPayListener {
+public:
+    virtual ~LOnStartPayListener() = default;
+    virtual bool OnStart(int chargeId, std::function<void(bool isContinue, bool isGet)> callback) = 0;
+
+    /// Answers whether it shows the offer, and so will call back.
+    virtual bool OnShowGift(int chargeId, const std::string& title, const std::string& message,
+                            ChoiceCallback callback) = 0;
+    virtual void ShowLittleChargeGift() = 0;
+};
+
+/// Runs purchases in real money, one at a time: charges, waits for the answer, counts the money and grants the goods.
+class LPayment : public Component {
+public:
+    using Reason = std::optional<LogData>;
+    using PayListener = std::function<void(bool isPaid, int chargeId, float money, const Reason& logData)>;
+    using TriggerListener = std::function<void(bool isStarting, int chargeId)>;
+
+    /// Switches on all that concerns special users.
+    static inline bool keepSpecialFunc = false;
+
+    /// Empty if the scene has no runner.
+    static Ref<LPayment> Instance();
+
+    Ref<LPaymentSDK> paySDK;
+
+    void StartBuyItem(int itemId, int count, PayCallback callback, const Reason& logData, bool needCheckConfirm,
+                      bool checkMonth);
+    void StartUpgarde(int itemId, int level, PayCallback callback, const Reason& logData);
+    void StartQuickUpgarde(int itemId, int level, PayCallback callback, const Reason& logData);
+    void StartPayment(int itemId, int count, DealPayReason reason, bool needCheckConfirm, PayCallback callback,
+                      const Reason& logData, bool checkMonth);
+
+    /// `payItem` may be null. With `checkMonth` the monthly card may be offered first.
+    void StartBuyCharge(int chargeId, PayCallback callback, const LPayItem* payItem, const Reason& logData,
+                        bool checkMonth);
+    void StartLargePayment(int chargeId, PayCallback onPayResult, const Reason& logData, const std::string& channel);
+
+    /// Asks whether to buy the item after all, when a page that offered the monthly card was turned down.
+    void CancelGiftMonthPage(int itemId, int count, PayCallback callback, const Reason& logData);
+
+    /// Takes an LPaymentResultCode. A purchase that has failed can still be paid; a paid one is over.
+    void OnPayHandleResult(int resultCode);
+    void OnCancel(int code) { OnPayHandleResult(code); }
+
+    bool IsCanPay() const { return !isPaying; }
+    bool HasLargeCharge() const;
+    void doCheck();
+
+    // Stored totals, in yuan
+    static float TotalPay();
+    static void SetTotalPay(float money);
+    static float TodayPay();
+    static void SetTodayPay(float money);
+    static int GetPaySuccessTimes(int chargeId);
+    static void SetPaySuccessTimes(int chargeId);  // adds one
+
+    /// The listener hears how each charge ended, for as long as `owner` lives.
+    void AddOnPayEvent(Component& owner, PayListener listener);
+    void RemoveOnPayEvent(Component& owner);
+
+    /// The listener hears when a charge starts and ends.
+    static void AddOnPayTriggerEvent(Component& owner, TriggerListener listener);
+    static void RemoveOnPayTriggerEvent(Component& owner);
+    static void RaisePayTriggerEvent(bool isStarting, int chargeId);
+
+    void SetPaymentListener(std::shared_ptr<LOnStartPayListener> listener) { mPayListener = std::move(listener); }
+
+    bool IsNeedShowMonthGiftUI(float money);
+    bool IsNeedShowChargeGiftUI(bool isGiftCharge);
+
+    /// Logs only in the editor and on the test channel.
+    static void PrintOnTest(std::string_view message);
+
+private:
+    friend Registration<LPayment>;
+
+    /// What the runner keeps of a purchase until its answer comes.
+    struct Purchase {
+        PayCallback callback;
+        std::optional<LPayItem> payItem;
+        Reason logData;
+    };
+
+    /// Which answers of the Java side still concern the purchase.
+    enum class Awaits { Nothing, AnyAnswer, LateSuccess };
+
+    void OnCreate() override;
+    void Start() override;
+
+    bool Begin(Purchase purchase);
+    void Charge(int chargeId);
+    void Complete(int resultCode);
+    void Fail() { Complete(LPaymentResultCode::PAYMENT_FAILED); }
+    static void Grant(const Purchase& purchase);
+    void Answer(const Purchase& purchase, bool isPaid, int chargeId);
+
+    static void AnswerNoPrice(const PayCallback& callback, int itemId, int count, DealPayReason reason);
+    static void AnswerDeclined(const PayCallback& callback, int chargeId);
+
+    ChoiceCallback ChargeIfAccepted(int chargeId);
+    void ShowMonthGiftUI(const LChargeItem& config, int pageId);
+    void BuyMonthGiftInstead(const LChargeItem& config);
+    void ContinueWithoutMonthGift(const LChargeItem& config);
+    bool ShowChargeGiftUI(const LChargeItem& config);
+    bool ConsultListener(int chargeId);
+
+    static inline Ref<LPayment> _instance;
+    static inline List<std::pair<Ref<Component>, TriggerListener>> onPayTriggerEvent;
+
+    List<std::pair<Ref<Component>, PayListener>> onPayEvent;
+    std::shared_ptr<LOnStartPayListener> mPayListener;
+    Purchase current;
+    Awaits awaits = Awaits::Nothing;
+    bool isPaying = false;
+};
