@@ -1,0 +1,151 @@
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/UiMgr.h"
+#include "player/tank/Joystick.h"
+#include "tests/player/tank/TankTest.h"
+#include "world/camera/CameraMgr.h"
+
+namespace {
+
+class TankControl : public TankTest {
+protected:
+    /// An actor 2 wide, that far ahead of where the tank starts.
+    Ref<Biont> Add(List<Ref<Biont>>& list, float ahead, float height = 0) {
+        const Ref<Biont> biont = Spawn(R"({"Biont": {"myTFWidth": 2}})")->Get<Biont>();
+        biont->bodyCenterV3 = {0, height, kStartZ + ahead};
+        biont->Owner().SetPosition(biont->bodyCenterV3);
+        list.Add(biont);
+        return biont;
+    }
+
+    Ref<Biont> Target() {
+        RunFrames(1);
+        return Player::self->AutoAttackEnemy;
+    }
+};
+
+}  // namespace
+
+TEST_F(TankControl, RunsWalksWhileFiringAndBacksUp) {
+    Player& tank = Arrive();
+    Hold(Key::D, 1);
+    EXPECT_NEAR(Z(), kStartZ + tank.RunSpeed, 1);
+    Hold(Key::A, 1);
+    EXPECT_NEAR(Z(), kStartZ, 1);
+    EXPECT_TRUE(tank.isLookRight);
+    Input::InjectKey(Key::J, true);
+    Hold(Key::D, 1);
+    EXPECT_NEAR(Z(), kStartZ + tank.WalkSpeed, 1.5f);
+}
+
+TEST_F(TankControl, TurnsRoundInALockedFight) {
+    Player& tank = Arrive();
+    StartFight(EnemyCreatType::Lock);
+    Hold(Key::A, 0.5f);
+    EXPECT_FALSE(tank.isLookRight);
+    EXPECT_EQ(tank.MyTFBody->LocalScale().x, -1);
+    EXPECT_NEAR(Z(), kStartZ - tank.RunSpeed / 2, 1);
+}
+
+TEST_F(TankControl, DoorsStopDrivingAndKnockBack) {
+    Player& tank = Arrive();
+    CameraMgr::self->SetDoor(false, {0, 0, kStartZ - 12}, {0, 0, kStartZ + 12});
+    const float room = 12 - tank.myTFWidth;
+    Hold(Key::D, 1);
+    EXPECT_NEAR(Z(), kStartZ + room, 0.6f);
+    Hold(Key::A, 1);
+    EXPECT_NEAR(Z(), kStartZ - room, 0.6f);
+    Hold(Key::D, 0.2f);
+    Hit(HurtType::FlyAway);
+    RunSeconds(1);
+    EXPECT_NEAR(Z(), kStartZ - room, 0.6f);
+}
+
+TEST_F(TankControl, AnEnemyBlocksTheRoadUntilItHasFallen) {
+    Player& tank = Arrive();
+    StartFight(EnemyCreatType::Freedom);
+    const Ref<Biont> enemy = Add(Data::self->curGroundEnemyBionts, 15);
+    enemy->isNeedLevitate = true;
+    for (const bool isDead : {false, true}) {
+        enemy->isDead = isDead;
+        Hold(Key::D, 1);
+        EXPECT_NEAR(Z(), kStartZ + 15 - tank.myTFWidth - 2, 0.6f);
+    }
+    enemy->isNeedLevitate = false;
+    Hold(Key::D, 1);
+    EXPECT_GT(Z(), kStartZ + 20);
+}
+
+TEST_F(TankControl, AimsAtEnemiesThenSceneryThenCages) {
+    Arrive();
+    StartFight(EnemyCreatType::Lock);
+    Data& data = *Data::self;
+    Add(data.curGroundEnemyBionts, -5);
+    Add(data.curGroundEnemyBionts, 150);
+    Add(data.curGroundEnemyBionts, 8)->BeInvincible = true;
+    const Ref<Biont> cage = Add(data.curCages, 6);
+    EXPECT_FALSE(Target());
+    ChapterMgr::self->chaptersCtrl[data.selectChapterI].chapterType = ChapterTargetType::SmashCage;
+    EXPECT_EQ(Target(), cage);
+    const Ref<Biont> sceneryBehind = Add(data.curDestroyObj, -10);
+    EXPECT_EQ(Target(), sceneryBehind);
+    const Ref<Biont> first = Add(data.curGroundEnemyBionts, 40);
+    Add(data.curGroundEnemyBionts, 40);
+    EXPECT_EQ(Target(), first);
+    const Ref<Biont> flier = Add(data.curSkyEnemyBionts, 20, 20);
+    EXPECT_EQ(Target(), flier);
+}
+
+TEST_F(TankControl, TheGunFollowsItsTargetEitherWayAndLetsGoOfTheDead) {
+    Player& tank = Arrive();
+    StartFight(EnemyCreatType::Lock);
+    tank.SetControlAttack(true);
+    for (const bool isRight : {true, false}) {
+        tank.SetRotation(isRight);
+        const Ref<Biont> flier = Add(Data::self->curSkyEnemyBionts, isRight ? 18 : -18, 20);
+        RunSeconds(1);
+        EXPECT_LT(Angle(tank.GunTF->Forward(), flier->bodyCenterV3 - tank.GunTF->Position()), 5);
+        flier->isDead = true;
+        RunSeconds(1);
+        EXPECT_LT(Angle(tank.GunTF->Forward(), tank.Owner().Forward()), 5);
+    }
+}
+
+TEST_F(TankControl, RidesAPlatform) {
+    Player& tank = Arrive();
+    const Ref<Object> platform = Spawn("{}");
+    tank.SetAboutPlane(true, platform);
+    platform->MoveBy(kUp * 5.0f);
+    RunSeconds(1);
+    EXPECT_NEAR(tank.Owner().Position().y, 5, 0.1f);
+    tank.SetAboutPlane(false, platform);
+    RunSeconds(1);
+    EXPECT_NEAR(tank.Owner().Position().y, 0, 0.1f);
+}
+
+TEST_F(TankControl, AHitIsDrawnOnTheBody) {
+    Player& tank = Arrive();
+    EXPECT_THAT(tank.GetDamagePosition({3, 500, 0}), IsNear({3, 13, kStartZ - 4}, 0.1f));
+}
+
+TEST_F(TankControl, TheStickFollowsTheFingerOnAnyScreen) {
+    Joystick& stick = *Spawn(R"({"base": "hud/joystick"})", UiMgr::self->uiCanvas)->Get<Joystick>();
+    const auto knob = [&] { return Vec3(stick.joystickCenter->AnchoredPosition(), 0); };
+    for (const int width : {1920, 2520}) {
+        Screen::SetMode({width, 1080});
+        RunFrames(2);
+        const Vec2 centre = stick.joystickRect->AnchoredPosition() * 2.0f;
+        Input::InjectPress(centre + Vec2(40, 0));
+        RunFrames(2);
+        EXPECT_THAT(knob(), IsNear({20, 0, 0}, 0.01f));
+        EXPECT_TRUE(stick.isClick && stick.IsRight() && stick.rightFlag->Child(1)->IsShown());
+        Input::InjectMove(centre + Vec2(-150, 200));
+        RunFrames(2);
+        EXPECT_THAT(knob(), IsNear({-42, 56, 0}, 0.01f));
+        EXPECT_TRUE(!stick.IsRight() && stick.leftFlag->Child(1)->IsShown());
+        Input::InjectRelease();
+        RunFrames(2);
+        EXPECT_THAT(knob(), IsNear(kZero));
+        EXPECT_FALSE(stick.isClick || stick.leftFlag->Child(1)->IsShown());
+    }
+}

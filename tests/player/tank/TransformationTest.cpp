@@ -1,0 +1,141 @@
+#include "framework/time/TimeScale.h"
+#include "framework/ui/UiMgr.h"
+#include "framework/widgets/PanelShowTips.h"
+#include "player/BiontHp.h"
+#include "tests/player/tank/TankTest.h"
+#include "world/camera/CameraMgr.h"
+
+namespace {
+
+class TankTransformation : public TankTest {
+protected:
+    static std::string TwoForms(int id) {
+        Data::self->curPlayerI = id;
+        return fmt::format(R"("base": "tanks/bases/two_forms", "with": {{"id": {}, "charge": 3,
+            "robot": {{"skill": "test_skill", "special": "tanks/bases/nothing"}}}})",
+                           id);
+    }
+
+    Player& ArriveAsRobot(int id) {
+        Arrive(TwoForms(id)).SetTransformRobot(true);
+        RunSeconds(1.5f);
+        return *Player::self;
+    }
+
+    static void Charge() {
+        for (int i = 0; i < Player::self->MaxTransformCD; ++i) {
+            Player::self->SetAddAnger();
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(TankTransformation, AChargedCarHandsOverToItsRobot) {
+    Player& car = Arrive(TwoForms(3) + R"(, "edit": {"Car": {"Player": {"TransformRobotAni": "Steps"}, "children": [
+        {"name": "Wing", "active": false},
+        {"name": "Steps", "CarTransformRobotAni": [{"objTF": ["Wing"], "aniTime": 0.5}]}]}})");
+    Hit(HurtType::NON, 77);
+    car.SetRotation(false);
+    Charge();
+    RunSeconds(0.3f);
+    EXPECT_FALSE(car.Owner().Find("Wing")->IsShown());
+    car.SetState(State::Move);
+    RunSeconds(0.3f);
+    EXPECT_EQ(car.curStateType, State::Transform);
+    EXPECT_TRUE(car.Owner().Find("Wing")->IsShown());
+    RunSeconds(1);
+
+    const Player& robot = *Player::self;
+    ASSERT_TRUE(robot.BeTransformRobot);
+    EXPECT_FALSE(car.Owner().IsShown() || robot.IsDisControl || robot.isLookRight);
+    EXPECT_EQ(robot.curHp, robot.maxHp - 77);
+    EXPECT_NEAR(Z(), kStartZ, 0.01f);
+    EXPECT_EQ(CameraMgr::self->lookTarget, &robot.Owner());
+    EXPECT_EQ(robot.MyHPTF->Get<BiontHp>()->WorldBiont, Player::self);
+}
+
+TEST_F(TankTransformation, TheDragonChangesAtTheButtonOnlyAndComesBackWhole) {
+    Player& car = Arrive(TwoForms(4));
+    Charge();
+    RunSeconds(2);
+    ASSERT_EQ(Player::self, &car);
+    car.SetRotation(false);
+    for (const bool isRobot : {true, false, true, false}) {
+        EXPECT_TRUE(Player::self->TransfromDragonGod());
+        EXPECT_FALSE(Player::self->TransfromDragonGod());
+        RunSeconds(1.5f);
+        const Player& form = *Player::self;
+        EXPECT_EQ(form.BeTransformRobot, isRobot);
+        EXPECT_EQ(form.curStateType, State::Move);
+        EXPECT_EQ(form.MyTFBody->LocalScale().x, -1);
+        EXPECT_TRUE(form.shadowTF->IsShown() && form.MyHPTF->IsShown());
+    }
+}
+
+TEST_F(TankTransformation, ATrialDragonFinishesItsDriveInAndChangesOnce) {
+    Place(TwoForms(4));
+    Player::self->IsShiYong = true;
+    RunSeconds(3.5f);
+    ASSERT_TRUE(Player::self->BeTransformRobot);
+    EXPECT_EQ(Player::self->curHp, Data::self->PlayerPropertys[4].BaseHp);
+    EXPECT_TRUE(CameraMgr::self->isCanMove);
+    Player::self->TransfromDragonGod();
+    RunSeconds(3);
+    EXPECT_FALSE(Player::self->BeTransformRobot);
+}
+
+TEST_F(TankTransformation, TheRacerMergesInAMovie) {
+    Arrive(TwoForms(5));
+    Charge();
+    RunFrames(1);
+    EXPECT_TRUE(TimeScale::GetCurIsPause());
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Player::self->BeTransformRobot);
+    EXPECT_FALSE(TimeScale::GetCurIsPause() || Player::self->IsDisControl);
+    EXPECT_FALSE(Player::self->TransfromDragonGod());
+    EXPECT_THAT(UiMgr::self->panelShowTips->words, testing::Contains("当前已是合体机甲"));
+}
+
+TEST_F(TankTransformation, KeyNineNeedsARobotThatCanChangeNow) {
+    Player& robot = ArriveAsRobot(3);
+    Tap(Key::Space);
+    Tap(Key::Digit9);
+    EXPECT_FALSE(robot.IsDisControl);
+    RunSeconds(1.5f);
+    Hit(HurtType::Stun);
+    Tap(Key::Digit9);
+    EXPECT_EQ(robot.curStateType, State::Stun);
+    RunSeconds(1.5f);
+    Tap(Key::Digit9);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Player::self->BeTransformRobot || Player::self->IsDisControl);
+}
+
+TEST_F(TankTransformation, TheRobotFiresOnTheMoveAndThroughItsSpecialAttack) {
+    Player& robot = ArriveAsRobot(3);
+    Input::InjectKey(Key::J, true);
+    for (const auto& [key, clip] : {std::pair(Key::D, "MoveAttackForward"), std::pair(Key::A, "MoveAttackBack")}) {
+        Hold(key, 0.3f);
+        EXPECT_EQ(robot.curAnimatorStateInfo.name, clip);
+        EXPECT_TRUE(robot.NormalAttackTF->IsShown());
+    }
+    Tap(Key::Space);
+    EXPECT_TRUE(robot.NormalAttackTF->IsShown());
+    RunSeconds(1.5f);
+    EXPECT_EQ(robot.curStateType, State::Attack);
+}
+
+TEST_F(TankTransformation, TheRobotPicksItsSkillByTheFightAndPosesWhenIdle) {
+    Player& robot = ArriveAsRobot(3);
+    for (const int skill : {1, 0}) {
+        EXPECT_TRUE(robot.SetControlSkill(0));
+        RunSeconds(1.4f);
+        EXPECT_TRUE(robot.MySkill[skill].SkillTF->IsShown());
+        RunSeconds(1.5f);
+        EXPECT_FALSE(Data::self->beBtnDisable);
+        StartFight(EnemyCreatType::Lock);
+    }
+    RunSeconds(5.8f);
+    EXPECT_EQ(robot.curStateType, State::SpecialPose);
+}
