@@ -347,6 +347,7 @@ private:
     bool IsImmune() const;
     void React(HurtType hurtType, float seconds);
     void EndStun();
+    void DropStun();
     void FinishDying();
     Routine HoldForWin();
 

@@ -72,13 +72,16 @@ void Player::SetDebuff(HurtType hurtType, float DebuffTm) {
 }
 
 void Player::EndStun() {
-    if (curStateType != StateEnum::Stun) {
-        return;
+    if (curStateType == StateEnum::Stun) {
+        DropStun();
+        IsDisControl = false;
     }
+}
+
+void Player::DropStun() {
     curStunTime = 0;
     SetDriver(CarTolk::StateType::Idle);
     Switch(stunEffectTF, false);
-    IsDisControl = false;
 }
 
 void Player::SetDead() {
@@ -109,8 +112,7 @@ void Player::SetRevive() {
     SetShieldBuff(kReviveShieldSeconds);
     ++Data::self->curReviveNum;
     Data::self->SetEnemyTarget();
-    Switch(stunEffectTF, false);
-    SetDriver(CarTolk::StateType::Idle);
+    DropStun();
 }
 
 void Player::SetShieldBuff(float shieldBuffTime) {
@@ -131,7 +133,7 @@ Routine Player::HoldForWin() {
 }
 
 void Player::SetAddCoin(int num) {
-    LItemManager::Instance().AddItem(static_cast<int>(ItemEnum::Coin), num);
+    LItemManager::Instance().AddItem(ItemID::Coin, num);
     if (CoinEffectObj) {
         Data::self->objectPool->SetSpawn(CoinEffectObj, bodyCenterV3, kNoRotation, SpawnParentTF);
     }

@@ -76,6 +76,8 @@ void Player::LeaveState(StateEnum next) {
         EndAttack();
     } else if (curStateType == Rushing) {
         StopLoopSound();
+    } else if (curStateType == Stun && next != Stun && curStunTime > 0) {
+        DropStun();
     } else if (curStateType == StateEnum::SpecialAttack) {
         myAnimator->speed = 1;  // it may be cut short anywhere on its curve
         if (IsOneOf(next, {Skill, SkillPre})) {

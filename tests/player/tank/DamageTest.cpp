@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "player/BiontHp.h"
+#include "state/items/ItemID.h"
 #include "tests/player/tank/TankTest.h"
 
 using TankDamage = TankTest;
@@ -51,6 +52,15 @@ TEST_F(TankDamage, AHeavyHitEndsAStun) {
     }
 }
 
+TEST_F(TankDamage, AStunLeavesNoStarsWhenASkillCutsItShort) {
+    Player& tank = Arrive();
+    tank.SetControlSkill(0);
+    Hit(HurtType::Stun, 10, 30);
+    RunSeconds(0.2f);
+    EXPECT_EQ(tank.curStateType, State::Skill);
+    EXPECT_FALSE(tank.stunEffectTF->IsShown());
+}
+
 TEST_F(TankDamage, HitsAreDroppedWhileItIsProtected) {
     Player& tank = Arrive();
     Data& data = *Data::self;
@@ -69,7 +79,7 @@ TEST_F(TankDamage, HitsAreDroppedWhileItIsProtected) {
 
 TEST_F(TankDamage, ABeginnerLosesNothingFromFourFifthsDownButStillReacts) {
     Player& tank = Arrive();
-    GameDataSave::AddPassChapterI(-1, false);
+    SetItemCount(ItemID::GameLevel, 1);
     tank.maxHp = 1000;
     tank.curHp = 810;
     Hit(HurtType::NON);
@@ -140,7 +150,7 @@ TEST_F(TankDamage, TheBarTrailsALossAndKeepsItsWarning) {
 }
 
 TEST_F(TankDamage, CoinsGoIntoThePurse) {
-    const int before = ItemCount(2);
+    const int before = ItemCount(ItemID::Coin);
     Arrive().SetAddCoin(7);
-    EXPECT_EQ(ItemCount(2), before + 7);
+    EXPECT_EQ(ItemCount(ItemID::Coin), before + 7);
 }

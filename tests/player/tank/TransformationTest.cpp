@@ -12,6 +12,7 @@ protected:
     static std::string TwoForms(int id) {
         Data::self->curPlayerI = id;
         return fmt::format(R"("base": "tanks/bases/two_forms", "with": {{"id": {}, "charge": 3,
+            "car": {{"skill2": "tanks/bases/nothing"}},
             "robot": {{"skill": "test_skill", "special": "tanks/bases/nothing"}}}})",
                            id);
     }
@@ -124,6 +125,19 @@ TEST_F(TankTransformation, TheRobotFiresOnTheMoveAndThroughItsSpecialAttack) {
     EXPECT_TRUE(robot.NormalAttackTF->IsShown());
     RunSeconds(1.5f);
     EXPECT_EQ(robot.curStateType, State::Attack);
+}
+
+TEST_F(TankTransformation, TheRobotsGunAimsOnlyWhileItFires) {
+    Player& robot = ArriveAsRobot(3);
+    const Ref<Biont> flier = Spawn(R"({"Biont": {}, "at": [0, 25, 220]})")->Get<Biont>();
+    flier->bodyCenterV3 = flier->Owner().Position();
+    robot.AutoAttackEnemy = flier;
+    for (const bool isFiring : {true, false}) {
+        robot.SetControlAttack(isFiring);
+        RunSeconds(1.5f);
+        const Vec3 aim = isFiring ? WithX(flier->bodyCenterV3 - robot.GunTF->Position(), 0) : kForward;
+        EXPECT_LT(Angle(robot.GunTF->Forward(), aim), 3);
+    }
 }
 
 TEST_F(TankTransformation, TheRobotPicksItsSkillByTheFightAndPosesWhenIdle) {
