@@ -133,7 +133,7 @@ Routine Player::HoldForWin() {
 }
 
 void Player::SetAddCoin(int num) {
-    LItemManager::Instance().AddItem(ItemID::Coin, num);
+    LItemManager::Instance().AddItem(static_cast<int>(ItemEnum::Coin), num);
     if (CoinEffectObj) {
         Data::self->objectPool->SetSpawn(CoinEffectObj, bodyCenterV3, kNoRotation, SpawnParentTF);
     }

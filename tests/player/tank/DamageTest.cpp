@@ -150,7 +150,7 @@ TEST_F(TankDamage, TheBarTrailsALossAndKeepsItsWarning) {
 }
 
 TEST_F(TankDamage, CoinsGoIntoThePurse) {
-    const int before = ItemCount(ItemID::Coin);
+    const int before = ItemCount(static_cast<int>(ItemEnum::Coin));
     Arrive().SetAddCoin(7);
-    EXPECT_EQ(ItemCount(ItemID::Coin), before + 7);
+    EXPECT_EQ(ItemCount(static_cast<int>(ItemEnum::Coin)), before + 7);
 }
