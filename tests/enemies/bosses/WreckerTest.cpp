@@ -19,7 +19,7 @@ namespace {
 using State = Enemy::StateEnum;
 using testing::ElementsAre;
 
-/// The wrecking king against a tank and a plane that hold their fire.
+/// The wrecking king against a tank that stands where it is put, and its plane.
 class WreckerTest : public LevelTest {
 protected:
     /// So many that no fight brings them down to where a beginner is spared.
@@ -159,13 +159,13 @@ TEST_F(WreckerTest, TheEntranceHoldsThePlayerAndEndsInAClosedArena) {
     const Ref<Boss0_0> boss = Summon<Boss0_0>();
     Hit(*boss, 100);
     EXPECT_EQ(boss->curHp, boss->maxHp);
-    EXPECT_TRUE(boss->BossCamera->IsShown() && Data::self->BeBossComeCamera);
+    EXPECT_TRUE(boss->BossCamera->IsShown() && Data::self->BeBossComeCamera && Data::self->isNonShowHpTF);
     EXPECT_TRUE(Player::self->IsDisControl && FollowC::self->isStandBy && Data::self->beBtnDisable);
     EXPECT_FALSE(sky->IsShown());
 
     AwaitState(boss, State::Idle);
     EXPECT_TRUE(IsPlayerFree() && sky->IsShown());
-    EXPECT_FALSE(FollowC::self->isStandBy || boss->BossCamera->IsShown());
+    EXPECT_FALSE(FollowC::self->isStandBy || boss->BossCamera->IsShown() || Data::self->isNonShowHpTF);
     const float z = boss->Owner().Position().z;
     const float view = CameraMgr::self->TheCameraZArea;
     EXPECT_NEAR(z - Player::self->Owner().Position().z, view / 2, 1);
@@ -328,9 +328,7 @@ TEST_F(WreckerTest, ARobotPutAwayInMidAttackComesBackWhole) {
     StartAttack(robot, 3);
     RunSeconds(0.3f);
     robot->SetAttackSign(true);
-    ASSERT_TRUE(Data::self->isNonShowHpTF);
     Data::self->objectPool->SetHideAll();
-    EXPECT_FALSE(Data::self->isNonShowHpTF);
 
     ASSERT_EQ(Summon<Boss0_1>(), robot);
     EXPECT_TRUE(robot->BigDaoDanTF->IsShown());
