@@ -65,7 +65,7 @@ void Play(const Options& options) {
     });
     Desktop desktop(kTitle, mode);
     Audio::OpenDevice();
-    LaunchGame(options.scene);
+    LaunchGame(options.scene, HostManner::Sheets);
     RunUntilQuit(engine, desktop);
 }
 

@@ -31,7 +31,8 @@ const ContentCheck kConfigCheck("config", ".json", [](const std::string& name) {
 
 }  // namespace
 
-void LaunchGame(const std::string& scene) {
+void LaunchGame(const std::string& scene, HostManner manner) {
+    LocalHost::Install(manner);
     Scenes::LoadNow(scene.empty() ? FirstScene() : scene);
     if (!Store::SetAsidePath().empty()) {
         TellOfDamagedStore();

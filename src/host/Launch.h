@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "host/LocalHost.h"
+
 /// Starts the game on a running engine: the one start-up that the window and playtest share.
 /// An empty `scene` means the first scene of "config/game". Throws when the content is faulty.
-void LaunchGame(const std::string& scene = "");
+void LaunchGame(const std::string& scene, HostManner manner);

@@ -1,10 +1,12 @@
 #include "tests/game_support/GameTest.h"
 
 #include "flow/boot/BareBoot.h"
+#include "host/LocalHost.h"
 #include "state/GameDataSave.h"
 #include "state/items/LItemManager.h"
 
 void UnbootedGameTest::Boot() {
+    LocalHost::Install(HostManner::Silent);
     PlaceKeptObjects();
     RunFrames(1);
     GameDataSave::ReadGameData();

@@ -3,6 +3,7 @@
 #include "flow/boot/BareBoot.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "framework/pool/Pool.h"
+#include "host/LocalHost.h"
 #include "hud/GamePanel.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
@@ -21,6 +22,7 @@ void CheckIndex(int index, int count, std::string_view what) {
 
 void Boot(Playtest& game) {
     game.LoadScene("Clear");
+    LocalHost::Install(HostManner::Silent);
     PlaceKeptObjects();
     game.RunFrame();
     GameDataSave::ReadGameData();

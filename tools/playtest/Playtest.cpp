@@ -78,7 +78,7 @@ Playtest::~Playtest() {
 }
 
 void Playtest::Launch() {
-    LaunchGame(firstScene);
+    LaunchGame(firstScene, HostManner::Silent);
     RunFrame();
 }
 

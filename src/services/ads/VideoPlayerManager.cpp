@@ -4,7 +4,7 @@
 
 REGISTER(VideoPlayerManager, Component, STATE(self));
 
-bool VideoPlayerManager::IsHaveVideo(VideoPosition) const {
+bool VideoPlayerManager::IsHaveVideo(int) const {
     return NotYetWritten("VideoPlayerManager::IsHaveVideo");
 }
 
@@ -15,4 +15,10 @@ void VideoPlayerManager::PlayVideoAds(VideoPosition, Action, Action) {
 void VideoPlayerManager::PlayVideoByAndroid(const std::string&, Action success) {
     NotYetWritten("VideoPlayerManager::PlayVideoByAndroid");
     AfterEvenIfHidden(0, std::move(success));
+}
+
+void VideoPlayerManager::OnLoaded(const Json&) {}
+
+void VideoPlayerManager::OnCreate() {
+    self = this;
 }

@@ -3,10 +3,14 @@
 #include "engine/reflect/Register.h"
 #include "state/items/LItemManager.h"
 
-REGISTER(LTarvel, Component, STATE(Instance));
+REGISTER(LTarvel, Component, STATE(self));
+
+void LTarvel::OnLoaded(const Json&) {}
+void LTarvel::OnDestroy() {}
+void LTarvel::initSDK() {}
 
 void LTarvel::OnCreate() {
     Owner().KeepAcrossScenes();
-    Instance = this;
+    self = this;
     LItemManager::Instance().LoadConfig();
 }
