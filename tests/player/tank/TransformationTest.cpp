@@ -2,6 +2,7 @@
 #include "framework/ui/UiMgr.h"
 #include "framework/widgets/PanelShowTips.h"
 #include "player/BiontHp.h"
+#include "state/items/ItemID.h"
 #include "tests/player/tank/TankTest.h"
 #include "world/camera/CameraMgr.h"
 
@@ -86,16 +87,30 @@ TEST_F(TankTransformation, ATrialDragonFinishesItsDriveInAndChangesOnce) {
     EXPECT_FALSE(Player::self->BeTransformRobot);
 }
 
-TEST_F(TankTransformation, TheRacerMergesInAMovie) {
+TEST_F(TankTransformation, TheRacerMergesWithItsPlaneInAMovie) {
     Arrive(TwoForms(5));
+    const Ref<Object> plane = Spawn(R"({"base": "planes/plane6", "at": [0, 0, 200]})");
+    RunFrames(2);
     Charge();
     RunFrames(1);
     EXPECT_TRUE(TimeScale::GetCurIsPause());
     RunSeconds(0.5f);
     ASSERT_TRUE(Player::self->BeTransformRobot);
+    EXPECT_FALSE(plane);
     EXPECT_FALSE(TimeScale::GetCurIsPause() || Player::self->IsDisControl);
     EXPECT_FALSE(Player::self->TransfromDragonGod());
     EXPECT_THAT(UiMgr::self->panelShowTips->words, testing::Contains("当前已是合体机甲"));
+}
+
+TEST_F(TankTransformation, APlainTanksButtonOffersTheMechUnlessItIsOwned) {
+    Player& tank = Arrive();
+    EXPECT_FALSE(tank.TransfromDragonGod());
+    EXPECT_TRUE(UiMgr::self->IsPanelOpen("PanelTransformVideo"));
+    RunFrames(3);
+    SetItemCount(static_cast<int>(ItemEnum::迅铠赛车), 1);
+    SetItemCount(static_cast<int>(ItemEnum::迅铠飞机), 1);
+    EXPECT_FALSE(tank.TransfromDragonGod());
+    EXPECT_THAT(UiMgr::self->panelShowTips->words, testing::Contains("您已购买了迅铠合体机甲"));
 }
 
 TEST_F(TankTransformation, KeyNineNeedsARobotThatCanChangeNow) {
