@@ -12,7 +12,7 @@ public:
     AudioClip sound;
 
 private:
-    static constexpr float kStrongestTint = 0.55f;
+    static constexpr float kStrongestTint = 0.38f;
 
     void OnEnable() override {
         secondsLeft = seconds;
