@@ -5,10 +5,11 @@
 #include "framework/sound/SoundEffectMgr.h"
 #include "framework/time/TimeScale.h"
 #include "framework/ui/UiMgr.h"
+#include "player/tank/Joystick.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
 
-REGISTER(GamePanel, Component, FIELDS(playerSkillBtn), STATE(self));
+REGISTER(GamePanel, Component, FIELDS(joystick, playerSkillBtn), STATE(self));
 
 Object& GamePanel::FindPanel() {
     if (!self) {
@@ -44,7 +45,7 @@ void GamePanel::OnDisable() {
 void GamePanel::Update() {
     // The keys only ever press; it is the idle stick and attack button that let go.
     if (Player::self && !Player::self->isKeyBoardControl) {
-        Player::self->SetControlMove(false, false);
+        Player::self->SetControlMove(joystick->isClick && !Data::self->beBtnDisable, joystick->IsRight());
     }
     if (Player::self && !Input::KeyHeld(Key::J)) {
         Player::self->SetControlAttack(false);
