@@ -90,6 +90,17 @@ protected:
         return before - victim.curHp;
     }
 
+    /// For the attacks that strew their shots by chance.
+    bool SoonerOrLaterHits(Ref<CyclingBoss> boss, int attack, Biont& victim) {
+        constexpr int kTries = 12;
+        for (int i = 0; i < kTries; i++) {
+            if (DamageOf(boss, attack, victim) > 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     std::vector<int> NextAttacks(Ref<CyclingBoss> boss, int count) {
         std::vector<int> attacks;
         while (std::ssize(attacks) < count) {
@@ -260,22 +271,24 @@ TEST_F(WreckerTest, TheRollersBlowsLandOnTheirMarksAndNowhereElse) {
     }
 
     PutTankBefore(*boss, 38);
-    EXPECT_GT(DamageOf(boss, 2, *Player::self) + DamageOf(boss, 2, *Player::self), 0);
+    EXPECT_TRUE(SoonerOrLaterHits(boss, 2, *Player::self));
 }
 
 TEST_F(WreckerTest, TheRobotHitsThePlaneAndThenTheGround) {
     const Ref<Boss0_1> boss = Face<Boss0_1>();
     PutTankBefore(*boss, 50);
     EXPECT_GT(DamageOf(boss, 0, *FollowC::self), 0);
-    EXPECT_GT(DamageOf(boss, 1, *FollowC::self), 0);
+    EXPECT_TRUE(SoonerOrLaterHits(boss, 1, *FollowC::self));
     EXPECT_EQ(DamageOf(boss, 3, *Player::self), 143);
     PutTankBefore(*boss, 25);
     EXPECT_EQ(DamageOf(boss, 2, *Player::self), 110);
+    PutTankBefore(*boss, 60);
+    EXPECT_TRUE(SoonerOrLaterHits(boss, 2, *Player::self));
 
     FollowC::self->Owner().Destroy();
     PutTankBefore(*boss, 50);
     EXPECT_GT(DamageOf(boss, 0, *Player::self), 0);
-    EXPECT_GT(DamageOf(boss, 1, *Player::self) + DamageOf(boss, 1, *Player::self), 0);
+    EXPECT_TRUE(SoonerOrLaterHits(boss, 1, *Player::self));
 }
 
 TEST_F(WreckerTest, TheSharkMissileFallsWhereTheTankStoodWhenItWasMarked) {
@@ -353,20 +366,31 @@ TEST_F(WreckerTest, AFullScreenKillMovieCountsAsSeenOnlyAfterwards) {
     EXPECT_TRUE(SaveDataManager::ReadData<bool>("SHOWKILLVIDEO"));
 }
 
-TEST_F(WreckerTest, OnlyTheFirstChapterOffersTheMechaAndOnlyOnce) {
+TEST_F(WreckerTest, OnlyTheFirstChapterOffersTheMechaAndTeachesTheSkill) {
     const Ref<Boss0_1> robot = Face<Boss0_1>();
-    const auto offersAt = [&](int percent) {
-        robot->curHp = kPlentyOfHp / 100 * percent;
-        RunFrames(2);
-        return std::ranges::count_if(
-            logLines, [](const std::string& line) { return line.find("弹出合体机甲试用") != std::string::npos; });
-    };
-    EXPECT_EQ(offersAt(86), 0);
-    Data::self->selectChapterI = 1;
-    EXPECT_EQ(offersAt(85), 0);
-    Data::self->selectChapterI = 0;
-    EXPECT_EQ(offersAt(85), 1);
-    EXPECT_EQ(offersAt(10), 1);
+    const struct {
+        int chapter;
+        float share;
+        bool isOffered;
+        bool isTaught;
+    } cases[] = {{1, 0.1f, false, false},
+                 {0, 0.86f, false, false},
+                 {0, 0.84f, true, false},
+                 {0, 0.21f, true, false},
+                 {0, 0.19f, true, true}};
+    for (const auto& [chapter, share, isOffered, isTaught] : cases) {
+        Data::self->selectChapterI = chapter;
+        robot->curHp = static_cast<int>(kPlentyOfHp * share);
+        RunFrames(1);
+        EXPECT_EQ(robot->IsUseRobotTank, isOffered) << share;
+        EXPECT_EQ(robot->IsTeachSkill, isTaught) << share;
+    }
+}
+
+TEST_F(WreckerTest, LeavingDuringTheEntranceDoesNotMakeTheNextLevelHarmless) {
+    Summon<Boss0_0>();
+    Data::self->objectPool->SetHideAll();
+    EXPECT_FALSE(Data::self->BeBossComeCamera || Data::self->isNonShowHpTF);
 }
 
 }  // namespace

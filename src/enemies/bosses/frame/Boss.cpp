@@ -49,6 +49,13 @@ void Boss::SetEntranceCameraShown(bool isShown) {
     Data::self->BeBossComeCamera = isShown;
 }
 
+// The level may be left during the entrance, and nothing can hurt the player while that camera counts as on.
+void Boss::SubDisable() {
+    if (BossCamera && BossCamera->IsActive() && Data::self) {
+        SetEntranceCameraShown(false);
+    }
+}
+
 void Boss::ShowBar() const {
     BossFrame::ShowBar(*this, CurChapterBossHpOfOne, bossEnum);
 }

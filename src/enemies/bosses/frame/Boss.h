@@ -36,6 +36,7 @@ protected:
     virtual void OnDefeated() { setDead(); }
 
     void OnLoaded(const Json& source) override;
+    void SubDisable() override;
     void setDead() override;
     Routine StartDead() override;
 

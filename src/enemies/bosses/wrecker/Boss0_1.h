@@ -20,6 +20,9 @@ public:
     AudioClip BigDaoDanTip;
     List<AudioClip> TuqoFaile;
 
+    bool IsUseRobotTank = false;  // the mecha has been offered in this fight
+    bool IsTeachSkill = false;    // the skill has been taught in this fight
+
     void EndEntrance() override;
     void GetAttackI() override;
     void OnAttackStarted() override;
@@ -52,6 +55,4 @@ private:
 
     bool isFollowCAlreadDead = false;  // for good, once the partner has been shot down
     bool isFirstBoss = false;          // the kill movie has never been shown
-    bool IsUseRobotTank = false;       // offered in this fight
-    bool IsTeachSkill = false;         // taught in this fight
 };
