@@ -32,6 +32,7 @@ bool GamePanel::bePanelActive() {
 
 void GamePanel::OnEnable() {
     SoundEffectMgr::self->SetPlayBgAC(UiMgr::self->gameBgAudio);
+    Data::self->beBtnDisable = true;
     Data::self->beGameRunning = true;
     NotYetWritten("GamePanel::OnEnable");
 }

@@ -59,7 +59,8 @@ void BiontHp::LateUpdate() {
         Owner().Hide();
         return;
     }
-    HpShowTF->SetActive(!Data::self->isNonShowHpTF);
+    // A boss's entrance is seen through another camera, in whose picture the bar would hang in the air.
+    HpShowTF->SetActive(!Data::self->isNonShowHpTF && !Data::self->BeBossComeCamera);
 
     const Vec3 onScreen = camera->WorldToScreenPoint(WorldBiontTF->Position() + kUp * Heigh);
     Owner().SetPosition(WithZ(UiMgr::self->UICamera->ScreenToWorldPoint(onScreen), 1));
