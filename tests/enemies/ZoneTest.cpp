@@ -18,7 +18,8 @@ protected:
 
     /// Puts a zone where the tank stands.
     void Enter(const std::string& with, const std::string& more = "") {
-        zone = Spawn(R"({"base": "zones/fight", "at": [0, 0, 150], "with": {)" + with + "}" + more + "}")
+        zone = Spawn(R"({"base": "zones/fight", "at": [0, 0, 150], "with": {"behind": 20, "ahead": 50, )" + with + "}" +
+                     more + "}")
                    ->Get<EnemyCreat>();
         Player::self->BeInvincible = true;
     }
@@ -41,7 +42,7 @@ TEST_F(ZoneTest, ItHoldsTheTankUntilItsWavesAreBeaten) {
                        {"send": [{"who": "snail"}]}])");
     ASSERT_TRUE(Sends(2, 2));
     EXPECT_TRUE(Data::self->isAttackMode);
-    EXPECT_EQ(CameraMgr::self->CurDoorEPos.z, 187);
+    EXPECT_EQ(CameraMgr::self->CurDoorEPos.z, 210);
     EXPECT_EQ(zone->biontCreated[0]->curHp, 7);
     EXPECT_GT(zone->biontCreated[0]->Owner().Position().z, TankZ());
     EXPECT_LT(zone->biontCreated[1]->Owner().Position().z, TankZ());
@@ -120,7 +121,7 @@ TEST_F(ZoneTest, InATimeLimitChapterItKeepsTheCamera) {
     RunSeconds(3);
     EXPECT_FALSE(zone->DoorTFs[1]->IsShown());
     EXPECT_FALSE(zone->isModeOver);
-    EXPECT_EQ(CameraMgr::self->CurDoorEPos.z, 187);
+    EXPECT_EQ(CameraMgr::self->CurDoorEPos.z, 210);
 }
 
 TEST_F(ZoneTest, AFreeZoneSendsFromItsOwnPlaceAndLeavesTheCameraAlone) {

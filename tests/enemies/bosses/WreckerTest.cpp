@@ -238,6 +238,18 @@ TEST_F(WreckerTest, TheRollerAloneIsCountedOffAtOnceAndSparesTheMonsters) {
     EXPECT_FALSE(Find<Boss0_1>());
 }
 
+TEST_F(WreckerTest, TheTankCannotDriveOnToWhereTheRobotWillStand) {
+    const Ref<Boss0_0> roller = Face<Boss0_0>();
+    PutTankBefore(*roller, 30);
+    const float wreckZ = roller->Owner().Position().z;
+    Kill(*roller);
+    for (int frame = 0; frame < 90; ++frame) {
+        Player::self->SetControlMove(true, true);
+        RunFrames(1);
+    }
+    EXPECT_LT(Player::self->Owner().Position().z, wreckZ - 20);
+}
+
 TEST_F(WreckerTest, TheRobotAloneIsCountedByItsZoneAndTakesTheMonstersWithIt) {
     const Ref<Boss0_1> robot = Face<Boss0_1>();
     EXPECT_EQ(Data::self->curAttackBossNum, 1);

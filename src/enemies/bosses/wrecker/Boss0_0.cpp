@@ -3,6 +3,7 @@
 #include "enemies/bosses/frame/BossFrame.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Register.h"
+#include "player/tank/Player.h"
 #include "state/Data.h"
 
 REGISTER(Boss0_0, CyclingBoss, FIELDS(BodyTF, TuqoAnimator, WalkAudioClip, IsHaveBigBoss));
@@ -31,7 +32,10 @@ void Boss0_0::setDead() {
     if (isDead) {
         return;
     }
-    if (!IsHaveBigBoss) {
+    if (IsHaveBigBoss) {
+        // The wreck no longer stands in the way, and the robot would land on a tank that drove on into it.
+        Player::self->IsDisControl = true;
+    } else {
         Data::self->curAttackBossNum -= 1;
     }
     SetState(StateEnum::Idle);
