@@ -132,7 +132,8 @@ TEST_F(ZoneTest, AFreeZoneSendsFromItsOwnPlaceAndLeavesTheCameraAlone) {
 }
 
 TEST_F(ZoneTest, AMonsterMayWalkInAsleepAlongAPath) {
-    Enter("", R"(, "EnemyCreat": {"EnemyWaves": [{"Enemys": [{"Obj": "@monsters/radish", "isNeedWalkIn": true,
+    Enter(R"("waves": [])",
+          R"(, "EnemyCreat": {"EnemyWaves": [{"Enemys": [{"Obj": "@monsters/radish", "isNeedWalkIn": true,
                       "walkCon": {"walkPath": "Path", "creatPosition": "Path", "walkTime": 2, "isNotAwake": true}}]}]},
               "children": [{"name": "Path", "at": [-20, 0, 30], "WalkPathControl": {"walkPathType": "直线"},
                             "children": [{"each": [[0, 0, 0], [20, 0, 0], [20, 0, -10]], "name": "Point${i}", "at": "$it"}]}])");
