@@ -33,7 +33,7 @@ TEST_F(PlaneWeaponTest, TheGunFiresItsBurstsAtTheTargetAndHidesItself) {
 
 TEST_F(PlaneWeaponTest, TheMissileHomesEitherWayAndDealsTheSameEachTime) {
     FollowC& plane = AddIdlePlane();
-    for (const Vec3 place : {Ahead(30), Ahead(-20), Ahead(25, 30), Ahead(14)}) {
+    for (const Vec3& place : {Ahead(30), Ahead(-20), Ahead(25, 30), Ahead(14)}) {
         const Ref<TargetDummy> dummy = AddDummy(place);
         plane.existShootBiont = dummy;
         plane.Owner().SetEulerAngles({0, place.z < TankZ() ? 180 : 0, 0});
