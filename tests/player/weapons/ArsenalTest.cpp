@@ -1,5 +1,4 @@
 #include "engine/content/Content.h"
-#include "player/plane/FollowC.h"
 #include "tests/player/weapons/WeaponTest.h"
 
 using testing::IsEmpty;
@@ -28,6 +27,10 @@ protected:
     }
 
 private:
+    static constexpr int kWorthOfATrap = 300;
+
+    static bool IsTrapped(const Ref<Enemy>& monster) { return monster->inBubble; }
+
     int DamageToRow(float way, const std::function<void()>& attack) {
         Player::self->BeInvincible = true;
         Player::self->SetRotation(way > 0);
@@ -37,11 +40,11 @@ private:
             row.Add(SendTough(way * distance));
         }
         attack();
-        RunSeconds(4);
-        int dealt = 0;
+        const bool hasTrapped = std::ranges::any_of(row, IsTrapped) || Within(1, [&] { return IsTrapped(row[0]); });
+        RunSeconds(3);
+        int dealt = hasTrapped ? kWorthOfATrap : 0;
         for (const Ref<Enemy>& monster : row) {
-            // One that a bubble has carried off counts as a common monster's worth.
-            dealt += monster->isDead || monster->inBubble ? 150 : kToughHp - monster->curHp;
+            dealt += kToughHp - monster->curHp;
             monster->Owner().Hide();
         }
         RunSeconds(3);

@@ -1,3 +1,4 @@
+#include "engine/physics/Rigidbody.h"
 #include "player/weapons/Combat.h"
 #include "tests/player/weapons/WeaponTest.h"
 
@@ -18,7 +19,7 @@ using Blow = TargetDummy::Blow;
 TEST_F(GunTest, ShellsRollWithinTheSpreadBuildAngerAndAreReused) {
     Player::self->curAttack = 100;
     // The wide one has a boss's body, which a bullet's box must not reach before the aimed hit.
-    for (const float radius : {2.7f, 8.0f}) {
+    for (const float radius : {2.7f, 8.5f}) {
         const Ref<TargetDummy> dummy = AddDummy(Ahead(40), radius);
         Player::self->curAngry = 0;
         HoldFire(8);
@@ -93,6 +94,40 @@ TEST_F(GunTest, ABulletTouchesWhatIsNotAimedAtAndPassesTheDead) {
     EXPECT_THAT(crate->blows, ElementsAre(Field(&Blow::hurtType, HurtType::NON)));
 }
 
+TEST_F(GunTest, AShellJugglesAFloatingCorpseAndSparesTheInvincible) {
+    const Ref<TargetDummy> dummy = AddDummy(Ahead(30, 12));
+    const Ref<Rigidbody> body = dummy->Owner().Add<Rigidbody>();
+    body->useGravity = false;
+    dummy->BeInvincible = true;
+    Shoot("weapons/shots/tank_shell", Ahead(5));
+    RunSeconds(0.5f);
+    EXPECT_THAT(body->velocity, IsNear(kZero));
+
+    dummy->BeInvincible = false;
+    dummy->isDead = true;
+    dummy->isNeedLevitate = true;
+    const Ref<Object> shell = Shoot("weapons/shots/tank_shell", Ahead(5));
+    RunSeconds(0.35f);
+    EXPECT_FALSE(shell->IsShown());
+    EXPECT_GT(body->velocity.y, 0);
+    EXPECT_THAT(dummy->blows, IsEmpty());
+    EXPECT_EQ(Player::self->curAngry, 0);
+}
+
+TEST_F(GunTest, AWaveBulletWeavesAboutItsStartAndBuildsAnger) {
+    const Ref<TargetDummy> dummy = AddDummy(Ahead(45, 6));
+    const Ref<Object> spark = Shoot("weapons/shots/high_spark", Ahead(5, 6));
+    Bounds path;
+    ASSERT_TRUE(Within(1, [&] {
+        path.Include(spark->Position());
+        return !spark->IsShown();
+    }));
+    EXPECT_THAT(path.min.y, AllOf(Ge(3.7f), Le(5)));
+    EXPECT_THAT(path.max.y, AllOf(Ge(7), Le(8.3f)));
+    EXPECT_THAT(dummy->blows, ElementsAre(Field(&Blow::hurtType, HurtType::Red)));
+    EXPECT_GT(Player::self->curAngry, 0);
+}
+
 TEST_F(GunTest, AnEnemysBulletHitsTheTankByTheChaptersLevel) {
     const Ref<TargetDummy> friendOfTheShooter = AddDummy(Ahead(20));
     const int hp = Player::self->curHp;
@@ -131,9 +166,9 @@ TEST_F(GunTest, ABubbleTrapsWhomItCanAndHurtsTheRest) {
     const int hp = stunned->curHp;
     Shoot("weapons/shots/trap_bubble", Ahead(6));
     RunSeconds(0.8f);
-    EXPECT_TRUE(free->inBubble);
+    EXPECT_EQ(free->curStateType, State::BubbleControl);
     EXPECT_EQ(free->curHp, hp);
-    EXPECT_FALSE(stunned->inBubble);
+    EXPECT_NE(stunned->curStateType, State::BubbleControl);
     EXPECT_EQ(hp - stunned->curHp, 50 + 9 * Combat::TankLevel());
 }
 
@@ -150,7 +185,6 @@ TEST_F(StrikeTest, EachModeHitsAsOftenAsItShouldOnEveryFlight) {
         {R"("attackMode": "Collider", "triggerDelayTime": 0.4, "speed": 30)", 0, 1},
         {R"("attackMode": "Collider", "speed": 30, "isPenetrateTarget": false)", 1, 0},
         {R"("attackMode": "Collider", "speed": 30, "isAutoStopTrigger": true, "autoStopTriggerTime": 0.3)", 1, 0},
-        {R"("attackMode": "Loop", "attackCd": 0.4, "triggerDelayTime": 0.1)", 2, 0},
     };
     const Ref<TargetDummy> near = AddDummy(Ahead(15, 10));
     const Ref<TargetDummy> far = AddDummy(Ahead(35, 10));
@@ -166,6 +200,16 @@ TEST_F(StrikeTest, EachModeHitsAsOftenAsItShouldOnEveryFlight) {
             strike->SetPosition(Ahead(15, 10));
             strike->SetActive(flight == 0);
         }
+    }
+}
+
+TEST_F(StrikeTest, ALoopHitsAllInsideItAfterEachTick) {
+    const List<Ref<TargetDummy>> inside{AddDummy(Ahead(13)), AddDummy(Ahead(17))};
+    ShootVariant("weapons/kit/strike", R"("with": { "mode": "Loop", "every": 0.49, "seconds": 2.2 })", Ahead(15));
+    // One step of the physics to a frame: a frame with two would hit twice.
+    RunFrames(150, 0.02f);
+    for (const Ref<TargetDummy>& dummy : inside) {
+        EXPECT_THAT(dummy->blows, SizeIs(4));
     }
 }
 

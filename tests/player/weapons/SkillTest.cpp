@@ -1,4 +1,7 @@
+#include "engine/scene/Templates.h"
+#include "player/plane/FollowC.h"
 #include "player/skills/T3Missile.h"
+#include "player/tank/PlayerSkillData.h"
 #include "player/weapons/Combat.h"
 #include "tests/player/weapons/WeaponTest.h"
 
@@ -122,6 +125,50 @@ TEST_F(SkillTest, StepsFollowTheAnimationOneAFrameAndTheSkillWaitsForTheLast) {
     EXPECT_EQ(shownAt("Skill", 0.3f), "SA");
     caster->curDebuffType = HurtType::Forzen;
     EXPECT_EQ(shownAt("Skill", 0.3f), "");
+}
+
+TEST_F(SkillTest, EffectsArePlacedFromTheCasterOrItsTargetAndDropToTheGround) {
+    const Ref<TargetDummy> caster = AddDummy(Ahead(30, 12));
+    caster->Owner().SetEulerAngles({0, 180, 0});
+    Spawn(R"({
+        "scale": 2,
+        "ShowSkillEffect": { "spawns": [{ "EffectNeedShows": [{ "Obj": "@weapons/impacts/shell_impact" }],
+                                          "isOnGround": true, "addPointLocalV3": [0, 1, 5], "isChangeRotate": true }] },
+        "PlayerShowSkillEffect": { "spawns": [{ "Objs": ["@weapons/impacts/laser_impact"], "startPoint": "Target",
+                                                "addPointLocalV3": [0, 1, 5], "delayTime": 0.3 }] }
+    })", caster->Owner());
+    const Ref<Object> atOnce = CopiesOf("shell_impact")[0];
+    EXPECT_THAT(atOnce->Position(), IsNear(Ahead(25, 1)));
+    EXPECT_THAT(atOnce->Forward(), IsNear(-kForward));
+
+    RunSeconds(0.25f);
+    EXPECT_THAT(CopiesOf("laser_impact"), IsEmpty());
+    RunSeconds(0.3f);
+    ASSERT_THAT(CopiesOf("laser_impact"), SizeIs(1));
+    EXPECT_THAT(CopiesOf("laser_impact")[0]->Position(), IsNear(Ahead(-10, 2), 0.05f));
+}
+
+TEST_F(SkillTest, ARobotsPreparationPlaysItsStepsCallsThePlaneBackAndStartsTheSkill) {
+    FollowC& plane = AddIdlePlane();
+    Player& robot = *Player::self;
+    robot.skillPreData = {{0.2f, {}, {{0, 3, 0}, 0.1f}}, {0.2f, {}, {}}};
+    robot.skillPreData[1].aniObjEffect = {
+        .effectObj = Templates::Get("weapons/impacts/shell_impact"), .beCreatObj = true, .effectPos = robot.Owner()};
+    robot.SetEnabled(false);
+    robot.curStateType = Player::StateEnum::SkillPre;
+    plane.SetPlayerInSkill(true);
+    Spawn(R"({ "Animator": { "graph": { "states": {
+        "SkillPre": { "length": 1, "behaviours": { "Ani_Robot6_SkillPre": {} } }
+    } } } })");
+    RunSeconds(0.8f);
+    EXPECT_THAT(CopiesOf("shell_impact"), SizeIs(1));
+    EXPECT_NEAR(robot.MyTFBody->LocalPosition().y, 3, 0.01f);
+    EXPECT_TRUE(plane.bePlayerInSkill);
+    RunSeconds(0.12f);
+    EXPECT_FALSE(plane.bePlayerInSkill);
+    EXPECT_EQ(robot.curStateType, Player::StateEnum::SkillPre);
+    RunSeconds(0.15f);
+    EXPECT_EQ(robot.curStateType, Player::StateEnum::Skill);
 }
 
 TEST_F(SkillTest, AVolleyFiresAWaveAFrameAndEndsWithTheLevel) {

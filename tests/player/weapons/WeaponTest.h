@@ -25,6 +25,9 @@ public:
 /// The starter tank in a level, with the means to arm it and to give it targets and a plane.
 class WeaponTest : public MonsterFightTest {
 protected:
+    /// The tank aims only during a fight.
+    WeaponTest() { Data::self->isAttackMode = true; }
+
     static Vec3 Ahead(float z, float y = 4) { return {0, y, TankZ() + z}; }
 
     /// A ground enemy whose middle is at that point.
