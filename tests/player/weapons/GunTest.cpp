@@ -64,8 +64,8 @@ TEST_F(GunTest, SteepShotsAreCappedAndThoseOffTheLaneGrowAndHome) {
         RunFrames(1);
         gun->Hide();
         List<Ref<Object>> shells = CopiesOf("tank_shell");
- shells.RemoveIf([](const Ref<Object>& shell) { return !shell->IsShown(); });
- return shells[0];
+        shells.RemoveIf([](const Ref<Object>& shell) { return !shell->IsShown(); });
+        return shells[0];
     };
     for (const auto& [pitch, expected] : {std::pair(60.0f, 45.0f), {30.0f, 30.0f}, {300.0f, 300.0f}}) {
         const Ref<Object> shell = firstShot(pitch);
@@ -132,7 +132,8 @@ TEST_F(GunTest, AnEnemysBulletHitsTheTankByTheChaptersLevel) {
     const Ref<TargetDummy> friendOfTheShooter = AddDummy(Ahead(20));
     const int hp = Player::self->curHp;
     const Ref<Object> shot = ShootVariant("weapons/shots/tank_shell", R"("FlyBullet0": {
-        "selfType": "Enemy", "Damage": 10, "DamageAddWithLevel": 3 })", Ahead(40), {0, 180, 0});
+        "selfType": "Enemy", "Damage": 10, "DamageAddWithLevel": 3 })",
+                                          Ahead(40), {0, 180, 0});
     RunSeconds(1);
     EXPECT_EQ(hp - Player::self->curHp, 10 + 3 * Data::self->GetChapterLv());
     EXPECT_THAT(friendOfTheShooter->blows, IsEmpty());
@@ -218,7 +219,8 @@ TEST_F(StrikeTest, DamageDebuffAndPushFollowTheLevelAndTheHeading) {
     const Ref<TargetDummy> dummy = AddDummy(Ahead(20));
     for (int i = 0; i < 20; ++i) {
         ShootVariant("weapons/kit/strike", R"("Bullet0": { "DebuffTmAddWithLevel": 0.1 },
-            "with": { "damage": [50, 5], "hurt": "Stun", "debuff": 2, "push": [0, 5, 2] })", Ahead(20), {0, 180, 0});
+            "with": { "damage": [50, 5], "hurt": "Stun", "debuff": 2, "push": [0, 5, 2] })",
+                     Ahead(20), {0, 180, 0});
     }
     RunSeconds(0.5f);
     ASSERT_THAT(dummy->blows, SizeIs(20));
@@ -231,10 +233,12 @@ TEST_F(StrikeTest, DamageDebuffAndPushFollowTheLevelAndTheHeading) {
 }
 
 TEST_F(StrikeTest, TheGroundStopsOrEndsItAndAWinClearsTheEnemys) {
-    const auto drop = [&](const std::string& mode) {
-        return ShootVariant("weapons/kit/strike", R"("with": { "mode": "Collider", "speed": 30, "size": 2 },
-            "Bullet0": { "sceneAffectMode": ")" + mode + "\" }", Ahead(30, 8), {90, 0, 0});
-    };
+    const auto drop =
+        [&](const std::string& mode) {
+            return ShootVariant("weapons/kit/strike", R"("with": { "mode": "Collider", "speed": 30, "size": 2 },
+            "Bullet0": { "sceneAffectMode": ")" + mode + "\" }",
+                                Ahead(30, 8), {90, 0, 0});
+        };
     const Ref<Object> passing = drop("Null");
     const Ref<Object> staying = drop("Stay");
     const Ref<Object> ending = drop("Destroy");

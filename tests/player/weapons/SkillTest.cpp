@@ -69,10 +69,11 @@ TEST_F(SkillTest, TrackingRocketsSpreadOverACrowd) {
 TEST_F(SkillTest, TheLauncherSharesOutTheEnemiesInView) {
     WriteContent("templates/blind_rocket.json",
                  R"({ "base": "skills/parts/salvo_rocket", "T3Missile": { "BeTrackerTarget": false } })");
-    const Ref<Object> launcher =
-        Spawn(R"({ "base": "skills/tanks/rocket_salvo", "with": { "rocket": "@blind_rocket" } })", Player::self->Owner());
+    const Ref<Object> launcher = Spawn(
+        R"({ "base": "skills/tanks/rocket_salvo", "with": { "rocket": "@blind_rocket" } })", Player::self->Owner());
     AddDummy(Ahead(300));
-    const std::vector<std::vector<float>> shares{{10, 10, 10, 10}, {10, 10, 20, 20}, {10, 20, 30, 30}, {10, 20, 30, 40}};
+    const std::vector<std::vector<float>> shares{
+        {10, 10, 10, 10}, {10, 10, 20, 20}, {10, 20, 30, 30}, {10, 20, 30, 40}};
     for (const std::vector<float>& expected : shares) {
         AddDummy(Ahead(expected.back()));
         launcher->Show();
@@ -106,11 +107,14 @@ TEST_F(SkillTest, StepsFollowTheAnimationOneAFrameAndTheSkillWaitsForTheLast) {
             { "skillStepTF": "B", "StartWithAnim": 0.2, "isAutoHide": true, "HideWithAnim": 0.5 }
         ] },
         "children": [{ "name": "A", "active": false }, { "name": "B", "active": false }]
-    })", caster->Owner());
+    })",
+                                    caster->Owner());
     const auto shownAt = [&](const std::string& state, float time) {
         caster->curAnimatorStateInfo = {state, 1, time};
         RunFrames(1);
-        const auto mark = [](const Ref<Object>& object, const char* letter) { return object->IsActive() ? letter : ""; };
+        const auto mark = [](const Ref<Object>& object, const char* letter) {
+            return object->IsActive() ? letter : "";
+        };
         return std::string(mark(skill, "S")) + mark(skill->Find("A"), "A") + mark(skill->Find("B"), "B");
     };
     EXPECT_EQ(shownAt("Move", 0.9f), "S");
@@ -136,7 +140,8 @@ TEST_F(SkillTest, EffectsArePlacedFromTheCasterOrItsTargetAndDropToTheGround) {
                                           "isOnGround": true, "addPointLocalV3": [0, 1, 5], "isChangeRotate": true }] },
         "PlayerShowSkillEffect": { "spawns": [{ "Objs": ["@weapons/impacts/laser_impact"], "startPoint": "Target",
                                                 "addPointLocalV3": [0, 1, 5], "delayTime": 0.3 }] }
-    })", caster->Owner());
+    })",
+          caster->Owner());
     const Ref<Object> atOnce = CopiesOf("shell_impact")[0];
     EXPECT_THAT(atOnce->Position(), IsNear(Ahead(25, 1)));
     EXPECT_THAT(atOnce->Forward(), IsNear(-kForward));
@@ -158,7 +163,7 @@ TEST_F(SkillTest, ARobotsPreparationPlaysItsStepsCallsThePlaneBackAndStartsTheSk
     robot.curStateType = Player::StateEnum::SkillPre;
     plane.SetPlayerInSkill(true);
     Spawn(R"({ "Animator": { "graph": { "states": {
-        "SkillPre": { "length": 1, "behaviours": { "Ani_Robot6_SkillPre": {} } }
+        "SkillPre": { "length": 1, "behaviour": "Ani_Robot6_SkillPre" }
     } } } })");
     RunSeconds(0.8f);
     EXPECT_THAT(CopiesOf("shell_impact"), SizeIs(1));
@@ -173,7 +178,8 @@ TEST_F(SkillTest, ARobotsPreparationPlaysItsStepsCallsThePlaneBackAndStartsTheSk
 
 TEST_F(SkillTest, AVolleyFiresAWaveAFrameAndEndsWithTheLevel) {
     const Ref<Object> volley = ShootVariant("skills/planes/sonic_blades", R"("SpawnBullet": { "_Spawns": [
-        { "WaveNum": 3, "SpawnNum": 2, "WaveInterval": 9 }, { "WaveInterval": 0.05 }] })", Ahead(0, 20));
+        { "WaveNum": 3, "SpawnNum": 2, "WaveInterval": 9 }, { "WaveInterval": 0.05 }] })",
+                                            Ahead(0, 20));
     std::vector<int> counts;
     while (volley->IsShown() && counts.size() < 20) {
         RunFrames(1);
