@@ -174,10 +174,8 @@ TEST_F(PlaneTest, ReachesAFiringPositionFromAnywhere) {
         bool endsFacingLeft;
     };
     const Case cases[] = {
-        {50, State::MoveToAttack, false},
-        {25, State::AttackStay, false},
-        {12, State::AwayEnemy, false},
-        {2, State::MoveToAnotherSide, true},  // the view's edge is too near behind it
+        {50, State::MoveToAttack, false}, {25, State::AttackStay, false},
+        {12, State::AwayEnemy, false},    {2, State::MoveToAnotherSide, true},  // the view's edge is too near behind it
         {-10, State::AwayEnemy, true},
     };
     Start();
@@ -255,8 +253,8 @@ TEST_F(PlaneTest, IsSparedOnTheFirstPlayInCutScenesAndWhileParked) {
     Plane().SetPlayerInSkill(false);
     EXPECT_THAT(Place(), IsNear(place, 0.01f));
 
-    for (const State state : {State::FlyShoot_In, State::FlyShoot_Ready, State::FlyShoot_Try, State::AccelerateReady,
-                              State::Accelerate}) {
+    for (const State state :
+         {State::FlyShoot_In, State::FlyShoot_Ready, State::FlyShoot_Try, State::AccelerateReady, State::Accelerate}) {
         Plane().SetState(state);
         Hit(50);
     }
@@ -456,9 +454,7 @@ TEST_P(EveryPlaneTest, HurtsAMonsterWithItsGunItsMissileAndItsSkill) {
 
         Plane().DoControlSkill();
         RunSeconds(4);
-        const int skillDamage = takeDamage();
-        EXPECT_GT(skillDamage, gunDamage);
-        std::printf("DMG %d gun %d skill %d\n", GetParam(), gunDamage, skillDamage);
+        EXPECT_GT(takeDamage(), 2 * gunDamage);
 
         Pool::SetRecycleOrDestroy(monster->Owner());
         monster->isDead = true;
