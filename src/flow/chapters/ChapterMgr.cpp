@@ -85,10 +85,11 @@ void ChapterMgr::OnCreate() {
 
 void ChapterMgr::Start() {
     if (isDirectStart) {
+        GameDataSave::ReadGameData();
         SkipMenus(chapterI, playerI, followCI);
         PlaceRoles(playerI, followCI);
     } else if (CameraMgr::self && CameraMgr::self->isSceneStart) {
-        // The camera has made the roles already.
+        // The camera has read the saved game and made the roles already.
         const auto chapter = std::ranges::find(chaptersCtrl, Scenes::Current(), &ChapterContrl::chapterName);
         const int index = chapter == chaptersCtrl.end() ? 0 : static_cast<int>(chapter - chaptersCtrl.begin());
         SkipMenus(index, Player::self->id, FollowC::self->id);
@@ -96,7 +97,6 @@ void ChapterMgr::Start() {
 }
 
 void ChapterMgr::SkipMenus(int chapterIndex, int tankI, int planeI) {
-    GameDataSave::ReadGameData();
     Data& data = *Data::self;
     data.curPlayerI = tankI;
     data.curFollowCI = planeI;

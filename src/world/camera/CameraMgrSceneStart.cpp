@@ -3,6 +3,7 @@
 #include "flow/chapters/ChapterMgr.h"
 #include "hud/GamePanel.h"
 #include "state/Data.h"
+#include "state/GameDataSave.h"
 #include "world/camera/CameraMgr.h"
 
 namespace {
@@ -34,5 +35,8 @@ void CameraMgr::ZhiJieYunXin() {
     if (!gamePanel) {
         gamePanel = GamePanel::FindPanel();
     }
+
+    // The plane takes its saved hit points as soon as it is made.
+    GameDataSave::ReadGameData();
     ChapterMgr::PlaceRoles(useNewPlayer ? 0 : Data::MaxPlayer - 1, useNewPlayer ? 0 : Data::MaxFollowC - 1);
 }
