@@ -102,10 +102,8 @@ void GamePanel::FoucsStopGame() {
     NotYetWritten("GamePanel::FoucsStopGame");
 }
 
-void GamePanel::AttackBtnUp() {
-    NotYetWritten("GamePanel::AttackBtnUp");
-}
-
 void GamePanel::SetFreeTeachClose() {
     NotYetWritten("GamePanel::SetFreeTeachClose");
 }
+
+void GamePanel::OnLoaded(const Json&) {}

@@ -12,4 +12,6 @@ public:
 
     void SetPlayerComeIn();
     void SetMissionOver(Object& obj);
+
+    int waveNum = 0;
 };

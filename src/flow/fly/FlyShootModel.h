@@ -18,4 +18,6 @@ public:
     void SetAccelerateMode(bool isAccelerate, float accelerateTm);
     void AddToCoinSpawn(Ref<CoinSpawn> coinSpawn);
     void RemoveFromCoinSpawn(Ref<CoinSpawn> coinSpawn);
+
+    int showDis = 0;  // the distance flown
 };

@@ -9,6 +9,7 @@ public:
 
     void GetDialogFlag();
     void SaveDialogFlag();
+    void SetInit() { NotYetWritten("StoryDialogMgr::SetInit"); }
 
 private:
     void OnCreate() override { self = this; }

@@ -13,4 +13,6 @@ public:
     static bool OpenPanel(TeachEnum step, Ref<Object> teachBtn, int chapterI);
     static bool bePanelActive();
     void SetPointTeachBtn(bool bePoint, TeachEnum step);
+    static void SetEndTeach(TeachEnum) { NotYetWritten("PanelTeach::SetEndTeach"); }
+    static void SetFreeTeach(Ref<Object>, Vec3, bool, TeachFingerDic) { NotYetWritten("PanelTeach::SetFreeTeach"); }
 };

@@ -22,3 +22,6 @@ enum class TeachEnum {
     Teach_EndLess,
     迅铠合体机甲,
 };
+
+/// The way that the finger points.
+enum class TeachFingerDic { F_LeftDown, F_RightDown, F_LeftUp, F_RightUp };

@@ -12,4 +12,5 @@ public:
     Ref<SettleBtnContrl> settleBtnContrl;
 
     static bool bePanelActive();
+    static void OpenPanel(bool /*isFromCJQv*/) { NotYetWritten("PanelGameSuccess::OpenPanel"); }
 };

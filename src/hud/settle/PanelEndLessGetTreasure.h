@@ -6,4 +6,5 @@
 class PanelEndLessGetTreasure : public Component {
 public:
     static bool bePanelActive() { return NotYetWritten("PanelEndLessGetTreasure::bePanelActive"); }
+    static void OpenPanel() { NotYetWritten("PanelEndLessGetTreasure::OpenPanel"); }
 };

@@ -9,4 +9,5 @@ public:
 
     static bool bePanelActive();
     void showDetials(bool change);
+    static void OpenPanel(bool, bool, bool, bool) { NotYetWritten("PanelSelectTank::OpenPanel"); }
 };

@@ -9,4 +9,5 @@ public:
     static inline Ref<PanelTryUseRole> self;
 
     static void OpenPanel(RoleType roleType, int roleI, bool buy, bool successPop, std::function<void()> successAction);
+    static bool bePanelActive() { return NotYetWritten("PanelTryUseRole::bePanelActive"); }
 };

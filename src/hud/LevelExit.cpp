@@ -1,0 +1,27 @@
+#include "hud/LevelExit.h"
+
+#include "flow/boot/PanelLoading.h"
+#include "framework/pool/Pool.h"
+#include "framework/sound/SoundEffectMgr.h"
+#include "framework/ui/UiMgr.h"
+#include "menus/garage/PanelSelectTank.h"
+#include "state/Data.h"
+
+Routine LevelExit::StartGoBackCapter(Action closePanel, Action openMenu) {
+    Data::self->isGameOver = true;
+    Data::self->objectPool->SetHideAll();
+    Data::self->uiPool->SetHideAll();
+
+    const Ref<PanelLoading> loading = UiMgr::self->panelLoading;
+    loading->openPanel();
+    SoundEffectMgr::self->SetLoopAudioStop();
+    SoundEffectMgr::self->SetPlayBgAC(SoundEffectMgr::self->M_BG_Menu);
+    co_await loading->StartLoadScene("Clear");
+
+    closePanel();
+    openMenu();
+}
+
+void LevelExit::OpenTankScreen() {
+    PanelSelectTank::OpenPanel(false, false, false, false);
+}

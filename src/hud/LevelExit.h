@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Routine.h"
+
+/// The way out of a level, for the HUD and every result panel:
+///
+///     GamePanel::ClosePanel();
+///     Run(LevelExit::StartGoBackCapter([this] { exitPanel(); }));
+class LevelExit {
+public:
+    using Action = std::function<void()>;
+
+    /// Ends the level and unloads it behind the loading screen; then closes the caller's panel and opens a menu. Run
+    /// it on that panel.
+    static Routine StartGoBackCapter(Action closePanel, Action openMenu = OpenTankScreen);
+
+    static void OpenTankScreen();
+};
