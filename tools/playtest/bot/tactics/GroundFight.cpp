@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "player/tank/Player.h"
+#include "player/weapons/PlayerFire.h"
 #include "playtest/bot/Tactic.h"
 #include "state/Data.h"
 #include "world/camera/CameraMgr.h"
@@ -16,6 +17,7 @@ public:
 
 private:
     static constexpr float kLongestRange = 34;
+    static constexpr float kFlameRange = 10;
     static constexpr float kShortestRange = 4;
     static constexpr float kPatience = 1.5f;  // seconds of shooting in vain before it closes in
     static constexpr float kClosingSpeed = 12;
@@ -85,7 +87,9 @@ void GroundFight::AdaptRange(Ref<Biont> target) {
 Way GroundFight::WayToFight(const Player& tank, const Biont& target) const {
     const float ahead = target.Owner().Position().z - tank.Owner().Position().z;
     const bool isFacing = (ahead >= 0) == tank.isLookRight;
-    if (isFacing && std::abs(ahead) - target.myTFWidth - tank.myTFWidth <= range) {
+    // The plane's hits would hide that a flame falls short.
+    const float reach = tank.NormalAttackTF->Has<PlayerFire>() ? range : std::min(range, kFlameRange);
+    if (isFacing && std::abs(ahead) - target.myTFWidth - tank.myTFWidth <= reach) {
         return Way::Nowhere;
     }
     return ahead >= 0 ? Way::Right : Way::Left;
