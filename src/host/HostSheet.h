@@ -24,6 +24,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
     Routine ConfirmLater();
     void Close(bool confirmed);

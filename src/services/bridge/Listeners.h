@@ -30,3 +30,11 @@ private:
     std::map<int, Handler> handlers;
     int lastId = 0;
 };
+
+/// Runs a callback unless it is empty. It takes a copy, since the callback may replace the one that was kept.
+template <class Signature, class... Arguments>
+void Tell(std::function<Signature> callback, const Arguments&... arguments) {
+    if (callback) {
+        callback(arguments...);
+    }
+}

@@ -22,6 +22,18 @@ std::string ServerAnswer::Text(std::string_view key) const {
     return member ? TextOf(*member) : "";
 }
 
+List<std::string> ServerAnswer::TextsOf(const Json& array) {
+    List<std::string> texts;
+    if (array.IsArray()) {
+        std::ranges::transform(array.Items(), std::back_inserter(texts), TextOf);
+    }
+    return texts;
+}
+
+List<std::string> ServerAnswer::Texts(std::string_view key) const {
+    return Has(key) ? TextsOf(json[key]) : List<std::string>();
+}
+
 std::optional<int> ServerAnswer::Int(std::string_view key) const {
     return ParseInt(Text(key));
 }

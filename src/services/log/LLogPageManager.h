@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "services/log/PageStack.h"
 
-/// The stack of the screens that are open, by page id. Every change is reported to Java.
-class LLogPageManager : public Component {
+/// The game's page stack, which also writes each page that opens to the publisher's log.
+class LLogPageManager : public Component, public PageStack {
 public:
     static inline bool isNewSDK = false;
 
@@ -11,22 +12,14 @@ public:
     static Ref<LLogPageManager> Instance();
 
     void Add(int pageId);
-    void Remove(int pageId);
-
-    /// -1 before the first page, and 0 once all have closed.
-    int TopPageId() const { return _curTopPage; }
-    void SetTopPageId(int pageId);
-    void SetMapId() const;
 
 private:
     friend Registration<LLogPageManager>;
+    friend class LLogPage;
 
     void OnCreate() override;
 
     static inline Ref<LLogPageManager> self;
-
-    int _curTopPage = -1;
-    List<int> pages;  // bottom first
 };
 
 /// Keeps its screen's id on the page stack while the screen is shown.

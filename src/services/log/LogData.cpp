@@ -1,15 +1,15 @@
 #include "services/log/LogData.h"
 
-#include "engine/core/Faults.h"
 #include "engine/reflect/Register.h"
 #include "services/log/LLog.h"
+#include "services/log/LLogPageManager.h"
 
 ENUM(LPayReason, 购买物品, 升级物品);
 
 LogData LogData::Get(LPayReason type, int forItemId, int count, int pageName) {
     if (pageName <= 0) {
-        NotYetWritten("LLogPageManager::TopPageId");
-        pageName = -1;
+        const Ref<LLogPageManager> pages = LLogPageManager::Instance();
+        pageName = pages ? pages->TopPageId() : -1;
     }
     return {pageName, static_cast<int>(type), forItemId, count};
 }

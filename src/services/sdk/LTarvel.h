@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -16,7 +17,6 @@
 class DateTime;
 class LLogSender;
 class WebForm;
-struct PayResult;
 
 /// The facade over the publisher's SDK. It sits on the object "SDKLinkUI", to which Java addresses its answers by the
 /// name of a handler. Each kind of request keeps the callback of the latest one. The item store is empty until this
@@ -56,6 +56,10 @@ public:
     static void RemoveOnInit(int id) { OnInit.Remove(id); }
 
     void RegisterSDKInf(std::shared_ptr<LSDKInf> inf) { mInf = std::move(inf); }
+
+    /// The registered interface. Throws when there is none.
+    LSDKInf& Game() const;
+
     bool IsHaveInternet() const;
     std::string getChannelID();
     static bool isLandscape();
@@ -107,6 +111,7 @@ public:
     void OpenWebPage(const std::string& data, const std::string& linkType);
     void ShowWebPage(const std::string& data, const std::string& id) const;
     bool ShowActivityPage(bool autoAlertTip) const;
+    std::string NoActivityTip() const;
     void GetActivityPageData(TextCallback callback);
     void ShowInitAdBuyPosition(int position) const;
     void OpenOnlineChatRoom(int vipLevel) const;
@@ -215,7 +220,6 @@ private:
 
     void ReadPackageParameters(Json param);
     void ParseParam(const Json& param);
-    void DealDiscount(const std::string& data, BoolCallback callback);
 
     static inline Ref<LTarvel> self;
     static inline Listeners<> OnInit;
@@ -230,7 +234,7 @@ private:
     std::function<void(int)> mMailCountEvent;
 
     int openRedeems = 0;  // codes sent and not yet answered
-    std::string lastRedeemAnswer;
+    std::set<std::string> grantedRedeemAnswers;
     bool isDownloading = false;
     std::string mBinFilePath;
 };

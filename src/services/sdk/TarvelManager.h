@@ -64,7 +64,7 @@ public:
 
 private:
     void SetOffers(bool on);
-    void GrantItemEntry(const std::string& entry) const;
+    void GrantItems(const List<std::string>& entries) const;
 
     int loginListener = 0;
 };

@@ -106,7 +106,8 @@ bool LItemManager::DealChangeItem(int itemId, int nums, const std::optional<LogD
 
 void LItemManager::UpgradeItem(int itemId, int levels) {
     if (const LItem* item = GetItem(itemId)) {
-        UpgradeItemTo(itemId, item->Level() + levels);
+        const std::int64_t level = std::int64_t{item->Level()} + levels;
+        UpgradeItemTo(itemId, static_cast<int>(std::clamp<std::int64_t>(level, -kMaxInt, kMaxInt)));
     }
 }
 
