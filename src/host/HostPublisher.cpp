@@ -99,16 +99,35 @@ void AddAccount(LocalHost& host) {
 void AddServer(LocalHost& host) {
     AnswerWithNotice(host, kSdk, "initAPIT", "onGotInitLog", R"({"status":1,"data":[1,1,1,1,1,1,1]})");
     host.On(kSdk, "getPacksListT", [](const JavaCall& call) { ReplyToHandler(call, PackageList()); });
-    host.On(kSdk, "getCDKeyT", [](const JavaCall& call) { ReplyToHandler(call, Redeem(LocalHost::Argument<std::string>(call, 0))); });
+    host.On(kSdk, "getCDKeyT",
+            [](const JavaCall& call) { ReplyToHandler(call, Redeem(LocalHost::Argument<std::string>(call, 0))); });
     host.Serve(kSdk, "getGameArchivePath", [](const JavaCall&) { return ExportStore(); });
     host.On(kSdk, "commonMethodT", [](const JavaCall& call) {
-        ReplyToHandler(call, Json::MakeObject({{"status", 0}, {"name", LocalHost::Argument<std::string>(call, 0)}}).Dump());
+        ReplyToHandler(call,
+                       Json::MakeObject({{"status", 0}, {"name", LocalHost::Argument<std::string>(call, 0)}}).Dump());
     });
-    for (const char* method :
-         {"getActivityPageData", "getAllMailListT", "delMailT", "getTotelPriceT", "getAddRankT", "addPvpScoreT",
-          "getPvpUserListT", "getPvpRankT", "getPvpUserDataT", "save3V3ScoreT", "get3V3RankT", "get3V3RandomByRangeT",
-          "get3V3Top10T", "getAllRanksT", "setAllRanksT", "checkHeartT", "gameArchiveT", "getgameArchiveT",
-          "getArchiveStatusT", "uploadGameArchiveFileT", "downloadGameArchiveFileT", "notifyGameArchiveFileT"}) {
+    for (const char* method : {"getActivityPageData",
+                               "getAllMailListT",
+                               "delMailT",
+                               "getTotelPriceT",
+                               "getAddRankT",
+                               "addPvpScoreT",
+                               "getPvpUserListT",
+                               "getPvpRankT",
+                               "getPvpUserDataT",
+                               "save3V3ScoreT",
+                               "get3V3RankT",
+                               "get3V3RandomByRangeT",
+                               "get3V3Top10T",
+                               "getAllRanksT",
+                               "setAllRanksT",
+                               "checkHeartT",
+                               "gameArchiveT",
+                               "getgameArchiveT",
+                               "getArchiveStatusT",
+                               "uploadGameArchiveFileT",
+                               "downloadGameArchiveFileT",
+                               "notifyGameArchiveFileT"}) {
         AnswerHandler(host, method, kRefused);
     }
     AnswerHandler(host, "getClipboardStr", "");
@@ -121,9 +140,12 @@ void AddServer(LocalHost& host) {
 
 void AddPages(LocalHost& host) {
     constexpr std::pair<const char*, const char*> kPages[] = {
-        {"jumpUserServerPage", "host/pages/agreement"}, {"jumpUserprivacyPage", "host/pages/privacy"},
-        {"showKefu", "host/pages/service"},             {"getMailPage", "host/pages/mail"},
-        {"showWebPage", "host/pages/online"},           {"getRankPage", "host/pages/online"},
+        {"jumpUserServerPage", "host/pages/agreement"},
+        {"jumpUserprivacyPage", "host/pages/privacy"},
+        {"showKefu", "host/pages/service"},
+        {"getMailPage", "host/pages/mail"},
+        {"showWebPage", "host/pages/online"},
+        {"getRankPage", "host/pages/online"},
     };
     for (const auto& [method, page] : kPages) {
         host.On(kSdk, method, [&host, page = page](const JavaCall&) {

@@ -2,15 +2,17 @@
 
 #include <utility>
 
+#include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "framework/time/TimeScale.h"
 #include "framework/ui/UiMgr.h"
 #include "services/bridge/Listeners.h"
 
-REGISTER(HostSheet, Component, FIELDS(seconds), CALLS(Confirm, Cancel));
+REGISTER(HostSheet, Component, FIELDS(seconds, progress), CALLS(Confirm, Cancel));
 
 namespace {
 
@@ -20,7 +22,8 @@ struct BackKeyShield {
 };
 
 void RemoveShield(List<UiMgr::Action>& actions) {
-    const auto shield = std::ranges::find_if(actions, [](UiMgr::Action& action) { return action.target<BackKeyShield>(); });
+    const auto shield =
+        std::ranges::find_if(actions, [](UiMgr::Action& action) { return action.target<BackKeyShield>(); });
     if (shield != actions.end()) {
         actions.erase(shield);
     } else if (!actions.empty()) {
@@ -66,7 +69,10 @@ void HostSheet::LateUpdate() {
 }
 
 Routine HostSheet::ConfirmLater() {
-    co_await RealSeconds(seconds);
+    for (float shown = 0; shown < seconds; shown += Time::RealDelta()) {
+        progress->fillAmount = shown / seconds;
+        co_await NextFrame();
+    }
     Confirm();
 }
 

@@ -1,9 +1,12 @@
 #include "flow/boot/InitSet.h"
 
 #include "engine/core/Time.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/Store.h"
 #include "engine/reflect/Register.h"
 #include "framework/base/WDebug.h"
+#include "services/pay/DefaultSDKInfImpl.h"
+#include "services/sdk/LTarvel.h"
 
 ENUM(BuildChannnel, Nomal, QH_360, BaiDu, UUC, MiGu);
 REGISTER(InitSet, Component,
@@ -15,13 +18,26 @@ REGISTER(InitSet, Component,
 namespace {
 
 constexpr int kFrameRate = 45;
+constexpr const char* kSection = "startUp";
+
+void ReadSwitches(InitSet& switches, const Json& json) {
+    json.Members();  // a bare value would set the first switch, which empties the store
+    ClassInfo::Of(typeid(InitSet)).ReadFields(&switches, json, nullptr);
+}
+
+const SettingsSection kStartUpSection(kSection, [](const Json& json) {
+    InitSet trial;
+    ReadSwitches(trial, json);
+});
 
 }  // namespace
 
 void InitSet::OnCreate() {
     Owner().KeepAcrossScenes();
     self = this;
+    ReadSwitches(*this, Settings::Section(kSection));
     Time::SetTargetFrameRate(kFrameRate);
+    LTarvel::AddOnInit([] { LTarvel::Instance()->RegisterSDKInf(std::make_shared<DefaultSDKInfImpl>()); });
     InitDebugParm();
 }
 

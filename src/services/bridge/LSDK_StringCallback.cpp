@@ -22,7 +22,8 @@ Ref<LSDK_StringCallback> LSDK_StringCallback::Create(const std::string& tag, Tex
     if (!callback) {
         return nullptr;
     }
-    const Ref<LSDK_StringCallback> receiver = CreateReceiverObject(tag + "_Result_Callback_")->Add<LSDK_StringCallback>();
+    const Ref<LSDK_StringCallback> receiver =
+        CreateReceiverObject(tag + "_Result_Callback_")->Add<LSDK_StringCallback>();
     receiver->callback = std::move(callback);
     return receiver;
 }

@@ -108,17 +108,18 @@ void LLogSender::SendLog(LLogType type, std::initializer_list<Field> fields) {
     }
 }
 
-void LLogSender::sendPlayLog(int code, int revieveCount, int distance, int score, int gameTimeSeconds, int coinCollection) {
+void LLogSender::sendPlayLog(int code, int revieveCount, int distance, int score, int gameTimeSeconds,
+                             int coinCollection) {
     if (!IsOnline()) {
         return;
     }
     SendLog(LLogType::死亡日志, {{"setDeathScore", score},
-                             {"setDeathDistance", distance},
-                             {"setDeathRoadName", CurrentLevel()},
-                             {"setDeathRevieveCount", revieveCount},
-                             {"setDeathCoinCollection", coinCollection},
-                             {"setDeathGameTime", gameTimeSeconds},
-                             {"setDeathResult", code}});
+                                 {"setDeathDistance", distance},
+                                 {"setDeathRoadName", CurrentLevel()},
+                                 {"setDeathRevieveCount", revieveCount},
+                                 {"setDeathCoinCollection", coinCollection},
+                                 {"setDeathGameTime", gameTimeSeconds},
+                                 {"setDeathResult", code}});
 }
 
 void LLogSender::SendStartGameLog() {
@@ -131,14 +132,15 @@ void LLogSender::sendConsumeLog(int costCoinOrDiamondCount, int costItemId, cons
         return;
     }
     const LItem* item = LItemManager::Instance().GetItem(costItemId);
-    const LogData reason = Checked(data, fmt::format("调用消费 {}个{}", costCoinOrDiamondCount, item ? item->name : ""));
+    const LogData reason =
+        Checked(data, fmt::format("调用消费 {}个{}", costCoinOrDiamondCount, item ? item->name : ""));
     SendLog(LLogType::消费日志, {{"setConsumeHeroId", GetData(reason)},
-                             {"setConsumeCardNum", costItemId},
-                             {"setConsumeItemId", reason.forItemId},
-                             {"setConsumeDistance", CurrentLevel()},
-                             {"setConsumeDiamondNum", costCoinOrDiamondCount},
-                             {"setConsumePath", reason.pageName},
-                             {"setConsumeMaxLevel", TopLevel()}});
+                                 {"setConsumeCardNum", costItemId},
+                                 {"setConsumeItemId", reason.forItemId},
+                                 {"setConsumeDistance", CurrentLevel()},
+                                 {"setConsumeDiamondNum", costCoinOrDiamondCount},
+                                 {"setConsumePath", reason.pageName},
+                                 {"setConsumeMaxLevel", TopLevel()}});
 }
 
 void LLogSender::sendPaymentLog(int chargeId, const std::optional<LogData>& data) {
@@ -149,11 +151,11 @@ void LLogSender::sendPaymentLog(int chargeId, const std::optional<LogData>& data
     const LChargeItem* charge = LPaymentConfigManager::GetCharge(chargeId);
     try {
         SendLog(LLogType::计费日志, {{"setChargeId", chargeId},
-                                 {"setChargeHeroId", GetData(reason)},
-                                 {"setChargeMoney", charge ? charge->money : -1.0f},
-                                 {"setChargeLevel", CurrentLevel()},
-                                 {"setChargePath", reason.pageName},
-                                 {"setChargeMaxLevel", TopLevel()}});
+                                     {"setChargeHeroId", GetData(reason)},
+                                     {"setChargeMoney", charge ? charge->money : -1.0f},
+                                     {"setChargeLevel", CurrentLevel()},
+                                     {"setChargePath", reason.pageName},
+                                     {"setChargeMaxLevel", TopLevel()}});
     } catch (const std::exception& error) {
         LLog::d(std::string("sendPaymentLog Exception ====") + error.what());
     }
@@ -171,12 +173,12 @@ void LLogSender::send307ConsumeLog(int costForItem, int costCount, int costItemI
         return;
     }
     SendLog(LLogType::消费日志, {{"setConsumeCardNum", costItemId},
-                             {"setConsumeItemId", costForItem},
-                             {"setConsumeHeroId", fmt::format("0_{}", costForItem)},
-                             {"setConsumeDiamondNum", costCount},
-                             {"setConsumeDistance", countAfterCost},
-                             {"setConsumeMaxLevel", levelAfterCost},
-                             {"setConsumePath", pageId}});
+                                 {"setConsumeItemId", costForItem},
+                                 {"setConsumeHeroId", fmt::format("0_{}", costForItem)},
+                                 {"setConsumeDiamondNum", costCount},
+                                 {"setConsumeDistance", countAfterCost},
+                                 {"setConsumeMaxLevel", levelAfterCost},
+                                 {"setConsumePath", pageId}});
 }
 
 void LLogSender::send307PlayLog(int result, int costItemId, int itemCostCount, int modeName, int diamondNumRemain,
@@ -185,16 +187,18 @@ void LLogSender::send307PlayLog(int result, int costItemId, int itemCostCount, i
         return;
     }
     SendLog(LLogType::死亡日志, {{"setDeathItemCosts", std::to_string(costItemId)},
-                             {"setDeathRevieveCount", itemCostCount},
-                             {"setDeathRoadName", modeName},
-                             {"setDeathResult", result},
-                             {"setDeathDiamondNum", diamondNumRemain},
-                             {"setDeathItems", roleIds},
-                             {"setDeathGameTime", gameTimeSeconds},
-                             {"setDeathPath", playerLevel}});
+                                 {"setDeathRevieveCount", itemCostCount},
+                                 {"setDeathRoadName", modeName},
+                                 {"setDeathResult", result},
+                                 {"setDeathDiamondNum", diamondNumRemain},
+                                 {"setDeathItems", roleIds},
+                                 {"setDeathGameTime", gameTimeSeconds},
+                                 {"setDeathPath", playerLevel}});
 }
 
-void LLogSender::send307ProductLog(int type, const std::string& items, const std::string& param1, const std::string& param2) {
-    SendLog(LLogType::产出日志,
-            {{"setOutPutType", type}, {"setOutPutItems", items}, {"setOutPutParam", param1}, {"setOutPutParam2", param2}});
+void LLogSender::send307ProductLog(int type, const std::string& items, const std::string& param1,
+                                   const std::string& param2) {
+    SendLog(
+        LLogType::产出日志,
+        {{"setOutPutType", type}, {"setOutPutItems", items}, {"setOutPutParam", param1}, {"setOutPutParam2", param2}});
 }

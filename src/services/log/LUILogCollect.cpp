@@ -25,7 +25,8 @@ std::string LogFolder() {
     if (Branch::IsEditor()) {
         return fmt::format("{}{}/", LPathConfig::getDirPath(ConfigType::IMAGE), LBaseData::appId);
     }
-    return fmt::format("{}/{}{}/", Files::DataFolder(), Branch::IsDevice() ? "mnt/sdcard/gameLog/" : "", LBaseData::appId);
+    return fmt::format("{}/{}{}/", Files::DataFolder(), Branch::IsDevice() ? "mnt/sdcard/gameLog/" : "",
+                       LBaseData::appId);
 }
 
 std::string FreeBackupPath(const std::string& folder) {

@@ -1,10 +1,10 @@
 #include "services/log/LogPageManager.h"
 
+#include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/reflect/Register.h"
 #include "framework/base/Singletons.h"
 #include "services/log/LLogSender.h"
-#include "engine/core/Strings.h"
 
 REGISTER(LogPageManager, Component, STATE(curTopPage, pages));
 

@@ -11,7 +11,7 @@ class LServerTest : public Component {
 public:
     static Ref<LServerTest> Instance() { return nullptr; }
 
-    void Post(const std::string&, const std::vector<std::pair<std::string, std::string>>&, TextCallback) {
-        NotYetWritten("LServerTest::Post");
+    void getFromServer_(const std::string&, const std::vector<std::pair<std::string, std::string>>&, TextCallback) {
+        NotYetWritten("LServerTest::getFromServer_");
     }
 };

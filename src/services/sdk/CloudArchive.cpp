@@ -56,7 +56,8 @@ std::string CloudArchive::getUploadArchivePath() const {
     const std::string packed = WorkFile("settings_back");
     const std::string copy = WorkFile("settings_tmp");
     Files::Delete(packed);
-    const bool isPacked = Files::Exists(settingsPath) && Files::Copy(settingsPath, copy) && checkArchiveValidate(copy) &&
+    const bool isPacked = Files::Exists(settingsPath) && Files::Copy(settingsPath, copy) &&
+                          checkArchiveValidate(copy) &&
                           Files::Write(packed, Lzma::Compress(Files::Read(copy).value_or("")));
     return isPacked ? packed : "";
 }

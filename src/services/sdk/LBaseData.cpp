@@ -3,8 +3,10 @@
 #include "engine/core/Strings.h"
 #include "engine/reflect/Register.h"
 
-ENUM(LGameChannel, 默认, 奇虎360, 腾讯, 腾讯专版, 百度, 移动, 移动MM, 联通, 电信, 悠悠村, PPS, 小米纯净包, 安智包, 陌陌包, 乐视);
-RECORD(LBaseData, STATE(isNeedCurrencyConfirm, appId, gameChannel, isOpenChannelIcon, serverControlData, serverDynamicData));
+ENUM(LGameChannel, 默认, 奇虎360, 腾讯, 腾讯专版, 百度, 移动, 移动MM, 联通, 电信, 悠悠村, PPS, 小米纯净包, 安智包,
+     陌陌包, 乐视);
+RECORD(LBaseData,
+       STATE(isNeedCurrencyConfirm, appId, gameChannel, isOpenChannelIcon, serverControlData, serverDynamicData));
 
 bool LBaseData::GetServerParamB(const std::string& key, bool defaultVal) {
     return GetServerParamI(key, defaultVal ? 1 : 0) > 0;

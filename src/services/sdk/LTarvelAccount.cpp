@@ -39,8 +39,8 @@ void LTarvel::UpdateNickName(const std::string& nickName, const std::string& pho
     if (!Branch::IsEditor()) {
         mJavaClass.Call("updateUserT", nickName, phoneNum, std::string("IsNameOK"));
     } else if (const Ref<LServerTest> server = LServerTest::Instance()) {
-        server->Post("user/updateUser", {{"nickname", nickName}, {"phone", phoneNum}},
-                     Guarded([this](const std::string& res) { IsNameOK(res); }));
+        server->getFromServer_("user/updateUser", {{"nickname", nickName}, {"phone", phoneNum}},
+                               Guarded([this](const std::string& res) { IsNameOK(res); }));
     } else {
         Tell(nicknameCallback, true, "");
     }

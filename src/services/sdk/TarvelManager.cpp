@@ -14,7 +14,8 @@
 #include "state/Data.h"
 #include "state/items/LItemManager.h"
 
-RECORD(TarvelManager, CALL_AS("GetCDKey", [](const std::string& cdKey) { TarvelManager::GetInstance().GetCDKey(cdKey); }),
+RECORD(TarvelManager,
+       CALL_AS("GetCDKey", [](const std::string& cdKey) { TarvelManager::GetInstance().GetCDKey(cdKey); }),
        CALL_AS("OpenKefu", [] { TarvelManager::GetInstance().OpenKefu(); }),
        CALL_AS("ShowMailAbout", [] { TarvelManager::GetInstance().ShowMailAbout(); }));
 
@@ -59,7 +60,8 @@ void TarvelManager::initPusePaymentData() {
 }
 
 void TarvelManager::SetOffers(bool on) {
-    for (bool* offer : {&ShowBtUI, &isShowCostConfirm, &beRepairBtn, &bePopRole, &ShowBigGold, &RandomControl, &beStationBuy}) {
+    for (bool* offer :
+         {&ShowBtUI, &isShowCostConfirm, &beRepairBtn, &bePopRole, &ShowBigGold, &RandomControl, &beStationBuy}) {
         *offer = on;
     }
 }

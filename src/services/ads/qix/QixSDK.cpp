@@ -34,7 +34,8 @@ private:
         Hear(logLine + text, parts[0], result, parts.HasIndex(1) ? ParseFloat(parts[1]) : std::nullopt);
     }
 
-    void Hear(const std::string& logLine, const std::string& typeText, AdPlayResultCode result, std::optional<float> number = 0) {
+    void Hear(const std::string& logLine, const std::string& typeText, AdPlayResultCode result,
+              std::optional<float> number = 0) {
         Log::Error("{}", logLine);
         const std::optional<int> type = ParseInt(typeText);
         if (!type || !number) {
@@ -75,7 +76,8 @@ float Payment::TotalPay() const {
 
 float Payment::TodayPay() const {
     const DateTime now = DateTime::Now();
-    return Store::GetFloat(LMD5Code::Encode("TodayPay_" + fmt::format("{0}-{1}-{2}", now.Year(), now.Month(), now.Day())));
+    return Store::GetFloat(
+        LMD5Code::Encode("TodayPay_" + fmt::format("{0}-{1}-{2}", now.Year(), now.Month(), now.Day())));
 }
 
 }  // namespace qix

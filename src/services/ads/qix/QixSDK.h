@@ -34,7 +34,9 @@ public:
     static inline Push push;
     static inline Payment payment;
 
-    static void ShowAdAndVideo(int position, AdCallback resultCB) { push.ShowAdAndVideo(position, std::move(resultCB)); }
+    static void ShowAdAndVideo(int position, AdCallback resultCB) {
+        push.ShowAdAndVideo(position, std::move(resultCB));
+    }
 
     /// The slots that have an advert now.
     static List<int> getVideoDisplayPosInfo() { return push.getVideoDisplayPosInfo(); }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/ui/Panel.h"
+
+/// The start screen.
+class PanelMainMenu : public Panel<PanelMainMenu> {
+public:
+    Ref<Object> cdKeyPanel;
+    Ref<Object> btn360TF;
+
+    void showEmailNum(int) { NotYetWritten("PanelMainMenu::showEmailNum"); }
+};
