@@ -70,7 +70,7 @@ void HostSheet::LateUpdate() {
 
 Routine HostSheet::ConfirmLater() {
     for (float shown = 0; shown < seconds; shown += Time::RealDelta()) {
-        progress->fillAmount = shown / seconds;
+        progress->SetFillAmount(shown / seconds);
         co_await NextFrame();
     }
     Confirm();

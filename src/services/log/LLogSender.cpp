@@ -51,11 +51,13 @@ void LLogSender::Initialize() {
     LTarvel& sdk = *LTarvel::Instance();
     const Ref<LLogSender> sender = this;
     sdk.initLogFlag([sender](const std::string& data) { sender->onGotInitLog(data); });
-    LPayment::Instance()->AddOnPayEvent(sdk, [sender](bool isPaid, int chargeId, float, const LPayment::Reason& data) {
-        if (isPaid) {
-            sender->sendPaymentLog(chargeId, data);
-        }
-    });
+    if (const Ref<LPayment> runner = LPayment::Instance()) {
+        runner->AddOnPayEvent(sdk, [sender](bool isPaid, int chargeId, float, const LPayment::Reason& data) {
+            if (isPaid) {
+                sender->sendPaymentLog(chargeId, data);
+            }
+        });
+    }
     LGameEventDispatcher::addListener(LItemCountChangeEvent::kTag, OnEvent::Of<&LLogSender::OnItemCountChanged>(*this));
     if (Branch::IsDevice()) {
         mLogJavaCls = JavaClass(JavaNames::kLog);

@@ -15,6 +15,8 @@ public:
     void Flush() { SendPageShownLog(); }
 
 private:
+    friend Registration<LogPageManager>;
+
     void OnCreate() override { Owner().KeepAcrossScenes(); }
     void OnPause(bool isPaused) override;
 

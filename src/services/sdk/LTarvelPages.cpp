@@ -1,3 +1,4 @@
+#include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "services/bridge/PublisherSettings.h"

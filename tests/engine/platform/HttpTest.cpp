@@ -1,57 +1,14 @@
 #include "engine/platform/Http.h"
 
-#include <arpa/inet.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <thread>
 
 #include "engine/scene/Component.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/OneShotServer.h"
 
 namespace {
 
 constexpr const char* kEncodedForm = "step=2&name=%E5%9D%A6%20%26%3D";
-
-/// Takes one post on a local port and answers it.
-class OneShotServer {
-public:
-    explicit OneShotServer(const std::string& status) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(listener, 1);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        url = fmt::format("http://127.0.0.1:{}/log", ntohs(address.sin_port));
-        thread = std::thread([this, status] { Serve(status); });
-    }
-
-    /// Stops listening, and gives what was received.
-    std::string Finish() {
-        shutdown(listener, SHUT_RDWR);
-        thread.join();
-        close(listener);
-        return request;
-    }
-
-    std::string url;
-
-private:
-    void Serve(const std::string& status) {
-        const int client = accept(listener, nullptr, nullptr);
-        for (char byte = 0; !request.ends_with(kEncodedForm) && read(client, &byte, 1) == 1;) {
-            request += byte;
-        }
-        const std::string answer = "HTTP/1.1 " + status + "\r\nContent-Length: 2\r\n\r\nok";
-        send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-        close(client);
-    }
-
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-    std::thread thread;
-    std::string request;
-};
 
 class Poster : public Component {
 public:
@@ -69,8 +26,6 @@ public:
 
 class HttpTest : public EngineTest {
 protected:
-    HttpTest() { setenv("no_proxy", "*", 1); }
-
     std::string PostTo(const std::string& url) {
         const RoutineHandle post = poster->Run(poster->Post(url));
         while (post.IsRunning()) {
