@@ -92,6 +92,7 @@ public:
 
 private:
     static void Buy(const RewardCallback& callback);
+    static void OnBought(const PayResult& result, const RewardCallback& callback);
     static void Report(bool success, bool isBuy, const RewardCallback& callback);
     static void RefreshTexts();
     static void RefreshButtons();

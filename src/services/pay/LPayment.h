@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "services/log/LogData.h"
 #include "services/pay/LPaymentConfigManager.h"
+#include "services/pay/PayListeners.h"
 #include "services/pay/PayResult.h"
 
 class LPaymentSDK;
@@ -28,11 +29,12 @@ public:
 class LPayment : public Component {
 public:
     using Reason = std::optional<LogData>;
-    using PayListener = std::function<void(bool isPaid, int chargeId, float money, const Reason& logData)>;
-    using TriggerListener = std::function<void(bool isStarting, int chargeId)>;
+    using PayEvent = PayListeners<bool /*isPaid*/, int /*chargeId*/, float /*money*/, const Reason&>;
 
     /// Switches on all that concerns special users.
     static inline bool keepSpecialFunc = false;
+
+    static inline PayListeners<bool /*isStarting*/, int /*chargeId*/> onPayTriggerEvent;
 
     /// Empty if the scene has no runner.
     static Ref<LPayment> Instance();
@@ -71,13 +73,8 @@ public:
     static void SetPaySuccessTimes(int chargeId);  // adds one
 
     /// The listener hears how each charge ended, for as long as `owner` lives.
-    void AddOnPayEvent(Component& owner, PayListener listener);
-    void RemoveOnPayEvent(Component& owner);
-
-    /// The listener hears when a charge starts and ends.
-    static void AddOnPayTriggerEvent(Component& owner, TriggerListener listener);
-    static void RemoveOnPayTriggerEvent(Component& owner);
-    static void RaisePayTriggerEvent(bool isStarting, int chargeId);
+    void AddOnPayEvent(Component& owner, PayEvent::Listener listener) { onPayEvent.Add(owner, std::move(listener)); }
+    void RemoveOnPayEvent(Component& owner) { onPayEvent.Remove(owner); }
 
     void SetPaymentListener(std::shared_ptr<LOnStartPayListener> listener) { mPayListener = std::move(listener); }
 
@@ -104,6 +101,7 @@ private:
     void Start() override;
 
     bool Begin(Purchase purchase);
+    void Await(Awaits answers);
     void Charge(int chargeId);
     void Complete(int resultCode);
     void Fail() { Complete(LPaymentResultCode::PAYMENT_FAILED); }
@@ -113,19 +111,21 @@ private:
     static void AnswerNoPrice(const PayCallback& callback, int itemId, int count, DealPayReason reason);
     static void AnswerDeclined(const PayCallback& callback, int chargeId);
 
+    /// A question to the player. Only its first answer counts, and none once the purchase has moved on.
+    ChoiceCallback Question(ChoiceCallback onAnswer);
     ChoiceCallback ChargeIfAccepted(int chargeId);
     void ShowMonthGiftUI(const LChargeItem& config, int pageId);
     void BuyMonthGiftInstead(const LChargeItem& config);
     void ContinueWithoutMonthGift(const LChargeItem& config);
     bool ShowChargeGiftUI(const LChargeItem& config);
-    bool ConsultListener(int chargeId);
+    void TellListener(int chargeId);
 
     static inline Ref<LPayment> _instance;
-    static inline List<std::pair<Ref<Component>, TriggerListener>> onPayTriggerEvent;
 
-    List<std::pair<Ref<Component>, PayListener>> onPayEvent;
+    PayEvent onPayEvent;
     std::shared_ptr<LOnStartPayListener> mPayListener;
     Purchase current;
     Awaits awaits = Awaits::Nothing;
+    int step = 0;  // raised whenever the purchase moves on
     bool isPaying = false;
 };

@@ -9,8 +9,6 @@
 /// The door to the publisher's payment Java class. Off the device it answers from its test switches.
 class LPaymentSDK : public Component {
 public:
-    static constexpr const char* kJavaClass = "com.tarv.PaymentSdkV2.PaymentQuop";
-
     bool mIsCTCardPC = false;
     bool mIsCMUserPC = false;
     bool mIsCUCardPC = false;

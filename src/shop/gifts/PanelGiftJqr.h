@@ -6,4 +6,6 @@
 class PanelGiftJqr : public Component {
 public:
     static inline bool beBuyGiftJqr = false;
+
+    static void BuyBack(bool /*buy*/) { NotYetWritten("PanelGiftJqr::BuyBack"); }
 };

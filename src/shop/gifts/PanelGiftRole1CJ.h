@@ -17,4 +17,6 @@ public:
             PanelGameSuccess::OpenPanel(false);
         }
     }
+
+    static void BuyBack(bool /*buy*/) { NotYetWritten("PanelGiftRole1CJ::BuyBack"); }
 };

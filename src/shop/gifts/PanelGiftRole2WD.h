@@ -6,4 +6,6 @@
 class PanelGiftRole2WD : public Component {
 public:
     static inline bool beBuyGiftWD = false;
+
+    static void BuyBack(bool /*buy*/) { NotYetWritten("PanelGiftRole2WD::BuyBack"); }
 };

@@ -8,4 +8,6 @@
 class PanelGiftXunKai : public Component {
 public:
     static inline std::function<void()> successCalllBack;
+
+    static void BuyBack() { NotYetWritten("PanelGiftXunKai::BuyBack"); }
 };

@@ -2,4 +2,4 @@
 
 #include "engine/reflect/Register.h"
 
-REGISTER(PanelGiftZqLW, Component);
+REGISTER(PanelGiftZqLW, Component, STATE(beBuyGiftZqLW));

@@ -6,4 +6,6 @@
 class PanelGiftZqLW : public Component {
 public:
     static inline bool beBuyGiftZqLW = false;
+
+    static void BuyBack(bool /*buy*/) { NotYetWritten("PanelGiftZqLW::BuyBack"); }
 };

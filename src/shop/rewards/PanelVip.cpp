@@ -2,4 +2,4 @@
 
 #include "engine/reflect/Register.h"
 
-REGISTER(PanelVip, Component);
+REGISTER(PanelVip, Component, STATE(beBuyVip1, beBuyVip2));

@@ -1,0 +1,83 @@
+// The local store, behind the payment class. It hands out whatever is confirmed, and takes no money for it.
+
+#include "engine/content/Content.h"
+#include "engine/platform/Application.h"
+#include "engine/render/sprites/Sprite.h"
+#include "host/HostSheet.h"
+#include "host/LocalHost.h"
+#include "services/bridge/JavaClass.h"
+#include "services/pay/PayResult.h"
+#include "services/pay/PaymentConfig.h"
+#include "state/items/LItemManager.h"
+
+namespace {
+
+constexpr const char* kPaymentReceiver = "JavaInterface";
+constexpr const char* kMissedOrderReceiver = "FailPayManager";
+
+std::string PictureOf(int chargeId) {
+    for (const LItem& item : LItemManager::Instance().getItems()) {
+        const LPayItem* option = PaymentConfig::GetPayConfigItem(item.itemId, DealPayReason::购买);
+        if (option && option->chargeId == chargeId && Sprite::Exists(item.spriteName)) {
+            return item.spriteName;
+        }
+    }
+    return "icons/gift";
+}
+
+void AnswerCharge(bool isConfirmed) {
+    if (isConfirmed) {
+        LocalHost::Reply("doCharge", kPaymentReceiver, "handleResult",
+                         std::to_string(LPaymentResultCode::PAYMENT_SUCCESS));
+    } else {
+        Java::Send(kPaymentReceiver, "handleResult", std::to_string(LPaymentResultCode::PAYMENT_CANCEL));
+    }
+}
+
+void AskPlayer(int chargeId) {
+    const LChargeItem* charge = PaymentConfig::GetCharge(chargeId);
+    const Json arguments = Json::MakeObject({
+        {"goods", charge ? charge->desc : "游戏道具"},
+        {"picture", PictureOf(chargeId)},
+    });
+    HostSheet::Open("host/purchase", arguments, AnswerCharge);
+}
+
+/// Once in a run, and only if the settings name some.
+void ReportMissedOrders(bool& areReported) {
+    if (!std::exchange(areReported, true) && LocalHost::Setting("answers").Has("checkOrderid")) {
+        LocalHost::Reply("checkOrderid", kMissedOrderReceiver, "MissionOrders", "");
+    }
+}
+
+void AddStore(LocalHost& host) {
+    const char* store = JavaNames::kPayment;
+    host.On(store, "doCharge", [&host](const JavaCall& call) {
+        if (host.ShowsSheets()) {
+            AskPlayer(LocalHost::Argument<int>(call, 0));
+        } else {
+            AnswerCharge(true);
+        }
+    });
+
+    // Not as early as onCreate: the saved game is read when the main menu sets up the operator.
+    const auto report = [areReported = std::make_shared<bool>()](const JavaCall&) { ReportMissedOrders(*areReported); };
+    host.On(store, "initOperator", report);
+    host.On(store, "checkOrderid", report);
+
+    host.On(store, "exitGame", [](const JavaCall&) { Application::Quit(); });
+    host.Serve(store, "getaboutstr", [](const JavaCall&) { return Content::Table("host/about").value_or(""); });
+    host.Serve(store, "gethelpstr", [](const JavaCall&) { return Content::Table("host/help").value_or(""); });
+    host.Returns(store, "haveMoreGame", false);
+    host.Returns(store, "isMusicon", true);
+    host.Returns(store, "getPcardType", std::string("CU"));
+    host.Returns(store, "isCT", false);
+    host.Returns(store, "isCMuser", false);
+    host.Returns(store, "getMonthlyStatus", false);
+    host.Returns(store, "getBwcCode", std::string("0"));
+    host.Returns(store, "getPayType", std::string());
+}
+
+const HostService kStore(AddStore);
+
+}  // namespace
