@@ -3,7 +3,6 @@
 #include "engine/core/Json.h"
 #include "engine/platform/Java.h"
 #include "engine/platform/Settings.h"
-#include "host/LocalHost.h"
 #include "services/pay/LPayment.h"
 #include "tests/game_support/GameTest.h"
 
@@ -15,7 +14,6 @@ protected:
 
     void Start(const std::string& settings = "{}") {
         Settings::Apply(Json::Parse(settings));
-        LocalHost::Install(HostManner::Silent);
         Java::Listen([this](const JavaCall& call) {
             if (call.method == "doCharge") {
                 charges.push_back(std::get<int>(call.arguments[0]));

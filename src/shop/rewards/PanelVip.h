@@ -7,4 +7,6 @@ class PanelVip : public Component {
 public:
     static inline bool beBuyVip1 = false;
     static inline bool beBuyVip2 = false;
+
+    static void BuyVip(int /*index*/, bool /*buy*/) { NotYetWritten("PanelVip::BuyVip"); }
 };
