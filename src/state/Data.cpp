@@ -36,6 +36,8 @@ REGISTER(Data, Component,
                setAllEnemyDead, GetChapterLv),
          CALL_AS("unLockGameRoleBuy",
                  [](Data& data, RoleType type, int roleI) { data.unLockGameRoleBuy(type, roleI); }),
+         CALL_AS("maxLVGameRoleBuy",
+                 [](Data& data, RoleType roleType, int roleI) { data.maxLVGameRoleBuy(roleType, roleI); }),
          CALL_AS("upLVGameRoleBuy",
                  [](Data& data, RoleType type, int roleI) { data.upLVGameRoleBuy(type, roleI, false); }));
 

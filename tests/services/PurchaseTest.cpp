@@ -18,7 +18,8 @@ TEST_F(PayTest, AnswersOtherThanSuccessGrantNothingAndFreeTheRunner) {
     StartHeld();
     AnswerCharge("1");
     EXPECT_EQ(LPayment::GetPaySuccessTimes(-1), 0);
-    for (const std::string& text : List<std::string>{"2", "-1", "-9", "4", "", "1x", "{", std::string(1'000'000, '1')}) {
+    for (const std::string& text :
+         List<std::string>{"2", "-1", "-9", "4", "", "1x", "{", std::string(1'000'000, '1')}) {
         answers.clear();
         Buy(50);
         AnswerCharge(text);
@@ -232,8 +233,8 @@ TEST_F(MonthCardTest, RefusingTwiceChargesNothing) {
 }
 
 TEST_F(MonthCardTest, ItIsOfferedInsideThePriceRangeOnly) {
-    const std::tuple<const char*, float, bool> cases[] = {
-        {"6，10", 6, true}, {"6，10", 10, true}, {"6，10", 12, false}, {"8", 8, true}, {"8", 9, false}, {"", 1, false}};
+    const std::tuple<const char*, float, bool> cases[] = {{"6，10", 6, true}, {"6，10", 10, true}, {"6，10", 12, false},
+                                                          {"8", 8, true},     {"8", 9, false},     {"", 1, false}};
     for (const auto& [range, money, isOffered] : cases) {
         LBaseData::serverDynamicData["monthGiftPriceRange"] = range;
         EXPECT_EQ(LPayment::Instance()->IsNeedShowMonthGiftUI(money), isOffered) << range << " " << money;

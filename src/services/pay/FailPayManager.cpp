@@ -1,9 +1,9 @@
 #include <set>
 
-#include "services/bridge/Branch.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/Component.h"
 #include "framework/base/WDebug.h"
+#include "services/bridge/Branch.h"
 #include "services/bridge/ServerAnswer.h"
 #include "services/pay/CurrencyPacks.h"
 #include "shop/gifts/PanelGiftJqr.h"
@@ -17,7 +17,8 @@
 #include "state/storage/LPlayerUtils.h"
 #include "state/storage/SaveDataManager.h"
 
-/// Grants the goods of orders that were paid without the game hearing of it. The Java side addresses its object by name.
+/// Grants the goods of orders that were paid without the game hearing of it. The Java side addresses its object by
+/// name.
 class FailPayManager : public Component {
 public:
     std::string TextPayInfo;  // the editor reports these orders at start

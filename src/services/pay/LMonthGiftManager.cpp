@@ -151,7 +151,8 @@ MonthGiftStatusType LMonthGiftManager::MonthGiftStatus() {
         LLog::d("本地判断为已订购，经过服务器验证改成未订购");
         return MonthGiftStatusType::未订购;
     }
-    return LPlayerUtils::GetInt(Key(TakenToday(), type)) == 1 ? MonthGiftStatusType::已领取 : MonthGiftStatusType::可领取;
+    return LPlayerUtils::GetInt(Key(TakenToday(), type)) == 1 ? MonthGiftStatusType::已领取
+                                                              : MonthGiftStatusType::可领取;
 }
 
 bool LMonthGiftManager::GetIsMonthGiftHasBuy() {

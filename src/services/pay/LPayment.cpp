@@ -1,10 +1,10 @@
 #include "services/pay/LPayment.h"
 
 #include "engine/platform/DateTime.h"
-#include "services/bridge/Branch.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/World.h"
 #include "framework/base/WDebug.h"
+#include "services/bridge/Branch.h"
 #include "services/channels/LChannelID.h"
 #include "services/log/LLog.h"
 #include "services/pay/LJavaInterface.h"
@@ -225,7 +225,8 @@ void LPayment::Grant(const Purchase& purchase) {
 
 void LPayment::Answer(const Purchase& purchase, bool isPaid, int chargeId) {
     if (purchase.callback) {
-        Safely([&] { purchase.callback(ResultOfCharge(isPaid, chargeId), chargeId, static_cast<int>(PayType::计费点)); });
+        Safely(
+            [&] { purchase.callback(ResultOfCharge(isPaid, chargeId), chargeId, static_cast<int>(PayType::计费点)); });
     }
 }
 

@@ -134,8 +134,7 @@ std::string FindDocument() {
     const std::string name = std::string("data/") + LPaymentConfigManager::CFG_NAME;
     const Ref<LSDKManager> store = LSDKManager::Instance();
     const std::string symbol = store ? store->scriptDefineSymbol : "";
-    for (const std::string& candidate :
-         {name + "-v" + ToLower(LChannelID::Current()), name + "-v" + symbol, name}) {
+    for (const std::string& candidate : {name + "-v" + ToLower(LChannelID::Current()), name + "-v" + symbol, name}) {
         std::string text = Content::Table(candidate).value_or("");
         if (!text.empty()) {
             return text;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
-#include "services/bridge/JavaClass.h"
 #include "engine/reflect/Register.h"
+#include "services/bridge/JavaClass.h"
 #include "services/log/LLog.h"
 #include "services/pay/LJavaInterface.h"
 #include "services/pay/LPayment.h"
