@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/content/Content.h"
+#include "engine/content/ContentCheck.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Xml.h"
@@ -142,6 +143,31 @@ std::string FindDocument() {
     }
     return "";
 }
+
+/// The game reads a faulty option without a word, so `playtest check` looks for those that would sell nothing.
+void CheckOption(const LPayConfigs& tables, int itemId, const std::string& text) {
+    const OptionReader read(text);
+    LPayItem option;
+    if (!read.Number(kChargeId, option.chargeId) || !read.Words(kRewards, option.giveReward)) {
+        throw ContentError(fmt::format("item {}: the option \"{}\" is incomplete", itemId, text));
+    }
+    if (option.chargeId > 0 && std::ranges::count(tables.charges, option.chargeId, &LChargeItem::cId) == 0) {
+        throw ContentError(fmt::format("item {}: there is no charge point {}", itemId, option.chargeId));
+    }
+    option.GetRewards();
+}
+
+const ContentCheck kPayConfigCheck("tables/data", ".xml", [](const std::string& name) {
+    if (!name.starts_with(LPaymentConfigManager::CFG_NAME)) {
+        return;
+    }
+    const LPayConfigs tables = LPayConfigs::FromXml(Content::Table("data/" + name).value());
+    for (const LPayConfigItem& item : tables.items) {
+        for (const std::string& text : Split(item.content, "|")) {
+            CheckOption(tables, item.itemId, text);
+        }
+    }
+});
 
 template <class Value>
 const Value* FindIn(const std::map<int, Value>& table, int id) {

@@ -1,13 +1,15 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "framework/ui/EventTriggerListener.h"
 #include "framework/ui/UiMgr.h"
 #include "services/pay/LMonthGiftManager.h"
+#include "services/pay/LPaymentSDK.h"
 #include "services/pay/PaymentConfig.h"
 #include "services/sdk/LBaseData.h"
 #include "services/sdk/LTarvel.h"
 #include "state/tables/RoleCostData.h"
-#include "tests/services/PayTest.h"
+#include "tests/services/pay/PayTest.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -69,6 +71,33 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(std::pair{R"({"services": "Editor"})", "1 13 4"}, std::pair{R"({"services": "Other"})", "4 13 4"},
                     std::pair{R"({"host": {"missingClasses": ["com.tarv.PaymentSdkV2.PaymentQuop"]}})", "4 13 4"},
                     std::pair{R"({"host": {"returns": {"doCharge": {"throws": "no store"}}}})", "4 13 4"}));
+
+TEST_F(PayTest, TheEditorsDialogCancelsOrPays) {
+    Start(R"({"services": "Editor"})");
+    LPayment::Instance()->paySDK->useTestPayConfirmPC = true;
+    for (const float across : {0.43f, 0.65f}) {
+        Buy(52);
+        RunFrames(2);
+        EXPECT_TRUE(IsBusy());
+        Input::InjectPress(Screen::Size() * Vec2(across, 0.475f));
+        RunFrames(2);
+        Input::InjectRelease();
+        RunFrames(2);
+    }
+    EXPECT_THAT(answers, ElementsAre("4 13 4", "1 13 4"));
+    EXPECT_EQ(ItemCount(kDiamonds), 20);
+}
+
+TEST_F(PayTest, ARewardByItemIdIsNamedOnlyIfItWasGiven) {
+    Start();
+    const std::tuple<int, const char*, int> cases[] = {
+        {2, "金币X5", 5}, {13, "金刚阿朵", 1}, {13, "", 1}, {30, "工程车碎片", 5},
+        {15, "", 0},      {32, "", 0},         {56, "", 0}};
+    for (const auto& [itemId, name, held] : cases) {
+        EXPECT_EQ(PaymentConfig::GetItemBuyBack(itemId, 5), name);
+        EXPECT_EQ(ItemCount(itemId), held) << itemId;
+    }
+}
 
 TEST_F(PayTest, TheBackKeyAndClicksWaitForTheAnswer) {
     StartHeld();
