@@ -6,20 +6,17 @@
 #include "hud/results/PanelGameFail.h"
 #include "hud/results/PanelGameSuccess.h"
 #include "hud/results/SettleBtnContrl.h"
-#include "menus/garage/PanelPlaneUpdate.h"
-#include "menus/garage/PanelSelectPlane.h"
-#include "menus/garage/PanelSelectTank.h"
-#include "menus/garage/PanelTankUpdate.h"
-#include "menus/garage/PanelUpdate.h"
+#include "menus/hubs/RoleScreen.h"
+#include "menus/roles/PanelUpdate.h"
 #include "services/ads/VideoPlayerManager.h"
 #include "services/pay/Payment.h"
 #include "services/pay/PaymentConfig.h"
-#include "services/sdk/TarvelManager.h"
 #include "shop/gifts/PanelGiftNoNormal.h"
 #include "shop/gifts/PanelGiftXunKai.h"
 #include "shop/prompts/PanelRMBTips.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
+#include "state/SpecialUser.h"
 #include "state/items/LItemManager.h"
 #include "state/storage/LPlayerUtils.h"
 #include "state/tables/RoleCostData.h"
@@ -38,11 +35,6 @@ bool IsAtMaxLevel(RoleType roleType, int roleI) {
     return GameDataSave::GetLevel(roleType, roleI) >= RoleCostData::self->MaxLevel;
 }
 
-bool IsOfferedPacks() {
-    return Data::self->isSimulateSpecialUser ||
-           (Payment::GetInstance().GetIsSpecialUser() && !TarvelManager::GetInstance().IsForceValidateUIChannel());
-}
-
 /// Spends the price and runs `paid`. A player who is short is shown a way to get more; after buying a pack the price
 /// is tried once more.
 void PayOrPrompt(PayTypeEnum costType, int costnums, const LogData& reason, const Data::Action& paid) {
@@ -57,7 +49,7 @@ void PayOrPrompt(PayTypeEnum costType, int costnums, const LogData& reason, cons
         return;
     }
     const int currency = costType == PayTypeEnum::Diamond ? Constants::DIAMOND : Constants::COIN;
-    if (IsOfferedPacks()) {
+    if (IsSpecialUser()) {
         PanelGiftNoNormal::OpenPanel(currency, RoleType::T_Tank, 0, tryToPay);
     } else {
         PanelRMBTips::OpenPanel(currency, false);
@@ -72,13 +64,6 @@ void BuyWithMoney(int payItem, int roleI, const Data::Action& grant) {
         }
     };
     Payment::GetInstance().CallBuyItemCharge(payItem, answered, payItem, 1, LPayReason::购买物品, true);
-}
-
-template <class Panel>
-void RedrawRoleScreen() {
-    if (Panel::bePanelActive()) {
-        Panel::self->showDetials(false);
-    }
 }
 
 template <class Panel>
@@ -168,10 +153,7 @@ void Data::UPRoleLv(RoleType roleType, int roleI, bool beMax) {
 }
 
 void Data::ShowUpdateUI() {
-    RedrawRoleScreen<PanelSelectTank>();
-    RedrawRoleScreen<PanelTankUpdate>();
-    RedrawRoleScreen<PanelSelectPlane>();
-    RedrawRoleScreen<PanelPlaneUpdate>();
+    RoleScreen::RefreshShown();
     if (PanelUpdate::bePanelActive()) {
         PanelUpdate::self->showDetials();
     }

@@ -148,6 +148,12 @@ bool UiMgr::IsPanelOpen(const std::string& panelName) const {
     return known != PanelList.end() && known->second && known->second->IsActive();
 }
 
+void UiMgr::ClearToasts() {
+    if (self && self->panelShowTips) {
+        self->panelShowTips->HideAll();
+    }
+}
+
 void UiMgr::Toast(std::string word) {
     self->panelShowTips->ShowWordTips(std::move(word));
 }

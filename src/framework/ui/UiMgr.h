@@ -92,6 +92,9 @@ public:
     /// Queues a toast: short for panelShowTips->ShowWordTips.
     static void Toast(std::string word);
 
+    /// Takes all toasts off the screen. Safe while the program ends.
+    static void ClearToasts();
+
     /// Greys the images on and below an object.
     static void setShadowColor(Object& root);
 

@@ -31,6 +31,10 @@ public:
     Sprite getItemImg(PayTypeEnum type) const;
     Sprite getItemImg(int itemID) const;
 
+    Sprite DebrisImgOf(RoleType roleType, int roleI) const {
+        return (roleType == RoleType::T_Tank ? tankDebrisImg : planeDebrisImg)[roleI];
+    }
+
     /// The name of a price's currency.
     static std::string getObjStr(int type);
 

@@ -1,0 +1,78 @@
+#include "menus/roles/PanelRepairTips.h"
+
+#include "engine/reflect/Register.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/ClickRouter.h"
+#include "menus/hubs/RoleScreen.h"
+#include "services/log/Logment.h"
+#include "shop/gifts/PanelGiftNoNormal.h"
+#include "shop/prompts/PanelRMBTips.h"
+#include "state/Data.h"
+#include "state/GameDataSave.h"
+#include "state/SpecialUser.h"
+#include "state/items/LItemManager.h"
+#include "state/tables/Constant.h"
+
+REGISTER(PanelRepairTips, StackedPanel, FIELDS(hpSlider, nowHpTX, maxHpTX, costword, btnRepair, btnBack, bgBtn),
+         STATE(self, roleType, roleI), CALLS(BtnRepair),
+         CALL_AS("OpenPanel", [] { PanelRepairTips::OpenPanel(RoleType::T_Tank, Data::self->curPlayerI); }),
+         CALL_AS("OpenPanel", [](RoleType type, int index) { PanelRepairTips::OpenPanel(type, index); }));
+
+void PanelRepairTips::OnCreate() {
+    WhenClicked(btnBack, WithClickSound([this] { BtnBack(); }));
+    WhenClicked(btnRepair, WithClickSound([this] { BtnRepair(); }));
+    WhenClicked(bgBtn, [this] {
+        if (IsWhole()) {
+            exitPanel();
+        }
+    });
+}
+
+void PanelRepairTips::openPanel(RoleType newRoleType, int newRoleI) {
+    roleType = newRoleType;
+    roleI = newRoleI;
+    Owner().Show();
+}
+
+bool PanelRepairTips::IsWhole() const {
+    const Data::SavePlayer& role = Data::self->SaveOf(roleType, roleI);
+    return role.Hp >= role.MaxHp;
+}
+
+void PanelRepairTips::Refresh() {
+    const Data::SavePlayer& role = Data::self->SaveOf(roleType, roleI);
+    nowHpTX->SetText(std::to_string(role.Hp));
+    maxHpTX->SetText(std::to_string(role.MaxHp));
+    if (IsWhole()) {
+        hpSlider->SetValue(1);
+        costword->SetText("当前耐久已满");
+        return;
+    }
+    const float share = static_cast<float>(role.Hp) / static_cast<float>(role.MaxHp);
+    hpSlider->SetValue(share);
+    costData = RoleCostData::self->getRepairCost(std::max(0, ToInt(share * 100))).value();
+    const std::string currency = Constant::getObjStr(static_cast<int>(costData.costType));
+    costword->SetText(fmt::format("是否花费{}{}修复？", costData.costNum, currency));
+}
+
+void PanelRepairTips::BtnRepair() {
+    Logment::GetInstance().SendPageLog(false, "修复按钮", "修复");
+    if (IsWhole()) {
+        UiMgr::Toast("耐久已满，无需修复！");
+        return;
+    }
+    const LogData reason = LogData::Get(LPayReason::购买物品, ItemID::Repair, 1);
+    if (LItemManager::Instance().UseItem(Constants::COIN, costData.costNum, reason)) {
+        Data::SavePlayer& role = Data::self->SaveOf(roleType, roleI);
+        role.Hp = role.MaxHp;
+        Refresh();
+        RoleScreen::RefreshShown();
+        GameDataSave::SaveRoleProperty();
+        exitPanel();
+    } else if (IsSpecialUser()) {
+        PanelGiftNoNormal::OpenPanel(ItemID::Coin_150000, RoleType::T_Tank, 0, {});
+    } else {
+        PanelRMBTips::OpenPanel(Constants::COIN, false);
+    }
+}
