@@ -4,7 +4,7 @@
 #include "framework/pool/Pool.h"
 #include "framework/sound/SoundEffectMgr.h"
 #include "framework/ui/UiMgr.h"
-#include "menus/garage/PanelSelectTank.h"
+#include "menus/hubs/PanelSelectTank.h"
 #include "state/Data.h"
 
 Routine LevelExit::StartGoBackCapter(Action closePanel, Action openMenu) {

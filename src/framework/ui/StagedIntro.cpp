@@ -20,11 +20,11 @@ Routine RunByClock(List<StagedIntro::Stage> stages) {
 Routine RunByClip(Ref<Animator> animator, List<StagedIntro::Stage> stages) {
     co_await NextFrame();
     for (const StagedIntro::Stage& stage : stages) {
-        while (animator->NormalizedTime() < stage.time) {
+        while (animator->CurrentState().normalizedTime < stage.time) {
             co_await NextFrame();
         }
         stage.action();
-        if (animator->NormalizedTime() < 1) {
+        if (!animator->CurrentState().HasEnded()) {
             co_await NextFrame();
         }
     }

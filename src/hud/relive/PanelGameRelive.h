@@ -9,4 +9,6 @@ public:
 
     static void OpenPanel();
     static bool bePanelActive();
+
+    Ref<Object> btnRepair;
 };

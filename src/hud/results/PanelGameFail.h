@@ -12,4 +12,6 @@ public:
     Ref<SettleBtnContrl> settleBtnContrl;
 
     static bool bePanelActive();
+    void showSettlePushPay() { NotYetWritten("PanelGameFail::showSettlePushPay"); }
+    static void OpenPanel(bool /*isFromCJQv*/) { NotYetWritten("PanelGameFail::OpenPanel"); }
 };

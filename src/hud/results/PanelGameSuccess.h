@@ -13,4 +13,5 @@ public:
 
     static bool bePanelActive();
     static void OpenPanel(bool /*isFromCJQv*/) { NotYetWritten("PanelGameSuccess::OpenPanel"); }
+    void showSettlePushPay() { NotYetWritten("PanelGameSuccess::showSettlePushPay"); }
 };

@@ -8,4 +8,6 @@ class ChaptersMap;
 class PanelSelectChapter : public Panel<PanelSelectChapter> {
 public:
     Ref<ChaptersMap> chapterMap;
+
+    static void OpenPanel(bool /*isFromCJQv*/) { NotYetWritten("PanelSelectChapter::OpenPanel"); }
 };

@@ -10,7 +10,8 @@
 
 REGISTER(PanelSelectPlane, RoleHub, FIELDS(panelBtnUI), STATE(self), CALLS(BtnBuyPanelGift),
          CALL_AS("OpenPanel", [] { PanelSelectPlane::OpenPanel(false, false, false, false); }),
-         CALL_AS("OpenPanel", [](bool fromChapters) { PanelSelectPlane::OpenPanel(fromChapters, false, false, false); }));
+         CALL_AS("OpenPanel",
+                 [](bool fromChapters) { PanelSelectPlane::OpenPanel(fromChapters, false, false, false); }));
 
 void PanelSelectPlane::openPanel(bool fromChapters, bool showproperty, bool bebacktank, bool isFromCJQv) {
     if (!showproperty) {

@@ -24,7 +24,8 @@
 REGISTER(PanelSelectTank, RoleHub, FIELDS(playerBtnUI, monthGiftImg), STATE(self, isShowVideoGift),
          CALLS(ShowCardPanel, ShowPartnerPanel, BuyPlayerGift, OpenMonthGiftPanel, OpenRewardPanel, ShowMonthGiftBtn),
          CALL_AS("OpenPanel", [] { PanelSelectTank::OpenPanel(false, false, false, false); }),
-         CALL_AS("OpenPanel", [](bool fromChapters) { PanelSelectTank::OpenPanel(fromChapters, false, false, false); }));
+         CALL_AS("OpenPanel",
+                 [](bool fromChapters) { PanelSelectTank::OpenPanel(fromChapters, false, false, false); }));
 
 namespace {
 
@@ -106,14 +107,14 @@ void PanelSelectTank::ShowCardPanel() {
     exitPanel();
     UiMgr::self->OpenPanel("CardPanel2", [] {
         const int unclaimed = MyDataSup::GetNotRewardCard();
-        CardPanel2::CurShowCardID = unclaimed >= kFirstCard ? unclaimed : kFirstCard;
+        CardPanel2::CurShowCardID = unclaimed != 0 ? unclaimed : kFirstCard;
     });
 }
 
 void PanelSelectTank::ShowPartnerPanel() {
     exitPanel();
     PanelCarport::self->SetPortCamera(false);
-    PartnerPort::self->SetPartnerScene(true);
+    PartnerPort::SetPartnerScene(true);
     UiMgr::self->OpenPanel("PartnerPanel");
 }
 

@@ -42,7 +42,8 @@ void RoleScreen::OnCreate() {
 void RoleScreen::OnClosed() {
     // The change dies with the screen, and would leave the carport at the edge of the view.
     if (std::exchange(isChangingRole, false) && PanelCarport::self && Data::self) {
-        Carousel().ReturnHome(Selection());
+        Carousel().ReturnHome();
+        Carousel().ShowChangeRoles(Selection());
     }
 }
 

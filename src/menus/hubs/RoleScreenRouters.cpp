@@ -42,7 +42,8 @@ public:
 private:
     void OnCreate() override {
         RoleScreenRouter::OnCreate();
-        Route(btnStart, [this] { Get<RoleHub>()->BtnStart(true); }, ClickSound::Click);
+        Route(
+            btnStart, [this] { Get<RoleHub>()->BtnStart(true); }, ClickSound::Click);
         Route(btnFindTreasure, [this] { Get<RoleHub>()->BtnFindTreasure(); });
         Route(btnVip, [this] { Get<RoleHub>()->BtnVip(); });
         Route(btnRepair, [this] { Buttons().BtnRepair(); });

@@ -35,9 +35,9 @@ void UpgradeScreen::OnOpened() {
     propertyDetials->Owner().Hide();
     roleButtons->Owner().Hide();
     btnBackTF->Hide();
-    intro.Play(*this, {{0, [this] { ShowCard(); }},
-                       {kButtonsTime, [this] { ShowButtons(); }},
-                       {kReadyTime, [this] { EndIntro(); }}});
+    intro.Play(
+        *this,
+        {{0, [this] { ShowCard(); }}, {kButtonsTime, [this] { ShowButtons(); }}, {kReadyTime, [this] { EndIntro(); }}});
 }
 
 void UpgradeScreen::ShowCard() {

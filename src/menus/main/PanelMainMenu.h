@@ -8,5 +8,6 @@ public:
     Ref<Object> cdKeyPanel;
     Ref<Object> btn360TF;
 
+    static void OpenPanel(bool /*isFromCJQv*/) { NotYetWritten("PanelMainMenu::OpenPanel"); }
     void showEmailNum(int) { NotYetWritten("PanelMainMenu::showEmailNum"); }
 };

@@ -100,14 +100,14 @@ void PanelUpdate::OnLevelRaised() {
 void PanelUpdate::BtnMaxLv() {
     Logment::GetInstance().SendPageLog(false, "一键满级按钮", "一键满级");
     Data::self->maxLVGameRoleBuy(roleType, roleI, Guarded([this] {
-        showDetials();
-        showPanel();
-    }));
+                                     showDetials();
+                                     showPanel();
+                                 }));
 }
 
 void PanelUpdate::BtnClose() {
     if (IsTeaching(TeachEnum::Teach_UpLV_Back)) {
-        PanelTeach::self->SetEndTeach(TeachEnum::Teach_UpLV_Back);
+        PanelTeach::SetEndTeach(TeachEnum::Teach_UpLV_Back);
     }
     exitPanel();
     if (beFreeRelive) {

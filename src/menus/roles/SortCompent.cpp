@@ -13,8 +13,7 @@
 #include "state/tables/Constant.h"
 #include "state/tables/RoleCostData.h"
 
-REGISTER(SortCompent, Component,
-         FIELDS(sortNameUI, roleLvTX, textColor, starLvImg, fightNum, fightUpAni, fightLineAni),
+REGISTER(SortCompent, Component, FIELDS(sortNameUI, roleLvTX, textColor, starLvImg, fightNum, fightUpAni, fightLineAni),
          STATE(lastfightnum, nextfightnum, showfightani), CALLS(showSort));
 
 namespace {

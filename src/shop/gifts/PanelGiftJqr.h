@@ -8,4 +8,5 @@ public:
     static inline bool beBuyGiftJqr = false;
 
     static void BuyBack(bool /*buy*/) { NotYetWritten("PanelGiftJqr::BuyBack"); }
+    static void OpenPanel(const std::function<void()>& /*successAction*/) { NotYetWritten("PanelGiftJqr::OpenPanel"); }
 };

@@ -11,8 +11,11 @@ public:
 
     /// With `successpop`, closing the offer opens the result screen.
     static void OpenPanel(bool successpop, const std::function<void()>& /*successAction*/,
-                          const std::function<void()>& /*exitCallBack*/) {
+                          const std::function<void()>& exitCallBack) {
         NotYetWritten("PanelGiftRole1CJ::OpenPanel");
+        if (exitCallBack) {
+            exitCallBack();
+        }
         if (successpop) {
             PanelGameSuccess::OpenPanel(false);
         }

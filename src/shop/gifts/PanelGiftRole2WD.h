@@ -8,4 +8,8 @@ public:
     static inline bool beBuyGiftWD = false;
 
     static void BuyBack(bool /*buy*/) { NotYetWritten("PanelGiftRole2WD::BuyBack"); }
+    static void OpenPanel(bool /*successpop*/, const std::function<void()>& /*successAction*/) {
+        NotYetWritten("PanelGiftRole2WD::OpenPanel");
+    }
+    static bool CheckBuy() { return NotYetWritten("PanelGiftRole2WD::CheckBuy"); }
 };

@@ -8,4 +8,5 @@ public:
     static inline bool beBuyGiftZqLW = false;
 
     static void BuyBack(bool /*buy*/) { NotYetWritten("PanelGiftZqLW::BuyBack"); }
+    static void OpenPanel(const std::function<void()>& /*successAction*/) { NotYetWritten("PanelGiftZqLW::OpenPanel"); }
 };

@@ -9,4 +9,5 @@ public:
     static inline bool beBuyVip2 = false;
 
     static void BuyVip(int /*index*/, bool /*buy*/) { NotYetWritten("PanelVip::BuyVip"); }
+    static void OpenPanel(bool /*gamesuccesspop*/) { NotYetWritten("PanelVip::OpenPanel"); }
 };

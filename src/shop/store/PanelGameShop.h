@@ -6,4 +6,6 @@
 class PanelGameShop : public Component {
 public:
     static bool bePanelActive() { return NotYetWritten("PanelGameShop::bePanelActive"); }
+    static void OpenPanel() { NotYetWritten("PanelGameShop::OpenPanel"); }
+    static void ShowViewIndex(int /*page*/) { NotYetWritten("PanelGameShop::ShowViewIndex"); }
 };
