@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/ClickRouter.h"
 #include "menus/hubs/RoleScreen.h"
+#include "menus/roles/RolePortrait.h"
 #include "services/log/Logment.h"
 #include "shop/gifts/PanelGiftNoNormal.h"
 #include "shop/prompts/PanelRMBTips.h"
@@ -14,7 +15,8 @@
 #include "state/items/LItemManager.h"
 #include "state/tables/Constant.h"
 
-REGISTER(PanelRepairTips, StackedPanel, FIELDS(hpSlider, nowHpTX, maxHpTX, costword, btnRepair, btnBack, bgBtn),
+REGISTER(PanelRepairTips, StackedPanel,
+         FIELDS(portrait, hpSlider, nowHpTX, maxHpTX, costword, btnRepair, btnBack, bgBtn),
          STATE(self, roleType, roleI), CALLS(BtnRepair),
          CALL_AS("OpenPanel", [] { PanelRepairTips::OpenPanel(RoleType::T_Tank, Data::self->curPlayerI); }),
          CALL_AS("OpenPanel", [](RoleType type, int index) { PanelRepairTips::OpenPanel(type, index); }));
@@ -42,6 +44,7 @@ bool PanelRepairTips::IsWhole() const {
 
 void PanelRepairTips::Refresh() {
     const Data::SavePlayer& role = Data::self->SaveOf(roleType, roleI);
+    portrait->Show(roleType, roleI);
     nowHpTX->SetText(std::to_string(role.Hp));
     maxHpTX->SetText(std::to_string(role.MaxHp));
     if (IsWhole()) {

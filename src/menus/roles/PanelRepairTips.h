@@ -3,6 +3,7 @@
 #include "framework/ui/Panel.h"
 #include "state/tables/RoleCostData.h"
 
+class RolePortrait;
 class Slider;
 class Text;
 
@@ -11,6 +12,7 @@ class PanelRepairTips : public Panel<PanelRepairTips> {
 public:
     static constexpr auto kPanelName = "PanelrepairTips";
 
+    Ref<RolePortrait> portrait;
     Ref<Slider> hpSlider;
     Ref<Text> nowHpTX;
     Ref<Text> maxHpTX;

@@ -1,5 +1,6 @@
 #include "menus/roles/RoleButtons.h"
 
+#include "engine/animation/TweenAnimation.h"
 #include "engine/reflect/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -6,6 +6,7 @@
 class Image;
 class ShowCostBtn;
 class Text;
+class TweenAnimation;
 struct RoleCost;
 
 /// What can be bought for the selected role, and the rules of each purchase: unlock, level, highest level and repair.
@@ -23,7 +24,7 @@ public:
 
     // These draw the eye while a level can be bought. Each may be left out.
     Ref<Object> upLVDianTF;
-    Ref<Component> upLVAniBreath;
+    Ref<TweenAnimation> upLVAniBreath;
     Ref<Object> upLVAniLight;
     Ref<Object> lvUpRedpoint;
 

@@ -8,12 +8,14 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/OptionalPart.h"
 #include "framework/widgets/SpriteNumber.h"
+#include "menus/roles/RolePortrait.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
 #include "state/tables/Constant.h"
 #include "state/tables/RoleCostData.h"
 
-REGISTER(SortCompent, Component, FIELDS(sortNameUI, roleLvTX, textColor, starLvImg, fightNum, fightUpAni, fightLineAni),
+REGISTER(SortCompent, Component,
+         FIELDS(sortNameUI, roleLvTX, textColor, portrait, starLvImg, fightNum, fightUpAni, fightLineAni),
          STATE(lastfightnum, nextfightnum, showfightani), CALLS(showSort));
 
 namespace {
@@ -47,6 +49,9 @@ void SortCompent::showSort(RoleType roleType, int roleI) {
     sortNameUI->outlineColor = textColor[rank];
     roleLvTX->outlineColor = textColor[rank];
     roleLvTX->SetText(fmt::format("等级 {}/{}", level, table.MaxLevel));
+    if (portrait) {
+        portrait->Show(roleType, roleI);
+    }
     if (starLvImg) {
         starLvImg->sprite = Constant::self->starLvImg[rank];
     }

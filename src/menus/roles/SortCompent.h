@@ -5,6 +5,7 @@
 #include "state/RoleType.h"
 
 class Image;
+class RolePortrait;
 class SpriteNumber;
 class Text;
 
@@ -16,6 +17,7 @@ public:
     List<Color> textColor;  // the outline of both texts, by rank
 
     // These may be left out.
+    Ref<RolePortrait> portrait;
     Ref<Image> starLvImg;
     Ref<SpriteNumber> fightNum;
     Ref<Object> fightUpAni;    // shown when the power has risen
