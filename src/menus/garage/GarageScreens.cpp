@@ -1,9 +1,8 @@
 #include "menus/garage/GarageScreens.h"
 
-#include "menus/garage/PanelPlaneUpdate.h"
-#include "menus/garage/PanelSelectPlane.h"
-#include "menus/garage/PanelSelectTank.h"
-#include "menus/garage/PanelTankUpdate.h"
+#include "menus/hubs/PanelSelectPlane.h"
+#include "menus/hubs/PanelSelectTank.h"
+#include "menus/hubs/UpgradeScreen.h"
 
 bool GarageScreens::IsHubShown() {
     return PanelSelectTank::bePanelActive() || PanelSelectPlane::bePanelActive();

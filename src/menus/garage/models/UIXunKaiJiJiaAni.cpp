@@ -1,5 +1,6 @@
 #include "engine/animation/Tween.h"
 #include "engine/reflect/Register.h"
+#include "engine/scene/Component.h"
 #include "menus/garage/models/SetAllActive.h"
 
 /// Receives the events of the merged mech's entrance, during which some parts stand in for others.
