@@ -1,5 +1,6 @@
 #include "engine/reflect/Register.h"
 #include "player/skills/SkillEffectPlacer.h"
+#include "player/tank/Player.h"
 #include "player/weapons/Combat.h"
 
 /// Places each set of its effects after that set's own delay.
@@ -10,7 +11,7 @@ public:
         List<Ref<Object>> Objs;
         float delayTime = 0;
         bool IsFollowBodyTF = false;  // CreatPoint::Self is BodyTF, not the caster
-        Ref<Object> BodyTF;
+        Ref<Object> BodyTF;           // the tank's body unless given
         float curDelayTime = 0;
     };
 
@@ -21,6 +22,7 @@ private:
     void OnEnable() override;
     void Update() override;
 
+    Object& OriginOf(const Spawn& spawn) const;
     void Show(const Spawn& spawn) const;
 };
 
@@ -47,8 +49,15 @@ void PlayerShowSkillEffect::Update() {
     }
 }
 
+Object& PlayerShowSkillEffect::OriginOf(const Spawn& spawn) const {
+    if (!spawn.IsFollowBodyTF) {
+        return Caster();
+    }
+    return spawn.BodyTF ? *spawn.BodyTF : *Player::self->MyTFBody;
+}
+
 void PlayerShowSkillEffect::Show(const Spawn& spawn) const {
-    const Vec3 point = PointOf(spawn, spawn.IsFollowBodyTF ? *spawn.BodyTF : Caster(), Owner().WorldScale().x);
+    const Vec3 point = PointOf(spawn, OriginOf(spawn), Owner().WorldScale().x);
     for (const Ref<Object>& effect : spawn.Objs) {
         Combat::Spawn(effect, point, RotationOf(spawn));
     }

@@ -206,7 +206,6 @@ void Player::EnterHardHurt() {
 }
 
 void Player::EnterSkill() {
-    myAnimator->SetInteger("SkillI", 0);
     int skill = 0;
     if (BeTransformRobot) {
         skill = IsInLockedFight() ? 0 : 1;
@@ -214,6 +213,7 @@ void Player::EnterSkill() {
     } else if (id == kDragonId && IsInLockedFight()) {
         skill = 1;
     }
+    myAnimator->SetInteger("SkillI", skill);
     MySkill[skill].SkillTF->Show();
 }
 

@@ -120,8 +120,9 @@ TEST_P(TankRoster, RecoversFromEveryBlowAndFromDeath) {
 }
 
 constexpr Form kForms[] = {
-    {"Blueberry", 0, false, false},  {"Chestnut", 1, false, true}, {"Minty", 2, false, true},
-    {"AduoDigger", 3, false, false}, {"AduoRobot", 3, true, true},
+    {"Blueberry", 0, false, false},  {"Chestnut", 1, false, true},   {"Minty", 2, false, true},
+    {"AduoDigger", 3, false, false}, {"AduoRobot", 3, true, true},   {"Dragon", 4, false, true},
+    {"DragonMecha", 4, true, true},  {"SwiftRacer", 5, false, true}, {"SwiftMech", 5, true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Forms, TankRoster, testing::ValuesIn(kForms), testing::PrintToStringParamName());
@@ -144,6 +145,21 @@ TEST_F(TankTest, AduoGrowsHerLimbsOneByOneEveryTime) {
         ASSERT_EQ(Player::self, &digger);
         EXPECT_TRUE(chassis->Find("Tracks")->IsShown());
         EXPECT_FALSE(chassis->Find("Growth")->IsShown());
+    }
+}
+
+TEST_F(TankTest, TheDragonChangesBackAndForthAndLeavesNoEffectOn) {
+    Data::self->curPlayerI = 4;
+    Arrive(R"("base": "tanks/tank4")");
+    for (const bool isMecha : {true, false, true, false}) {
+        ASSERT_TRUE(Player::self->TransfromDragonGod());
+        RunSeconds(1.5f);
+        Player& form = *Player::self;
+        ASSERT_EQ(form.BeTransformRobot, isMecha);
+        ASSERT_TRUE(form.SetControlSkill(0));
+        RunSeconds(4);
+        EXPECT_FALSE(form.MyTFBody->Find("Whirl")->IsShown());
+        EXPECT_FALSE(form.MyTFBody->Find("Charge")->IsShown());
     }
 }
 
