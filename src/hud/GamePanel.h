@@ -11,6 +11,7 @@ class Image;
 class Joystick;
 class TaskShow;
 enum class HitAniType;
+enum class TeachEnum;
 
 /// The HUD over a running level. Showing it begins the level's bookkeeping, and hiding it ends that.
 class GamePanel : public Component {
@@ -35,9 +36,10 @@ public:
     List<Ref<Object>> playerSkillBtn;
     List<Ref<Image>> playerSkillCDTmImage;  // their covers
     Ref<Object> skillTipAni;                // sits on a skill that is ready
-    Ref<Object> pauseObj;                   // the pause button
-    Ref<Object> stopPanel;                  // the pause dialog
-    Ref<Object> backMainMenuTip;            // its confirmation
+    Ref<Object> transformBar;
+    Ref<Object> pauseObj;         // the pause button
+    Ref<Object> stopPanel;        // the pause dialog
+    Ref<Object> backMainMenuTip;  // its confirmation
     Ref<TaskShow> taskShow;
     Ref<Object> taskTopShow;
     Ref<GameDoubleHit> gameDoubleHit;
@@ -99,6 +101,9 @@ public:
     /// Takes away the finger that points an idle beginner to the stick.
     void SetFreeTeachClose();
 
+    /// Whether that skill button has cooled down.
+    bool IsReady(int button) const;
+
     void AttackBtnDown();
     void AttackBtnUp() { isAttackBtnDown = false; }
     void SetReleaseSkills(int i);
@@ -120,8 +125,8 @@ public:
     void reStartGame();
     void GoBackCapter();
 
-    /// Silences the music and the voices, or lets them be heard again. With the sound switched off it does nothing.
-    static void SetHushed(bool isHushed);
+    /// Releases the dialog's pause, and lets the music be heard again.
+    void ClosePauseDialog();
 
 private:
     friend Registration<GamePanel>;
@@ -138,6 +143,10 @@ private:
     static void EndLevel();
     static bool IsSceneStart();
     static bool IsLessonSet();
+    static void SetHushed(bool isHushed);
+
+    /// Answers whether that lesson was being shown.
+    static bool EndLesson(TeachEnum step);
 
     // GamePanelControls.cpp
     void ShowTaughtButtons();
@@ -152,7 +161,8 @@ private:
     void StartCooldown(int button, float& remaining, float length);
     void UpdateSkillTip();
     void ChooseSkillTip();
-    bool IsReady(int button) const;
+    void MoveSkillTip(int button);
+    void SetTransformFrozen(bool isFrozen);
 
     // The full cooldowns, in seconds.
     List<float> playerSkillCD;

@@ -191,6 +191,7 @@ public:
     void SetAttract(float tm);
 
     void SetFlyModel();
+    void SetFlySkill() { NotYetWritten("FollowC::SetFlySkill"); }
     void SetFlyControl(bool hasControl);
     void SetCanShoot(bool canShoot);
     void RemoveAllVirus();
