@@ -161,7 +161,9 @@ void GamePanel::ResetLayout() {
 }
 
 void GamePanel::BeginStory() {
-    StoryDialogMgr::self->SetInit();
+    if (StoryDialogMgr::self) {
+        StoryDialogMgr::self->SetInit();
+    }
     if (Data::self->endlessMode) {
         PanelStoryDialog::OpenPanel(kEndlessStory, DialogPath::Path_EndLessStart);
         return;

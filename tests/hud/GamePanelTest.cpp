@@ -1,0 +1,173 @@
+#include "hud/GamePanel.h"
+
+#include "engine/platform/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiProbe.h"
+#include "flow/chapters/ChapterMgr.h"
+#include "framework/time/TimeScale.h"
+#include "framework/widgets/SpriteNumber.h"
+#include "hud/widgets/BossHp.h"
+#include "hud/widgets/GameDoubleHit.h"
+#include "player/plane/FollowC.h"
+#include "player/tank/Player.h"
+#include "tests/game_support/LevelTest.h"
+
+namespace {
+
+constexpr int kWaveChapter = 5;
+
+class GamePanelTest : public LevelTest {
+protected:
+    GamePanelTest() { StartLevel(kWaveChapter); }
+
+    static GamePanel& Hud() { return *GamePanel::self; }
+    static Ref<Object> Part(std::string_view path) { return Hud().Owner().Find(path); }
+
+    void Press(Object& button) {
+        ASSERT_TRUE(button.IsShown()) << button.Path();
+        Input::InjectPress(UiProbe::ScreenRect(button)->Center());
+        RunFrames(3);
+    }
+
+    void Tap(Object& button) {
+        Press(button);
+        Input::InjectRelease();
+        RunSeconds(0.6f);
+    }
+};
+
+TEST_F(GamePanelTest, TheMouseAndTheKeysWorkTogether) {
+    const float start = Player::self->Owner().Position().z;
+    Input::InjectKey(Key::D, true);
+    Press(*Hud().attackBtn);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Player::self->isAttack);
+    EXPECT_GT(Player::self->Owner().Position().z, start + 1);
+    Input::InjectKey(Key::D, false);
+    Input::InjectRelease();
+    RunFrames(3);
+    EXPECT_FALSE(Player::self->isAttack);
+    EXPECT_FALSE(Player::self->isMove);
+
+    Input::InjectKey(Key::J, true);
+    RunFrames(3);
+    EXPECT_TRUE(Player::self->isAttack);
+    Input::InjectKey(Key::J, false);
+}
+
+TEST_F(GamePanelTest, ASkillCoolsDownUnderItsCoverAndWithoutAPlaneBothButtonsShareIt) {
+    FollowC::self->Owner().Destroy();
+    RunFrames(2);
+    Tap(*Hud().playerSkillBtn[GamePanel::kPlaneSkill]);
+    const float left = Hud().playerSkillIsInCD[0];
+    EXPECT_GT(left, 0);
+    EXPECT_EQ(Hud().followCSkillIsInCD[0], left);
+    EXPECT_GT(Hud().playerSkillCDTmImage[GamePanel::kTankSkill]->FillAmount(), 0.5f);
+
+    Tap(*Hud().playerSkillBtn[GamePanel::kTankSkill]);
+    EXPECT_LT(Hud().playerSkillIsInCD[0], left);
+    RunSeconds(left);
+    EXPECT_TRUE(Hud().IsReady(GamePanel::kTankSkill));
+    EXPECT_EQ(Hud().playerSkillCDTmImage[GamePanel::kPlaneSkill]->FillAmount(), 0);
+}
+
+TEST_F(GamePanelTest, PausingAndGivingUpKeepThePauseCountInBalance) {
+    Tap(*Hud().pauseObj);
+    Hud().FoucsStopGame();
+    EXPECT_TRUE(TimeScale::GetCurIsPause());
+    Tap(*Part("PauseDialog/Card/Leave"));
+    Tap(*Part("GiveUp/Card/Stay"));
+    Tap(*Part("PauseDialog/Card/Continue"));
+    EXPECT_FALSE(TimeScale::GetCurIsPause());
+
+    UiMgr::self->PanelAction.Last()();
+    RunSeconds(0.6f);
+    Tap(*Part("PauseDialog/Card/Leave"));
+    Tap(*Part("GiveUp/Card/Retreat"));
+    RunUntil([] { return !GamePanel::bePanelActive(); });
+    EXPECT_FALSE(TimeScale::GetCurIsPause());
+    EXPECT_FALSE(Data::self->beGameRunning);
+}
+
+TEST_F(GamePanelTest, SteppingAsideLeavesTheLevelsBookkeepingAlone) {
+    Data& data = *Data::self;
+    data.curReviveNum = 2;
+    data.tryLastPlayerI = 3;
+    const int backActions = UiMgr::self->PanelAction.Count();
+    Hud().SetAside(true);
+    EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions - 1);
+    Hud().SetAside(false);
+    EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
+    EXPECT_EQ(data.curReviveNum, 2);
+    EXPECT_EQ(data.curPlayerI, 0);
+    EXPECT_FALSE(data.beBtnDisable);
+
+    Hud().SetAside(true);
+    GamePanel::ClosePanel();
+    EXPECT_EQ(data.curPlayerI, 3);
+    EXPECT_FALSE(data.beGameRunning);
+}
+
+TEST_F(GamePanelTest, AnEndlessRunDoesNotWaitForTheSecondChaptersLesson) {
+    for (const bool isEndless : {false, true}) {
+        GamePanel::ClosePanel();
+        Data::self->selectChapterI = 1;
+        Data::self->endlessMode = isEndless;
+        GamePanel::OpenPanel();
+        EXPECT_EQ(Hud().playerSkillBtn[GamePanel::kTankSkill]->IsActive(), isEndless);
+    }
+}
+
+TEST_F(GamePanelTest, TheComboDisplaysRecoverFromALevelLeftInTheirMiddle) {
+    Hud().showHitAni(HitAniType::CZ, {});
+    GamePanel::ClosePanel();
+    GamePanel::OpenPanel();
+    Hud().showHitAni(HitAniType::ZLH, {});
+    EXPECT_TRUE(Hud().gameDoubleHit->hitAni->Owner().IsShown());
+    RunUntil([] { return Part("Displays/Combo/Counter/Glow")->IsActive(); }, 1);
+    RunUntil([] { return !Part("Displays/Combo/Counter/Glow")->IsActive(); }, 2);
+}
+
+TEST_F(GamePanelTest, TheBossBarStacksItsBars) {
+    struct Case {
+        int hp;
+        std::string percent;
+        int count;
+        float top;
+        float bottom;
+    };
+    const BossHp& bar = *Hud().bossHp;
+    for (const Case& row : {Case{3000, "100%", 3, 0, 1}, {2500, "83%", 3, 0.5f, 1}, {250, "8%", 1, 0, 0.25f}}) {
+        Hud().showBossHp(row.hp, 1000, 3000, ChapterBossEnum::Boss_玩具国王);
+        EXPECT_EQ(bar.hpB->text, row.percent);
+        EXPECT_EQ(bar.hpLanNums->nums, row.count);
+        EXPECT_EQ(bar.hpTop->Owner().IsShown() ? bar.hpTop->FillAmount() : 0, row.top);
+        EXPECT_EQ(bar.hpBottom->FillAmount(), row.bottom);
+    }
+    Hud().showBossHp(0, 1000, 3000, ChapterBossEnum::Boss_玩具国王);
+    EXPECT_FALSE(bar.Owner().IsShown());
+}
+
+TEST_F(GamePanelTest, TheGoalBarCountsWavesDownToOne) {
+    for (const auto& [wave, left] : {std::pair{0, 5}, {2, 4}, {9, 1}}) {
+        ChapterMgr::self->CurResucedEnemyWaveNum = wave;
+        RunFrames(1);
+        EXPECT_EQ(Part("Displays/GoalBar/Waves/Count")->Get<SpriteNumber>()->nums, left);
+    }
+}
+
+TEST_F(GamePanelTest, AChapterIsWonOnceAndCannotBePausedAfterwards) {
+    Hud().showGameWin();
+    EXPECT_TRUE(Part("Missions/Win")->IsShown());
+    const float playTime = Data::self->passGameUseTime;
+    Data::self->beBtnDisable = false;
+    Hud().stopGame();
+    EXPECT_FALSE(Hud().stopPanel->IsShown());
+    RunUntil([] { return !Part("Missions/Win")->IsShown(); });
+    Hud().showGameWin();
+    EXPECT_FALSE(Part("Missions/Win")->IsShown());
+    EXPECT_EQ(Data::self->passGameUseTime, playTime);
+}
+
+}  // namespace
