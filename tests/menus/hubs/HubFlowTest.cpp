@@ -1,0 +1,204 @@
+#include "framework/widgets/SpriteNumber.h"
+#include "menus/garage/PanelCarport.h"
+#include "menus/hubs/UpgradeScreen.h"
+#include "menus/roles/SortCompent.h"
+#include "services/sdk/TarvelManager.h"
+#include "state/items/LItemManager.h"
+#include "tests/menus/hubs/HubTest.h"
+
+namespace {
+
+using HubFlowTest = HubTest;
+
+TEST_F(HubFlowTest, StartAndBackLeadThroughBothHubs) {
+    Start();
+    const int backActions = UiMgr::self->PanelAction.Count();
+    OpenHub(kTank, 0);
+    Tap("Start");
+    EXPECT_TRUE(PanelSelectPlane::bePanelActive());
+    EXPECT_EQ(PanelCarport::self->curShwoType, kPlane);
+    Tap("Upgrade");
+    EXPECT_TRUE(PanelPlaneUpdate::bePanelActive());
+    Tap("Back");
+    Tap("Back");
+    EXPECT_TRUE(PanelSelectTank::bePanelActive());
+    EXPECT_EQ(PanelCarport::self->curShwoType, kTank);
+    EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions + 1);
+    PressBackKey();
+    EXPECT_FALSE(PanelCarport::self->Owner().IsShown());
+    EXPECT_TRUE(HasOpened("PanelMainMenu"));
+
+    OpenHub(kPlane, 0);
+    Tap("Start");
+    EXPECT_FALSE(PanelCarport::self->Owner().IsShown());
+    EXPECT_TRUE(HasOpened("PanelSelectChapter"));
+}
+
+TEST_F(HubFlowTest, TheWayBackToTheChaptersSurvivesAnUpgradeAndDropsAnUnownedRole) {
+    Start();
+    OpenHub(kTank, 0, true);
+    Tap("Upgrade");
+    Tap("Right");
+    Tap("Back");
+    EXPECT_EQ(Selection(kTank), 1);
+    Tap("Back");
+    EXPECT_EQ(Selection(kTank), 0);
+    EXPECT_TRUE(HasOpened("PanelSelectChapter"));
+}
+
+TEST_F(HubFlowTest, TheCarouselWrapsAndTakesNoClicksWhileItMoves) {
+    Start();
+    for (const RoleType type : {kTank, kPlane}) {
+        OpenHub(type, 0);
+        Tap("Left", 0.55f);
+        Tap("Left");
+        EXPECT_EQ(Selection(type), Data::RoleCount(type) - 1);
+        EXPECT_EQ(TextOf("Name"), "迅铠合体机甲");
+        EXPECT_TRUE(Shown("UnLock/Details"));
+        Tap("Right");
+        EXPECT_EQ(Selection(type), 0);
+        EXPECT_EQ(PanelCarport::self->CarportOf(type).roleI, 0);
+    }
+}
+
+TEST_F(HubFlowTest, ClosingDuringARoleChangeBringsTheCarportHome) {
+    Start();
+    for (const RoleType type : {kTank, kPlane}) {
+        OpenHub(type, 0);
+        const CarportRoles& carport = PanelCarport::self->CarportOf(type);
+        const Vec3 home = carport.Owner().Position();
+        Tap("Upgrade");
+        Tap("Right", 0.1f);
+        PressBackKey();
+        EXPECT_THAT(carport.Owner().Position(), IsNear(home));
+        EXPECT_EQ(carport.roleI, 1);
+        Tap("Left");
+        EXPECT_EQ(Selection(type), 0);
+    }
+}
+
+TEST_F(HubFlowTest, OpeningTurnsToThePushedRoleOrOnceToTheBest) {
+    Start();
+    const auto reopen = [](bool fromUpgrade) { PanelSelectTank::OpenPanel(false, fromUpgrade, false, true); };
+    TarvelManager::GetInstance().bePopRole = true;
+    GameDataSave::AddPassChapterI(4, true);
+    reopen(true);
+    EXPECT_EQ(Selection(kTank), 0);
+    reopen(false);
+    EXPECT_NE(Selection(kTank), 0);
+
+    for (int tank = 1; tank < Data::MaxPlayer; ++tank) {
+        GameDataSave::BuyRole(kTank, tank);
+    }
+    Data::self->beChangeRole1 = true;
+    Selection(kTank) = 0;
+    reopen(false);
+    EXPECT_EQ(Selection(kTank), 5);
+    Selection(kTank) = 2;
+    reopen(false);
+    EXPECT_EQ(Selection(kTank), 2);
+}
+
+TEST_F(HubFlowTest, TheRepairSwitchTradesTheRepairButtonForTheHighestLevel) {
+    struct Case {
+        bool isSwitchOn;
+        bool isDamaged;
+        int level;
+        bool showsRepair;
+    };
+    Start();
+    for (const Case& row : {Case{false, false, 1, true}, Case{true, false, 1, false}, Case{true, true, 1, true},
+                            Case{true, false, 30, true}}) {
+        TarvelManager::GetInstance().beRepairBtn = row.isSwitchOn;
+        LItemManager::Instance().UpgradeItemTo(ItemID::Role1_T, row.level);
+        Data::SavePlayer& tank = Data::self->SaveOf(kTank, 0);
+        tank.Hp = tank.MaxHp - (row.isDamaged ? 1 : 0);
+        OpenHub(kTank, 0);
+        EXPECT_EQ(static_cast<bool>(Shown("Repair")), row.showsRepair);
+        EXPECT_NE(static_cast<bool>(Shown("MaxLevel")), row.showsRepair);
+        EXPECT_TRUE(Shown("Upgrade"));
+        EXPECT_EQ(static_cast<bool>(Shown("Upgrade/Alert")), row.level < 30);
+    }
+}
+
+TEST_F(HubFlowTest, OfflineAnUnownedRoleFallsBackToTheFirst) {
+    Start(R"({"online": false})");
+    OpenHub(kPlane, 2);
+    Tap("Start");
+    EXPECT_TRUE(PanelSelectPlane::bePanelActive());
+    EXPECT_EQ(Selection(kPlane), 0);
+    EXPECT_FALSE(HasOpened("PanelBuyRoleTips"));
+}
+
+TEST_F(HubFlowTest, TheTopBarFollowsThePurseAndRefusesEnergyWhenFull) {
+    Start();
+    SetItemCount(kDiamonds, 12);
+    SetItemCount(ItemID::Physical, 5);
+    OpenHub(kTank, 0);
+    SetItemCount(kCoins, 3456);
+    EXPECT_EQ(TextOf("TopBar/Diamonds/Value"), "12");
+    EXPECT_EQ(TextOf("TopBar/Coins/Value"), "3456");
+    Tap("Energy");
+    EXPECT_FALSE(HasOpened("PanelHeartTips"));
+    SetItemCount(ItemID::Physical, 4);
+    Tap("Energy");
+    EXPECT_TRUE(HasOpened("PanelHeartTips"));
+}
+
+TEST_F(HubFlowTest, ThePlateCountsUpToWhatAnUnownedRoleCouldBecome) {
+    Start();
+    OpenHub(kTank, 0);
+    const auto power = [] { return PanelSelectTank::self->sortCompent->fightNum->nums; };
+    EXPECT_EQ(power(), 1100);
+    Tap("Right", 0.6f);
+    EXPECT_THAT(power(), testing::AllOf(testing::Gt(1100), testing::Lt(5640)));
+    RunSeconds(kSettleSeconds);
+    EXPECT_EQ(power(), 5640);
+    EXPECT_TRUE(Shown("Rising"));
+    Tap("Left", 2);
+    EXPECT_EQ(power(), 1100);
+    EXPECT_FALSE(Shown("Rising"));
+}
+
+/// A button of a hub, and the panel that it opens.
+struct Door {
+    const char* name;
+    Role role;
+    const char* button;
+    const char* opens;
+    bool isSpecialUser = false;
+    int diamonds = 0;
+};
+
+class HubDoorTest : public HubTest, public testing::WithParamInterface<Door> {};
+
+TEST_P(HubDoorTest, OpensItsPanel) {
+    const Door& door = GetParam();
+    Start(R"({"online": true})");
+    Data::self->isSimulateSpecialUser = door.isSpecialUser;
+    TarvelManager::GetInstance().beRepairBtn = true;
+    SetItemCount(kDiamonds, door.diamonds);
+    OpenHub(door.role.roleType, door.role.roleI);
+    Tap(door.button);
+    EXPECT_TRUE(HasOpened(door.opens));
+}
+
+const Door kDoors[] = {
+    {"Treasure", {RoleType::T_Tank, 0}, "Treasure", "PanelLucky"},
+    {"Vip", {RoleType::T_Plane, 0}, "Vip", "PanelVip"},
+    {"TankPack", {RoleType::T_Tank, 0}, "Pack", "PanelGiftRole1CJ"},
+    {"PlanePack", {RoleType::T_Plane, 0}, "Pack", "PanelGiftRole2WD"},
+    {"Coins", {RoleType::T_Tank, 0}, "TopBar/Coins", "PanelGameShop"},
+    {"Diamonds", {RoleType::T_Plane, 0}, "TopBar/Diamonds", "PanelGameShop"},
+    {"SpecialMaxLevel", {RoleType::T_Tank, 0}, "MaxLevel", "PanelGiftNoNormal", true, 500},
+    {"StartShort", {RoleType::T_Tank, 1}, "Start", "PanelBuyRoleTips"},
+    {"StartForMoney", {RoleType::T_Plane, 3}, "Start", "PanelBuyRoleTips"},
+    {"SpecialStartWithEnough", {RoleType::T_Tank, 1}, "Start", "PanelBuyRoleTips", true, 60},
+    {"SpecialStartShort", {RoleType::T_Tank, 1}, "Start", "PanelGiftNoNormal", true, 59},
+    {"SpecialStartOnCrossover", {RoleType::T_Plane, 6}, "Start", "PanelTryUseRole", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Doors, HubDoorTest, testing::ValuesIn(kDoors),
+                         [](const testing::TestParamInfo<Door>& row) { return row.param.name; });
+
+}  // namespace

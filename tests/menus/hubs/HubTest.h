@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Settings.h"
+#include "engine/reflect/ClassInfo.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiProbe.h"
+#include "menus/hubs/PanelSelectPlane.h"
+#include "menus/hubs/PanelSelectTank.h"
+#include "state/GameDataSave.h"
+#include "tests/game_support/GameTest.h"
+
+/// The game with its garage, worked by taps. It is online, and has no videos unless the settings say so.
+class HubTest : public UnbootedGameTest {
+protected:
+    static constexpr int kDiamonds = 1;
+    static constexpr int kCoins = 2;
+    static constexpr RoleType kTank = RoleType::T_Tank;
+    static constexpr RoleType kPlane = RoleType::T_Plane;
+    static constexpr auto kNoVideos = R"({"online": true, "host": {"returns": {"getVideoPosInfo": ""}}})";
+
+    /// Longer than any intro, role change or the click gate.
+    static constexpr float kSettleSeconds = 1.2f;
+
+    void Start(const std::string& settings = kNoVideos) {
+        Settings::Apply(Json::Parse(settings));
+        Boot();
+        Templates::Build("garage/Garage", Json());
+        RunFrames(2);
+    }
+
+    static int& Selection(RoleType type) { return type == kTank ? Data::self->curPlayerI : Data::self->curFollowCI; }
+
+    /// Closes all panels, and opens the hub on that role.
+    void OpenHub(RoleType type, int roleI, bool fromChapters = false) {
+        for (const Ref<StackedPanel>& panel : UiMgr::self->uiCanvas->GetAllInChildren<StackedPanel>()) {
+            panel->Owner().Hide();
+        }
+        Selection(type) = roleI;
+        if (type == kTank) {
+            PanelSelectTank::OpenPanel(fromChapters, true, false, true);
+        } else {
+            PanelSelectPlane::OpenPanel(fromChapters, true, false, true);
+        }
+        RunSeconds(kSettleSeconds);
+    }
+
+    /// The last shown object whose path ends so; empty if there is none.
+    static Ref<Object> Shown(const std::string& path) {
+        Ref<Object> found;
+        UiMgr::self->uiCanvas->Visit(Hidden::Skip, [&](Object& object) {
+            found = object.PathEndsWith(path) ? &object : found;
+            return true;
+        });
+        return found;
+    }
+
+    static std::string TextOf(const std::string& path) { return Shown(path) ? Shown(path)->Get<Text>()->text : ""; }
+
+    void Tap(const std::string& path, float thenWait = kSettleSeconds) {
+        const Ref<Object> button = Shown(path);
+        ASSERT_TRUE(button) << path << " is hidden";
+        const Vec2 centre = UiProbe::ScreenRect(*button)->Center();
+        ASSERT_TRUE(UiProbe::Reaches(centre, *button)) << path << " is covered";
+        Input::InjectPress(centre);
+        RunFrames(1);
+        Input::InjectRelease();
+        RunFrames(1);
+        RunSeconds(thenWait);
+    }
+
+    void PressBackKey() {
+        Input::InjectKey(Key::Escape, true);
+        RunFrames(1);
+        Input::InjectKey(Key::Escape, false);
+        RunSeconds(kSettleSeconds);
+    }
+
+    /// Whether a panel of that class is shown, or its stand-in has been asked to open.
+    bool HasOpened(const std::string& className) const {
+        const auto isWanted = [&](const Ref<Component>& part) { return part->Class().Name() == className; };
+        return LogContains("not yet written: " + className + "::OpenPanel") ||
+               std::ranges::any_of(UiMgr::self->uiCanvas->GetAllInChildren<Component>(), isWanted);
+    }
+};
