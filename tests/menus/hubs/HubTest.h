@@ -11,6 +11,7 @@
 #include "menus/hubs/PanelSelectTank.h"
 #include "state/GameDataSave.h"
 #include "tests/game_support/GameTest.h"
+#include "tests/menus/hubs/BareGarage.h"
 
 /// The game with its garage, worked by taps. It is online, and has no videos unless the settings say so.
 class HubTest : public UnbootedGameTest {
@@ -27,7 +28,11 @@ protected:
     void Start(const std::string& settings = kNoVideos) {
         Settings::Apply(Json::Parse(settings));
         Boot();
-        Templates::Build("garage/Garage", Json());
+        WriteContent("templates/bare_role.json", BareGarage::kModel);
+        const Ref<Object> model = Templates::Find("bare_role");
+        Data::self->UiRole_Tank = List<Ref<Object>>(Data::MaxPlayer, model);
+        Data::self->UiRole_Plane = List<Ref<Object>>(Data::MaxFollowC, model);
+        Spawn(BareGarage::kGarage);
         RunFrames(2);
     }
 

@@ -3,6 +3,7 @@
 #include "playtest/Gallery.h"
 #include "playtest/Playtest.h"
 #include "playtest/Studio.h"
+#include "playtest/gallery/LivePanel.h"
 
 namespace {
 
@@ -24,7 +25,10 @@ void AddModels(Playtest& game, Gallery& gallery) {
 
 void AddPanels(Playtest& game, Gallery& gallery) {
     for (const std::string& name : Content::Names("panels", ".json")) {
-        gallery.Add(Split(name, "/").Last(), [&] { return Photograph(game, name, kOpeningSeconds); });
+        const std::string panel = Split(name, "/").Last();
+        if (!LivePanel::Exists(panel)) {
+            gallery.Add(panel, [&] { return Photograph(game, name, kOpeningSeconds); });
+        }
     }
 }
 
