@@ -10,6 +10,7 @@
 #include "menus/hubs/PanelSelectPlane.h"
 #include "menus/hubs/PanelSelectTank.h"
 #include "state/GameDataSave.h"
+#include "state/items/ItemID.h"
 #include "tests/game_support/GameTest.h"
 #include "tests/menus/hubs/BareGarage.h"
 
