@@ -1,3 +1,5 @@
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
 #include "framework/widgets/SpriteNumber.h"
 #include "menus/garage/PanelCarport.h"
 #include "menus/hubs/UpgradeScreen.h"
@@ -158,6 +160,32 @@ TEST_F(HubFlowTest, ThePlateCountsUpToWhatAnUnownedRoleCouldBecome) {
     Tap("Left", 2);
     EXPECT_EQ(power(), 1100);
     EXPECT_FALSE(Shown("Rising"));
+}
+
+TEST_F(HubFlowTest, NoButtonIsCoveredOrCutOffOnAnyScreenShape) {
+    Start();
+    const auto expectAllInReach = [] {
+        for (const Ref<Button>& button : UiMgr::self->uiCanvas->GetAllInChildren<Button>()) {
+            const Rect rect = *UiProbe::ScreenRect(button->Owner());
+            const Rect screen{Vec2(0), Screen::Size()};
+            SCOPED_TRACE(fmt::format("{} at {}", button->Owner().Path(), Screen::Aspect()));
+            EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max));
+            EXPECT_TRUE(UiProbe::Reaches(rect.Center(), button->Owner()));
+        }
+    };
+    for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
+        Screen::SetMode(ScreenMode::Parse(size));
+        for (const RoleType type : {kTank, kPlane}) {
+            OpenHub(type, 0);
+            expectAllInReach();
+            Tap("Upgrade");
+            expectAllInReach();
+            Tap("Left");
+            expectAllInReach();
+            Tap("Back");
+            expectAllInReach();
+        }
+    }
 }
 
 /// A button of a hub, and the panel that it opens.

@@ -9,10 +9,10 @@
 #include "engine/ui/UiProbe.h"
 #include "menus/hubs/PanelSelectPlane.h"
 #include "menus/hubs/PanelSelectTank.h"
+#include "services/sdk/TarvelManager.h"
 #include "state/GameDataSave.h"
 #include "state/items/ItemID.h"
 #include "tests/game_support/GameTest.h"
-#include "tests/menus/hubs/BareGarage.h"
 
 /// The game with its garage, worked by taps. It is online, and has no videos unless the settings say so.
 class HubTest : public UnbootedGameTest {
@@ -29,12 +29,9 @@ protected:
     void Start(const std::string& settings = kNoVideos) {
         Settings::Apply(Json::Parse(settings));
         Boot();
-        WriteContent("templates/bare_role.json", BareGarage::kModel);
-        const Ref<Object> model = Templates::Find("bare_role");
-        Data::self->UiRole_Tank = List<Ref<Object>>(Data::MaxPlayer, model);
-        Data::self->UiRole_Plane = List<Ref<Object>>(Data::MaxFollowC, model);
-        Spawn(BareGarage::kGarage);
+        Templates::Build("garage/PanelCarport", Json());
         RunFrames(2);
+        TarvelManager::GetInstance().bePopRole = false;
     }
 
     static int& Selection(RoleType type) { return type == kTank ? Data::self->curPlayerI : Data::self->curFollowCI; }

@@ -65,7 +65,7 @@ protected:
         OpenHub(type, way.place == Place::UpgradeScreen ? 0 : roleI);
         if (way.place == Place::UpgradeScreen) {
             Tap("Upgrade");
-            while (Selection(type) != roleI && !HasFailure()) {
+            for (int step = 0; step < roleI; ++step) {
                 Tap("Right");
             }
         } else if (way.place == Place::Dialog) {

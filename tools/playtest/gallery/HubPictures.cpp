@@ -10,19 +10,21 @@
 
 namespace {
 
+constexpr float kEntranceSeconds = 1.5f;
+
 template <class Hub>
-void OpenHub(Playtest&) {
+void OpenHub(Playtest& game) {
     Hub::OpenPanel(false, false, false, true);
 
     // An earlier picture may have left the camera in the upgrade view.
     const bool isTank = Hub::self->roleType == RoleType::T_Tank;
     PanelCarport::self->setCameraMoveChange(isTank ? CameraMoveType::坦克界面 : CameraMoveType::飞机界面);
+    game.RunFor(kEntranceSeconds);
 }
 
 template <class Hub>
 void OpenUpgrade(Playtest& game) {
     OpenHub<Hub>(game);
-    game.RunFor(1);
     Hub::self->roleButtons->BtnLoadProperty();
 }
 

@@ -7,6 +7,7 @@
 #include "framework/ui/Panel.h"
 #include "playtest/Gallery.h"
 #include "playtest/Playtest.h"
+#include "services/sdk/TarvelManager.h"
 #include "state/GameDataSave.h"
 
 namespace {
@@ -24,6 +25,7 @@ void EnterMenus(Playtest& game) {
         Templates::Build("boot/Kept", Json());
         game.LoadScene("UIScene");
         GameDataSave::ReadGameData();
+        TarvelManager::GetInstance().bePopRole = false;
     }
     for (const Ref<StackedPanel>& panel : UiMgr::self->uiCanvas->GetAllInChildren<StackedPanel>()) {
         panel->Owner().Hide();
