@@ -33,6 +33,14 @@ constexpr float kReturnSeconds = 0.5f;  // without clicks, after the plane hub
 constexpr float kVideoGiftDelay = 0.5f;
 constexpr int kFirstCard = 1001;
 
+/// If the panel does not open the hub comes back, so that the player is never left without a screen.
+void OpenInPlaceOfHub(const std::string& panelName) {
+    UiMgr::self->OpenPanel(panelName);
+    if (!UiMgr::self->IsPanelOpen(panelName)) {
+        PanelSelectTank::OpenPanel(PanelSelectTank::self->showSelectChapter, true, false, true);
+    }
+}
+
 }  // namespace
 
 void PanelSelectTank::OnOpened() {
@@ -105,17 +113,16 @@ void PanelSelectTank::BtnBack() {
 
 void PanelSelectTank::ShowCardPanel() {
     exitPanel();
-    UiMgr::self->OpenPanel("CardPanel2", [] {
-        const int unclaimed = MyDataSup::GetNotRewardCard();
-        CardPanel2::CurShowCardID = unclaimed != 0 ? unclaimed : kFirstCard;
-    });
+    const int unclaimed = MyDataSup::GetNotRewardCard();
+    CardPanel2::CurShowCardID = unclaimed != 0 ? unclaimed : kFirstCard;
+    OpenInPlaceOfHub("CardPanel2");
 }
 
 void PanelSelectTank::ShowPartnerPanel() {
     exitPanel();
     PanelCarport::self->SetPortCamera(false);
     PartnerPort::SetPartnerScene(true);
-    UiMgr::self->OpenPanel("PartnerPanel");
+    OpenInPlaceOfHub("PartnerPanel");
 }
 
 void PanelSelectTank::BuyPlayerGift() {

@@ -63,6 +63,30 @@ TEST_F(HubFlowTest, TheCarouselWrapsAndTakesNoClicksWhileItMoves) {
     }
 }
 
+TEST_F(HubFlowTest, AFlickToTheLeftBringsTheNextRole) {
+    Start();
+    OpenHub(kTank, 0);
+    const Vec2 centre = UiProbe::ScreenRect(*Shown("Swipe"))->Center();
+    Input::InjectPress(centre);
+    for (int step = 1; step <= 2; ++step) {
+        RunFrames(1);
+        Input::InjectMove(centre - Vec2(130 * step, 0));
+    }
+    RunFrames(1);
+    Input::InjectRelease();
+    RunSeconds(kSettleSeconds);
+    EXPECT_EQ(Selection(kTank), 1);
+}
+
+TEST_F(HubFlowTest, TheCollectionsDoorsNeverLeaveAnEmptyScreen) {
+    Start();
+    for (const char* door : {"Doors/Cards", "Doors/Partners"}) {
+        OpenHub(kTank, 0);
+        Tap(door);
+        EXPECT_FALSE(UiProbe::Tappable().empty()) << door;
+    }
+}
+
 TEST_F(HubFlowTest, ClosingDuringARoleChangeBringsTheCarportHome) {
     Start();
     for (const RoleType type : {kTank, kPlane}) {
