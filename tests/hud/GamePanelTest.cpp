@@ -1,12 +1,15 @@
 #include "hud/GamePanel.h"
 
 #include "engine/platform/Input.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiProbe.h"
+#include "flow/boot/PanelLoading.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "framework/time/TimeScale.h"
 #include "framework/widgets/SpriteNumber.h"
+#include "hud/LevelExit.h"
 #include "hud/widgets/BossHp.h"
 #include "hud/widgets/GameDoubleHit.h"
 #include "player/plane/FollowC.h"
@@ -85,9 +88,19 @@ TEST_F(GamePanelTest, PausingAndGivingUpKeepThePauseCountInBalance) {
     RunSeconds(0.6f);
     Tap(*Part("PauseDialog/Card/Leave"));
     Tap(*Part("GiveUp/Card/Retreat"));
-    RunUntil([] { return !GamePanel::bePanelActive(); });
     EXPECT_FALSE(TimeScale::GetCurIsPause());
+    EXPECT_TRUE(Data::self->isGameOver);
+    EXPECT_TRUE(UiMgr::self->panelLoading->Owner().IsShown());
+}
+
+TEST_F(GamePanelTest, LeavingUnloadsTheLevelAndOpensTheMenuAfterItsOwnPanelHasClosed) {
+    const int backActions = UiMgr::self->PanelAction.Count();
+    bool isMenuOpen = false;
+    Hud().Run(LevelExit::StartGoBackCapter(GamePanel::ClosePanel, [&] { isMenuOpen = !GamePanel::bePanelActive(); }));
+    RunUntil([&] { return isMenuOpen; });
+    EXPECT_EQ(Scenes::Current(), "Clear");
     EXPECT_FALSE(Data::self->beGameRunning);
+    EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions - 1);
 }
 
 TEST_F(GamePanelTest, SteppingAsideLeavesTheLevelsBookkeepingAlone) {
