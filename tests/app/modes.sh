@@ -23,6 +23,7 @@ fails "${playtest[@]}" view models/hopper none.png --state Swim | grep '"error":
 
 "${playtest[@]}" gallery pictures --match PanelSample | grep '"pictures":1,"faults":0'
 test -s pictures/PanelSample.png
+"${playtest[@]}" gallery pictures --match Panel | grep '"faults":0'
 
 echo '{ "Modle": [] }' >content/models/misspelt.json
 fails "${playtest[@]}" check | grep '"errors":\[.*models/misspelt.json: Modle.*"unplaced":\['

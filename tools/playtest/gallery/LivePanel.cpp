@@ -4,10 +4,14 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "flow/boot/BareBoot.h"
 #include "framework/ui/Panel.h"
+#include "playtest/ChapterStart.h"
 #include "playtest/Gallery.h"
 #include "playtest/Playtest.h"
 #include "services/sdk/TarvelManager.h"
+#include "state/Data.h"
 #include "state/GameDataSave.h"
 
 namespace {
@@ -24,8 +28,13 @@ void EnterMenus(Playtest& game) {
     if (!UiMgr::self) {
         Templates::Build("boot/Kept", Json());
         game.LoadScene("UIScene");
+        HandInPools(*World::Find("UiPool"), *World::Find("ObjectPool"), *World::Find("PathPool"));
         GameDataSave::ReadGameData();
         TarvelManager::GetInstance().bePopRole = false;
+    }
+    if (Data::self->beGameRunning) {
+        LeaveLevel();
+        game.LoadScene("Clear");
     }
     for (const Ref<StackedPanel>& panel : UiMgr::self->uiCanvas->GetAllInChildren<StackedPanel>()) {
         panel->Owner().Hide();
