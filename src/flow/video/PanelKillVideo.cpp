@@ -1,17 +1,9 @@
 #include "flow/video/PanelKillVideo.h"
 
-#include <utility>
-
 #include "engine/reflect/Register.h"
-#include "framework/time/TimeScale.h"
-#include "framework/ui/UiMgr.h"
 
-REGISTER(PanelKillVideo, Component);
+REGISTER(PanelKillVideo, CutScenePanel);
 
-void PanelKillVideo::Update() {
-    if (const auto action = std::exchange(videoSuccessCall, nullptr)) {
-        action();
-    }
-    TimeScale::SetPause(false);
-    UiMgr::self->HidePanel("PanelKillVideo");
+void PanelKillVideo::End() {
+    Close(videoSuccessCall, "PanelKillVideo");
 }

@@ -2,16 +2,19 @@
 
 #include "engine/platform/Settings.h"
 #include "engine/reflect/Register.h"
+#include "framework/sound/SoundEffectMgr.h"
 #include "framework/time/TimeScale.h"
 #include "framework/ui/UiMgr.h"
 #include "hud/GamePanel.h"
 #include "services/ads/VideoPlayerManager.h"
+#include "state/storage/SaveDataManager.h"
 
-REGISTER(PanelTranformVideo, Component);
+REGISTER(PanelTranformVideo, CutScenePanel, FIELDS(JumpObj), CALLS(ClickJump));
 
 namespace {
 
 constexpr const char* kPanelName = "PanelTransformVideo";
+constexpr const char* kSeenKey = "FIRSTTRANSFORMVIDEO";
 
 void ShowMovie(const PanelTranformVideo::Action& afterFullScreen, const PanelTranformVideo::Action& beforePanel) {
     if (Settings::fullScreenMovies) {
@@ -36,10 +39,21 @@ void PanelTranformVideo::PlayOver(const Action& action) {
     ShowMovie(action, action);
 }
 
-void PanelTranformVideo::Update() {
-    UiMgr::self->HidePanel(kPanelName);
-    TimeScale::SetPause(false);
-    if (const Action action = std::exchange(videoSuccessCall, nullptr)) {
-        action();
+void PanelTranformVideo::OnEnable() {
+    if (Settings::services == Services::Editor) {
+        SoundEffectMgr::self->SetBgAudioVolume(0);
+    }
+    const bool wasSeen = SaveDataManager::ReadData<bool>(kSeenKey);
+    JumpObj->SetActive(wasSeen);
+    if (!wasSeen) {
+        SaveDataManager::SaveData(kSeenKey, true);
+    }
+    CutScenePanel::OnEnable();
+}
+
+void PanelTranformVideo::End() {
+    Close(videoSuccessCall, kPanelName);
+    if (SoundEffectMgr::self->beAllSoundPlay) {
+        SoundEffectMgr::self->SetBgAudioVolume(1);
     }
 }

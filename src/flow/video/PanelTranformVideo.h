@@ -1,17 +1,14 @@
 #pragma once
 
-#include <functional>
+#include "flow/video/CutScenePanel.h"
 
-#include "engine/scene/Component.h"
-
-/// Stands over the paused game for the movie of the merge, and then releases the pause.
-/// It has no movie yet, so it ends in its first frame.
-class PanelTranformVideo : public Component {
+/// The movie of the racing car merging with its plane.
+class PanelTranformVideo : public CutScenePanel {
 public:
-    using Action = std::function<void()>;
-
     /// Runs once, when the movie is over.
     static inline Action videoSuccessCall;
+
+    Ref<Object> JumpObj;  // the skip button, shown from the second time on
 
     /// Plays the movie, full screen or in this panel, and then runs the action.
     static void Play(const Action& action);
@@ -19,6 +16,9 @@ public:
     /// The same, but the panel runs the action as it opens. Nothing runs under a full-screen movie, so there it waits.
     static void PlayOver(const Action& action);
 
+    void ClickJump() { End(); }
+
 private:
-    void Update() override;
+    void OnEnable() override;
+    void End() override;
 };

@@ -54,6 +54,7 @@ public:
 
     bool isCanJumpVideo = false;
 
+    /// Plays a cut-scene full screen while the game stands still. The first three ever cannot be skipped.
     void PlayVideoByAndroid(const std::string& videoName, Action success);
 
 private:
@@ -61,6 +62,8 @@ private:
     void OnCreate() override;
 
     void CheckVideoRefresh() const;
+    Routine ShowVideoByAndroid(std::string videoName);
 
+    Action successCall;
     std::string defaultString;
 };

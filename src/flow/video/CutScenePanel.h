@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+class VideoPlayManager;
+
+/// Plays a cut-scene over the paused game, and then releases the pause that its opener took.
+class CutScenePanel : public Component {
+public:
+    using Action = std::function<void()>;
+
+    Ref<VideoPlayManager> videoPlay;
+
+protected:
+    void OnEnable() override;
+
+    /// Runs when the movie is over.
+    virtual void End() = 0;
+
+    /// Runs and forgets the opener's action, and gives the game back.
+    void Close(Action& successCall, const std::string& panelName);
+
+private:
+    friend Registration<CutScenePanel>;
+
+    void OnCreate() override;
+
+    bool isPlay = false;
+};
