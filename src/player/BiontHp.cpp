@@ -50,6 +50,7 @@ void BiontHp::setFatherTF(Biont& biont, float heigh, float warning) {
     HpIma->sprite = HpSprite[kNormal];
     FlashIma->Owner().Hide();
     HpIma->Owner().Show();
+    HpMutipleIma->Owner().Show();  // a monster that had this bar before has hidden it
 }
 
 // Late, so that the bar does not trail its actor by a frame.

@@ -71,6 +71,10 @@ void FollowC::OnEnable() {
 
 void FollowC::OnDisable() {
     GiveUpHpBar();
+    // A merge or a trial may take it away while it falls, and the end of its fall is what frees the buttons.
+    if (isDead && Data::self) {
+        Data::self->beBtnDisable = false;
+    }
     if (flyChangeAniCloud) {
         flyChangeAniCloud->Owner().Destroy();
     }
@@ -192,8 +196,6 @@ void FollowC::SetRotate(Vec3 targetPos, std::function<void()> action) {
         action();
         return;
     }
-    // Mirrored, it shows the camera the same side whichever way it flies.
-    Owner().SetLocalScale(Vec3(toTarget.z > 0 ? 1 : -1, 1, 1));
     rotateTarget = targetPos;
     SetState(StateEnum::Rotate);
 }

@@ -6,6 +6,7 @@
 #include "framework/sound/SoundEffectMgr.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
+#include "player/weapons/Combat.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
 #include "world/camera/CameraMgr.h"
@@ -17,10 +18,6 @@ constexpr int kPlaneWithEdgeSkill = 2;
 constexpr int kPlaneWithMidViewSkill = 4;
 constexpr float kEdgeSkillInset = 10;
 
-bool HasAimPoint(Biont& biont) {
-    return !Near(biont.GetShootTarPos(), kZero);
-}
-
 bool IsOpenToAttack(Biont& biont) {
     return !biont.BeInvincible;
 }
@@ -30,7 +27,7 @@ bool IsAwakeAndOpen(Biont& biont) {
 }
 
 bool IsGroundTarget(Biont& biont) {
-    return IsAwakeAndOpen(biont) && HasAimPoint(biont);
+    return IsAwakeAndOpen(biont) && Combat::HasAimPoint(biont);
 }
 
 /// Of the live candidates in view that pass the test, the nearest to `z` within `reach`; the first of equals.
@@ -72,7 +69,7 @@ void FollowC::FindAttackTarget() {
         existShootBiont = Nearest(data.curGroundEnemyBionts, IsGroundTarget, z, FoundMonsterDis);
     }
     if (!existShootBiont) {
-        existShootBiont = Nearest(data.curDestroyObj, HasAimPoint, z, FoundMonsterDis);
+        existShootBiont = Nearest(data.curDestroyObj, Combat::HasAimPoint, z, FoundMonsterDis);
     }
     if (!existShootBiont && IsTheGoalToSmashCages()) {
         existShootBiont = Nearest(data.curCages, IsOpenToAttack, z, FoundMonsterDis);

@@ -201,6 +201,8 @@ private:
         const Vec3 heading(0, 0, Plane().rotateTarget.z - Position().z);
         WDebug::WLog("飞机转弯:", heading);
         targetQua = LookRotation(heading);
+        // Mirrored, it shows the camera the same side whichever way it flies.
+        Body().SetLocalScale(Vec3(heading.z < 0 ? -1 : 1, 1, 1));
         endRotateTm = Tool::time + rotateTm;
     }
 

@@ -48,7 +48,8 @@ void Player::SetCheckKeyboard() {
     if (Input::KeyReleased(Key::Digit1)) {
         SetControlSkill(0);
     }
-    if (Input::KeyPressed(Key::Space) && CanStartSpecialAttack()) {
+    // Whatever holds the tank, such as its drive-in, would never come to its end and let go.
+    if (Input::KeyPressed(Key::Space) && !IsDisControl && CanStartSpecialAttack()) {
         SetState(StateEnum::SpecialAttack);
     }
 }

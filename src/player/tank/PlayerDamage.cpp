@@ -41,7 +41,8 @@ void Player::SetReceiveAttack(int attack, Vec3 /*force*/, bool /*isCrit*/, HurtT
 
 bool Player::IsImmune() const {
     return IsInSkillState() || curStateType == StateEnum::FlyAway || isShowTank || isInSkill || IsShiYong ||
-           curShieldBuffTime > 0 || IsTransforming() || Data::self->isGameWin || Data::self->BeBossComeCamera;
+           curShieldBuffTime > 0 || IsTransforming() || isMerging || Data::self->isGameWin ||
+           Data::self->BeBossComeCamera;
 }
 
 void Player::React(HurtType hurtType, float seconds) {

@@ -49,7 +49,8 @@ void OfferMergedMech() {
 }  // namespace
 
 bool Player::TransfromDragonGod() {
-    if (IsBusy() || IsDisControl || curStateType == StateEnum::FlyAway || Data::self->beBtnDisable ||
+    // A transformation that the present state refused would leave the controls blocked for good.
+    if (IsBusy() || IsDisControl || !CanEnter(StateEnum::Transform) || Data::self->beBtnDisable ||
         curAnimatorStateInfo.IsName("SpecialAttack")) {
         return false;
     }
@@ -144,6 +145,7 @@ void Player::TakeOverFrom(Player& other) {
     RefreshBodyCenter();
     thisRigidbody->velocity = kZero;
 
+    isAttack = other.isAttack;  // not as the button stood when this form was last in play
     IsShiYong = other.IsShiYong;
     SetInitAttribute();
     curHp = IsShiYong ? Data::self->PlayerPropertys[id].BaseHp : other.curHp;
@@ -156,6 +158,11 @@ void Player::TakeOverFrom(Player& other) {
     }
     SetBodyScale(AsFacing(BeTransformRobot ? other.initScale_Robot : other.initScale_Car));
     SetRotation(other.isLookRight);
+    Owner().SetRotation(other.Owner().Rotation());  // the road may have turned a corner
+    if (other.isOnPlane) {
+        SetAboutPlane(true, other.Owner().Parent());
+        other.SetAboutPlane(false, nullptr);
+    }
 
     CameraMgr::self->SetFollowTarget(Owner());
     if (FollowC::self) {

@@ -2,6 +2,7 @@
 
 #include "enemies/base/Enemy.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/reflect/Enums.h"
 #include "engine/scene/Templates.h"
@@ -208,6 +209,51 @@ TEST_F(PlaneTest, RestsBetweenAttacksAndLaunchesAMissileAfterEveryFew) {
         lastEnd = Tool::time;
     }
     EXPECT_TRUE(World::Find("carrot_missile(Clone)0"));
+}
+
+TEST_F(PlaneTest, NoMuddleOfTargetsAndBlowsKeepsItFromItsPlace) {
+    Start();
+    EndFirstPlay();
+    List<Ref<Enemy>> monsters;
+    const auto hold = [&](Key key) {
+        Input::InjectKey(key, true);
+        RunSeconds(Random::Float(0.1f, 1));
+        Input::InjectKey(key, false);
+    };
+    const List<std::pair<std::string, std::function<void()>>> events{
+        {"left", [&] { hold(Key::A); }},
+        {"right", [&] { hold(Key::D); }},
+        {"monster", [&] { monsters.Add(Dummy(TankPlace().z + Random::Float(-40, 40))); }},
+        {"hard", [] { Hit(1, HurtType::HardHurt); }},
+        {"spin", [] { Hit(1, HurtType::SpecialHurt); }},
+        {"skill", [] { Plane().DoControlSkill(); }},
+        {"kill", [] { Hit(kMaxInt); }},
+    };
+    for (int round = 0; round < 100 && !HasFailure(); ++round) {
+        std::string story;
+        for (int i = 0; i < 6; ++i) {
+            const auto& [name, happen] = Random::Pick(events);
+            const int frames = Random::Pick(List<int>{0, 1, 2, 10, 40, 100});
+            story += fmt::format(" {} +{}", name, frames);
+            happen();
+            Player::self->SetShieldBuff(100);
+            RunFrames(frames);
+        }
+        SCOPED_TRACE(story);
+        for (const Ref<Enemy>& monster : std::exchange(monsters, {})) {
+            monster->SetReceiveAttack(kMaxInt, kZero, false, HurtType::Red, 0, false);
+        }
+        RunSeconds(3);
+        if (Plane().isDead) {
+            Plane().Relife();
+        }
+        RunSeconds(15);
+        EXPECT_NEAR(Place().x, 0, 0.5f);
+        EXPECT_NEAR(Place().y, Plane().GetFollowPos().y, 3);
+        EXPECT_LT(Plane().HorizontalDistanceTo(Plane().GetFollowPos()), 3) << NameOf(Plane().curStateType);
+        EXPECT_EQ(Plane().Owner().LocalScale().x < 0, Plane().IsToLeft());
+        EXPECT_FALSE(Plane().isStandBy || Data::self->IsPlayerInSkill || Data::self->beBtnDisable);
+    }
 }
 
 TEST_F(PlaneTest, EachKindOfHitHasItsReaction) {

@@ -149,6 +149,17 @@ TEST_F(TankDamage, TheBarTrailsALossAndKeepsItsWarning) {
     EXPECT_FALSE(bar.FlashIma->Owner().IsShown());
 }
 
+TEST_F(TankDamage, APooledBarIsWholeForItsNextOwner) {
+    Player& first = Arrive(Angry());
+    const Ref<Object> bar = first.MyHPTF;
+    first.SetState(State::SkillPre);
+    ASSERT_THAT(bar->LocalScale(), IsNear(kZero));
+    bar->Get<BiontHp>()->HpMutipleIma->Owner().Hide();  // as a monster leaves it
+    ASSERT_EQ(Arrive().MyHPTF, bar);
+    EXPECT_THAT(bar->LocalScale(), IsNear(Vec3(1)));
+    EXPECT_TRUE(bar->Get<BiontHp>()->HpMutipleIma->Owner().IsShown());
+}
+
 TEST_F(TankDamage, CoinsGoIntoThePurse) {
     const int before = ItemCount(static_cast<int>(ItemEnum::Coin));
     Arrive().SetAddCoin(7);

@@ -1,6 +1,8 @@
 #include "enemies/base/Enemy.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Templates.h"
 #include "framework/pool/Pool.h"
+#include "framework/time/TimeScale.h"
 #include "tests/player/tank/TankTest.h"
 
 namespace {
@@ -34,8 +36,10 @@ protected:
         }
         ASSERT_EQ(Player::self->BeTransformRobot, form.isRobot);
         ASSERT_EQ(Player::self->IsHaveSpecialAttack, form.hasSpecialAttack);
-        Player::self->MaxTransformCD = std::numeric_limits<int>::max();
-        Player::self->MaxSpecialPoseDelayTM = std::numeric_limits<int>::max();
+        for (const Ref<Player>& each : role->GetAllInChildren<Player>(Hidden::Include)) {
+            each->MaxTransformCD = kMaxInt;
+            each->MaxSpecialPoseDelayTM = kMaxInt;
+        }
         ExpectAtEase();
     }
 
@@ -44,6 +48,28 @@ protected:
         EXPECT_EQ(tank.curStateType, State::Move);
         EXPECT_FALSE(tank.IsDisControl || tank.isInSkill || Data::self->beBtnDisable);
         EXPECT_LT(Distance(tank.MyTFBody->Position(), tank.Owner().Position()), 1);
+    }
+
+    static void ExpectNothingLeftOver() {
+        const Player& tank = *Player::self;
+        List<Ref<Object>> parts{tank.NormalAttackTF, tank.stunEffectTF, tank.MySpecialAttack.SpecialAttackTF,
+                                tank.GoldSkillPre, tank.GoldSkillEnd};
+        for (const Player::TSkill& skill : tank.MySkill) {
+            parts.Add(skill.SkillTF);
+        }
+        for (const Ref<Object>& part : parts) {
+            EXPECT_FALSE(part && part->IsActive()) << part->Path();
+        }
+        EXPECT_TRUE(tank.MyHPTF && tank.MyHPTF->IsShown() && tank.MyHPTF->LocalScale().x > 0);
+        EXPECT_TRUE(tank.shadowTF->IsShown());
+        EXPECT_FALSE(Data::self->isNonShowHpTF);
+    }
+
+    /// The transform button, unless it would only open the shop.
+    static void ChangeForm() {
+        if (Player::self->IsCarForm() || Player::self->id == Player::kDragonId) {
+            Player::self->TransfromDragonGod();
+        }
     }
 
     /// The attack must hurt or trap a monster on either side of the tank, and then give the tank back.
@@ -99,7 +125,8 @@ TEST_P(TankRoster, HitsWithItsSkillOnTheRoadAndInALockedFight) {
 
 TEST_P(TankRoster, RecoversFromEveryBlowAndFromDeath) {
     Player& tank = *Player::self;
-    for (const HurtType type : {HurtType::Red, HurtType::HardHurt, HurtType::Stun, HurtType::FlyAway}) {
+    for (const HurtType type :
+         {HurtType::Red, HurtType::HardHurt, HurtType::SpecialHurt, HurtType::Stun, HurtType::FlyAway}) {
         const int before = tank.curHp;
         Hit(type);
         EXPECT_LT(tank.curHp, before);
@@ -117,6 +144,47 @@ TEST_P(TankRoster, RecoversFromEveryBlowAndFromDeath) {
     const float start = Z();
     Hold(Key::D, 0.5f);
     EXPECT_GT(Z(), start + 5);
+}
+
+TEST_P(TankRoster, NoMuddleOfButtonsAndBlowsLeavesItStuck) {
+    StartFight(EnemyCreatType::Lock);
+    const auto hitWith = [](HurtType type) { return [type] { Hit(type, 1, 0.5f); }; };
+    const List<std::pair<std::string, std::function<void()>>> events{
+        {"fire", [] { Player::self->SetControlAttack(!Player::self->isAttack); }},
+        {"left", [&] { Tap(Key::A); }},
+        {"right", [&] { Tap(Key::D); }},
+        {"skill", [&] { Tap(Key::Digit1); }},
+        {"special", [&] { Tap(Key::Space); }},
+        {"car", [&] { Tap(Key::Digit9); }},
+        {"anger", [] { Player::self->curAngry = kToughHp; }},
+        {"transform", ChangeForm},
+        {"stun", hitWith(HurtType::Stun)},
+        {"hard", hitWith(HurtType::HardHurt)},
+        {"spin", hitWith(HurtType::SpecialHurt)},
+        {"throw", hitWith(HurtType::FlyAway)},
+        {"kill", [] { Hit(HurtType::Red, kToughHp); }},
+    };
+    for (int round = 0; round < 300 && !HasFailure(); ++round) {
+        std::string story = Player::self->BeTransformRobot ? "robot:" : "car:";
+        Player::self->SetShieldBuff(0);
+        for (int i = 0; i < 4; ++i) {
+            const auto& [name, happen] = Random::Pick(events);
+            const int frames = Random::Pick(List<int>{0, 1, 2, 10, 40});
+            story += fmt::format(" {} +{}", name, frames);
+            happen();
+            RunFrames(frames);
+        }
+        SCOPED_TRACE(story);
+        if (Player::self->isDead) {
+            RunSeconds(0.2f);
+            Player::self->SetRevive();
+        }
+        Player::self->SetControlAttack(false);
+        RunSeconds(10);
+        ASSERT_FALSE(TimeScale::GetCurIsPause());
+        ExpectAtEase();
+        ExpectNothingLeftOver();
+    }
 }
 
 constexpr Form kForms[] = {

@@ -129,6 +129,15 @@ TEST_F(TankState, TheKeysNeedALivingRoleThatHasTheMove) {
     EXPECT_EQ(angry.curStateType, Move);
 }
 
+TEST_F(TankState, SpaceDoesNotCutTheDriveInShort) {
+    Place(Angry());
+    RunFrames(3);
+    Data::self->beBtnDisable = false;  // as for a role that is picked up on the way
+    Tap(Key::Space);
+    RunSeconds(4);
+    EXPECT_FALSE(Player::self->isShowTank || Player::self->IsDisControl);
+}
+
 TEST_F(TankState, ASpringThrowsItAndItLands) {
     Player& tank = Arrive();
     tank.lookQua = Euler(-30, 0, 0);

@@ -94,12 +94,51 @@ TEST_F(TankTransformation, TheRacerMergesWithItsPlaneInAMovie) {
     Charge();
     RunFrames(1);
     EXPECT_TRUE(TimeScale::GetCurIsPause());
+    Hit(HurtType::Red, kMaxInt);
+    EXPECT_FALSE(Player::self->isDead);
     RunSeconds(0.5f);
     ASSERT_TRUE(Player::self->BeTransformRobot);
     EXPECT_FALSE(plane);
     EXPECT_FALSE(TimeScale::GetCurIsPause() || Player::self->IsDisControl);
     EXPECT_FALSE(Player::self->TransfromDragonGod());
     EXPECT_THAT(UiMgr::self->panelShowTips->words, testing::Contains("当前已是合体机甲"));
+}
+
+TEST_F(TankTransformation, AMergeWithAFallingPlaneGivesTheButtonsBack) {
+    Arrive(TwoForms(5));
+    const Ref<Object> plane = Spawn(R"({"base": "planes/plane6", "at": [0, 0, 200]})");
+    RunFrames(2);
+    plane->Get<Biont>()->SetReceiveAttack(kMaxInt, kZero, false, HurtType::Red, 0, false);
+    ASSERT_TRUE(Data::self->beBtnDisable);
+    Charge();
+    RunSeconds(0.5f);
+    ASSERT_FALSE(plane);
+    EXPECT_FALSE(Data::self->beBtnDisable);
+}
+
+TEST_F(TankTransformation, TheButtonIsRefusedFromTheFirstFrameOfASpecialAttack) {
+    Player& robot = ArriveAsRobot(4);
+    robot.SetState(State::SpecialAttack);
+    EXPECT_FALSE(robot.TransfromDragonGod());
+    RunSeconds(3);
+    EXPECT_FALSE(Player::self->IsDisControl);
+}
+
+TEST_F(TankTransformation, TheNewFormKeepsThePlatformAndTheHeading) {
+    Player& car = Arrive(TwoForms(4));
+    const Ref<Object> platform = Spawn("{}");
+    car.Owner().SetEulerAngles({0, -90, 0});
+    car.SetAboutPlane(true, platform);
+    for (const float height : {5.0f, 10.0f}) {
+        ASSERT_TRUE(Player::self->TransfromDragonGod());
+        RunSeconds(1.5f);
+        platform->MoveBy(kUp * 5.0f);
+        RunSeconds(1);
+        EXPECT_NEAR(Player::self->Owner().Position().y, height, 0.1f);
+        EXPECT_THAT(Player::self->Owner().Forward(), IsNear(-kRight));
+    }
+    car.SetAboutPlane(false, platform);
+    EXPECT_EQ(platform->ChildCount(), 0);
 }
 
 TEST_F(TankTransformation, APlainTanksButtonOffersTheMechUnlessItIsOwned) {
