@@ -1,9 +1,23 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "state/RoleType.h"
 
-/// The role that a goal screen offers.
+class PushRoleShow;
+
+/// The showcase of a goal screen, with a tab for a tank and a tab for a plane.
 class GoalPush : public Component {
 public:
-    void showPushDetails() { NotYetWritten("GoalPush::showPushDetails"); }
+    Ref<Object> selectrole1;  // the marks of the two tabs
+    Ref<Object> selectrole2;
+    Ref<PushRoleShow> pushRoleShow;
+
+    void showPushDetails();
+    void BtnRole1() { PickTab(RoleType::T_Tank); }
+    void BtnRole2() { PickTab(RoleType::T_Plane); }
+
+private:
+    void OnEnable() override;
+
+    void PickTab(RoleType type);
 };

@@ -1,15 +1,23 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "menus/chapters/GoalScreen.h"
 
-class GoalPush;
+class LevelTarget;
+class Text;
 
 /// Shows a chapter's goal before it starts.
-class PanelLevelGoal : public Component {
+class PanelLevelGoal : public Panel<PanelLevelGoal, GoalScreen> {
 public:
-    static inline Ref<PanelLevelGoal> self;
+    static constexpr auto kPanelName = "Panellevelgoal";
 
-    Ref<GoalPush> goalPush;
+    Ref<Text> chanpterNumTX;
+    Ref<LevelTarget> levelTarget;
 
-    static bool bePanelActive() { return self && self->Owner().IsActive(); }
+    int chapterId = 0;
+
+    void openPanel(int id);
+    void BtnStart(bool showRepairTank, bool showRepairPlane) override;
+
+private:
+    void Leave() override;
 };

@@ -14,8 +14,8 @@ public:
 
     /// Goes on. With `showTip`, a role that the player lacks is offered for sale instead.
     void BtnStart(bool showTip);
-    void BtnFindTreasure();
-    void BtnVip();
+    static void BtnFindTreasure();
+    static void BtnVip();
 
 protected:
     void OnCreate() override;

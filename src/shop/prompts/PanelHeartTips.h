@@ -1,9 +1,29 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "framework/ui/Panel.h"
 
-/// Offers energy to a player who is short of it.
-class PanelHeartTips : public Component {
+class SpriteNumber;
+class Text;
+
+/// Offers to fill the player's energy, for diamonds.
+class PanelHeartTips : public Panel<PanelHeartTips> {
 public:
-    static void OpenPanel() { NotYetWritten("PanelHeartTips::OpenPanel"); }
+    static constexpr auto kPanelName = "PanelheartTips";
+
+    int HEART_COST_NUM = 0;  // diamonds for one point
+    Ref<Text> tipWord;
+    Ref<SpriteNumber> buyHeartNums;
+    Ref<SpriteNumber> costDiamondNums;
+    Ref<Object> btnBack;
+    Ref<Object> btnBuy;
+
+    void BtnBuy();
+
+private:
+    void OnCreate() override;
+    void OnOpened() override { showDetials(); }
+
+    void showDetials();
+
+    int heartnum = 0;  // the points on offer
 };

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// On the endless goal screen's start button: starts a run, once its energy has been paid.
+class BtnEndless : public Component {
+public:
+    static constexpr auto kSceneName = "EndLessMode";
+
+    void btnWujin();
+};

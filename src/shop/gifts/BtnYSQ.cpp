@@ -1,0 +1,5 @@
+#include "shop/gifts/BtnYSQ.h"
+
+#include "engine/reflect/Register.h"
+
+REGISTER(BtnYSQ, Component, FIELDS(beShowYSQBtn));
