@@ -1,9 +1,9 @@
 // Keeps the leak checker of the sanitizer build to the project's own memory.
 #ifdef __SANITIZE_ADDRESS__
 
-/// Fontconfig reaches its tables by offsets, which the checker cannot follow.
+/// Fontconfig reaches its tables by offsets, which the checker cannot follow, and D-Bus keeps what SDL opened.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus\n";
 }
 
 /// What the GL driver keeps in its statics would count as lost once it is unloaded, so nothing is.

@@ -13,6 +13,9 @@ protected:
     static constexpr int kDiamonds = 1;
     static constexpr int kCoins = 2;
 
+    // The engine shuts down after this fixture's members are gone, and closing pages still call Java then.
+    ~SdkTest() override { Java::Listen({}); }
+
     static void Configure(const std::string& settings) { Settings::Apply(Json::Parse(settings)); }
     static LTarvel& Sdk() { return *LTarvel::Instance(); }
 
