@@ -1,5 +1,4 @@
 #include "engine/platform/Screen.h"
-#include "engine/ui/Button.h"
 #include "framework/widgets/SpriteNumber.h"
 #include "menus/garage/PanelCarport.h"
 #include "menus/hubs/UpgradeScreen.h"
@@ -188,26 +187,17 @@ TEST_F(HubFlowTest, ThePlateCountsUpToWhatAnUnownedRoleCouldBecome) {
 
 TEST_F(HubFlowTest, NoButtonIsCoveredOrCutOffOnAnyScreenShape) {
     Start();
-    const auto expectAllInReach = [] {
-        for (const Ref<Button>& button : UiMgr::self->uiCanvas->GetAllInChildren<Button>()) {
-            const Rect rect = *UiProbe::ScreenRect(button->Owner());
-            const Rect screen{Vec2(0), Screen::Size()};
-            SCOPED_TRACE(fmt::format("{} at {}", button->Owner().Path(), Screen::Aspect()));
-            EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max));
-            EXPECT_TRUE(UiProbe::Reaches(rect.Center(), button->Owner()));
-        }
-    };
     for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
         Screen::SetMode(ScreenMode::Parse(size));
         for (const RoleType type : {kTank, kPlane}) {
             OpenHub(type, 0);
-            expectAllInReach();
+            ExpectAllInReach(*UiMgr::self->uiCanvas);
             Tap("Upgrade");
-            expectAllInReach();
+            ExpectAllInReach(*UiMgr::self->uiCanvas);
             Tap("Left");
-            expectAllInReach();
+            ExpectAllInReach(*UiMgr::self->uiCanvas);
             Tap("Back");
-            expectAllInReach();
+            ExpectAllInReach(*UiMgr::self->uiCanvas);
         }
     }
 }

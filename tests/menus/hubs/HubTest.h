@@ -2,9 +2,11 @@
 
 #include "engine/core/Json.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/reflect/ClassInfo.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiProbe.h"
 #include "menus/hubs/PanelSelectPlane.h"
@@ -72,6 +74,20 @@ protected:
         Input::InjectRelease();
         RunFrames(1);
         RunSeconds(thenWait);
+    }
+
+    static void ExpectInReach(Object& button) {
+        const Rect rect = *UiProbe::ScreenRect(button);
+        const Rect screen{Vec2(0), Screen::Size()};
+        SCOPED_TRACE(fmt::format("{} at {}", button.Path(), Screen::Aspect()));
+        EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max));
+        EXPECT_TRUE(UiProbe::Reaches(rect.Center(), button));
+    }
+
+    static void ExpectAllInReach(const Object& root) {
+        for (const Ref<Button>& button : root.GetAllInChildren<Button>()) {
+            ExpectInReach(button->Owner());
+        }
     }
 
     void PressBackKey() {

@@ -1,0 +1,206 @@
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "flow/boot/PanelLoading.h"
+#include "flow/chapters/ChapterMgr.h"
+#include "menus/chapters/ChapterItem.h"
+#include "menus/chapters/GoalPush.h"
+#include "menus/chapters/PanelLevelGoal.h"
+#include "menus/chapters/PanelLevelGoalEndLess.h"
+#include "menus/chapters/PanelSelectChapter.h"
+#include "menus/chapters/PushRoleShow.h"
+#include "state/tables/RoleCostData.h"
+#include "tests/menus/hubs/HubTest.h"
+
+namespace {
+
+class ChapterScreensTest : public HubTest {
+protected:
+    ChapterScreensTest() { Start(); }
+
+    void OpenMap(int chaptersPassed) {
+        SetItemCount(ItemID::GameLevel, chaptersPassed + 1);
+        PanelSelectChapter::self->exitPanel();
+        PanelSelectChapter::OpenPanel(true);
+        RunSeconds(kSettleSeconds);
+    }
+
+    void OpenGoal(int chapterI) {
+        if (PanelLevelGoal::bePanelActive()) {
+            PanelLevelGoal::self->exitPanel();
+        }
+        PanelSelectChapter::ShowGoalOf(chapterI);
+        RunSeconds(kSettleSeconds);
+    }
+
+    static std::string Stop(int chapterI) { return fmt::format("Chapter{}", chapterI); }
+    static const PushRoleShow& Offer() { return *PanelLevelGoal::self->goalPush->pushRoleShow; }
+    static bool IsLoading() { return UiMgr::self->panelLoading->Owner().IsActive(); }
+};
+
+TEST_F(ChapterScreensTest, TapsLeadFromThePlaneHubIntoTheFirstChapter) {
+    OpenHub(kPlane, 0);
+    Tap("Start");
+    EXPECT_FALSE(Shown("Challenge"));
+    Tap("Tank");
+    EXPECT_TRUE(PanelSelectTank::bePanelActive());
+    Tap("Back");
+    PressBackKey();
+    EXPECT_TRUE(PanelSelectPlane::bePanelActive());
+    Tap("Start");
+    Tap(Stop(0));
+    Tap("Start", 10);
+    EXPECT_EQ(Scenes::Current(), "Chapter00");
+    EXPECT_TRUE(ChapterMgr::self->GameStart);
+    EXPECT_FALSE(IsLoading() || PanelLevelGoal::bePanelActive() || PanelSelectChapter::bePanelActive());
+    EXPECT_EQ(UiMgr::self->PanelAction.Count(), 1);  // the HUD's
+}
+
+TEST_F(ChapterScreensTest, TheArrowsReachEveryChapterAndStopAtBothEndsOnAnyScreenShape) {
+    for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
+        Screen::SetMode(ScreenMode::Parse(size));
+        Data::self->selectChapterI = 1;
+        OpenMap(0);
+        EXPECT_FALSE(Shown("Left"));
+        for (int i = 0; i < Data::ChapterMaxNum; ++i) {
+            if (i > 0 && i % 5 == 0) {
+                Tap("Right");
+            }
+            ExpectInReach(*Shown(Stop(i)));
+        }
+        EXPECT_FALSE(Shown("Right"));
+        for (const char* part : {"Left", "Doors", "Way", "TopBar"}) {
+            ExpectAllInReach(*Shown(part));
+        }
+        Tap("Start");
+        ExpectAllInReach(PanelLevelGoal::self->Owner());
+        Tap("Close");
+    }
+}
+
+TEST_F(ChapterScreensTest, TheMapOpensOnTheNextChapterAndRefusesThoseBeyondIt) {
+    Data::self->chapterStars[5] = 1;
+    OpenMap(6);
+    EXPECT_EQ(Shown("Marker")->Position(), Shown(Stop(6))->Position());
+    EXPECT_TRUE(Shown("Chapter5/Star1"));
+    EXPECT_FALSE(Shown("Chapter5/Star0") || Shown("Chapter5/Star2"));
+    for (const auto& [i, lock] :
+         {std::pair{5, ChapterLock::Passed}, {6, ChapterLock::Next}, {7, ChapterLock::Locked}}) {
+        const ChapterTargetType type = ChapterMgr::self->chaptersCtrl[i].chapterType;
+        EXPECT_TRUE(Shown(Stop(i))->Get<Image>()->sprite == ChapterItem::getChapterImgType(type, lock)) << i;
+    }
+    Tap(Stop(7));
+    EXPECT_FALSE(PanelLevelGoal::bePanelActive());
+    Tap(Stop(5));
+    EXPECT_EQ(Data::self->selectChapterI, 5);
+    EXPECT_EQ(TextOf("Briefing/Number"), "6");
+}
+
+TEST_F(ChapterScreensTest, TheGoalIsPutIntoWords) {
+    for (const auto& [chapterI, words] : {std::pair{0, "击败钢铁破坏王"},
+                                          {1, "击败60只病毒怪"},
+                                          {3, "拯救3只小动物"},
+                                          {5, "击败5波病毒怪"},
+                                          {6, "坚守阵地120秒"},
+                                          {7, "抵达终点"}}) {
+        OpenGoal(chapterI);
+        EXPECT_EQ(TextOf("Briefing/Goal"), words);
+    }
+}
+
+TEST_F(ChapterScreensTest, TheIntroRefusesTheBackKeyAndSurvivesOneLongFrame) {
+    OpenMap(0);
+    const int backActions = UiMgr::self->PanelAction.Count();
+    Tap("Start", 0);
+    PressBackKey();
+    ASSERT_TRUE(PanelLevelGoal::bePanelActive());
+    PressBackKey();
+    EXPECT_FALSE(PanelLevelGoal::bePanelActive());
+
+    PanelLevelGoalEndLess::OpenPanel();
+    RunFrames(1, 5);
+    RunSeconds(kSettleSeconds);
+    EXPECT_TRUE(Shown("UpLv"));
+    Tap("Close");
+    EXPECT_TRUE(PanelSelectChapter::bePanelActive());
+    EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
+}
+
+TEST_F(ChapterScreensTest, AChapterWithoutASceneLeavesThePlayerOnItsGoalScreen) {
+    ChapterMgr::self->chaptersCtrl[0].chapterName = "Nowhere";
+    OpenMap(0);
+    Tap("Start");
+    Tap("Start", 0.6f);
+    EXPECT_TRUE(LogContains("not yet written: scenes/Nowhere"));
+    EXPECT_FALSE(IsLoading());
+    PressBackKey();
+    EXPECT_FALSE(PanelLevelGoal::bePanelActive());
+    EXPECT_TRUE(PanelSelectChapter::bePanelActive());
+}
+
+TEST_F(ChapterScreensTest, ABrokenRoleIsSentForRepairUntilThatIsDeclined) {
+    Data::self->SaveOf(kPlane, 0).Hp = 0;
+    OpenMap(0);
+    OpenGoal(0);
+    PanelLevelGoal::self->BtnStart(false, true);
+    EXPECT_TRUE(HasOpened("PanelGameRepair"));
+    EXPECT_FALSE(IsLoading());
+    PanelLevelGoal::self->BtnStart(false, false);
+    EXPECT_TRUE(IsLoading());
+}
+
+TEST_F(ChapterScreensTest, AnEndlessRunCostsOneEnergyOrOpensThePrompt) {
+    WriteContent("scenes/EndLessMode.json", "{}");
+    SetItemCount(ItemID::Physical, 0);
+    OpenMap(0);
+    Tap("Endless");
+    Tap("Start");
+    EXPECT_TRUE(HasOpened("PanelHeartTips"));
+    PressBackKey();
+    SetItemCount(ItemID::Physical, 2);
+    Tap("Start", 0);
+    EXPECT_EQ(ItemCount(ItemID::Physical), 1);
+}
+
+TEST_F(ChapterScreensTest, TheShowcaseOffersTheBestUnownedRoleThenALevelThenARepair) {
+    TarvelManager::GetInstance().bePopRole = true;
+    OpenGoal(2);
+    EXPECT_EQ(Offer().roleType, kPlane);
+    EXPECT_EQ(Offer().roleI, 6);
+    Tap("TankTab");
+    EXPECT_EQ(Offer().roleI, 5);
+    EXPECT_TRUE(Shown("UnLock") && Shown("TankTab/Mark") && !Shown("PlaneTab/Mark"));
+
+    for (int i = 1; i < Data::RoleCount(kTank); ++i) {
+        GameDataSave::BuyRole(kTank, i);
+        GameDataSave::AddMaxLevel(kTank, i);
+    }
+    Selection(kTank) = 2;
+    OpenGoal(0);
+    EXPECT_EQ(Offer().roleI, 0);
+    EXPECT_TRUE(Shown("UpLv"));
+
+    GameDataSave::AddMaxLevel(kTank, 0);
+    OpenGoal(0);
+    EXPECT_EQ(Offer().roleI, 2);
+    Tap("Repair");
+    EXPECT_TRUE(HasOpened("PanelRepairTips"));
+}
+
+TEST_F(ChapterScreensTest, AnUnlockTakesItsPriceOnceAndMovesTheOfferOn) {
+    TarvelManager::GetInstance().bePopRole = true;
+    for (int i = 2; i < Data::RoleCount(kTank); ++i) {
+        GameDataSave::BuyRole(kTank, i);
+    }
+    Selection(kTank) = 0;
+    const CostDatas price = RoleCostData::self->CostOf(kTank, 1).buyRoleCost;
+    const int currency = static_cast<int>(price.costType);
+    SetItemCount(currency, price.costNum + 7);
+    OpenGoal(0);
+    Tap("UnLock");
+    EXPECT_EQ(ItemCount(currency), 7);
+    EXPECT_EQ(Selection(kTank), 1);
+    EXPECT_EQ(Offer().roleI, 5);
+    EXPECT_TRUE(Shown("UpLv"));
+}
+
+}  // namespace
