@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "flow/boot/PanelLoading.h"
 #include "flow/chapters/ChapterMgr.h"
+#include "framework/widgets/PanelShowTips.h"
 #include "menus/chapters/ChapterItem.h"
 #include "menus/chapters/GoalPush.h"
 #include "menus/chapters/PanelLevelGoal.h"
@@ -131,6 +132,9 @@ TEST_F(ChapterScreensTest, AChapterWithoutASceneLeavesThePlayerOnItsGoalScreen) 
     Tap("Start");
     Tap("Start", 0.6f);
     EXPECT_TRUE(LogContains("not yet written: scenes/Nowhere"));
+    const List<Ref<Text>> toasts = UiMgr::self->panelShowTips->Owner().GetAllInChildren<Text>();
+    ASSERT_EQ(toasts.Count(), 1);
+    EXPECT_EQ(toasts[0]->text, "这里还在建设中，敬请期待！");
     EXPECT_FALSE(IsLoading());
     PressBackKey();
     EXPECT_FALSE(PanelLevelGoal::bePanelActive());
