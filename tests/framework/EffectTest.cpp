@@ -2,6 +2,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/TrailRenderer.h"
 #include "engine/ui/Text.h"
 #include "framework/base/Tool.h"
 #include "framework/effects/AddAnimaEffect.h"
@@ -190,6 +192,30 @@ TEST_F(EffectTest, TheViewTestsKnowTheirMarginsAndOnlyOneFollowsACorner) {
     Data::self->isPlayerTrunX = true;
     EXPECT_TRUE(Tool::CheckIsOutOfCamera({0, 0, 13}, 2));
     EXPECT_FALSE(Tool::CheckIsOutOfCamera({0, 0, 1}, 2));
+}
+
+TEST_F(EffectTest, AReusedTrailIsShortForAMomentEvenIfItIsHiddenAgainMeanwhile) {
+    const Ref<Object> shot = Spawn(R"({"TrailRenderer": {"time": 0.5}, "TrailRendererClear": {}})");
+    const Ref<TrailRenderer> trail = shot->Get<TrailRenderer>();
+    RunSeconds(1);
+    shot->Hide();
+    shot->Show();
+    EXPECT_FLOAT_EQ(trail->time, 0.01f);
+    shot->Hide();
+    RunSeconds(1);
+    shot->Show();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(trail->time, 0.5f);
+}
+
+TEST_F(EffectTest, OnlyMarkedParticlesLiveOnDuringAPause) {
+    const std::string puff = R"("ParticleSystem": [{"sprite": "fx/puff", "life": 0.3}])";
+    TimeScale::SetPause(true);
+    const Ref<Object> plain = Spawn("{" + puff + "}");
+    const Ref<Object> marked = Spawn(R"({"DoParticle": {}, )" + puff + "}");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(plain->Get<ParticleSystem>()->IsAlive());
+    EXPECT_FALSE(marked->Get<ParticleSystem>()->IsAlive());
 }
 
 }  // namespace

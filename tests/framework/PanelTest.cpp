@@ -9,6 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiProbe.h"
 #include "flow/boot/PanelLoading.h"
+#include "framework/ui/FormBase.h"
+#include "framework/ui/PanelBase.h"
+#include "framework/ui/PanelInAni.h"
 #include "framework/ui/UIMgrControl.h"
 #include "framework/ui/UiDepth.h"
 #include "tests/game_support/GameTest.h"
@@ -178,6 +181,55 @@ TEST_F(PanelTest, DecorationsLetPointersThroughButControlsDoNot) {
     EXPECT_TRUE(panel->Find("Button")->Get<Image>()->raycastTarget);
     EXPECT_FALSE(panel->Find("Button/Icon")->Get<Image>()->raycastTarget);
     EXPECT_TRUE(panel->Find("Slider/Knob")->Get<Image>()->raycastTarget);
+}
+
+TEST_F(PanelTest, AFormIgnoresTheBackKeyAndGivesBackItsPlacesWhenDestroyed) {
+    const Ref<FormBase> form = Spawn(R"({"base": "ui/panel", "FormBase": {}})", ui->uiCanvas)->Get<FormBase>();
+    form->Owner().Show();
+    PressBack();
+    EXPECT_FALSE(form->DestroyClose());
+    EXPECT_EQ(ui->PanelAction.Count(), 1);
+
+    form->BeDestroyClose = true;
+    EXPECT_TRUE(form->DestroyClose());
+    RunFrames(1);
+    EXPECT_FALSE(form);
+    EXPECT_TRUE(ui->PanelAction.empty());
+    EXPECT_EQ(UiDepth::self->PanelDepthOrder, 0);
+}
+
+/// Notes what reaches it.
+struct ListeningPanel : PanelBase {
+    List<std::string> heard;
+
+    void OnButtonClick(Object& pressed) override { heard.Add(pressed.Name()); }
+    void BtnBack() override { heard.Add("back"); }
+};
+
+TEST_F(PanelTest, APanelBaseHearsItsButtonsAndTheBackKey) {
+    const Ref<Object> screen =
+        Spawn(R"({"base": "ui/panel", "UIMgrControl": {}, "children": [{"name": "Draw", "base": "ui/button"}]})",
+              ui->uiCanvas);
+    const Ref<ListeningPanel> panel = screen->Add<ListeningPanel>();
+    panel->AddBtnEventListener({screen->Find("Draw")});
+    panel->SetBtnBack();
+    screen->Show();
+    Tap(*screen->Find("Draw"));
+    PressBack();
+    EXPECT_THAT(panel->heard, ElementsAre("Draw", "back"));
+}
+
+TEST_F(PanelTest, TheEndOfAnEntranceIsToldInEveryFrame) {
+    const Ref<Object> card =
+        Spawn(R"({"PanelInAni": {"inAni": "."}, "Animator": {"graph": {"states": {"In": {"length": 0.5}}}}})");
+    int told = 0;
+    card->Get<PanelInAni>()->SetInAni([&] { ++told; });
+    RunSeconds(0.4f);
+    EXPECT_EQ(told, 0);
+    RunSeconds(0.2f);
+    told = 0;
+    RunFrames(3);
+    EXPECT_EQ(told, 3);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/synth/Mastering.h"
 #include "engine/scene/World.h"
 #include "framework/sound/SoundEffectMgr.h"
+#include "tests/engine/audio/Hearing.h"
 #include "tests/game_support/GameTest.h"
 
 namespace {
@@ -51,6 +53,15 @@ TEST_F(GameSoundTest, OfAFocusAndAPauseNoticeOnlyTheFirstCounts) {
     EXPECT_FALSE(IsHeard());
     World::NotifyFocus(true);
     EXPECT_FALSE(IsHeard());
+}
+
+TEST_F(GameSoundTest, SilenceCoversTheSourcesThatTemplatesCarry) {
+    Audio::OpenLoopback();
+    Spawn(R"({"AudioSource": {"clip": "loops/flame", "loop": true, "playOnShow": true}})");
+    Sound().SetAllSoundStop();
+    EXPECT_LT(Mastering::Peak(Hear()), kUnheard);
+    Sound().SetAllSoundPlay();
+    EXPECT_GT(Mastering::Peak(Hear()), kHeard);
 }
 
 }  // namespace

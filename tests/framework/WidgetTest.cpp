@@ -1,5 +1,6 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/time/TimeScale.h"
@@ -117,6 +118,16 @@ TEST_F(WidgetTest, ALargeScreenIsDrawnAtTheDesignSize) {
         Spawn(R"({"DesignScaleFit": {}})");
         RunFrames(1);
         EXPECT_EQ(Screen::TakeRequest(), request) << screen.width;
+    }
+}
+
+TEST_F(WidgetTest, TheCanvasKeepsItsWidthOnANarrowScreenAndItsHeightOnAWideOne) {
+    const std::pair<ScreenMode, float> cases[] = {{{1440, 1080}, 1.5f}, {{1920, 1080}, 2}, {{2340, 1080}, 2}};
+    for (const auto& [screen, scale] : cases) {
+        Screen::SetMode(screen);
+        for (const Ref<Object>& canvas : {UiMgr::self->uiCanvas, Spawn(R"({"CanvasScaler": {}, "AutoScale": {}})")}) {
+            EXPECT_EQ(canvas->Get<CanvasScaler>()->ScaleFor(Vec2(screen.width, screen.height)), scale);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "framework/sound/SoundEffectMgr.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/Register.h"
 #include "state/storage/LPlayerUtils.h"
@@ -24,6 +25,8 @@ void SwitchAllSound(SoundEffectMgr& sound, bool isOn) {
     sound.SetBgAudioVolume(volume);
     sound.SetEffectAudioVolume(volume);
     sound.SetSpeakAudioVolume(volume);
+    // Shots, skills, bosses and movies carry sources of their own.
+    Audio::SetMasterVolume(volume);
 }
 
 }  // namespace
