@@ -69,6 +69,16 @@ TEST_F(ZoneTest, ItHoldsTheTankUntilItsWavesAreBeaten) {
     EXPECT_EQ(CameraMgr::self->CurDoorEPos.z, 450);
 }
 
+TEST_F(ZoneTest, WithALeadersWarningItOnlyHoldsTheButtonsUntilTheSceneStartsIt) {
+    Data::self->beBtnDisable = false;
+    Enter(R"("waves": [{"send": [{"who": "radish"}]}])", R"(, "EnemyCreat": {"isNeedLeaderWarn": true})");
+    EXPECT_FALSE(Sends(1, 2));
+    EXPECT_TRUE(Data::self->beBtnDisable);
+    EXPECT_FALSE(Data::self->isAttackMode);
+    zone->TriggerSpawnEnemy();
+    EXPECT_TRUE(Sends(1, 2));
+}
+
 TEST_F(ZoneTest, AWaveEndsByItsTimeOrWithItsLeaderAndAnEntryMayWaitForADeath) {
     Enter(R"("waves": [{"send": [{"who": "snail"}], "wait": 0, "next": 2},
                        {"send": [{"who": "radish", "alone": true}, {"who": "carrot", "leader": true}], "wait": 0},

@@ -1,3 +1,4 @@
+#include "engine/core/Ease.h"
 #include "engine/core/Math.h"
 
 #include <set>
@@ -46,6 +47,21 @@ TEST(Math, InterpolationClampsAndSlerpKeepsTheLength) {
     EXPECT_FALSE(Near(kOne, kOne + Vec3(0, 2e-5f, 0)));
     EXPECT_EQ(ToInt(-2.9f), -2);
     EXPECT_EQ(ToInt(kInfinity), kMaxInt);
+}
+
+TEST(Ease, EachShapeHasItsValuesAndExactEnds) {
+    const std::pair<Ease, Vec2> atOneAndThreeQuarters[] = {
+        {Ease::Linear, {0.25f, 0.75f}},      {Ease::InQuad, {0.0625f, 0.5625f}},  {Ease::OutQuad, {0.4375f, 0.9375f}},
+        {Ease::InOutQuad, {0.125f, 0.875f}}, {Ease::OutCubic, {0.578f, 0.984f}},  {Ease::InOutSine, {0.146f, 0.854f}},
+        {Ease::OutBack, {0.817f, 1.064f}},   {Ease::OutBounce, {0.473f, 0.973f}},
+    };
+    for (const auto& [ease, expected] : atOneAndThreeQuarters) {
+        SCOPED_TRACE(static_cast<int>(ease));
+        EXPECT_NEAR(Eased(ease, 0.25f), expected.x, 1e-3f);
+        EXPECT_NEAR(Eased(ease, 0.75f), expected.y, 1e-3f);
+        EXPECT_EQ(Eased(ease, -1), 0);
+        EXPECT_EQ(Eased(ease, 2), 1);
+    }
 }
 
 TEST(Curve, FollowsItsKeysAndClampsAtItsEnds) {

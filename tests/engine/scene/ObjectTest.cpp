@@ -65,6 +65,19 @@ TEST_F(ObjectTest, AnObjectMayHideItselfInsideACallback) {
     EXPECT_EQ(Probe::TakeEvents(), "a.create a.enable a.disable");
 }
 
+TEST_F(ObjectTest, AnObjectMayMoveOrDestroyItselfInsideACallback) {
+    const Ref<Object> shelf = Spawn(R"({"active": false})");
+    const Ref<Object> a = Spawn(R"({"name": "a", "TickProbe": {}})");
+    const Ref<Object> b = Spawn(R"({"name": "b", "TickProbe": {}})");
+    a->Get<Probe>()->inside["update"] = [&] { a->SetParent(shelf); };
+    b->Get<Probe>()->inside["update"] = [&] { b->Destroy(); };
+    Probe::TakeEvents();
+    RunFrames(1, 0.001f);
+    EXPECT_EQ(Probe::TakeEvents(), "a.start b.start a.update a.disable b.update b.late b.disable b.destroy");
+    a->SetParent(nullptr);
+    EXPECT_EQ(Probe::TakeEvents(), "a.enable");
+}
+
 TEST_F(ObjectTest, DestructionWaitsForTheEndOfTheFrameAndEmptiesEveryReference) {
     const Ref<Object> a = Spawn(kFamily);
     const Ref<Object> b = a->Find("b");
