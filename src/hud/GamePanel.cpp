@@ -280,7 +280,9 @@ void GamePanel::FoucsStopGame() {
 
 void GamePanel::stopGame() {
     const bool isWrecked = Player::self && Player::self->curStateType == Player::StateEnum::Dead;
-    if (beGameWinAni || IsLessonSet() || stopPanel->IsActive() || isWrecked || Data::self->beBtnDisable) {
+    // While a result screen leaves the level, the back key still leads here.
+    const bool isLocked = Data::self->beBtnDisable || Data::self->isGameOver;
+    if (beGameWinAni || IsLessonSet() || stopPanel->IsActive() || isWrecked || isLocked) {
         return;
     }
     PlayButtonSound();

@@ -3,6 +3,7 @@
 #include "flow/boot/BareBoot.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "framework/pool/Pool.h"
+#include "framework/ui/Panel.h"
 #include "host/LocalHost.h"
 #include "hud/GamePanel.h"
 #include "state/Data.h"
@@ -43,6 +44,9 @@ void LeaveLevel() {
     Data::self->objectPool->SetHideAll();
     Data::self->uiPool->SetHideAll();
     Data::self->pathPool->SetHideAll();
+    for (const Ref<StackedPanel>& panel : UiMgr::self->uiCanvas->GetAllInChildren<StackedPanel>()) {
+        panel->Owner().Hide();
+    }
     GamePanel::ClosePanel();
 }
 

@@ -3,7 +3,7 @@
 #include "playtest/Arguments.h"
 #include "playtest/Playtest.h"
 
-/// Puts away what a running level has spawned, and closes the HUD. Its scene stays.
+/// Puts away what a running level has spawned, and closes the HUD and the panels over it. Its scene stays.
 void LeaveLevel();
 
 /// A chapter and the roles to play it with.

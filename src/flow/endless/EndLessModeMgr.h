@@ -14,4 +14,5 @@ public:
     void SetMissionOver(Object& obj);
 
     int waveNum = 0;
+    float moveDistance = 0;  // of the whole run
 };

@@ -9,6 +9,7 @@ public:
 
     void GetDialogFlag();
     void SaveDialogFlag();
+    void SetShowDialogFlag(int /*chapterI*/) { NotYetWritten("StoryDialogMgr::SetShowDialogFlag"); }
     void SetInit() { NotYetWritten("StoryDialogMgr::SetInit"); }
 
 private:

@@ -9,6 +9,7 @@ public:
     static inline Ref<TeachMgr> self;
 
     static bool CheckTeachOver(TeachEnum step);
+    static void setTeachTimes(TeachEnum, int /*timenum*/) { NotYetWritten("TeachMgr::setTeachTimes"); }
     static void GetTeachItemTimes();
     static void SaveTeachItemTimes();
 };

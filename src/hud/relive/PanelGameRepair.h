@@ -1,10 +1,31 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "framework/ui/Panel.h"
 #include "state/RoleType.h"
+#include "state/tables/RoleCostData.h"
 
-/// Offers to repair a broken role before a level starts.
-class PanelGameRepair : public Component {
+class RolePortrait;
+class Text;
+
+/// Offers to repair a broken role before a level starts. Repaired or not, the start goes on when it closes.
+class PanelGameRepair : public Panel<PanelGameRepair> {
 public:
-    static void OpenPanel(RoleType /*roleType*/, int /*roleI*/) { NotYetWritten("PanelGameRepair::OpenPanel"); }
+    Ref<RolePortrait> portrait;
+    Ref<Text> repairWord;
+    Ref<Object> btnBack;
+    Ref<Object> btnRepair;
+
+    void openPanel(RoleType newRoleType, int newRoleI);
+    void BtnBack() override;
+    void BtnRepair();
+
+private:
+    void OnCreate() override;
+
+    /// Hands back to the goal screen, which after the tank looks at the plane.
+    void CheckRepairOther() const;
+
+    RoleType roleType = RoleType::T_Tank;
+    int roleI = 0;
+    CostDatas repairdata;
 };

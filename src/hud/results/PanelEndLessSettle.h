@@ -1,9 +1,30 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "hud/results/ResultScreen.h"
 
-/// The result screen of an endless run.
-class PanelEndLessSettle : public Component {
+class SpriteNumber;
+
+/// The result screen of an endless run: how far it went, and what its chests have paid.
+class PanelEndLessSettle : public Panel<PanelEndLessSettle, PayoutScreen> {
 public:
-    static void OpenPanel() { NotYetWritten("PanelEndLessSettle::OpenPanel"); }
+    Ref<Object> LabelDistanceTF;
+    Ref<SpriteNumber> endLessDistance;
+    float distanceAniTM = 1;     // the steps in which the counter climbs
+    float distanceAniDelay = 0;  // seconds between them
+
+    void openPanel();
+
+    /// To the door of another run.
+    void BtnNext() override;
+
+    /// To the tank hub.
+    void BtnHome();
+
+private:
+    void OnOpened() override;
+
+    void initPanelAni();
+    Routine showPanelAni();
+    Routine ShowMoveDistance();
+    void LeaveFor(LevelExit::Action openMenu);
 };

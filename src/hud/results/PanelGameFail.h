@@ -1,17 +1,19 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "hud/results/ResultScreen.h"
 
-class SettleBtnContrl;
-
-/// The result screen of a lost chapter.
-class PanelGameFail : public Component {
+/// The result screen of a lost chapter. It pays nothing, and shows everything at once.
+class PanelGameFail : public Panel<PanelGameFail, ResultScreen> {
 public:
-    static inline Ref<PanelGameFail> self;
+    static constexpr auto kPanelName = "PanelFail";
 
-    Ref<SettleBtnContrl> settleBtnContrl;
+    /// `isFromCJQv`: back from an offer, so no other is pushed.
+    void openPanel(bool isFromCJQv);
+    void exitPanel() override;
 
-    static bool bePanelActive();
-    void showSettlePushPay() { NotYetWritten("PanelGameFail::showSettlePushPay"); }
-    static void OpenPanel(bool /*isFromCJQv*/) { NotYetWritten("PanelGameFail::OpenPanel"); }
+    void BtnNext() override;
+    void BtnVip() override;
+
+private:
+    void showDetials();
 };

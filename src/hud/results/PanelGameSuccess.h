@@ -1,17 +1,40 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "hud/results/ResultScreen.h"
 
-class SettleBtnContrl;
+class SettleStars;
 
-/// The result screen of a won chapter.
-class PanelGameSuccess : public Component {
+/// The result screen of a won chapter. It pays and stores everything as it opens, before anything is shown.
+class PanelGameSuccess : public Panel<PanelGameSuccess, PayoutScreen> {
 public:
-    static inline Ref<PanelGameSuccess> self;
+    static constexpr auto kPanelName = "PanelSuccess";
 
-    Ref<SettleBtnContrl> settleBtnContrl;
+    Ref<Object> titleTF;
+    Ref<SettleStars> settleStars;
+    Ref<Object> nextLevelTF;  // the main button's captions: with a chapter to come, and after the last
+    Ref<Object> passLevelTF;
+    Ref<Object> renderLigtht;
+    Ref<Object> bntDoubleVideo;
 
-    static bool bePanelActive();
-    static void OpenPanel(bool /*isFromCJQv*/) { NotYetWritten("PanelGameSuccess::OpenPanel"); }
-    void showSettlePushPay() { NotYetWritten("PanelGameSuccess::showSettlePushPay"); }
+    /// The chapter's closing story comes first, and calls this again. `isFromCJQv`: back from an offer, so no other
+    /// is pushed.
+    static void OpenPanel(bool isFromCJQv);
+
+    void BtnNext() override;
+    void BtnVideoDoubleReward();
+
+private:
+    friend Registration<PanelGameSuccess>;
+
+    void OnOpened() override;
+
+    void openPanel(bool isFromCJQv);
+    void updateGameData();
+    void initPanelAni();
+    Routine showPanelAni(bool isFromCJQv);
+
+    /// Answers whether this win brought a card.
+    static bool HandOutCard();
+
+    int levelTargetStars = 0;
 };

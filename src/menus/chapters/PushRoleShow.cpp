@@ -4,6 +4,7 @@
 
 #include "engine/reflect/Register.h"
 #include "menus/chapters/pushBtnContrl.h"
+#include "menus/garage/RoleOnShow.h"
 #include "menus/garage/ShowPlanes.h"
 #include "menus/garage/ShowTanks.h"
 #include "menus/roles/SortCompent.h"
@@ -33,17 +34,9 @@ std::optional<int> PushedRole(RoleType type) {
 }  // namespace
 
 void PushRoleShow::showDetials() {
-    tankTF->Owner().Hide();
-    planeTF->Owner().Hide();
     const int inUse = Data::self->RoleInUse(roleType);
     roleI = TarvelManager::GetInstance().bePopRole ? PushedRole(roleType).value_or(inUse) : inUse;
-    if (roleType == RoleType::T_Tank) {
-        tankTF->Owner().Show();
-        tankTF->showTanks(roleI);
-    } else {
-        planeTF->Owner().Show();
-        planeTF->showPlanes(roleI);
-    }
+    PutOnShow({roleType, roleI}, *tankTF, *planeTF);
     pushBtnContrl->showDetials(roleType, roleI);
     sortTF->showSort(roleType, roleI);
 }

@@ -6,13 +6,8 @@
 #include "framework/ui/ClickRouter.h"
 #include "menus/hubs/RoleScreen.h"
 #include "menus/roles/RolePortrait.h"
-#include "services/log/Logment.h"
-#include "shop/gifts/PanelGiftNoNormal.h"
-#include "shop/prompts/PanelRMBTips.h"
+#include "menus/roles/RoleRepair.h"
 #include "state/Data.h"
-#include "state/GameDataSave.h"
-#include "state/SpecialUser.h"
-#include "state/items/LItemManager.h"
 #include "state/tables/Constant.h"
 
 REGISTER(PanelRepairTips, StackedPanel,
@@ -60,22 +55,8 @@ void PanelRepairTips::Refresh() {
 }
 
 void PanelRepairTips::BtnRepair() {
-    Logment::GetInstance().SendPageLog(false, "修复按钮", "修复");
-    if (IsWhole()) {
-        UiMgr::Toast("耐久已满，无需修复！");
-        return;
-    }
-    const LogData reason = LogData::Get(LPayReason::购买物品, ItemID::Repair, 1);
-    if (LItemManager::Instance().UseItem(Constants::COIN, costData.costNum, reason)) {
-        Data::SavePlayer& role = Data::self->SaveOf(roleType, roleI);
-        role.Hp = role.MaxHp;
-        Refresh();
+    if (BuyRepair({roleType, roleI}, costData.costNum)) {
         RoleScreen::RefreshShown();
-        GameDataSave::SaveRoleProperty();
         exitPanel();
-    } else if (IsSpecialUser()) {
-        PanelGiftNoNormal::OpenPanel(ItemID::Coin_150000, RoleType::T_Tank, 0, {});
-    } else {
-        PanelRMBTips::OpenPanel(Constants::COIN, false);
     }
 }

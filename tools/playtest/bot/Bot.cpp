@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "framework/time/TimeScale.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
 
@@ -63,7 +64,7 @@ void Bot::Observe() {
 }
 
 bool Bot::HasEnded() const {
-    const bool mayShowResult = framesSinceDecided > 0 || !Data::self->beGameRunning;
+    const bool mayShowResult = framesSinceDecided > 0 || !Data::self->beGameRunning || TimeScale::GetCurIsPause();
     return mayShowResult && (framesSinceDecided * Playtest::kFrame > kLongestEnding || !ShownResultPanel().IsNull());
 }
 
