@@ -1,5 +1,6 @@
 #include "playtest/ChapterStart.h"
 
+#include "engine/scene/Templates.h"
 #include "flow/boot/BareBoot.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "framework/pool/Pool.h"
@@ -25,6 +26,8 @@ void Boot(Playtest& game) {
     game.LoadScene("Clear");
     LocalHost::Install(HostManner::Silent);
     PlaceKeptObjects();
+    // A level ends in the garage.
+    Templates::Build("garage/PanelCarport", Json());
     game.RunFrame();
     GameDataSave::ReadGameData();
 }
@@ -38,15 +41,19 @@ void Equip(RoleType type, int index, int level) {
 
 }  // namespace
 
+void ClosePanels() {
+    for (const Ref<StackedPanel>& panel : UiMgr::self->uiCanvas->GetAllInChildren<StackedPanel>()) {
+        panel->Owner().Hide();
+    }
+}
+
 void LeaveLevel() {
     Data::self->isGameOver = true;
     ChapterMgr::self->GameStart = false;
     Data::self->objectPool->SetHideAll();
     Data::self->uiPool->SetHideAll();
     Data::self->pathPool->SetHideAll();
-    for (const Ref<StackedPanel>& panel : UiMgr::self->uiCanvas->GetAllInChildren<StackedPanel>()) {
-        panel->Owner().Hide();
-    }
+    ClosePanels();
     GamePanel::ClosePanel();
 }
 
@@ -68,6 +75,8 @@ void ChapterStart::Run(Playtest& game) const {
         Boot(game);
     } else if (Data::self->beGameRunning) {
         LeaveLevel();
+    } else {
+        ClosePanels();
     }
     if (GameDataSave::GetPassChapterI() < chapter - 1) {
         GameDataSave::AddPassChapterI(chapter + 1, true);

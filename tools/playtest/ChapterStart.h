@@ -3,6 +3,9 @@
 #include "playtest/Arguments.h"
 #include "playtest/Playtest.h"
 
+/// Closes every menu and dialog.
+void ClosePanels();
+
 /// Puts away what a running level has spawned, and closes the HUD and the panels over it. Its scene stays.
 void LeaveLevel();
 

@@ -146,9 +146,27 @@ TEST_F(ChapterScreensTest, ABrokenRoleIsSentForRepairUntilThatIsDeclined) {
     OpenMap(0);
     OpenGoal(0);
     PanelLevelGoal::self->BtnStart(false, true);
-    EXPECT_TRUE(HasOpened("PanelGameRepair"));
+    RunSeconds(kSettleSeconds);
     EXPECT_FALSE(IsLoading());
-    PanelLevelGoal::self->BtnStart(false, false);
+    Tap("PanelGameRepair(Clone)/Card/Close", 0);
+    EXPECT_TRUE(IsLoading());
+    EXPECT_EQ(Data::self->SaveOf(kPlane, 0).Hp, 0);
+}
+
+TEST_F(ChapterScreensTest, TwoBrokenRolesAreRepairedInTurnBeforeTheStart) {
+    Data::self->SaveOf(kTank, 0).Hp = 0;
+    Data::self->SaveOf(kPlane, 0).Hp = 0;
+    SetItemCount(kCoins, 2 * RoleCostData::self->getRepairCost(0)->costNum);
+    OpenMap(0);
+    OpenGoal(0);
+    PanelLevelGoal::self->BtnStart(true, true);
+    RunSeconds(kSettleSeconds);
+    Tap("PanelGameRepair(Clone)/Card/Repair");
+    EXPECT_GT(Data::self->SaveOf(kTank, 0).Hp, 0);
+    EXPECT_FALSE(IsLoading());
+    Tap("PanelGameRepair(Clone)/Card/Repair", 0);
+    EXPECT_GT(Data::self->SaveOf(kPlane, 0).Hp, 0);
+    EXPECT_EQ(ItemCount(kCoins), 0);
     EXPECT_TRUE(IsLoading());
 }
 

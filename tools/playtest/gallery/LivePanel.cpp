@@ -36,9 +36,7 @@ void EnterMenus(Playtest& game) {
         LeaveLevel();
         game.LoadScene("Clear");
     }
-    for (const Ref<StackedPanel>& panel : UiMgr::self->uiCanvas->GetAllInChildren<StackedPanel>()) {
-        panel->Owner().Hide();
-    }
+    ClosePanels();
 }
 
 void AddLivePanels(Playtest& game, Gallery& gallery) {

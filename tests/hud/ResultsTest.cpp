@@ -1,0 +1,206 @@
+#include "engine/platform/Input.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiProbe.h"
+#include "flow/chapters/ChapterMgr.h"
+#include "flow/endless/EndLessModeMgr.h"
+#include "flow/teach/TeachMgr.h"
+#include "framework/time/TimeScale.h"
+#include "framework/widgets/SpriteNumber.h"
+#include "hud/GamePanel.h"
+#include "hud/relive/PanelGameRelive.h"
+#include "hud/results/PanelEndLessSettle.h"
+#include "hud/results/PanelGameFail.h"
+#include "hud/results/PanelGameSuccess.h"
+#include "hud/results/SettleBtnContrl.h"
+#include "hud/results/SettleReward.h"
+#include "hud/results/SettleTarget.h"
+#include "menus/chapters/PanelLevelGoalEndLess.h"
+#include "menus/hubs/PanelSelectTank.h"
+#include "menus/roles/PanelRepairTips.h"
+#include "menus/roles/PanelUpdate.h"
+#include "player/plane/FollowC.h"
+#include "player/tank/Player.h"
+#include "services/sdk/TarvelManager.h"
+#include "shop/prompts/PanelRMBTips.h"
+#include "shop/rewards/PanelVip.h"
+#include "state/GameDataSave.h"
+#include "state/tables/RoleCostData.h"
+#include "tests/game_support/LevelTest.h"
+
+namespace {
+
+constexpr int kChapter = 5;
+constexpr int kCoin = Constants::COIN;
+constexpr float kRevealSeconds = 4;
+
+class ResultsTest : public LevelTest {
+protected:
+    ResultsTest() {
+        // The menus that the result screens lead to stand in the garage.
+        Templates::Build("garage/PanelCarport", Json());
+        TeachMgr::setTeachTimes(TeachEnum::Teach_Dead_UP, -2);
+        GameDataSave::AddPassChapterI(kChapter + 1, true);
+        StartLevel(kChapter);
+        List<LevelStarsCondition>& times = ChapterMgr::self->chaptersCtrl[kChapter].levelStarsCondition;
+        times[1].conditionNum = 120;
+        times[2].conditionNum = 90;
+    }
+
+    void Tap(const Ref<Object>& button) {
+        ASSERT_TRUE(button->IsShown()) << button->Path();
+        Input::InjectPress(UiProbe::ScreenRect(*button)->Center());
+        RunFrames(3);
+        Input::InjectRelease();
+        RunSeconds(0.6f);
+    }
+
+    static void PressBack() {
+        const UiMgr::Action action = UiMgr::self->PanelAction.Last();
+        action();
+    }
+
+    static PanelGameSuccess& Win(float seconds) {
+        Data::self->passGameUseTime = seconds;
+        PanelGameSuccess::OpenPanel(false);
+        return *PanelGameSuccess::self;
+    }
+
+    void WreckTank() {
+        Player::self->SetDead();
+        RunUntil(PanelGameRelive::bePanelActive);
+        RunSeconds(0.6f);
+    }
+
+    void ExpectInHub() {
+        RunUntil(PanelSelectTank::bePanelActive);
+        EXPECT_FALSE(TimeScale::GetCurIsPause());
+        EXPECT_EQ(UiMgr::self->PanelAction.Count(), 1);
+    }
+};
+
+TEST_F(ResultsTest, ATimeOnTheLimitEarnsTheStarButNotTheMark) {
+    struct Case {
+        float seconds;
+        int stars;
+        int marks;
+    };
+    for (const Case& each : {Case{121, 1, 1}, Case{120, 2, 1}, Case{90, 3, 2}, Case{89.9f, 3, 3}}) {
+        PanelGameSuccess& panel = Win(each.seconds);
+        RunSeconds(kRevealSeconds);
+        EXPECT_EQ(Data::self->chapterStars[kChapter], each.stars) << each.seconds;
+        EXPECT_EQ(std::ranges::count_if(panel.settleTarget->targetGet, [](auto mark) { return mark->IsShown(); }),
+                  each.marks)
+            << each.seconds;
+        panel.exitPanel();
+    }
+}
+
+TEST_F(ResultsTest, AWinIsPaidAndStoredAtOnceAndAWorseReplayOnlyPays) {
+    ChapterMgr& chapters = *ChapterMgr::self;
+    chapters.chapterRewardBaseCoins = 1234;
+    chapters.chapterCoinsAddNum = 0;
+    chapters.minRewardCoinsRange = 0;
+    chapters.maxRewardCoinsRange = 0;
+    SetItemCount(kCoin, 0);
+    Win(60).exitPanel();
+    EXPECT_EQ(ItemCount(kCoin), 1234);
+    EXPECT_EQ(GameDataSave::GetPassChapterI(), kChapter);
+
+    PanelVip::beBuyVip1 = true;
+    PanelVip::beBuyVip2 = true;
+    Win(500);
+    EXPECT_EQ(ItemCount(kCoin), 1234 + 1419);
+    EXPECT_EQ(GameDataSave::GetPassChapterI(), kChapter);
+    Data::self->chapterStars[kChapter] = 0;
+    GameDataSave::ReadChapterStars();
+    EXPECT_EQ(Data::self->chapterStars[kChapter], 3);
+}
+
+TEST_F(ResultsTest, TheSuccessScreenWaitsForItsRevealAndThenLeadsToTheHub) {
+    const PanelGameSuccess& panel = Win(60);
+    RunSeconds(3);
+    PressBack();
+    EXPECT_TRUE(GamePanel::bePanelActive());
+    RunSeconds(1);
+    PressBack();
+    EXPECT_FALSE(panel.canClick);
+    ExpectInHub();
+}
+
+TEST_F(ResultsTest, TheOfferedRoleCanBeRaisedAndThenOffersARepair) {
+    TarvelManager::GetInstance().bePopRole = false;
+    const PanelGameSuccess& panel = Win(60);
+    RunSeconds(kRevealSeconds);
+    Tap(panel.settleBtnContrl->btnUpLv);
+    ASSERT_TRUE(PanelUpdate::bePanelActive());
+    Data::self->UPRoleLv(RoleType::T_Plane, 0, true);
+    PressBack();
+    EXPECT_FALSE(panel.settleBtnContrl->btnUpLv->IsShown());
+    Tap(panel.settleBtnContrl->btnRepair);
+    EXPECT_TRUE(PanelRepairTips::bePanelActive());
+}
+
+TEST_F(ResultsTest, EachWreckIsPaidForInTurnThePlaneFirst) {
+    const int price = RoleCostData::self->repairCost.Last().costNum;
+    const int backActions = UiMgr::self->PanelAction.Count();
+    SetItemCount(kCoin, 2 * price - 1);
+    FollowC::self->isDead = true;
+    WreckTank();
+    const PanelGameRelive& offer = *PanelGameRelive::self;
+    Tap(offer.btnRepair);
+    EXPECT_FALSE(FollowC::self->isDead);
+
+    Tap(offer.btnRepair);
+    EXPECT_TRUE(Player::self->isDead);
+    ASSERT_TRUE(PanelRMBTips::bePanelActive());
+    PressBack();
+
+    SetItemCount(kCoin, price);
+    Tap(offer.btnRepair);
+    RunUntil([] { return !Player::self->isDead; });
+    EXPECT_EQ(ItemCount(kCoin), 0);
+    EXPECT_FALSE(TimeScale::GetCurIsPause());
+    EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
+}
+
+TEST_F(ResultsTest, GivingUpPaysNothingAndTheBackKeyCannotPauseTheWayOut) {
+    const int coins = ItemCount(kCoin);
+    FollowC::self->isDead = true;
+    PanelGameRelive::OpenPanel();
+    PressBack();
+    ASSERT_TRUE(PanelGameFail::bePanelActive());
+    RunSeconds(1);
+    PressBack();
+    PressBack();
+    ExpectInHub();
+    EXPECT_EQ(ItemCount(kCoin), coins);
+    EXPECT_EQ(GameDataSave::GetPassChapterI(), kChapter - 1);
+}
+
+TEST_F(ResultsTest, AnEndlessRunShowsItsTotalsAlsoAfterTheBossChallengeAndLeadsToAnother) {
+    Data& data = *Data::self;
+    EndLessModeMgr::Instance = Player::self->Owner().Add<EndLessModeMgr>();
+    EndLessModeMgr::Instance->moveDistance = 123.9f;
+    data.endLessRewardItemData = {700, 0, 0};
+    WreckTank();
+    data.endlessMode = true;
+    data.selectChapterI = data.BossLevel;
+    const int coins = ItemCount(kCoin);
+    Tap(PanelGameRelive::self->btnBack);
+    ASSERT_TRUE(PanelEndLessSettle::bePanelActive());
+    RunSeconds(kRevealSeconds);
+
+    const PanelEndLessSettle& panel = *PanelEndLessSettle::self;
+    EXPECT_EQ(panel.endLessDistance->nums, 123);
+    EXPECT_EQ(panel.settleTarget->targetTexts[0]->text, "1.前进123米");
+    EXPECT_TRUE(panel.settleReward->rewardItems[0]->IsShown());
+    EXPECT_FALSE(panel.settleReward->rewardItems[1]->IsShown());
+    EXPECT_EQ(ItemCount(kCoin), coins);
+
+    Tap(panel.Owner().Find("WayOn/Next"));
+    RunUntil(PanelLevelGoalEndLess::bePanelActive);
+    EXPECT_FALSE(TimeScale::GetCurIsPause());
+}
+
+}  // namespace
