@@ -32,13 +32,25 @@ void LLogPageManager::Add(int pageId) {
 void LLogPage::OnEnable() {
     if (pageId <= 0) {
         Log::Error("{} 的界面ID设置为非正数，请检查预制体脚本设置", Owner().Name());
-    } else if (const Ref<LLogPageManager> manager = LLogPageManager::Instance()) {
-        manager->Add(pageId);
+    } else {
+        AddPage();
     }
 }
 
 void LLogPage::OnDisable() {
-    if (pageId > 0 && LLogPageManager::self) {
+    if (pageId > 0) {
+        RemovePage();
+    }
+}
+
+void LLogPage::AddPage() const {
+    if (const Ref<LLogPageManager> manager = LLogPageManager::Instance()) {
+        manager->Add(pageId);
+    }
+}
+
+void LLogPage::RemovePage() const {
+    if (LLogPageManager::self) {
         LLogPageManager::self->Remove(pageId);
     }
 }

@@ -27,6 +27,10 @@ class LLogPage : public Component {
 public:
     int pageId = 0;
 
+protected:
+    virtual void AddPage() const;
+    virtual void RemovePage() const;
+
 private:
     void OnEnable() override;
     void OnDisable() override;

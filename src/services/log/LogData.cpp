@@ -3,6 +3,7 @@
 #include "engine/reflect/Register.h"
 #include "services/log/LLog.h"
 #include "services/log/LLogPageManager.h"
+#include "services/log/ReasonCheck.h"
 
 ENUM(LPayReason, 购买物品, 升级物品);
 
@@ -15,15 +16,5 @@ LogData LogData::Get(LPayReason type, int forItemId, int count, int pageName) {
 }
 
 bool LogData::IsNullOrEmpty(const std::optional<LogData>& data) {
-    if (!data) {
-        LLog::d("日志数据为空");
-        return true;
-    }
-    if (data->type <= 0) {
-        LLog::d("没有设置类型");
-    }
-    if (data->forItemId <= 0) {
-        LLog::d("没有设置消费/计费是为了什么物品");
-    }
-    return data->type <= 0 || data->forItemId <= 0;
+    return IsReasonIncomplete(data, LLog::d);
 }

@@ -5,6 +5,8 @@
 /// The screens that are open, by page id. The payment SDK hears of each new top.
 class PageStack {
 public:
+    virtual ~PageStack() = default;
+
     void Add(int pageId);
 
     /// Removes the lowest entry with that id.
@@ -13,7 +15,7 @@ public:
     /// -1 before the first page, and 0 once all have closed.
     int TopPageId() const { return curTopPage; }
     void SetTopPageId(int pageId);
-    void SetMapId() const;
+    virtual void SetMapId() const;
 
 protected:
     int curTopPage = -1;

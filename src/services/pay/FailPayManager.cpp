@@ -130,7 +130,15 @@ void GrantMaxLevel() {
     GameDataSave::AddMaxLevel(roleType, roleI);
 }
 
+/// A report may come before the game has read its roles. Buying one stores the hit points of all, which would be blank.
+void ReadSavedGameIfUnread() {
+    if (Data::self->SaveOf(RoleType::T_Tank, 0).MaxHp == 0) {
+        GameDataSave::ReadGameData();
+    }
+}
+
 void AddMissionPay(int chargeID, int chargeCount) {
+    ReadSavedGameIfUnread();
     WDebug::WLog(fmt::format("chargeID_{}", chargeID), fmt::format("chargeCount_{}", chargeCount));
     if (chargeID == kMaxLevelChargeId) {
         GrantMaxLevel();

@@ -11,6 +11,7 @@
 #include "services/rank/LRank.h"
 #include "services/sdk/LBaseData.h"
 #include "services/sdk/LTarvel.h"
+#include "shop/gifts/ShowGiftBox.h"
 #include "state/Data.h"
 #include "state/items/LItemManager.h"
 
@@ -41,6 +42,7 @@ void TarvelManager::ShowServerControl() {
         dataTime = LBaseData::GetServerParamS("datetime", "");
         beRepairBtn = LBaseData::GetServerParamB("beRepairBtn", false);
         beShowVipGet = LBaseData::GetServerParamB("beShowVipGet", true);
+        ShowGiftBox::GetShowGiftBoxData(LBaseData::GetServerParamS("ShowGiftsbox", ""));
     }
     isCanShow001 = GetIsCanShow001();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Settings.h"
 #include "framework/ui/UiMgr.h"
