@@ -32,6 +32,7 @@ protected:
         Settings::Apply(Json::Parse(settings));
         Boot();
         Templates::Build("garage/PanelCarport", Json());
+        Templates::Build("collection/PartnerPort", Json());
         RunFrames(2);
         TarvelManager::GetInstance().bePopRole = false;
     }

@@ -1,0 +1,128 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "menus/collection/CardPanel2.h"
+#include "menus/collection/Partner.h"
+#include "menus/collection/PartnerPort.h"
+#include "state/collection/MyDataSup.h"
+#include "tests/menus/hubs/HubTest.h"
+
+namespace {
+
+/// The album, opened from the hub, with only its first card owned.
+class AlbumTest : public HubTest {
+protected:
+    void OpenAlbum(const std::string& settings = kNoVideos) {
+        Start(settings);
+        MyDataSup::SetGetCard(1001);
+        OpenHub(kTank, 0);
+        SetItemCount(kCoins, 0);
+        SetItemCount(kDiamonds, 0);
+        PanelSelectTank::self->ShowCardPanel();
+        RunSeconds(kSettleSeconds);
+        album = UiMgr::self->uiCanvas->GetInChildren<CardPanel2>();
+    }
+
+    std::string PictureAt(int position) const { return album->cardUI[position].cardImgUI->sprite.Name(); }
+
+    Ref<CardPanel2> album;
+};
+
+TEST_F(AlbumTest, OnlyAnOwnedCardPaysAndOnlyOnce) {
+    OpenAlbum();
+    EXPECT_FALSE(Shown("TakeDouble"));
+    Tap("Take");
+    EXPECT_FALSE(Shown("Take"));
+    EXPECT_TRUE(Shown("Taken"));
+    album->GetCardReward(false);
+    Tap("Next");
+    EXPECT_FALSE(Shown("Take"));
+    album->GetCardReward(false);
+    EXPECT_EQ(ItemCount(kCoins), 300);
+    EXPECT_EQ(ItemCount(kDiamonds), 5);
+}
+
+TEST_F(AlbumTest, ALateVideoDoublesTheCardThatWasPressed) {
+    OpenAlbum(R"({"online": true})");
+    Tap("TakeDouble", 0);
+    ASSERT_EQ(ItemCount(kCoins), 0);
+    album->BtnArrow(true);
+    RunSeconds(4);
+    EXPECT_EQ(ItemCount(kCoins), 600);
+    EXPECT_EQ(ItemCount(kDiamonds), 10);
+    EXPECT_TRUE(MyDataSup::GetCardData(1001).IsGetReward);
+    EXPECT_FALSE(MyDataSup::GetCardData(1002).IsGetReward);
+}
+
+TEST_F(AlbumTest, TheRingWrapsBothWaysAndCannotBeLeftWhileItTurns) {
+    OpenAlbum();
+    Tap("Previous", 0);
+    PressBackKey();
+    EXPECT_EQ(PictureAt(0), "cards/clover");
+    EXPECT_EQ(PictureAt(2), "cards/rainbow");
+    EXPECT_NEAR(album->cardUI[2].cardItemUI->LocalPosition().x, 0, 0.01f);
+
+    const Vec2 centre = UiProbe::ScreenRect(*Shown("Ring"))->Center();
+    Input::InjectPress(centre);
+    for (const float x : {-40.0f, -80.0f}) {
+        RunFrames(1);
+        Input::InjectMove(centre + Vec2(x, 0));
+    }
+    RunFrames(1);
+    Input::InjectRelease();
+    RunSeconds(kSettleSeconds);
+    EXPECT_EQ(PictureAt(2), "cards/tracks");
+    EXPECT_FALSE(UiMgr::self->IsPanelOpen("CardInfoPanel"));
+    PressBackKey();
+    EXPECT_TRUE(PanelSelectTank::bePanelActive());
+}
+
+TEST_F(AlbumTest, TheDetailsStepThroughEveryCardAndItsPicture) {
+    OpenAlbum();
+    const int backActions = UiMgr::self->PanelAction.Count();
+    Tap("Ring");
+    for (const int id : MyDataSup::GetCardIdList()) {
+        EXPECT_EQ(TextOf("CardName/Label"), MyDataSup::GetCardName(id));
+        EXPECT_EQ(Shown("Picture")->Get<Image>()->sprite.Name(), MyDataSup::GetCardIconName(id));
+        Tap("Next", 0);
+    }
+    Tap("Previous", 0);
+    EXPECT_EQ(TextOf("CardName/Label"), "双彩虹");
+    PressBackKey();
+    EXPECT_TRUE(UiMgr::self->IsPanelOpen("CardPanel2"));
+    EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
+}
+
+using PartnerScreenTest = HubTest;
+
+TEST_F(PartnerScreenTest, ATapPaysWholeMinutesUpToTheLimit) {
+    Start();
+    MyDataSup::SetGetPartner(2004);
+    OpenHub(kTank, 0);
+    PanelSelectTank::self->ShowPartnerPanel();
+    RunSeconds(kSettleSeconds);
+    const List<Ref<Partner>> shown = PartnerPort::self->Owner().GetAllInChildren<Partner>();
+    ASSERT_EQ(shown.Count(), 1);
+    EXPECT_TRUE(Shown("Partner_0/PartnerMask"));
+    EXPECT_FALSE(Shown("Partner_3/PartnerMask"));
+
+    const Vec2 duck(Camera::Main()->WorldToScreenPoint(shown[0]->Owner().Position() + kUp * 2.0f));
+    for (const auto& [seconds, coins] : {std::pair{50, 0}, {1790, 150}, {3630, 300}, {86400, 600}}) {
+        SetItemCount(kCoins, 0);
+        WallClock::Set(DateTime::Now() + TimeSpan::FromSeconds(seconds));
+        RunFrames(1);
+        EXPECT_EQ(shown[0]->showCoinObj->IsActive(), coins > 0);
+        Input::InjectPress(duck);
+        RunFrames(1);
+        Input::InjectRelease();
+        RunSeconds(1);
+        EXPECT_EQ(ItemCount(kCoins), coins) << seconds;
+    }
+    EXPECT_EQ(TextOf("Coins/Value"), "600");
+    EXPECT_TRUE(TextOf("Partner_3/PartnerTime").starts_with("0:0:"));
+
+    Tap("Back");
+    EXPECT_FALSE(PartnerPort::self->Owner().IsShown());
+    EXPECT_TRUE(PanelSelectTank::bePanelActive());
+}
+
+}  // namespace
