@@ -164,6 +164,21 @@ TEST_F(ResultsTest, EachWreckIsPaidForInTurnThePlaneFirst) {
     EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
 }
 
+TEST_F(ResultsTest, ALevelBoughtForAWreckDoesNotMendIt) {
+    const int level = GameDataSave::GetLevel(RoleType::T_Tank, 0);
+    SetItemCount(kCoin, RoleCostData::self->upLVCost[level].costNum);
+    WreckTank();
+    Tap(PanelGameRelive::self->btnUpLv);
+    Tap(PanelUpdate::self->btnUPLV);
+    EXPECT_EQ(GameDataSave::GetLevel(RoleType::T_Tank, 0), level + 1);
+    EXPECT_EQ(Data::self->SaveOf(RoleType::T_Tank, 0).Hp, 0);
+
+    PressBack();
+    EXPECT_FALSE(PanelUpdate::bePanelActive());
+    EXPECT_TRUE(PanelGameRelive::bePanelActive());
+    EXPECT_TRUE(TimeScale::GetCurIsPause());
+}
+
 TEST_F(ResultsTest, GivingUpPaysNothingAndTheBackKeyCannotPauseTheWayOut) {
     const int coins = ItemCount(kCoin);
     FollowC::self->isDead = true;

@@ -18,6 +18,7 @@
 RECORD(TarvelManager,
        CALL_AS("GetCDKey", [](const std::string& cdKey) { TarvelManager::GetInstance().GetCDKey(cdKey); }),
        CALL_AS("OpenKefu", [] { TarvelManager::GetInstance().OpenKefu(); }),
+       CALL_AS("ShowServerControl", [] { TarvelManager::GetInstance().ShowServerControl(); }),
        CALL_AS("ShowMailAbout", [] { TarvelManager::GetInstance().ShowMailAbout(); }));
 
 namespace {
