@@ -6,6 +6,9 @@
 /// An EngineTest that can bring the game up. Write content or stored values first, then call Boot.
 class UnbootedGameTest : public EngineTest {
 protected:
+    /// For tests that revive a role themselves: the relive offer, which would pause the game, stays away.
+    void LeaveOutReliveOffer() { WriteContent("panels/PanelGameRelive.json", R"({"base": "ui/panel"})"); }
+
     /// Puts `boot/Kept` and the three pools into play, runs their first frame, and reads the saved game.
     void Boot();
 

@@ -26,6 +26,7 @@ protected:
     static constexpr int kPlentyOfHp = 1000000;
 
     WreckerTest() {
+        LeaveOutReliveOffer();
         StartLevel();
         for (const Ref<Biont>& role : {Ref<Biont>(Player::self), Ref<Biont>(FollowC::self)}) {
             role->maxHp = kPlentyOfHp;

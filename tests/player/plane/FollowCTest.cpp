@@ -29,6 +29,8 @@ protected:
     static constexpr int kChapter = 3;
     static constexpr int kDummyHp = 100000;
 
+    PlaneTest() { LeaveOutReliveOffer(); }
+
     void Start(int planeId = 0) {
         Data::self->curFollowCI = planeId;
         StartLevel(kChapter);

@@ -17,6 +17,7 @@ protected:
     static constexpr const char* kStarter = R"("base": "tanks/tank0")";
 
     TankTest() {
+        LeaveOutReliveOffer();
         GameDataSave::AddPassChapterI(1, false);
         WriteContent("templates/test_skill.json", R"({"TankSkill": {"SkillContinueTm": 0.5, "CameraHideTm": 0.2}})");
         Spawn(R"({"base": "level/chapter"})");
