@@ -172,6 +172,7 @@ void GamePanel::BeginStory() {
 }
 
 void GamePanel::EndLevel() {
+    PanelTeach::Dismiss();
     TakeBackTrialRoles();
     Data::self->beGameRunning = false;
     Data::self->endlessMode = false;

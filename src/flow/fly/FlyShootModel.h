@@ -9,6 +9,11 @@ enum class FlyModelState { Fly_Null, Fly_Start, Fly_Idle, Fly_Run, Fly_End };
 /// The shooting stretch in the sky, in which the player steers the plane.
 class FlyShootModel : public Component {
 public:
+    static void HideTeachCamera() { NotYetWritten("FlyShootModel::HideTeachCamera"); }
+
+    /// The partner's entrance into the sky, with the HUD's fly layout and its start banner.
+    static void FlyPartnerIn() { NotYetWritten("FlyShootModel::FlyPartnerIn"); }
+
     static inline Ref<FlyShootModel> self;
 
     Ref<Object> targetPos;         // the point that the plane flies to

@@ -1,22 +1,41 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "flow/story/StoryDialogMgr.h"
+#include "framework/ui/Panel.h"
 
-/// The moment that a scene belongs to.
-enum class DialogPath {
-    Path_Null,
-    Path_ChapterStart,
-    Path_ChapterEnd,
-    Path_WqProvocation,
-    Path_FlySky,
-    Path_WqEscape,
-    Path_WqAppear,
-    Path_FlyMoveTeach,
-    Path_EndLessStart
+class DoDialogAni;
+
+/// A speaker's figure and his text.
+struct DialogTF {
+    Ref<Object> dialogRole;
+    Ref<DoDialogAni> dialogText;
 };
 
-/// Plays a scene of the story.
-class PanelStoryDialog : public Component {
+/// Plays a scene of the story, line by line, while the game is paused.
+class PanelStoryDialog : public Panel<PanelStoryDialog> {
 public:
-    static bool OpenPanel(int /*chapterI*/, DialogPath) { return NotYetWritten("PanelStoryDialog::OpenPanel"); }
+    /// Answers whether a scene was due. The chapter counts from 0.
+    static bool OpenPanel(int chapterI, DialogPath dialogPath);
+
+    /// Finishes the line's typing, or else moves on.
+    void BtnTouch();
+
+private:
+    friend Registration<PanelStoryDialog>;
+
+    void OnLoaded(const Json& source) override;
+    bool PausesGame() const override { return true; }
+    void BtnBack() override { BtnTouch(); }
+    void Update() override;
+
+    void Play(StroyDialog& scene);
+    void ShowNextDialogIndex();
+    Routine MoveOnAfter(float seconds);
+    void EndScene();
+
+    List<DialogTF> dialogDetailsTF;  // by DialogRole
+
+    StroyDialog stroyDialog;
+    int dialogListIndex = -1;
+    Ref<DoDialogAni> typist;  // of the line that is shown
 };

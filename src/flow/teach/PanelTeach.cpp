@@ -1,17 +1,278 @@
 #include "flow/teach/PanelTeach.h"
 
+#include "engine/platform/Input.h"
 #include "engine/reflect/Register.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "flow/boot/InitSet.h"
+#include "flow/fly/FlyShootModel.h"
+#include "flow/story/PanelStoryDialog.h"
+#include "flow/teach/TeachMgr.h"
+#include "framework/base/WDebug.h"
+#include "framework/effects/DoDialogAni.h"
+#include "framework/sound/SoundEffectMgr.h"
+#include "hud/GamePanel.h"
+#include "player/tank/Joystick.h"
+#include "shop/roles/PanelTryUseRole.h"
+#include "state/Data.h"
+#include "world/camera/CameraMgr.h"
 
-REGISTER(PanelTeach, Component, STATE(self));
+REGISTER(PanelTeach, StackedPanel,
+         FIELDS(teachBG, teachParent, teachRole1TX, teachRole2TX, teachDialog1, teachDialog2, teachDialogOrvoTF,
+                teachDialogBimoTF, teachWordOrvoTX, teachWordBimoTX, btnTeackTF, teachFingerFlyTF, fingerTemplate),
+         STATE(self, teachEnum), CALLS(BtnTeach, SetDrag));
 
-bool PanelTeach::OpenPanel(TeachEnum, Ref<Object>, int) {
-    return NotYetWritten("PanelTeach::OpenPanel");
+namespace {
+
+using enum TeachEnum;
+
+constexpr float kDim = 0.8f;
+constexpr float kHalfTurn = 180;
+
+Vec3 AnglesOf(TeachFingerDic direction) {
+    using enum TeachFingerDic;
+    const bool pointsUp = direction == F_LeftUp || direction == F_RightUp;
+    const bool pointsRight = direction == F_RightDown || direction == F_RightUp;
+    return {pointsUp ? kHalfTurn : 0, pointsRight ? kHalfTurn : 0, 0};
 }
 
-bool PanelTeach::bePanelActive() {
-    return NotYetWritten("PanelTeach::bePanelActive");
+void AnnounceGoal() {
+    if (GamePanel::self) {
+        GamePanel::self->setStartTaskAni();
+    }
 }
 
-void PanelTeach::SetPointTeachBtn(bool, TeachEnum) {
-    NotYetWritten("PanelTeach::SetPointTeachBtn");
+/// Makes ready the controls that the step is about.
+void PrepareHud(GamePanel& hud, TeachEnum step) {
+    hud.SetJoySticMove();
+    hud.SetFreeTeachClose();
+    if (step == Teach_Move) {
+        hud.beTeachMove = true;
+    } else if (step == Teach_Attack) {
+        hud.beTeachMove = false;
+        hud.attackBtn->Show();
+    } else if (step == Teach_Tank1_Skill || step == 迅铠合体机甲) {
+        hud.playerSkillIsInCD[0] = 0;
+        hud.playerSkillBtn[GamePanel::kTankSkill]->Show();
+        hud.playerSkillBtn[GamePanel::kPlaneSkill]->Show();
+    } else if (step == Teach_FlyModelSkill) {
+        hud.followCFlyShillIsInCD[0] = 0;
+        hud.playerSkillBtn[GamePanel::kFlySkill]->Show();
+    }
+}
+
+void GoOnAfter(TeachEnum step) {
+    const int chapter = Data::self->selectChapterI;
+    switch (step) {
+        case Teach_SaveAnimal1:
+            PanelTeach::OpenPanel(Teach_SaveAnimal2, nullptr, chapter);
+            break;
+        case Teach_TryRole1:
+            PanelTeach::OpenPanel(Teach_TryRole2, nullptr, chapter);
+            break;
+        case Teach_SaveAnimal2:
+        case Teach_Word1:
+            AnnounceGoal();
+            break;
+        case Teach_TryRole2:
+            PanelTryUseRole::OpenPanel(RoleType::T_Tank, Data::XunKaiSaiCheID, false, false, {});
+            break;
+        case Teach_FlyModelMove:
+            FlyShootModel::HideTeachCamera();
+            if (!PanelStoryDialog::OpenPanel(chapter, DialogPath::Path_FlyMoveTeach)) {
+                FlyShootModel::FlyPartnerIn();
+            }
+            break;
+        case Teach_FlyMoveWord:
+            FlyShootModel::FlyPartnerIn();
+            break;
+        default:
+            break;
+    }
+}
+
+/// The attack key stands for the HUD button of a lesson, so that a player on the keys need not reach for the mouse.
+void PressTaughtButton(TeachEnum step) {
+    if (step == Teach_Tank1_Skill) {
+        GamePanel::self->SetReleaseSkills(0);
+    } else if (step == Teach_FlyModelSkill) {
+        GamePanel::self->SetFlySkill();
+    } else if (step == 迅铠合体机甲) {
+        GamePanel::self->TransformPlayer();
+    }
+}
+
+}  // namespace
+
+bool PanelTeach::OpenPanel(TeachEnum step, Ref<Object> teachBtn, int chapterI) {
+    return !Data::self->isDirectStart && FindOrCreate() && self->SetTeachEnum(step, chapterI, teachBtn);
+}
+
+bool PanelTeach::SetTeachEnum(TeachEnum step, int chapterI, Ref<Object> teachBtn) {
+    if (CameraMgr::self && CameraMgr::self->isSceneStart) {
+        WDebug::WLogError("在场中直接开始游戏不进入教学判断");
+        return false;
+    }
+    if (InitSet::self && InitSet::self->beCancleTeach) {
+        if (step == Teach_Move) {
+            AnnounceGoal();
+        }
+        return false;
+    }
+    Dismiss();
+    const TeachControl* row = TeachMgr::CheckTeach(step, chapterI + 1);
+    if (!row) {
+        return false;
+    }
+    if (GamePanel::bePanelActive()) {
+        PrepareHud(*GamePanel::self, step);
+    }
+
+    teachEnum = step;
+    stopsTime = row->beStopTime;
+    Owner().Show();
+    teachBG->Owner().Show();
+    teachBG->color.a = step == Teach_FlyModelMove ? 0 : kDim;
+    teachFingerFlyTF->SetActive(step == Teach_FlyModelMove);
+    ShowWords(*row);
+    PlaceFinger(Owner(), kZero);
+    ShowFinger(row->fingerDic, row->beFingerLight);
+    Finger().SetActive(row->beTeachFinger);
+    if (row->beTeachBtn && teachBtn) {
+        Lift(*teachBtn, row->fingerPos);
+    }
+    btnTeackTF->SetActive(row->IsTimed());
+    if (row->IsTimed()) {
+        Run(EndInTime(row->limitTime));
+        Run(IgnoreTaps(row->clickDelayTime));
+    }
+    if (row->bePlayAudio) {
+        SoundEffectMgr::self->SetPlayEffectAC(row->audioClip_teach);
+    }
+    return true;
+}
+
+void PanelTeach::ShowWords(const TeachControl& row) {
+    using enum TeachDialogEnum;
+    const TeachDialogEnum dialog = row.teachWord.empty() ? Dialog_Null : row.dialogEnum;
+    teachDialogOrvoTF->SetActive(dialog == Dialog_Nomal_Orvo);
+    teachDialogBimoTF->SetActive(dialog == Dialog_Nomal_Bimo);
+    teachRole1TX->SetActive(dialog == Dialog_Role1);
+    teachRole2TX->SetActive(dialog == Dialog_Role2);
+    if (dialog == Dialog_Role1 || dialog == Dialog_Role2) {
+        (dialog == Dialog_Role1 ? teachDialog1 : teachDialog2)->SetDialogStr(row.teachWord);
+    } else if (dialog != Dialog_Null) {
+        const bool isDriver = dialog == Dialog_Nomal_Orvo;
+        (isDriver ? teachWordOrvoTX : teachWordBimoTX)->SetText(row.teachWord);
+        (isDriver ? teachDialogOrvoTF : teachDialogBimoTF)->SetLocalPosition(Vec3(row.dialogPos, 0));
+    }
+}
+
+void PanelTeach::Lift(Object& button, Vec2 fingerOffset) {
+    lifted = {button, button.Parent(), button.SiblingIndex()};
+    button.SetParent(teachParent);
+    button.Show();
+    // On the button, the finger follows it through its screen's entrance.
+    PlaceFinger(button, Vec3(fingerOffset, 0));
+}
+
+Routine PanelTeach::EndInTime(float seconds) {
+    co_await Data::self->GameDelayTime(seconds);
+    SetEndTeach(teachEnum);
+}
+
+Routine PanelTeach::IgnoreTaps(float seconds) {
+    beClickDelay = seconds > 0;
+    co_await Data::self->GameDelayTime(seconds);
+    beClickDelay = false;
+}
+
+void PanelTeach::SetEndTeach(TeachEnum step) {
+    if (bePanelActive() && self->teachEnum == step) {
+        self->setHideTeach();
+        GoOnAfter(step);
+    }
+}
+
+void PanelTeach::Dismiss() {
+    if (bePanelActive()) {
+        self->setHideTeach();
+    }
+}
+
+void PanelTeach::setHideTeach() {
+    TeachMgr::CountShowing(std::exchange(teachEnum, Teach_Null));
+    if (const Lifted home = std::exchange(lifted, {}); home.button && home.parent) {
+        PlaceFinger(Owner(), kZero);
+        home.button->SetParent(home.parent);
+        home.button->SetSiblingIndex(home.siblingIndex);
+    }
+    beClickDelay = false;
+    Owner().Hide();
+}
+
+void PanelTeach::BtnTeach() {
+    for (const Ref<DoDialogAni>& line : {teachDialog1, teachDialog2}) {
+        if (line->Owner().IsShown() && line->showDialogAni) {
+            line->SetDialogOver();
+            return;
+        }
+    }
+    if (!beClickDelay) {
+        SetEndTeach(teachEnum);
+    }
+}
+
+void PanelTeach::SetDrag() {
+    if (!beClickDelay) {
+        SetEndTeach(Teach_FlyModelMove);
+    }
+}
+
+void PanelTeach::SetPointTeachBtn(bool bePoint, TeachEnum step) {
+    if (teachEnum == Teach_Move && step == Teach_Move) {
+        teachBG->Owner().SetActive(!bePoint);
+        Finger().SetActive(!bePoint);
+    }
+}
+
+void PanelTeach::Update() {
+    if (teachEnum == Teach_Move) {
+        const bool isSteering = Input::KeyHeld(Key::A) || Input::KeyHeld(Key::D) || GamePanel::self->joystick->isClick;
+        SetPointTeachBtn(isSteering, Teach_Move);
+    } else if (teachEnum == Teach_Attack && Input::KeyHeld(Key::J)) {
+        SetEndTeach(Teach_Attack);
+    } else if (Input::KeyPressed(Key::J) && btnTeackTF->IsActive()) {
+        BtnTeach();
+    } else if (Input::KeyPressed(Key::J)) {
+        PressTaughtButton(teachEnum);
+    }
+}
+
+void PanelTeach::SetFreeTeach(Ref<Object> parent, Vec3 pos, bool show, TeachFingerDic fingerdic) {
+    if (show && parent && FindOrCreate()) {
+        self->PlaceFinger(parent, pos);
+        self->ShowFinger(fingerdic, true);
+    } else if (!show && self && !self->lifted.button) {
+        self->PlaceFinger(self->Owner(), pos);
+    }
+}
+
+Object& PanelTeach::Finger() {
+    // A screen that is destroyed takes a borrowed finger with it.
+    if (!teachFingerTX) {
+        teachFingerTX = fingerTemplate->Copy(kZero, kNoRotation);
+    }
+    return *teachFingerTX;
+}
+
+void PanelTeach::PlaceFinger(Ref<Object> parent, Vec3 position) {
+    Finger().SetParent(parent, Keep::Local);
+    Finger().SetLocalPosition(WithZ(position, 0));
+}
+
+void PanelTeach::ShowFinger(TeachFingerDic direction, bool isLit) {
+    Finger().Find("Pointer")->SetLocalEulerAngles(AnglesOf(direction));
+    Finger().Find("Light")->SetActive(isLit);
+    Finger().Show();
 }

@@ -1,18 +1,80 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "flow/teach/TeachEnum.h"
+#include "framework/ui/Panel.h"
 
-/// The overlay that shows a step of the tutorial.
-class PanelTeach : public Component {
+class DoDialogAni;
+class Image;
+class Text;
+struct TeachControl;
+
+/// The overlay that shows a step of the tutorial. It also lends its finger to other screens.
+class PanelTeach : public Panel<PanelTeach> {
 public:
-    static inline Ref<PanelTeach> self;
-
     TeachEnum teachEnum = TeachEnum::Teach_Null;
 
+    /// Answers whether the step is shown. The chapter counts from 0.
     static bool OpenPanel(TeachEnum step, Ref<Object> teachBtn, int chapterI);
-    static bool bePanelActive();
+
+    /// Ends that step if it is the one shown, and starts whatever follows it.
+    static void SetEndTeach(TeachEnum step);
+
+    /// Takes away whichever step is shown, with nothing to follow.
+    static void Dismiss();
+
+    /// Puts the finger on `parent` without any step, or takes it back.
+    static void SetFreeTeach(Ref<Object> parent, Vec3 pos, bool show, TeachFingerDic fingerdic);
+
+    /// Clears the view while the player steers in the move lesson.
     void SetPointTeachBtn(bool bePoint, TeachEnum step);
-    static void SetEndTeach(TeachEnum) { NotYetWritten("PanelTeach::SetEndTeach"); }
-    static void SetFreeTeach(Ref<Object>, Vec3, bool, TeachFingerDic) { NotYetWritten("PanelTeach::SetFreeTeach"); }
+
+    /// The button that the step has lifted above the dim, if any.
+    Ref<Object> LiftedButton() const { return lifted.button; }
+
+private:
+    friend Registration<PanelTeach>;
+
+    /// A button, and where it came from.
+    struct Lifted {
+        Ref<Object> button;
+        Ref<Object> parent;
+        int siblingIndex = 0;
+    };
+
+    bool TakesBackKey() const override { return false; }
+    bool PausesGame() const override { return stopsTime; }
+    void Update() override;
+
+    bool SetTeachEnum(TeachEnum step, int chapterI, Ref<Object> teachBtn);
+    void ShowWords(const TeachControl& row);
+    void Lift(Object& button, Vec2 fingerOffset);
+    Routine EndInTime(float seconds);
+    Routine IgnoreTaps(float seconds);
+    void setHideTeach();
+
+    void BtnTeach();
+    void SetDrag();
+
+    Object& Finger();
+    void PlaceFinger(Ref<Object> parent, Vec3 position);
+    void ShowFinger(TeachFingerDic direction, bool isLit);
+
+    Ref<Image> teachBG;
+    Ref<Object> teachParent;  // above the dim
+    Ref<Object> teachRole1TX;
+    Ref<Object> teachRole2TX;
+    Ref<DoDialogAni> teachDialog1;
+    Ref<DoDialogAni> teachDialog2;
+    Ref<Object> teachDialogOrvoTF;
+    Ref<Object> teachDialogBimoTF;
+    Ref<Text> teachWordOrvoTX;
+    Ref<Text> teachWordBimoTX;
+    Ref<Object> btnTeackTF;  // takes the taps of a timed step
+    Ref<Object> teachFingerFlyTF;
+    Ref<Object> fingerTemplate;
+
+    Ref<Object> teachFingerTX;
+    Lifted lifted;
+    bool stopsTime = false;
+    bool beClickDelay = false;
 };

@@ -1,0 +1,97 @@
+#include "flow/story/PanelStoryDialog.h"
+
+#include "engine/platform/Input.h"
+#include "engine/reflect/Register.h"
+#include "flow/chapters/ChapterMgr.h"
+#include "flow/fly/FlyShootModel.h"
+#include "framework/effects/DoDialogAni.h"
+#include "framework/sound/SoundEffectMgr.h"
+#include "hud/results/PanelGameSuccess.h"
+#include "state/Data.h"
+
+RECORD(DialogTF, FIELDS(dialogRole, dialogText));
+REGISTER(PanelStoryDialog, StackedPanel, FIELDS(dialogDetailsTF), STATE(self, dialogListIndex), CALLS(BtnTouch));
+
+void PanelStoryDialog::OnLoaded(const Json& source) {
+    if (dialogDetailsTF.Count() != static_cast<int>(DialogRole::Role_Virus) + 1) {
+        source.Fail("the story needs a slot for each speaker");
+    }
+}
+
+bool PanelStoryDialog::OpenPanel(int chapterI, DialogPath dialogPath) {
+    if (Data::self->isDirectStart || !StoryDialogMgr::self) {
+        return false;
+    }
+    StroyDialog* scene = StoryDialogMgr::self->beShowDialog(chapterI, dialogPath);
+    if (!scene || !FindOrCreate()) {
+        return false;
+    }
+    self->Play(*scene);
+    return true;
+}
+
+void PanelStoryDialog::Play(StroyDialog& scene) {
+    scene.beShow = true;
+    stroyDialog = scene;
+    dialogListIndex = -1;
+    Owner().Show();
+    ShowNextDialogIndex();
+}
+
+void PanelStoryDialog::ShowNextDialogIndex() {
+    StopAllRoutines();
+    if (++dialogListIndex >= stroyDialog.dialogList.Count()) {
+        EndScene();
+        return;
+    }
+    for (const DialogTF& slot : dialogDetailsTF) {
+        slot.dialogRole->Hide();
+    }
+    const DialogDetails& line = stroyDialog.dialogList[dialogListIndex];
+    const DialogTF& speaker = dialogDetailsTF[static_cast<int>(line.roleType)];
+    speaker.dialogRole->Show();
+    typist = speaker.dialogText;
+    typist->SetDialogStr(line.dialogTx);
+    SoundEffectMgr::self->SetPlayEffectAC(line.dialogAudioClip);
+    Run(MoveOnAfter(line.delaytime));
+}
+
+Routine PanelStoryDialog::MoveOnAfter(float seconds) {
+    co_await Data::self->GameDelayTime(seconds);
+    ShowNextDialogIndex();
+}
+
+void PanelStoryDialog::EndScene() {
+    dialogListIndex = -1;
+    exitPanel();
+    switch (stroyDialog.dialogPath) {
+        case DialogPath::Path_ChapterEnd:
+            PanelGameSuccess::OpenPanel(false);
+            break;
+        case DialogPath::Path_FlySky:
+            ChapterMgr::self->ShowFlyShootModel();
+            break;
+        case DialogPath::Path_FlyMoveTeach:
+            FlyShootModel::FlyPartnerIn();
+            break;
+        case DialogPath::Path_EndLessStart:
+            StoryDialogMgr::self->SetShowDialogFlag(stroyDialog.chapterI - 1);
+            break;
+        default:
+            break;
+    }
+}
+
+void PanelStoryDialog::BtnTouch() {
+    if (typist && typist->showDialogAni) {
+        typist->SetDialogOver();
+    } else {
+        ShowNextDialogIndex();
+    }
+}
+
+void PanelStoryDialog::Update() {
+    if (Input::KeyPressed(Key::J)) {
+        BtnTouch();
+    }
+}
