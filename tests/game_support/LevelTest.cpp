@@ -1,8 +1,12 @@
 #include "tests/game_support/LevelTest.h"
 
+#include "flow/boot/InitSet.h"
 #include "flow/chapters/ChapterMgr.h"
 
 void LevelTest::StartLevel(int chapterIndex) {
+    // Nobody is there to tap through the story and the lessons.
+    InitSet::self->beCancleDialog = true;
+    InitSet::self->beCancleTeach = true;
     WriteContent("scenes/EmptyRoad.json",
                  fmt::format(R"({{ "base": "level/chapter", "with": {{ "length": {} }} }})", kLength));
     ChapterMgr& chapters = *ChapterMgr::self;

@@ -1,12 +1,16 @@
 #include "playtest/ChapterStart.h"
 
 #include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 #include "flow/boot/BareBoot.h"
+#include "flow/boot/InitGame.h"
+#include "flow/boot/UserAgreementPanel.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "framework/pool/Pool.h"
 #include "framework/ui/Panel.h"
 #include "host/LocalHost.h"
 #include "hud/GamePanel.h"
+#include "menus/main/PanelMainMenu.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
 #include "state/items/ItemID.h"
@@ -30,6 +34,25 @@ void Boot(Playtest& game) {
     Templates::Build("garage/PanelCarport", Json());
     game.RunFrame();
     GameDataSave::ReadGameData();
+}
+
+/// Takes a game that is still starting past its agreement and comic, and leaves the main menu as its start button does.
+void PassOpening(Playtest& game) {
+    if (const Ref<InitGame> loader = World::First<InitGame>()) {
+        game.RunFrame();
+        if (UserAgreementPanel::bePanelActive()) {
+            UserAgreementPanel::self->OnSure();
+            game.RunFrame();
+        }
+        if (loader->loadState == InitGame::LoadState::Waiting) {
+            loader->siGeAni->Hide();
+            loader->loadState = InitGame::LoadState::Ready;
+        }
+        game.RunUntil(PanelMainMenu::bePanelActive, kLongestLoad);
+    }
+    if (PanelMainMenu::self && PanelMainMenu::self->IsInView()) {
+        PanelMainMenu::self->exitPanel();
+    }
 }
 
 void Equip(RoleType type, int index, int level) {
@@ -71,6 +94,7 @@ ChapterStart ChapterStart::Take(Arguments& arguments) {
 }
 
 void ChapterStart::Run(Playtest& game) const {
+    PassOpening(game);
     if (!Data::self) {
         Boot(game);
     } else if (Data::self->beGameRunning) {

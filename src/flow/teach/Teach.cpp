@@ -23,7 +23,8 @@ private:
         isCollider = true;
         if (data.selectChapterI == 0) {
             PanelTeach::SetEndTeach(TeachEnum::Teach_Move);
-            After(attackTeachTime, [] { PanelTeach::OpenPanel(TeachEnum::Teach_Attack, GamePanel::self->attackBtn, 0); });
+            After(attackTeachTime,
+                  [] { PanelTeach::OpenPanel(TeachEnum::Teach_Attack, GamePanel::self->attackBtn, 0); });
         }
     }
 

@@ -2,12 +2,48 @@
 
 #include "framework/ui/Panel.h"
 
-/// The start screen.
-class PanelMainMenu : public Panel<PanelMainMenu> {
-public:
-    Ref<Object> cdKeyPanel;
-    Ref<Object> btn360TF;
+class MainMenuInitAni;
+class Text;
+class Toggle;
 
-    static void OpenPanel(bool /*isFromCJQv*/) { NotYetWritten("PanelMainMenu::OpenPanel"); }
-    void showEmailNum(int) { NotYetWritten("PanelMainMenu::showEmailNum"); }
+/// The title screen. It is never hidden: leaving it only moves it out of view.
+class PanelMainMenu : public Panel<PanelMainMenu, Component> {
+public:
+    Ref<Toggle> privacyToggled;
+    Ref<Object> startAniTF;  // the blinking prompt
+    Ref<Text> ID;
+    Ref<Object> emailNumTF;
+    Ref<Text> emailnum;
+    Ref<Object> cdKeyPanel;
+    Ref<MainMenuInitAni> initAni;
+    Ref<Object> btn360TF;  // the login of two stores
+
+    bool canClick = false;
+
+    void openPanel(bool isFromQv);
+    void exitPanel();
+    bool IsInView() const;
+    void showEmailNum(int count);
+
+    static bool IsPrivacySure();
+    static void OnPrivacyToggled(bool isOn);
+    static void OnClickUserAgreement();
+    static void OnClickUserPrivacy();
+
+    void BtnStart();
+    void BtnCDKey();
+    static void BtnExit();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+    void initMainMenu();
+    static void ShowDailyPanel();
+    Routine BlinkPrompt();
+
+    Vec2 initPos;
+    bool checkLogin = false;  // the day's panel has been chosen
 };

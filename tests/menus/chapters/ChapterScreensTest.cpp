@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "flow/boot/InitSet.h"
 #include "flow/boot/PanelLoading.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "framework/widgets/PanelShowTips.h"
@@ -39,6 +40,8 @@ protected:
 };
 
 TEST_F(ChapterScreensTest, TapsLeadFromThePlaneHubIntoTheFirstChapter) {
+    InitSet::self->beCancleDialog = true;
+    InitSet::self->beCancleTeach = true;
     OpenHub(kPlane, 0);
     Tap("Start");
     EXPECT_FALSE(Shown("Challenge"));

@@ -2,6 +2,7 @@
 #include "framework/widgets/SpriteNumber.h"
 #include "menus/garage/PanelCarport.h"
 #include "menus/hubs/UpgradeScreen.h"
+#include "menus/main/PanelMainMenu.h"
 #include "menus/roles/SortCompent.h"
 #include "services/sdk/TarvelManager.h"
 #include "state/items/LItemManager.h"
@@ -27,7 +28,9 @@ TEST_F(HubFlowTest, StartAndBackLeadThroughBothHubs) {
     EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions + 1);
     PressBackKey();
     EXPECT_FALSE(PanelCarport::self->Owner().IsShown());
-    EXPECT_TRUE(HasOpened("PanelMainMenu"));
+    ASSERT_TRUE(HasOpened("PanelMainMenu"));
+    PanelMainMenu::self->exitPanel();
+    PanelMainMenu::self->Owner().Hide();  // it has a "Start" too
 
     OpenHub(kPlane, 0);
     Tap("Start");

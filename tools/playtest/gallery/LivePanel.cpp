@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "flow/boot/BareBoot.h"
 #include "framework/ui/Panel.h"
+#include "menus/main/PanelMainMenu.h"
 #include "playtest/ChapterStart.h"
 #include "playtest/Gallery.h"
 #include "playtest/Playtest.h"

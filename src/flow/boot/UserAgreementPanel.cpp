@@ -1,0 +1,39 @@
+#include "flow/boot/UserAgreementPanel.h"
+
+#include "engine/platform/Store.h"
+#include "engine/reflect/Register.h"
+#include "framework/ui/ClickRouter.h"
+#include "services/channels/UserJumpAPI.h"
+#include "services/pay/Payment.h"
+
+REGISTER(UserAgreementPanel, Component, STATE(self), CALLS(OnSure, OnCancel, OnClickUserAgreement, OnClickUserPrivacy));
+
+namespace {
+
+constexpr const char* kAcceptedKey = "HasReadAgreement";
+
+}  // namespace
+
+bool UserAgreementPanel::IsAccepted() {
+    return Store::GetInt(kAcceptedKey) == 1;
+}
+
+void UserAgreementPanel::OnSure() {
+    PlayClickSound(ClickSound::Start);
+    Store::SetInt(kAcceptedKey, 1);
+    Store::SetInt(kToggledKey, 1);
+    hidePanel();
+}
+
+void UserAgreementPanel::OnCancel() {
+    PlayClickSound();
+    Payment::GetInstance().ExitGame();
+}
+
+void UserAgreementPanel::OnClickUserAgreement() {
+    UserJumpAPI::jumpUserServerPage();
+}
+
+void UserAgreementPanel::OnClickUserPrivacy() {
+    UserJumpAPI::jumpUserprivacyPage();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/ui/Panel.h"
+
+/// Has to be accepted once, before anything else happens.
+class UserAgreementPanel : public Panel<UserAgreementPanel, Component> {
+public:
+    /// The main menu's tick box.
+    static constexpr const char* kToggledKey = "HaveToggledAgreement";
+
+    static bool IsAccepted();
+
+    void OnSure();
+    void OnCancel();
+    void OnClickUserAgreement();
+    void OnClickUserPrivacy();
+    void hidePanel() { Owner().Hide(); }
+};
