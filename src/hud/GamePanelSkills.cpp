@@ -28,6 +28,10 @@ void CallOut(int skill) {
     SoundEffectMgr::self->SetPlayEffectAC(UiMgr::self->playerSkillAudios[0].audioClips[skill]);
 }
 
+bool HasMerged() {
+    return Player::self->id == Player::kRacerId && Player::self->curDragonGodState == LongShenState::机甲;
+}
+
 }  // namespace
 
 void GamePanel::GetSkillCD() {
@@ -100,6 +104,10 @@ void GamePanel::SetFlySkill() {
 }
 
 void GamePanel::TransformPlayer() {
+    // The racer may have merged by itself before its lesson came, which could then never be passed.
+    if (HasMerged()) {
+        EndLesson(TeachEnum::迅铠合体机甲);
+    }
     if (IsReady(kTransform) && Player::self->TransfromDragonGod()) {
         EndLesson(TeachEnum::迅铠合体机甲);
         curTransfromCD = recordTransfromCD;
@@ -128,7 +136,7 @@ void GamePanel::UpdateTransformCover() {
     if (notShowTransformCD) {
         return;
     }
-    if (Player::self->id == Player::kRacerId && Player::self->curDragonGodState == LongShenState::机甲) {
+    if (HasMerged()) {
         SetTransformFrozen(true);
     } else {
         CoolDown(kTransform, curTransfromCD, recordTransfromCD);

@@ -4,9 +4,10 @@
 #include "flow/chapters/ChapterMgr.h"
 
 void LevelTest::StartLevel(int chapterIndex) {
-    // Nobody is there to tap through the story and the lessons.
+    // Nobody is there to tap through the story, the lessons and the offers.
     InitSet::self->beCancleDialog = true;
     InitSet::self->beCancleTeach = true;
+    InitSet::self->beUnTryRole = true;
     WriteContent("scenes/EmptyRoad.json",
                  fmt::format(R"({{ "base": "level/chapter", "with": {{ "length": {} }} }})", kLength));
     ChapterMgr& chapters = *ChapterMgr::self;

@@ -1,6 +1,8 @@
 #include "framework/ui/UiMgr.h"
 #include "playtest/ChapterStart.h"
 #include "playtest/gallery/LivePanel.h"
+#include "shop/roles/PanelTryUseRole.h"
+#include "state/Data.h"
 
 namespace {
 
@@ -18,6 +20,12 @@ LivePanel::Opener OverLevel(std::string panel) {
     };
 }
 
+void OfferTrial(Playtest& game) {
+    EnterLevel(game);
+    PanelTryUseRole::OpenPanel(RoleType::T_Tank, Data::DragonID, false, false, {});
+}
+
+const LivePanel kTrial("PanelTryUseRole", OfferTrial);
 const LivePanel kHud("GamePanel", EnterLevel);
 const LivePanel kKillMovie("PanelKillVideo", OverLevel("PanelKillVideo"));
 const LivePanel kTransformMovie("PanelTransformVideo", OverLevel("PanelTransformVideo"));
