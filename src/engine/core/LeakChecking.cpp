@@ -6,6 +6,10 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libdbus\n";
 }
 
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 /// What the GL driver keeps in its statics would count as lost once it is unloaded, so nothing is.
 extern "C" int dlclose(void*) {
     return 0;
