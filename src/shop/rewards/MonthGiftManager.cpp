@@ -50,6 +50,11 @@ std::optional<List<int>> ParseRange(const std::string& text) {
 
 }  // namespace
 
+void MonthGiftManager::OnCreate() {
+    self = this;
+    Owner().KeepAcrossScenes();
+}
+
 void MonthGiftManager::Start() {
     LMonthGiftManager::SetMonthGiftChargeId(MonthGiftTypeEnum::移动, kMobileChargeId);
     LMonthGiftManager::SetMonthGiftChargeId(MonthGiftTypeEnum::联通,

@@ -62,7 +62,7 @@ public:
     void SelectAwards();
 
 private:
-    void OnCreate() override { self = this; }
+    void OnCreate() override;
     void Start() override;
 
     static void OnReward(bool success, bool isBuy);
