@@ -83,8 +83,8 @@ void PanelMonthGift::OnOpened() {
         return;
     }
     const MonthGiftManager& card = *MonthGiftManager::self;
-    SetText(mainText, fmt::format("购买{}即可获赠{}，费用{}元每月，每天可领取大量道具奖励，点击确认立即购买", card.title,
-                                  giftParam.title, card.money));
+    SetText(mainText, fmt::format("购买{}即可获赠{}，费用{}元每月，每天可领取大量道具奖励，点击确认立即购买",
+                                  card.title, giftParam.title, card.money));
     SetText(titleText, card.title);
     SetText(infoText, InfoTitle(card));
     infoHolder->SetActive(MonthGiftManager::IsUnicom());
@@ -104,9 +104,9 @@ void PanelMonthGift::Answer(bool takesCard) {
 }
 
 void PanelMonthTips::OnOpened() {
-    SetText(questionText, fmt::format("购买{}失败，是否花费{}元购买{}，获得更好的游戏体验？",
-                                      curMonthCallBack.monthCInfo.desc, curMonthCallBack.oriCInfo.money,
-                                      curMonthCallBack.oriCInfo.desc));
+    SetText(questionText,
+            fmt::format("购买{}失败，是否花费{}元购买{}，获得更好的游戏体验？", curMonthCallBack.monthCInfo.desc,
+                        curMonthCallBack.oriCInfo.money, curMonthCallBack.oriCInfo.desc));
 }
 
 void PanelMonthTips::Answer(bool buys) {
@@ -127,8 +127,8 @@ void ShowMonthInfo::OnEnable() {
     }
     const MonthGiftManager& card = *MonthGiftManager::self;
     SetText(titleText, InfoTitle(card));
-    SetText(infoText, fmt::format("购买{}即可获赠{}，费用{}元每月，每天可领取大量道具奖励，点击确认立即购买", card.title,
-                                  getChargeInfo, card.money));
+    SetText(infoText, fmt::format("购买{}即可获赠{}，费用{}元每月，每天可领取大量道具奖励，点击确认立即购买",
+                                  card.title, getChargeInfo, card.money));
 }
 
 void ShowMonthInfo::ShowInfo() {

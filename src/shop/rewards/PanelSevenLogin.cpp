@@ -18,7 +18,8 @@
 
 RECORD(PanelSevenLogin::RewardDatas, FIELDS(rewardType, rewardNums));
 REGISTER(PanelSevenLogin, StackedPanel,
-         FIELDS(normalRewardDatas, loginInAni, loginReward, btnGet, btnVipGet, btnBack, giveRewardPic, renderLight, card),
+         FIELDS(normalRewardDatas, loginInAni, loginReward, btnGet, btnVipGet, btnBack, giveRewardPic, renderLight,
+                card),
          STATE(self, saveGetLoginRewardNum, saveGetLoginRewardDay, beGetFirstSevenDay, curRewardDayNum, beLoginInAni,
                isGetReward),
          CALLS(showSevenLogin, BtnVip, SetBtnGet, getSevelLoginData, saveSevenLoginData, IsClaimDue),
@@ -135,7 +136,8 @@ void PanelSevenLogin::OnOpened() {
     for (int day = 0; day < loginReward->loginsTF.Count(); ++day) {
         const Ref<Object> tile = loginReward->loginsTF[day]->Parent();
         tile->SetLocalScale(0);
-        stages.Add({kCardSeconds + kTileGap * static_cast<float>(day), [tile] { StagedIntro::PopIn(tile, kTileSeconds); }});
+        stages.Add(
+            {kCardSeconds + kTileGap * static_cast<float>(day), [tile] { StagedIntro::PopIn(tile, kTileSeconds); }});
     }
     const float end = kCardSeconds + kTileGap * static_cast<float>(loginReward->loginsTF.Count()) + kTileSeconds;
     stages.Add({end, [this] { Reveal(); }});

@@ -19,8 +19,8 @@ public:
 
     static constexpr int kDays = 7;
 
-    static inline int saveGetLoginRewardNum = 0;  // claims in this cycle
-    static inline int saveGetLoginRewardDay = 0;  // day of the year of the last claim; 0 for none
+    static inline int saveGetLoginRewardNum = 0;    // claims in this cycle
+    static inline int saveGetLoginRewardDay = 0;    // day of the year of the last claim; 0 for none
     static inline bool beGetFirstSevenDay = false;  // the first cycle is over
     static inline int curRewardDayNum = 0;
 
@@ -32,7 +32,7 @@ public:
     Ref<Object> btnBack;
     Ref<Object> giveRewardPic;
     Ref<Object> renderLight;
-    Ref<Object> card;  // what comes in first
+    Ref<Object> card;           // what comes in first
     bool beLoginInAni = false;  // the buttons are revealed, and take clicks
     bool isGetReward = false;   // a claim is being handled
 

@@ -10,10 +10,10 @@
 #include "menus/garage/PanelCarport.h"
 #include "services/ads/VideoBtn.h"
 #include "services/ads/VideoPlayerManager.h"
+#include "services/channels/LChannelID.h"
 #include "services/log/LogData.h"
 #include "services/pay/Payment.h"
 #include "services/pay/PaymentConfig.h"
-#include "services/channels/LChannelID.h"
 #include "services/sdk/TarvelManager.h"
 #include "shop/prompts/PanelRMBTips.h"
 #include "shop/rewards/PanelSevenLogin.h"
@@ -35,8 +35,7 @@ REGISTER(VipGold, Component, FIELDS(costNum_YG, costNum_KS, uiPriceTX_YG, uiPric
 REGISTER(VipOffer, StackedPanel,
          FIELDS(btnBack, btnVIP_YG, btnVIP_KS, normalBtnText, monthBtnText, GiveLogo, beGameSuccessPop), CALLS(BtnVIP));
 REGISTER(PanelVip_Gold, VipOffer, STATE(self), CALL_AS("OpenPanel", [] { PanelVip_Gold::OpenPanel(false, {}); }));
-REGISTER(PanelVip_Diamond, VipOffer, STATE(self),
-         CALL_AS("OpenPanel", [] { PanelVip_Diamond::OpenPanel(false, {}); }));
+REGISTER(PanelVip_Diamond, VipOffer, STATE(self), CALL_AS("OpenPanel", [] { PanelVip_Diamond::OpenPanel(false, {}); }));
 
 namespace {
 
@@ -137,8 +136,8 @@ void PanelVip::SetLight() {
     if (GamePanel::self && GamePanel::self->Owner().IsShown()) {
         renderLight->Hide();
     } else if (PanelSelectChapter::bePanelActive()) {
-        const bool isGarageLit = PanelCarport::self && PanelCarport::self->realLight &&
-                                 PanelCarport::self->realLight->IsShown();
+        const bool isGarageLit =
+            PanelCarport::self && PanelCarport::self->realLight && PanelCarport::self->realLight->IsShown();
         renderLight->SetActive(!isGarageLit);
     }
 }
@@ -295,6 +294,10 @@ void VipOffer::BtnVIP() {
 
 void VipOffer::OnPaid() {
     Refresh();
+    // The VIP panel below, which leads to the gold offer, shows the level as owned at once.
+    if (PanelVip::bePanelActive()) {
+        PanelVip::self->Refresh();
+    }
     const std::function<void()> action = successAction;
     exitPanel();
     if (action) {

@@ -39,12 +39,14 @@ public:
     void ShowMonthInfo();
     void ShowMonthGift() {}
 
+    /// Shows each level's buy button or owned mark.
+    void Refresh();
+
 private:
     void OnCreate() override;
     void OnOpened() override;
     bool PausesGame() const override { return beGameSuccessPop; }
 
-    void Refresh();
     void SetLight();
     static void OnDiamondVideo();
 };

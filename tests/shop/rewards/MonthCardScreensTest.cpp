@@ -122,7 +122,8 @@ TEST_F(MonthCardScreensTest, TheCardIsBoughtOnItsPanelAndClaimedOnceADayOverAMon
         int year, month, day;
         int coins;
     };
-    for (const Day& day : {Day{2027, 3, 31, 1000}, Day{2027, 4, 1, 1100}, Day{2027, 12, 31, 1200}, Day{2028, 1, 1, 1300}}) {
+    for (const Day& day :
+         {Day{2027, 3, 31, 1000}, Day{2027, 4, 1, 1100}, Day{2027, 12, 31, 1200}, Day{2028, 1, 1, 1300}}) {
         SCOPED_TRACE(fmt::format("{}-{}-{}", day.year, day.month, day.day));
         SetDay(day.year, day.month, day.day);
         OpenCard();

@@ -29,9 +29,9 @@ TEST_F(OnlineRewardTest, TheGiftComesOnceADayOfTheYear) {
         int coins;
         std::string toast;
     };
-    const Day days[] = {{2027, 1, 10, false, 100, "领取成功"},     {2027, 1, 10, false, 100, "今日奖励已领取"},
+    const Day days[] = {{2027, 1, 10, false, 100, "领取成功"},      {2027, 1, 10, false, 100, "今日奖励已领取"},
                         {2027, 1, 10, true, 100, "今日奖励已领取"}, {2027, 1, 11, false, 200, "领取成功"},
-                        {2027, 12, 31, false, 300, "领取成功"},    {2028, 1, 1, true, 400, "领取成功"},
+                        {2027, 12, 31, false, 300, "领取成功"},     {2028, 1, 1, true, 400, "领取成功"},
                         {2029, 1, 1, false, 400, "今日奖励已领取"}};
     for (const Day& day : days) {
         SCOPED_TRACE(fmt::format("{}-{}-{}", day.year, day.month, day.day));
