@@ -10,6 +10,7 @@
 #include "framework/ui/Panel.h"
 #include "host/LocalHost.h"
 #include "hud/GamePanel.h"
+#include "menus/main/MainMenuInitAni.h"
 #include "menus/main/PanelMainMenu.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
@@ -49,6 +50,9 @@ void PassOpening(Playtest& game) {
             loader->loadState = InitGame::LoadState::Ready;
         }
         game.RunUntil(PanelMainMenu::bePanelActive, kLongestLoad);
+        // The menu opens the day's panel once its entrance has played; let it, so that the panel is closed below.
+        game.RunUntil([] { return PanelMainMenu::self->initAni->initAniOver; }, kLongestLoad);
+        game.RunFrame();
     }
     if (PanelMainMenu::self && PanelMainMenu::self->IsInView()) {
         PanelMainMenu::self->exitPanel();
