@@ -11,9 +11,9 @@ REGISTER(MonthPanel, StackedPanel,
          CALLS(BuyMonthGift, GetMonthGiftReward, ClosePanel, ShowInfo));
 REGISTER(MonthInfoWindow, StackedPanel, FIELDS(titleText, termsText, unsubscribeNumber, servicePhone),
          CALLS(ClosePanel));
-REGISTER(PanelMonthGift, StackedPanel, FIELDS(mainText, titleText, infoText, infoHolder),
-         CALLS(BtnSure, BtnCancel, ClosePanel, ShowInfo));
-REGISTER(PanelMonthTips, StackedPanel, FIELDS(questionText), CALLS(BtnSure, BtnCancel, ClosePanel));
+REGISTER(MonthQuestion, StackedPanel, CALLS(BtnSure, BtnCancel, ClosePanel));
+REGISTER(PanelMonthGift, MonthQuestion, FIELDS(mainText, titleText, infoText, infoHolder), CALLS(ShowInfo));
+REGISTER(PanelMonthTips, MonthQuestion, FIELDS(questionText));
 REGISTER(ShowMonthInfo, Component, FIELDS(chargeID, getChargeInfo, titleText, infoText), CALLS(ShowInfo));
 
 namespace {
@@ -94,26 +94,17 @@ void PanelMonthGift::ShowInfo() {
     ShowTerms();
 }
 
-void PanelMonthGift::Answer(bool takesCard) {
-    // Taken before it is called, so that a second press cannot answer the same offer again.
-    const ChoiceCallback answer = std::exchange(giftParam.OnPlayerCallback, {});
-    exitPanel();
-    if (answer) {
-        answer(takesCard);
-    }
-}
-
 void PanelMonthTips::OnOpened() {
     SetText(questionText,
             fmt::format("购买{}失败，是否花费{}元购买{}，获得更好的游戏体验？", curMonthCallBack.monthCInfo.desc,
                         curMonthCallBack.oriCInfo.money, curMonthCallBack.oriCInfo.desc));
 }
 
-void PanelMonthTips::Answer(bool buys) {
-    const ChoiceCallback answer = std::exchange(curMonthCallBack.OnPlayerCallback, {});
+void MonthQuestion::Answer(bool yes) {
+    const ChoiceCallback answer = std::exchange(PendingAnswer(), {});
     exitPanel();
     if (answer) {
-        answer(buys);
+        answer(yes);
     }
 }
 

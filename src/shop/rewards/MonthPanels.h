@@ -51,8 +51,26 @@ private:
     void OnCreate() override;
 };
 
+/// A question of the purchase runner: the purchase waits for the answer, and the back key with it.
+class MonthQuestion : public StackedPanel {
+public:
+    void BtnSure() { Answer(true); }
+    void BtnCancel() { Answer(false); }
+    void ClosePanel() { exitPanel(); }
+
+protected:
+    bool TakesDepth() const override { return false; }
+    bool TakesBackKey() const override { return false; }
+
+    /// Where the answer goes; it is taken when given, so a second press cannot answer again.
+    virtual ChoiceCallback& PendingAnswer() = 0;
+
+private:
+    void Answer(bool yes);
+};
+
 /// Offers the monthly card in place of a purchase, with the item that was being bought given free.
-class PanelMonthGift : public StackedPanel {
+class PanelMonthGift : public MonthQuestion {
 public:
     static constexpr auto kPanelName = "PanelMonthGift";
     static inline MonthGiftCallbackParam giftParam;
@@ -63,22 +81,15 @@ public:
     Ref<Object> infoHolder;
 
     static void BeforeOpenPanel(const MonthGiftCallbackParam& param) { giftParam = param; }
-    void BtnSure() { Answer(true); }
-    void BtnCancel() { Answer(false); }
-    void ClosePanel() { exitPanel(); }
     void ShowInfo();
 
 private:
-    // The purchase waits for the answer, and the back key with it.
-    bool TakesDepth() const override { return false; }
-    bool TakesBackKey() const override { return false; }
     void OnOpened() override;
-
-    void Answer(bool takesCard);
+    ChoiceCallback& PendingAnswer() override { return giftParam.OnPlayerCallback; }
 };
 
 /// Asks whether to buy the pending item after the monthly card was refused.
-class PanelMonthTips : public StackedPanel {
+class PanelMonthTips : public MonthQuestion {
 public:
     static constexpr auto kPanelName = "PanelMonthTips";
     static inline MonthGiftCallOriChargeParam curMonthCallBack;
@@ -86,16 +97,10 @@ public:
     Ref<Text> questionText;
 
     static void BeforeOpenPanel(const MonthGiftCallOriChargeParam& param) { curMonthCallBack = param; }
-    void BtnSure() { Answer(true); }
-    void BtnCancel() { Answer(false); }
-    void ClosePanel() { exitPanel(); }
 
 private:
-    bool TakesDepth() const override { return false; }
-    bool TakesBackKey() const override { return false; }
     void OnOpened() override;
-
-    void Answer(bool buys);
+    ChoiceCallback& PendingAnswer() override { return curMonthCallBack.OnPlayerCallback; }
 };
 
 /// What the monthly card gives with the item of a gift or VIP screen.
