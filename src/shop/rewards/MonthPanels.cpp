@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Register.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/ClickRouter.h"
 #include "services/sdk/TarvelManager.h"
 #include "shop/rewards/MonthGiftManager.h"
 
@@ -23,7 +24,14 @@ std::string InfoTitle(const MonthGiftManager& card) {
 }
 
 void ShowTerms() {
+    PlayClickSound();
     UiMgr::self->OpenPanel(MonthInfoWindow::kPanelName);
+}
+
+/// These panels' buttons are bound in content, to pass the click gate while a purchase waits; each sounds first.
+void Close(StackedPanel& panel) {
+    PlayClickSound();
+    panel.exitPanel();
 }
 
 void SetText(const Ref<Text>& label, const std::string& text) {
@@ -56,11 +64,25 @@ void MonthPanel::OnOpened() {
 }
 
 void MonthPanel::BuyMonthGift() {
+    PlayClickSound();
     LMonthGiftManager::OnBuyMonthGiftButtonClick();
 }
 
 void MonthPanel::GetMonthGiftReward() {
+    PlayClickSound();
     LMonthGiftManager::OnBuyMonthGiftButtonClick();
+}
+
+void MonthPanel::ClosePanel() {
+    Close(*this);
+}
+
+void MonthInfoWindow::ClosePanel() {
+    Close(*this);
+}
+
+void MonthQuestion::ClosePanel() {
+    Close(*this);
 }
 
 void MonthPanel::ShowInfo() {
@@ -101,6 +123,7 @@ void PanelMonthTips::OnOpened() {
 }
 
 void MonthQuestion::Answer(bool yes) {
+    PlayClickSound();
     const ChoiceCallback answer = std::exchange(PendingAnswer(), {});
     exitPanel();
     if (answer) {

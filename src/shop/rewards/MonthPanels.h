@@ -26,7 +26,7 @@ public:
 
     void BuyMonthGift();
     void GetMonthGiftReward();
-    void ClosePanel() { exitPanel(); }
+    void ClosePanel();
     void ShowInfo();
 
 private:
@@ -44,7 +44,7 @@ public:
     std::string unsubscribeNumber;  // where the text message that ends the card goes
     std::string servicePhone;
 
-    void ClosePanel() { exitPanel(); }
+    void ClosePanel();
 
 private:
     bool TakesDepth() const override { return false; }
@@ -56,7 +56,7 @@ class MonthQuestion : public StackedPanel {
 public:
     void BtnSure() { Answer(true); }
     void BtnCancel() { Answer(false); }
-    void ClosePanel() { exitPanel(); }
+    void ClosePanel();
 
 protected:
     bool TakesDepth() const override { return false; }

@@ -10,12 +10,12 @@
 #include "menus/garage/PanelCarport.h"
 #include "services/ads/VideoBtn.h"
 #include "services/ads/VideoPlayerManager.h"
-#include "services/channels/LChannelID.h"
 #include "services/log/LogData.h"
 #include "services/pay/Payment.h"
 #include "services/pay/PaymentConfig.h"
 #include "services/sdk/TarvelManager.h"
 #include "shop/prompts/PanelRMBTips.h"
+#include "shop/rewards/MonthGiftManager.h"
 #include "shop/rewards/PanelSevenLogin.h"
 #include "shop/rewards/PanelVip_Diamond.h"
 #include "shop/rewards/PanelVip_Gold.h"
@@ -30,6 +30,7 @@ REGISTER(PanelVip, StackedPanel,
                 btnInfo),
          STATE(self, beBuyVip1, beBuyVip2, beGameSuccessPop), CALLS(BtnVIP1, BtnVIP2, ShowMonthInfo, ShowMonthGift),
          CALL_AS("OpenPanel", [] { PanelVip::OpenPanel(false); }),
+         CALL_AS("OpenGoldOffer", [] { WithClickSound([] { PanelVip_Gold::OpenPanel(false, {}); })(); }),
          CALL_AS("BuyVip", [](int index) { PanelVip::BuyVip(index, true); }));
 REGISTER(VipGold, Component, FIELDS(costNum_YG, costNum_KS, uiPriceTX_YG, uiPriceTX_KS, beVIP1));
 REGISTER(VipOffer, StackedPanel,
@@ -153,6 +154,10 @@ void PanelVip::Refresh() {
     if (giveRewardPic) {
         giveRewardPic->SetActive(!IsUnicomStore());
     }
+    // The terms are those of one operator's card; elsewhere the button would do nothing.
+    if (btnInfo) {
+        btnInfo->SetActive(MonthGiftManager::IsUnicom());
+    }
 }
 
 void PanelVip::exitPanel() {
@@ -208,7 +213,7 @@ void PanelVip::OnDiamondVideo() {
 }
 
 void PanelVip::ShowMonthInfo() {
-    if (LChannelID::IsCU()) {
+    if (MonthGiftManager::IsUnicom()) {
         UiMgr::self->OpenPanel("MonthGiftInfoWindows");
     }
 }
