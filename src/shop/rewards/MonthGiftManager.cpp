@@ -50,6 +50,18 @@ std::optional<List<int>> ParseRange(const std::string& text) {
 
 }  // namespace
 
+void MonthGiftManager::OnLoaded(const Json& source) {
+    // A table shorter than the operator's charge ids would leave a tier that the server may name without awards.
+    const std::size_t unicomTiers = std::size(kUnicomChargeIds);
+    const bool isUnicomWhole = coinAwardOfCU.size() == unicomTiers && diaAwardOfCU.size() == unicomTiers &&
+                               titleOfCU.size() == unicomTiers && moneyOfCU.size() == unicomTiers;
+    const bool isMobileWhole =
+        !coinAwardOfCM.empty() && !diaAwardOfCM.empty() && !titleOfCM.empty() && !moneyOfCM.empty();
+    if (!isUnicomWhole || !isMobileWhole) {
+        source.Fail("the monthly card needs awards, titles and prices for three Unicom tiers and one Mobile tier");
+    }
+}
+
 void MonthGiftManager::OnCreate() {
     self = this;
     Owner().KeepAcrossScenes();

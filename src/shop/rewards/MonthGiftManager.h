@@ -62,6 +62,7 @@ public:
     void SelectAwards();
 
 private:
+    void OnLoaded(const Json& source) override;
     void OnCreate() override;
     void Start() override;
 

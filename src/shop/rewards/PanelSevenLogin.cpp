@@ -102,6 +102,19 @@ void PanelSevenLogin::addRward(ItemEnum itemEnum, int num) {
     LItemManager::Instance().AddItem(static_cast<int>(itemEnum), num);
 }
 
+void PanelSevenLogin::OnLoaded(const Json& source) {
+    // A claim reads the row of its day, and its toast names coins or else diamonds.
+    if (normalRewardDatas.Count() != kDays) {
+        source.Fail("the sign-in needs a reward for each of its seven days");
+    }
+    const auto isCurrency = [](const RewardDatas& row) {
+        return row.rewardType == ItemEnum::Coin || row.rewardType == ItemEnum::Diamond;
+    };
+    if (!std::ranges::all_of(normalRewardDatas, isCurrency)) {
+        source.Fail("the sign-in gives only coins and diamonds");
+    }
+}
+
 void PanelSevenLogin::OnCreate() {
     const auto whenRevealed = [this](std::function<void()> action) {
         return [this, action = WithClickSound(std::move(action))] {

@@ -53,6 +53,7 @@ public:
     static void addRward(ItemEnum itemEnum, int num);
 
 private:
+    void OnLoaded(const Json& source) override;
     void OnCreate() override;
     void OnOpened() override;
 
