@@ -80,7 +80,11 @@ void PanelBuyRoleTips::ShowGift() {
         holdsGiftPause = true;
         GamePanel::self ? GamePanel::self->PauseGame() : TimeScale::SetPause(true);
     }
+    // A role sold only with the pack may have hidden the question and the price.
     SetShown(showInfoTF, false);
+    SetShown(buyTX, false);
+    SetShown(buyNum, true);
+    buyWord->Owner().Show();
     const LPayItem* option = GiftOption();
     const int price = option ? option->priceInDiamond : 0;
     roleHeadImg->sprite = headimg[kPlaneHead];
@@ -92,8 +96,7 @@ void PanelBuyRoleTips::ShowGift() {
 void PanelBuyRoleTips::ShowRolePrice() {
     const bool isTank = roleType == RoleType::T_Tank;
     roleHeadImg->sprite = headimg[isTank ? kTankHead : kPlaneHead];
-    roleName->SetText(IsMergedRole(roleType, roleI) ? kMergedName
-                                                    : ItemName(ItemID::GetRoleItemID(roleType, roleI)));
+    roleName->SetText(IsMergedRole(roleType, roleI) ? kMergedName : ItemName(ItemID::GetRoleItemID(roleType, roleI)));
     roleCost = RoleCostData::self->CostOf(roleType, roleI);
     if (roleCost.buyRoleCost.costType == PayTypeEnum::查看详情) {
         for (const Ref<Object>& part : {buyTX, buyNum, Ref<Object>(&buyWord->Owner())}) {
@@ -120,11 +123,12 @@ void PanelBuyRoleTips::ShowPriceFace() {
     SetShown(buyTX, false);
     const CostDatas& price = roleCost.buyRoleCost;
     if (price.costType == PayTypeEnum::RMB) {
-        const LPayItem* option = PaymentConfig::GetPayConfigItem(static_cast<int>(price.buyItemId), 1,
-                                                                  DealPayReason::购买, true);
+        const LPayItem* option =
+            PaymentConfig::GetPayConfigItem(static_cast<int>(price.buyItemId), 1, DealPayReason::购买, true);
         const float yuan = option ? option->priceInRMB : 0;
         btnBuy->setShowBtn(PayTypeEnum::RMB, ToInt(yuan));
-        buyWord->SetText(fmt::format("是否花费{}{}购买？", yuan, Constant::getObjStr(static_cast<int>(price.costType))));
+        buyWord->SetText(
+            fmt::format("是否花费{}{}购买？", yuan, Constant::getObjStr(static_cast<int>(price.costType))));
         return;
     }
     btnBuy->setShowBtn(price.costType, price.costNum);

@@ -27,9 +27,8 @@ REGISTER(PanelTryUseRole, StackedPanel,
                 btnBuy_YG, uiPriceTX_YG),
          STATE(self, buyRole, roleType, roleI, canClick, teachTryRole, successPop),
          CALL_AS("OpenPanel", [] { PanelTryUseRole::OpenPanel(RoleType::T_Tank, Data::DragonID, false, false, {}); }),
-         CALL_AS("OpenPanel", [](RoleType type, int roleI, bool buy) {
-             PanelTryUseRole::OpenPanel(type, roleI, buy, false, {});
-         }));
+         CALL_AS("OpenPanel",
+                 [](RoleType type, int roleI, bool buy) { PanelTryUseRole::OpenPanel(type, roleI, buy, false, {}); }));
 
 namespace {
 
@@ -38,6 +37,19 @@ const Vec3 kFingerOffset{-70, 0, 0};
 
 int& TimesOffered(RoleType type, int index) {
     return (type == RoleType::T_Tank ? Data::self->_savePlayers : Data::self->_saveFollowC)[index].beTry;
+}
+
+/// The panel of either offer, made on first use.
+Ref<PanelTryUseRole> Instance(bool buy) {
+    static Ref<PanelTryUseRole> trial;
+    static Ref<PanelTryUseRole> sale;
+    Ref<PanelTryUseRole>& made = buy ? sale : trial;
+    if (!made) {
+        const Ref<Object> panel =
+            UiMgr::self->GetPanel(buy ? PanelTryUseRole::buyPanelName : PanelTryUseRole::panelName);
+        made = panel ? panel->Get<PanelTryUseRole>() : nullptr;
+    }
+    return made;
 }
 
 void SetShown(const Ref<Object>& part, bool isShown) {
@@ -53,8 +65,7 @@ void PanelTryUseRole::OpenPanel(RoleType roleType, int roleI, bool buy, bool suc
         return;
     }
     // One class serves both panels, and `self` is the one opened last.
-    const Ref<Object> panel = UiMgr::self->GetPanel(buy ? buyPanelName : panelName);
-    self = panel ? panel->Get<PanelTryUseRole>() : nullptr;
+    self = Instance(buy);
     if (!self) {
         return;
     }
@@ -93,8 +104,8 @@ bool PanelTryUseRole::DropsTrial(RoleType type, int index) const {
     if (type != RoleType::T_Tank) {
         return index == Data::self->curFollowCI || isOfferedAndOwned;
     }
-    const bool isDriven = index == Data::self->curPlayerI && Player::self &&
-                          Player::self->curDragonGodState == LongShenState::机甲;
+    const bool isDriven =
+        index == Data::self->curPlayerI && Player::self && Player::self->curDragonGodState == LongShenState::机甲;
     return isDriven || isOfferedAndOwned;
 }
 
