@@ -7,6 +7,7 @@
 #include "framework/base/WDebug.h"
 #include "framework/time/TimeScale.h"
 #include "framework/ui/ClickRouter.h"
+#include "framework/ui/OptionalPart.h"
 #include "hud/GamePanel.h"
 #include "services/log/LogData.h"
 #include "services/pay/PaymentConfig.h"
@@ -46,12 +47,6 @@ std::string ItemName(int itemId) {
     return LItemManager::Instance().GetItem(itemId)->name;
 }
 
-void SetShown(const Ref<Object>& part, bool isShown) {
-    if (part) {
-        part->SetActive(isShown);
-    }
-}
-
 }  // namespace
 
 void PanelBuyRoleTips::OnCreate() {
@@ -80,11 +75,7 @@ void PanelBuyRoleTips::ShowGift() {
         holdsGiftPause = true;
         GamePanel::self ? GamePanel::self->PauseGame() : TimeScale::SetPause(true);
     }
-    // A role sold only with the pack may have hidden the question and the price.
-    SetShown(showInfoTF, false);
-    SetShown(buyTX, false);
-    SetShown(buyNum, true);
-    buyWord->Owner().Show();
+    ShowQuestion(true);
     const LPayItem* option = GiftOption();
     const int price = option ? option->priceInDiamond : 0;
     roleHeadImg->sprite = headimg[kPlaneHead];
@@ -99,28 +90,31 @@ void PanelBuyRoleTips::ShowRolePrice() {
     roleName->SetText(IsMergedRole(roleType, roleI) ? kMergedName : ItemName(ItemID::GetRoleItemID(roleType, roleI)));
     roleCost = RoleCostData::self->CostOf(roleType, roleI);
     if (roleCost.buyRoleCost.costType == PayTypeEnum::查看详情) {
-        for (const Ref<Object>& part : {buyTX, buyNum, Ref<Object>(&buyWord->Owner())}) {
-            SetShown(part, false);
-        }
-        SetShown(showInfoTF, true);
+        SetActiveIfAny(buyTX, false);
+        SetActiveIfAny(buyNum, false);
+        SetActiveIfAny(buyWord, false);
+        SetActiveIfAny(showInfoTF, true);
         return;
     }
-    SetShown(showInfoTF, false);
-    buyWord->Owner().Show();
     const int debris = static_cast<int>(roleCost.debrisType);
     beBuyUseDebris = roleCost.beUseDebris && LItemManager::Instance().CountOf(debris) >= roleCost.costDedirsNum;
+    ShowQuestion(!beBuyUseDebris);
     if (beBuyUseDebris) {
         buyWord->SetText("是否花费" + ItemName(debris) + "购买？");
-        SetShown(buyNum, false);
-        SetShown(buyTX, true);
     } else {
         ShowPriceFace();
     }
 }
 
+/// A role sold only with the pack may have hidden the question and the price.
+void PanelBuyRoleTips::ShowQuestion(bool withPrice) {
+    SetActiveIfAny(showInfoTF, false);
+    SetActiveIfAny(buyWord, true);
+    SetActiveIfAny(buyNum, withPrice);
+    SetActiveIfAny(buyTX, !withPrice);
+}
+
 void PanelBuyRoleTips::ShowPriceFace() {
-    SetShown(buyNum, true);
-    SetShown(buyTX, false);
     const CostDatas& price = roleCost.buyRoleCost;
     if (price.costType == PayTypeEnum::RMB) {
         const LPayItem* option =

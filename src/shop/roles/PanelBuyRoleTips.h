@@ -44,6 +44,7 @@ private:
     void showDetials();
     void ShowGift();
     void ShowRolePrice();
+    void ShowQuestion(bool withPrice);
     void ShowPriceFace();
     bool IsOwned() const;
     void BuyGift();

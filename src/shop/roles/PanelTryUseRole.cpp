@@ -11,6 +11,7 @@
 #include "framework/base/WDebug.h"
 #include "framework/sound/SoundEffectMgr.h"
 #include "framework/ui/ClickRouter.h"
+#include "framework/ui/OptionalPart.h"
 #include "hud/GamePanel.h"
 #include "hud/results/PanelGameSuccess.h"
 #include "player/tank/Player.h"
@@ -50,12 +51,6 @@ Ref<PanelTryUseRole> Instance(bool buy) {
         made = panel ? panel->Get<PanelTryUseRole>() : nullptr;
     }
     return made;
-}
-
-void SetShown(const Ref<Object>& part, bool isShown) {
-    if (part) {
-        part->SetActive(isShown);
-    }
 }
 
 }  // namespace
@@ -143,7 +138,7 @@ void PanelTryUseRole::PopPanel(RoleType type, int index, bool, bool popSuccess, 
 void PanelTryUseRole::showDetials() {
     ShowLayout();
     if (!buyRole) {
-        SetShown(btnBack, false);
+        SetActiveIfAny(btnBack, false);
     } else {
         ShowPrice();
     }
@@ -157,13 +152,13 @@ void PanelTryUseRole::showDetials() {
 void PanelTryUseRole::ShowLayout() {
     const bool isAlternative = TarvelManager::GetInstance().ShowBtUI;
     for (const Ref<Object>& part : {btnTry_KS, btnBuy_KS}) {
-        SetShown(part, isAlternative);
+        SetActiveIfAny(part, isAlternative);
     }
     for (const Ref<Object>& part : {btnTry_YG, btnBuy_YG}) {
-        SetShown(part, !isAlternative);
+        SetActiveIfAny(part, !isAlternative);
     }
-    SetShown(uiPriceTX_KS ? &uiPriceTX_KS->Owner() : nullptr, isAlternative);
-    SetShown(uiPriceTX_YG ? &uiPriceTX_YG->Owner() : nullptr, !isAlternative);
+    SetActiveIfAny(uiPriceTX_KS, isAlternative);
+    SetActiveIfAny(uiPriceTX_YG, !isAlternative);
 }
 
 void PanelTryUseRole::ShowPrice() {
