@@ -36,7 +36,8 @@
 REGISTER(PanelMainMenu, Component,
          FIELDS(privacyToggled, startAniTF, ID, emailNumTF, emailnum, cdKeyPanel, initAni, btn360TF, sprite360,
                 spriteAnZhi, btnLottery, btnRecover, productPrefix),
-         STATE(self, canClick), CALLS(OnPrivacyToggled, OnClickUserAgreement, OnClickUserPrivacy, BtnRecover, payResult));
+         STATE(self, canClick),
+         CALLS(OnPrivacyToggled, OnClickUserAgreement, OnClickUserPrivacy, BtnRecover, payResult));
 
 namespace {
 
