@@ -11,7 +11,9 @@ REGISTER(PanelGameOption, StackedPanel, FIELDS(panelHelp, panelAbout, btnMore, m
          CALLS(BtnMusic, BtnHelp, BtnAbout, BtnMore), CALL_AS("OpenPanel", [] { PanelGameOption::OpenPanel(); }));
 
 void PanelGameOption::OnOpened() {
-    ShowMusicFace(SoundEffectMgr::self->bgAS->volume != 0);
+    // A panel looked at outside the game has no sound.
+    const Ref<SoundEffectMgr> sound = SoundEffectMgr::self;
+    ShowMusicFace(!sound || sound->bgAS->volume != 0);
     btnMore->SetActive(Payment::GetInstance().HaveMoreGame());
 }
 
