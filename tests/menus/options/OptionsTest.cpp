@@ -4,6 +4,7 @@
 #include "menus/options/OptionPage.h"
 #include "menus/options/PanelBanHao.h"
 #include "menus/options/PanelGameOption.h"
+#include "menus/options/RotateBookControl.h"
 #include "services/sdk/TarvelManager.h"
 #include "tests/services/sdk/SdkTest.h"
 
@@ -94,6 +95,28 @@ TEST_F(OptionsTest, TheNoticeShowsOnlyWhereTheChannelAsksAndGoesWithItsButton) {
         EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
         RestartEngine();
     }
+}
+
+TEST_F(OptionsTest, TheBookTurnsWhenAskedAndStandsStraightAtOnce) {
+    Start();
+    const Ref<Object> shelf = Spawn(R"({
+        "RotateBookControl": { "rotateBooks": ["Book"], "rotateAngle": [0, 0, 30], "rotateTime": 0.5 },
+        "children": [{ "name": "Book" }]
+    })");
+    RotateBookControl& control = *shelf->Get<RotateBookControl>();
+    const Ref<Object> book = shelf->Find("Book");
+    control.startRotate = true;
+    RunFrames(2);
+    EXPECT_FALSE(control.startRotate);
+    EXPECT_GT(book->LocalEulerAngles().z, 0);
+    EXPECT_LT(book->LocalEulerAngles().z, 30);
+    RunSeconds(0.6f);
+    EXPECT_NEAR(book->LocalEulerAngles().z, 30, 0.01);
+
+    control.startRestore = true;
+    RunFrames(1);
+    EXPECT_FALSE(control.startRestore);
+    EXPECT_TRUE(Near(book->EulerAngles(), Vec3()));
 }
 
 }  // namespace
