@@ -39,11 +39,15 @@ protected:
 
     static int& Selection(RoleType type) { return type == kTank ? Data::self->curPlayerI : Data::self->curFollowCI; }
 
-    /// Closes all panels, and opens the hub on that role.
-    void OpenHub(RoleType type, int roleI, bool fromChapters = false) {
+    static void CloseAllPanels() {
         for (const Ref<StackedPanel>& panel : UiMgr::self->uiCanvas->GetAllInChildren<StackedPanel>()) {
             panel->Owner().Hide();
         }
+    }
+
+    /// Closes all panels, and opens the hub on that role.
+    void OpenHub(RoleType type, int roleI, bool fromChapters = false) {
+        CloseAllPanels();
         Selection(type) = roleI;
         if (type == kTank) {
             PanelSelectTank::OpenPanel(fromChapters, true, false, true);
