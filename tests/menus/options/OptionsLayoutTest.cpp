@@ -11,7 +11,7 @@ using OptionsLayoutTest = HubTest;
 TEST_F(OptionsLayoutTest, NoButtonOfTheTitleScreenOrItsPagesIsCoveredOrCutOffOnAnyScreenShape) {
     Start();
     PanelMainMenu::OpenPanel(true);
-    RunSeconds(2);  // the intro, and the day's pop-up after it
+    RunSeconds(2);  // the intro
     for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
         Screen::SetMode(ScreenMode::Parse(size));
         RunFrames(1);
