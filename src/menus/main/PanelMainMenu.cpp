@@ -22,6 +22,7 @@
 #include "services/pay/Payment.h"
 #include "services/sdk/LBaseData.h"
 #include "services/sdk/TarvelManager.h"
+#include "shop/redeem/CDKeyPanel.h"
 #include "shop/rewards/PanelOnlineReward.h"
 #include "shop/rewards/PanelSevenLogin.h"
 #include "state/Data.h"
@@ -156,7 +157,7 @@ void PanelMainMenu::BtnCDKey() {
     } else if (cdKeyPanel) {
         cdKeyPanel->Show();
     } else {
-        NotYetWritten("CDKeyPanel");
+        CDKeyPanel::OpenPanel();
     }
 }
 
