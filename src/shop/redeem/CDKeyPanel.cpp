@@ -20,9 +20,8 @@ constexpr size_t kCodeLength = 10;
 
 /// Ten lowercase letters, or nothing.
 bool IsWellFormed(const std::string& code) {
-    return code.empty() || (code.size() == kCodeLength && std::ranges::all_of(code, [](char c) {
-                                return c >= 'a' && c <= 'z';
-                            }));
+    return code.empty() ||
+           (code.size() == kCodeLength && std::ranges::all_of(code, [](char c) { return c >= 'a' && c <= 'z'; }));
 }
 
 std::string CodeOf(const Json& section) {

@@ -40,11 +40,11 @@ void ItemRewardWindow::OnCreate() {
 }
 
 void ItemRewardWindow::AddCells(int startPos, int count) {
-    UiMgr::CreatPackage(*itemChild, *itemObj, startPos, count, kCellsInRow, kGridShift, kGridHeight, kCellName,
-                        [this](Object& cell, int) {
-                            rewardItemUIList.Add({&cell, cell.Find("itemCount")->Get<Text>(),
-                                                  cell.Find("itemIcon")->Get<Image>()});
-                        });
+    UiMgr::CreatPackage(
+        *itemChild, *itemObj, startPos, count, kCellsInRow, kGridShift, kGridHeight, kCellName,
+        [this](Object& cell, int) {
+            rewardItemUIList.Add({&cell, cell.Find("itemCount")->Get<Text>(), cell.Find("itemIcon")->Get<Image>()});
+        });
 }
 
 void ItemRewardWindow::OnEnable() {
@@ -101,7 +101,5 @@ void ItemRewardWindow::ClosePanel() {
         return;
     }
     Tween::MoveLocal(cardObj, kCardLeavesTo, kCardLeaveSeconds).SetRealTime();
-    Tween::Scale(cardObj, 0, kCardLeaveSeconds).SetRealTime().OnComplete([] {
-        UiMgr::self->HidePanel(PanelName);
-    });
+    Tween::Scale(cardObj, 0, kCardLeaveSeconds).SetRealTime().OnComplete([] { UiMgr::self->HidePanel(PanelName); });
 }

@@ -44,8 +44,7 @@ bool IsForSale(int itemId) {
 }
 
 int OfferOf(int itemId) {
-    return static_cast<int>(std::ranges::find(GiftScrollView::buyItemIds, itemId) -
-                            GiftScrollView::buyItemIds.begin());
+    return static_cast<int>(std::ranges::find(GiftScrollView::buyItemIds, itemId) - GiftScrollView::buyItemIds.begin());
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ void BuyForMoney(const GoldBuyData& row) {
         ShopGrants::OfferSpecialPack(pack);
         return;
     }
-    Payment::GetInstance().CallBuyItemCharge(pack, ShopGrants::ShowWhenPaid(Constants::COIN, row.buyNum),
-                                             kCoinsBought, 1, LPayReason::购买物品, false);
+    Payment::GetInstance().CallBuyItemCharge(pack, ShopGrants::ShowWhenPaid(Constants::COIN, row.buyNum), kCoinsBought,
+                                             1, LPayReason::购买物品, false);
 }
 
 }  // namespace
@@ -60,8 +60,8 @@ void GoldScrollView::showGoldBuyDatas() {
             widgets.buyNumTF->setNumber(row.buyNum);
         }
         if (row.costType == PayTypeEnum::RMB) {
-            const LPayItem* option = PaymentConfig::GetPayConfigItem(static_cast<int>(row.buyItemEnum), 1,
-                                                                     DealPayReason::购买, true);
+            const LPayItem* option =
+                PaymentConfig::GetPayConfigItem(static_cast<int>(row.buyItemEnum), 1, DealPayReason::购买, true);
             if (option && widgets.costNumSprite) {
                 widgets.costNumSprite->setNumber(option->priceInRMB);
             }

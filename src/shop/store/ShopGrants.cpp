@@ -13,5 +13,5 @@ PayCallback ShopGrants::ShowWhenPaid(int itemId, int count) {
 
 void ShopGrants::OfferSpecialPack(int itemId, std::function<void()> success) {
     constexpr int kFirstRole = 0;
-    PanelGiftNoNormal::OpenPanel(itemId, RoleType::T_Tank, kFirstRole, success ? std::move(success) : [] {});
+    PanelGiftNoNormal::OpenPanel(itemId, RoleType::T_Tank, kFirstRole, std::move(success));
 }

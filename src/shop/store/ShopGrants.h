@@ -12,6 +12,7 @@ void ShowGot(int itemId, int count);
 PayCallback ShowWhenPaid(int itemId, int count);
 
 /// Offers a special user the pack of that id in place of a purchase, and runs `success` if it is bought.
-void OfferSpecialPack(int itemId, std::function<void()> success = {});
+void OfferSpecialPack(
+    int itemId, std::function<void()> success = [] {});
 
 }  // namespace ShopGrants

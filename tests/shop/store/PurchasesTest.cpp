@@ -98,7 +98,7 @@ protected:
     int DiamondsLeft(bool isPaid) const {
         const int diamonds = product().pay == Pay::Diamonds && isPaid ? kPurse - product().price : kPurse;
         return GetParam().outcome == Outcome::Refused && product().pay == Pay::Diamonds ? product().price - 1
-                                                                                         : diamonds;
+                                                                                        : diamonds;
     }
 
     /// The whole purse: diamonds, coins and the goods, and the money paid.
