@@ -11,10 +11,9 @@
 #include "state/SpecialUser.h"
 #include "state/items/LItemManager.h"
 
-RECORD(DiamondBuyData, FIELDS(buyNum, costType, buyItemEnum, costNum));
+REGISTER(DiamondBuyData, ShopRowData);
 RECORD(DiamondScrollView::ShowCompentTF, FIELDS(buyNumTF, getNumTF, costNumTX));
-REGISTER(DiamondScrollView, ShopPage, FIELDS(showTF, diamondBuyDatas), STATE(isFilled),
-         CALLS(showDiamondBuyDatas, BtnBuy));
+REGISTER(DiamondScrollView, ShopPage, FIELDS(showTF, diamondBuyDatas), CALLS(showDiamondBuyDatas, BtnBuy));
 
 namespace {
 
@@ -32,12 +31,6 @@ void WatchForDiamonds() {
 }
 
 }  // namespace
-
-void DiamondScrollView::OnShown() {
-    if (!std::exchange(isFilled, true)) {
-        showDiamondBuyDatas();
-    }
-}
 
 void DiamondScrollView::showDiamondBuyDatas() {
     const int rows = std::min(showTF.Count(), diamondBuyDatas.Count());

@@ -6,13 +6,8 @@
 class SpriteNumber;
 class Text;
 
-/// One row of the diamond page. All of it is set on the shop's template.
-struct DiamondBuyData {
-    int buyNum = 0;  // the diamonds received
-    PayTypeEnum costType = PayTypeEnum::RMB;
-    ItemEnum buyItemEnum = ItemEnum::NONE;  // the pack bought for money
-    int costNum = 0;
-};
+/// One row of the diamond page: diamonds. All of it is set on the shop's template.
+struct DiamondBuyData : ShopRowData {};
 
 /// The diamond page: packs of diamonds for money, and a few for a video in the first row.
 class DiamondScrollView : public ShopPage {
@@ -33,9 +28,5 @@ public:
     void BtnBuy(int index) override;
 
 private:
-    friend struct Registration<DiamondScrollView>;
-
-    void OnShown() override;
-
-    bool isFilled = false;
+    void OnFirstShown() override { showDiamondBuyDatas(); }
 };

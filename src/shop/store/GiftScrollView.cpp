@@ -72,18 +72,23 @@ void GiftScrollView::ShowDetials() {
         if (IsForSale(buyItemIds[offer])) {
             ShowForSale(front++, offer);
         } else {
-            ShowBought(back--, offer);
+            ShowOffer(back--, offer, true);
         }
     }
 }
 
-void GiftScrollView::ShowForSale(int slot, int offer) {
+void GiftScrollView::ShowOffer(int slot, int offer, bool isBought) {
     const int itemId = buyItemIds[offer];
     itemImgs[slot]->sprite = itemImgSprs[offer];
     nameTxt[slot]->SetText(LItemManager::Instance().GetItem(itemId)->name);
-    btnBuyTF[slot]->Show();
-    alreadyBuyTF[slot]->Hide();
-    curSdkId[slot] = {itemId, 0};
+    btnBuyTF[slot]->SetActive(!isBought);
+    alreadyBuyTF[slot]->SetActive(isBought);
+    curSdkId[slot] = {itemId, isBought ? 1 : 0};
+}
+
+void GiftScrollView::ShowForSale(int slot, int offer) {
+    const int itemId = buyItemIds[offer];
+    ShowOffer(slot, offer, false);
     WDebug::WLog("计费信息物品ID", itemId);
     if (itemId == ItemID::Gift_WD) {
         columns[slot]->SetActive(VideoPlayerManager::self->IsHaveVideo(kVideos));
@@ -94,15 +99,6 @@ void GiftScrollView::ShowForSale(int slot, int offer) {
         priceIcon[slot]->sprite = pirceIconSp[kDiamondIcon];
     }
     priceNumTxt[slot]->Owner().Show();
-}
-
-void GiftScrollView::ShowBought(int slot, int offer) {
-    const int itemId = buyItemIds[offer];
-    itemImgs[slot]->sprite = itemImgSprs[offer];
-    nameTxt[slot]->SetText(LItemManager::Instance().GetItem(itemId)->name);
-    btnBuyTF[slot]->Hide();
-    alreadyBuyTF[slot]->Show();
-    curSdkId[slot] = {itemId, 1};
 }
 
 void GiftScrollView::BtnBuy(int index) {

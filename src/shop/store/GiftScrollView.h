@@ -43,8 +43,8 @@ private:
     void OnShown() override { ShowDetials(); }
     Ref<Object> RowOf(int index) const override { return columns[index]; }
 
+    void ShowOffer(int slot, int offer, bool isBought);
     void ShowForSale(int slot, int offer);
-    void ShowBought(int slot, int offer);
     void BuyWithVideos();
     void BuyWithDiamonds(int itemId);
     std::function<void()> Refresh();

@@ -10,9 +10,9 @@
 #include "state/SpecialUser.h"
 #include "state/items/LItemManager.h"
 
-RECORD(GoldBuyData, FIELDS(buyNum, costType, buyItemEnum, costNum));
+REGISTER(GoldBuyData, ShopRowData);
 RECORD(GoldScrollView::ShowCompentTF, FIELDS(buyNumTF, getNumTF, costType, costNumSprite, costNumTX));
-REGISTER(GoldScrollView, ShopPage, FIELDS(showTF, goldBuyDatas), STATE(isFilled), CALLS(showGoldBuyDatas, BtnBuy));
+REGISTER(GoldScrollView, ShopPage, FIELDS(showTF, goldBuyDatas), CALLS(showGoldBuyDatas, BtnBuy));
 
 namespace {
 
@@ -41,12 +41,6 @@ void BuyForMoney(const GoldBuyData& row) {
 }
 
 }  // namespace
-
-void GoldScrollView::OnShown() {
-    if (!std::exchange(isFilled, true)) {
-        showGoldBuyDatas();
-    }
-}
 
 void GoldScrollView::showGoldBuyDatas() {
     const int rows = std::min(showTF.Count(), goldBuyDatas.Count());

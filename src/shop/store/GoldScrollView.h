@@ -6,13 +6,8 @@
 class SpriteNumber;
 class Text;
 
-/// One row of the gold page. All of it is set on the shop's template.
-struct GoldBuyData {
-    int buyNum = 0;  // the coins received
-    PayTypeEnum costType = PayTypeEnum::Diamond;
-    ItemEnum buyItemEnum = ItemEnum::NONE;  // the pack bought for money, and the item the spend is logged for
-    int costNum = 0;                        // the price, unless it is in money
-};
+/// One row of the gold page: coins. All of it is set on the shop's template.
+struct GoldBuyData : ShopRowData {};
 
 /// The gold page: coins for diamonds, or packs of them for money.
 class GoldScrollView : public ShopPage {
@@ -35,9 +30,5 @@ public:
     void BtnBuy(int index) override;
 
 private:
-    friend struct Registration<GoldScrollView>;
-
-    void OnShown() override;
-
-    bool isFilled = false;
+    void OnFirstShown() override { showGoldBuyDatas(); }
 };

@@ -5,7 +5,8 @@
 #include "framework/ui/ClickRouter.h"
 #include "framework/ui/EventTriggerListener.h"
 
-REGISTER(ShopPage, Component, FIELDS(btnBuyTF));
+RECORD(ShopRowData, FIELDS(buyNum, costType, buyItemEnum, costNum));
+REGISTER(ShopPage, Component, FIELDS(btnBuyTF), STATE(isFilled));
 
 namespace {
 
@@ -22,6 +23,9 @@ void ShopPage::OnCreate() {
 }
 
 void ShopPage::OnEnable() {
+    if (!std::exchange(isFilled, true)) {
+        OnFirstShown();
+    }
     OnShown();
     PlayEntrance();
 }
