@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/base/WDebug.h"
+#include "framework/sound/SoundEffectMgr.h"
 #include "framework/ui/UiMgr.h"
 #include "services/ads/VideoPlayerManager.h"
 #include "services/pay/PaymentConfig.h"
@@ -119,6 +120,7 @@ void GiftScrollView::BuyWithVideos() {
         VideoPlayerManager::self->AddCurPosCount(kVideos);
         if (VideoPlayerManager::self->GetCurPosLeftCount(kVideos) <= 0) {
             PaymentConfig::GetItemGift(ItemID::Gift_WD, 1, true);
+            SoundEffectMgr::self->SetPlayEffectAC(SoundEffectMgr::self->E_BuyChange);
             UiMgr::Toast("恭喜获得无敌阿墨礼包");
         }
         refresh();
@@ -133,6 +135,7 @@ void GiftScrollView::BuyWithDiamonds(int itemId) {
         return;
     }
     PaymentConfig::GetItemGift(itemId, 1, true);
+    SoundEffectMgr::self->SetPlayEffectAC(SoundEffectMgr::self->E_BuyChange);
     ShowDetials();
 }
 
