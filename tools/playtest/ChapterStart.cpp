@@ -11,6 +11,7 @@
 #include "host/LocalHost.h"
 #include "hud/GamePanel.h"
 #include "menus/main/PanelMainMenu.h"
+#include "shop/rewards/ItemRewardWindow.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
 #include "state/items/ItemID.h"
@@ -71,6 +72,9 @@ void Equip(RoleType type, int index, int level) {
 void ClosePanels() {
     for (const Ref<StackedPanel>& panel : UiMgr::self->uiCanvas->GetAllInChildren<StackedPanel>()) {
         panel->Owner().Hide();
+    }
+    if (UiMgr::self->IsPanelOpen(ItemRewardWindow::PanelName)) {
+        UiMgr::self->HidePanel(ItemRewardWindow::PanelName);
     }
 }
 

@@ -26,6 +26,7 @@
 #include "shop/gifts/PanelGiftDino.h"
 #include "shop/gifts/PanelGiftRole1CJ.h"
 #include "shop/gifts/PanelGiftRole2WD.h"
+#include "shop/redeem/CDKeyPanel.h"
 #include "shop/rewards/PanelOnlineReward.h"
 #include "shop/rewards/PanelSevenLogin.h"
 #include "state/Data.h"
@@ -219,7 +220,7 @@ void PanelMainMenu::BtnCDKey() {
     } else if (cdKeyPanel) {
         cdKeyPanel->Show();
     } else {
-        NotYetWritten("CDKeyPanel");
+        CDKeyPanel::OpenPanel();
     }
 }
 

@@ -10,4 +10,5 @@ public:
     static inline std::function<void()> successCalllBack;
 
     static void BuyBack() { NotYetWritten("PanelGiftXunKai::BuyBack"); }
+    static bool CheckBuy() { return NotYetWritten("PanelGiftXunKai::CheckBuy"); }
 };
