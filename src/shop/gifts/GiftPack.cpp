@@ -34,8 +34,8 @@ bool SpendDiamonds(int itemId, const LPayItem* price) {
 
 void BuyWithMoney(int itemId, std::function<void()> paid) {
     Payment::GetInstance().CallBuyItemCharge(
-        itemId, [paid = std::move(paid)](const PayResult&, int, int) { Run(paid); }, itemId, 1,
-        LPayReason::购买物品, true);
+        itemId, [paid = std::move(paid)](const PayResult&, int, int) { Run(paid); }, itemId, 1, LPayReason::购买物品,
+        true);
 }
 
 void SellOnce(int itemId, bool isBought, const Ref<StackedPanel>& panel, void (*grant)(bool),

@@ -27,7 +27,8 @@ void PanelGiftDino::BuyBack() {
 }
 
 bool PanelGiftDino::CheckCanBuy() {
-    const bool ownsBoth = GameDataSave::BeHas(RoleType::T_Tank, kTank) && GameDataSave::BeHas(RoleType::T_Plane, kPlane);
+    const bool ownsBoth =
+        GameDataSave::BeHas(RoleType::T_Tank, kTank) && GameDataSave::BeHas(RoleType::T_Plane, kPlane);
     return LPlayerUtils::GetInt(HaveGiftDino, 0) != 1 && !ownsBoth;
 }
 
@@ -38,8 +39,7 @@ void PanelGiftDino::OnOpened() {
         return;
     }
     const LItem* item = LItemManager::Instance().GetItem(ItemID::Gift_Dino);
-    const std::string text =
-        fmt::format("花费{}元购买{}", price->priceInRMB, item ? item->name : "");
+    const std::string text = fmt::format("花费{}元购买{}", price->priceInRMB, item ? item->name : "");
     priceText_YG->SetText(text);
     priceText_KS->SetText(text);
     GiftPack::ShowMonthCaption(normalBtnText, monthBtnText, price->chargeId);

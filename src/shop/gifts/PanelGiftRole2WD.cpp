@@ -73,9 +73,8 @@ void PanelGiftRole2WD::OnButtonClick(Object& clicked) {
 
 void PanelGiftRole2WD::BtnBuy() {
     // The answer may come at once, or after the panel has closed: it takes what it needs with it.
-    VideoPlayerManager::PlayVideoAds(kVideo, [panel = Ref<PanelGiftRole2WD>(this), success = successAction] {
-        CountVideo(panel, success);
-    });
+    VideoPlayerManager::PlayVideoAds(
+        kVideo, [panel = Ref<PanelGiftRole2WD>(this), success = successAction] { CountVideo(panel, success); });
 }
 
 void PanelGiftRole2WD::CountVideo(const Ref<PanelGiftRole2WD>& panel, const std::function<void()>& success) {

@@ -30,7 +30,7 @@ void PanelGiftVideo::OnOpened() {
 
 void PanelGiftVideo::ClickGet() {
     VideoPlayerManager::PlayVideoAds(VideoPosition::视频礼包, [panel = Ref<PanelGiftVideo>(this), coins = coinCount,
-                                                          diamonds = diaCount] { Give(panel, coins, diamonds); });
+                                                               diamonds = diaCount] { Give(panel, coins, diamonds); });
 }
 
 void PanelGiftVideo::Give(const Ref<PanelGiftVideo>& panel, int coins, int diamonds) {

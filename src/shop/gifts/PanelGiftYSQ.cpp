@@ -171,9 +171,8 @@ void PanelGiftYSQ::BtnBuy() {
         TakeFree();
         return;
     }
-    GiftPack::BuyWithMoney(ItemID::Gift_KX, [panel = Ref<PanelGiftYSQ>(this), success = successAction] {
-        Paid(panel, success);
-    });
+    GiftPack::BuyWithMoney(ItemID::Gift_KX,
+                           [panel = Ref<PanelGiftYSQ>(this), success = successAction] { Paid(panel, success); });
 }
 
 void PanelGiftYSQ::TakeFree() {

@@ -23,7 +23,7 @@ public:
     Ref<Object> btnBuy_KS;
     Ref<Object> normalBtnText;
     Ref<Object> monthBtnText;
-    Ref<Object> img01_YG;  // the price as a picture
+    Ref<Object> img01_YG;          // the price as a picture
     Ref<SpriteNumber> costnum_YG;  // the price as a number, on one channel
     Ref<Image> costImg_YG;
     Ref<Image> costImg_KS;

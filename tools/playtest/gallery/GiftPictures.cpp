@@ -37,7 +37,8 @@ void OpenByName(const char* name) {
 
 const LivePanel kTanks("PanelGiftRole1CJ_30",
                        OverHub<PanelSelectTank>([] { PanelGiftRole1CJ::OpenPanel(false, {}, {}); }));
-const LivePanel kPlanes("PanelGiftRole2WD_30", OverHub<PanelSelectPlane>([] { PanelGiftRole2WD::OpenPanel(false, {}); }));
+const LivePanel kPlanes("PanelGiftRole2WD_30",
+                        OverHub<PanelSelectPlane>([] { PanelGiftRole2WD::OpenPanel(false, {}); }));
 const LivePanel kRedPacket("PanelGifYSQ_20", OverMap([] { PanelGiftYSQ::OpenPanel({}); }));
 const LivePanel kBirthday("PanelGiftZqLW_0.1", OverMap([] { PanelGiftZqLW::OpenPanel({}); }));
 const LivePanel kSupport("PanelGiftJqr_0.01", OverMap([] { PanelGiftJqr::OpenPanel({}); }));
