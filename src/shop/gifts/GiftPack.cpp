@@ -68,22 +68,45 @@ void MarkBought(std::string_view key, bool& flag) {
     LPlayerUtils::Save(key, 1);
 }
 
-void BuyMissingRoles(RoleType roleType, int count) {
-    for (int roleI = 0; roleI < count; ++roleI) {
-        if (!GameDataSave::BeHas(roleType, roleI)) {
-            GameDataSave::BuyRole(roleType, roleI);
+void GrantRoles(const RolePack& pack, bool& bought) {
+    if (bought) {
+        return;
+    }
+    for (int roleI = 0; roleI < pack.count; ++roleI) {
+        if (!GameDataSave::BeHas(pack.roleType, roleI)) {
+            GameDataSave::BuyRole(pack.roleType, roleI);
             Data::self->ShowUpdateUI();
         }
     }
+    GameDataSave::BuyItem(pack.itemId);
+    MarkBought(pack.key, bought);
 }
 
-bool OwnsAll(RoleType roleType, int count) {
-    for (int roleI = 0; roleI < count; ++roleI) {
-        if (!GameDataSave::BeHas(roleType, roleI)) {
+bool CheckRoles(const RolePack& pack, bool& bought) {
+    if (bought) {
+        return true;
+    }
+    for (int roleI = 0; roleI < pack.count; ++roleI) {
+        if (!GameDataSave::BeHas(pack.roleType, roleI)) {
             return false;
         }
     }
+    GameDataSave::BuyItem(pack.itemId);
+    MarkBought(pack.key, bought);
     return true;
+}
+
+void RouteClicks(const Component& panel, std::initializer_list<Ref<Object>> buttons,
+                 std::function<void(Object&)> click) {
+    const auto heard = panel.Guarded([click = std::move(click)](Object& clicked) {
+        PlaySound(&SoundEffectMgr::E_Btn_Back);
+        click(clicked);
+    });
+    for (const Ref<Object>& button : buttons) {
+        if (button) {
+            EventTriggerListener::Get(button)->onClick = heard;
+        }
+    }
 }
 
 bool IsGarageShown() {

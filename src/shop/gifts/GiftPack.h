@@ -37,11 +37,24 @@ void ShowMonthCaption(const Ref<Object>& normalText, const Ref<Object>& monthTex
 /// The flag follows its stored key at once, so a restart cannot sell the pack again.
 void MarkBought(std::string_view key, bool& flag);
 
-/// Adds the roles 0 to count - 1 that the player lacks, each with a refresh of the currency displays.
-void BuyMissingRoles(RoleType roleType, int count);
+/// A pack of the roles 0 to count - 1 of one type, sold once.
+struct RolePack {
+    int itemId;
+    RoleType roleType;
+    int count;
+    const char* key;
+};
 
-/// Whether the player owns every role 0 to count - 1.
-bool OwnsAll(RoleType roleType, int count);
+/// Adds the roles that the player lacks, each with a refresh of the currency displays, then the pack itself. Once
+/// the pack is bought it adds nothing.
+void GrantRoles(const RolePack& pack, bool& bought);
+
+/// Bought, or every role owned some other way, which then counts as buying it.
+bool CheckRoles(const RolePack& pack, bool& bought);
+
+/// Hands the clicks on these buttons, each after the click sound, to `click` while the panel lives.
+void RouteClicks(const Component& panel, std::initializer_list<Ref<Object>> buttons,
+                 std::function<void(Object&)> click);
 
 /// A panel's own light is needed only where the garage does not light the scene.
 bool IsGarageShown();
@@ -51,6 +64,15 @@ void PlaySound(AudioClip SoundEffectMgr::*clip);
 /// Whether a click router's object is that button.
 inline bool Is(const Object& clicked, const Ref<Object>& button) {
     return button && &clicked == &*button;
+}
+
+/// Hides a panel that is built anew for each opening, and forgets it.
+template <class FormPanel>
+void CloseForm(FormPanel& panel) {
+    panel.Owner().Hide();
+    if (panel.DestroyClose()) {
+        FormPanel::self = nullptr;
+    }
 }
 
 /// Runs the action if there is one.

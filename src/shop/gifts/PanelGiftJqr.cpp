@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Register.h"
 #include "flow/boot/InitSet.h"
-#include "framework/sound/SoundEffectMgr.h"
 #include "shop/gifts/GiftPack.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
@@ -38,9 +37,7 @@ void PanelGiftJqr::BuyBack(bool /*buy*/) {
 }
 
 void PanelGiftJqr::OnCreate() {
-    for (const Ref<Object>& button : {btnBack, btnBuy_YG, btnBuy_KS}) {
-        EventTriggerListener::Get(button)->onClick = Guarded([this](Object& clicked) { OnButtonClick(clicked); });
-    }
+    GiftPack::RouteClicks(*this, {btnBack, btnBuy_YG, btnBuy_KS}, [this](Object& clicked) { OnButtonClick(clicked); });
 }
 
 void PanelGiftJqr::openPanel(std::function<void()> success) {
@@ -55,7 +52,6 @@ void PanelGiftJqr::ShowBtnUI() {
 }
 
 void PanelGiftJqr::OnButtonClick(Object& clicked) {
-    GiftPack::PlaySound(&SoundEffectMgr::E_Btn_Back);
     if (GiftPack::Is(clicked, btnBack)) {
         exitPanel();
     } else if (GiftPack::Is(clicked, btnBuy_YG) || GiftPack::Is(clicked, btnBuy_KS)) {
@@ -68,8 +64,5 @@ void PanelGiftJqr::BtnBuy() {
 }
 
 void PanelGiftJqr::exitPanel() {
-    Owner().Hide();
-    if (DestroyClose()) {
-        self = nullptr;
-    }
+    GiftPack::CloseForm(*this);
 }

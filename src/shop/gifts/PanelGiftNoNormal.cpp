@@ -4,7 +4,6 @@
 
 #include "engine/reflect/Register.h"
 #include "engine/ui/Text.h"
-#include "framework/sound/SoundEffectMgr.h"
 #include "services/pay/Payment.h"
 #include "shop/gifts/GiftPack.h"
 #include "state/Data.h"
@@ -56,11 +55,7 @@ void PanelGiftNoNormal::OpenPanel(int itemId, RoleType roleType, int roleI, std:
 }
 
 void PanelGiftNoNormal::OnCreate() {
-    for (const Ref<Object>& button : {btnBuyObj, btnBackObj}) {
-        if (button) {
-            EventTriggerListener::Get(button)->onClick = Guarded([this](Object& clicked) { OnButtonClick(clicked); });
-        }
-    }
+    GiftPack::RouteClicks(*this, {btnBuyObj, btnBackObj}, [this](Object& clicked) { OnButtonClick(clicked); });
 }
 
 void PanelGiftNoNormal::openPanel(int item, RoleType type, int role, std::function<void()> success) {
@@ -88,7 +83,6 @@ void PanelGiftNoNormal::ShowDetials() {
 }
 
 void PanelGiftNoNormal::OnButtonClick(Object& clicked) {
-    GiftPack::PlaySound(&SoundEffectMgr::E_Btn_Back);
     if (GiftPack::Is(clicked, btnBackObj)) {
         exitPanel();
     } else if (GiftPack::Is(clicked, btnBuyObj)) {

@@ -23,7 +23,7 @@ REGISTER(PanelGiftRole1CJ, StackedPanel,
 
 namespace {
 
-constexpr char kKey[] = "beBuyGiftCJ";
+constexpr GiftPack::RolePack kPack{ItemID::Gift_CJ, RoleType::T_Tank, Data::OrvuGiftCount, "beBuyGiftCJ"};
 
 // Where the models fly in from, from their places: in canvas units, the depth becoming a shrink.
 const Vec3 kFireCarFrom{70, 330, 0};
@@ -40,15 +40,7 @@ constexpr float kTitleTwoBeatSeconds = 0.35f;
 }  // namespace
 
 bool PanelGiftRole1CJ::CheckBuy() {
-    if (beBuyGiftCJ) {
-        return true;
-    }
-    if (!GiftPack::OwnsAll(RoleType::T_Tank, Data::OrvuGiftCount)) {
-        return false;
-    }
-    GameDataSave::BuyItem(ItemID::Gift_CJ);
-    GiftPack::MarkBought(kKey, beBuyGiftCJ);
-    return true;
+    return GiftPack::CheckRoles(kPack, beBuyGiftCJ);
 }
 
 void PanelGiftRole1CJ::OpenPanel(bool successpop, const std::function<void()>& successAction,
@@ -59,18 +51,11 @@ void PanelGiftRole1CJ::OpenPanel(bool successpop, const std::function<void()>& s
 }
 
 void PanelGiftRole1CJ::BuyBack(bool /*buy*/) {
-    if (beBuyGiftCJ) {
-        return;
-    }
-    GiftPack::BuyMissingRoles(RoleType::T_Tank, Data::OrvuGiftCount);
-    GameDataSave::BuyItem(ItemID::Gift_CJ);
-    GiftPack::MarkBought(kKey, beBuyGiftCJ);
+    GiftPack::GrantRoles(kPack, beBuyGiftCJ);
 }
 
 void PanelGiftRole1CJ::OnCreate() {
-    for (const Ref<Object>& button : {btnBack, btnBuy_YG}) {
-        EventTriggerListener::Get(button)->onClick = Guarded([this](Object& clicked) { OnButtonClick(clicked); });
-    }
+    GiftPack::RouteClicks(*this, {btnBack, btnBuy_YG}, [this](Object& clicked) { OnButtonClick(clicked); });
     payItem = GiftPack::PriceOf(ItemID::Gift_CJ);
     for (const Ref<Object>& model : {fireCarAni, mechaOrvoAni, jinggangOrvoAni}) {
         places.Add(model->LocalPosition());
@@ -155,7 +140,6 @@ void PanelGiftRole1CJ::ShowTitles() {
 }
 
 void PanelGiftRole1CJ::OnButtonClick(Object& clicked) {
-    GiftPack::PlaySound(&SoundEffectMgr::E_Btn_Back);
     if (GiftPack::Is(clicked, btnBack)) {
         exitPanel();
     } else if (GiftPack::Is(clicked, btnBuy_YG)) {

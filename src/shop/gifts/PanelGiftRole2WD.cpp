@@ -1,7 +1,6 @@
 #include "shop/gifts/PanelGiftRole2WD.h"
 
 #include "engine/reflect/Register.h"
-#include "framework/sound/SoundEffectMgr.h"
 #include "hud/results/PanelGameSuccess.h"
 #include "services/ads/VideoBtn.h"
 #include "services/ads/VideoPlayerManager.h"
@@ -17,21 +16,13 @@ REGISTER(PanelGiftRole2WD, FormBase, FIELDS(btnBack, btnBuy_YG, giftVideoBtn), S
 
 namespace {
 
-constexpr char kKey[] = "beBuyGiftWD";
+constexpr GiftPack::RolePack kPack{ItemID::Gift_WD, RoleType::T_Plane, Data::BimiGiftCount, "beBuyGiftWD"};
 constexpr VideoPosition kVideo = VideoPosition::无敌阿墨礼包;
 
 }  // namespace
 
 bool PanelGiftRole2WD::CheckBuy() {
-    if (beBuyGiftWD) {
-        return true;
-    }
-    if (!GiftPack::OwnsAll(RoleType::T_Plane, Data::BimiGiftCount)) {
-        return false;
-    }
-    GameDataSave::BuyItem(ItemID::Gift_WD);
-    GiftPack::MarkBought(kKey, beBuyGiftWD);
-    return true;
+    return GiftPack::CheckRoles(kPack, beBuyGiftWD);
 }
 
 void PanelGiftRole2WD::OpenPanel(bool successpop, const std::function<void()>& successAction) {
@@ -41,18 +32,11 @@ void PanelGiftRole2WD::OpenPanel(bool successpop, const std::function<void()>& s
 }
 
 void PanelGiftRole2WD::BuyBack(bool /*buy*/) {
-    if (beBuyGiftWD) {
-        return;
-    }
-    GiftPack::BuyMissingRoles(RoleType::T_Plane, Data::BimiGiftCount);
-    GameDataSave::BuyItem(ItemID::Gift_WD);
-    GiftPack::MarkBought(kKey, beBuyGiftWD);
+    GiftPack::GrantRoles(kPack, beBuyGiftWD);
 }
 
 void PanelGiftRole2WD::OnCreate() {
-    for (const Ref<Object>& button : {btnBack, btnBuy_YG}) {
-        EventTriggerListener::Get(button)->onClick = Guarded([this](Object& clicked) { OnButtonClick(clicked); });
-    }
+    GiftPack::RouteClicks(*this, {btnBack, btnBuy_YG}, [this](Object& clicked) { OnButtonClick(clicked); });
     giftVideoBtn->ShowVideoInfo();
 }
 
@@ -63,7 +47,6 @@ void PanelGiftRole2WD::openPanel(bool successpop, std::function<void()> success)
 }
 
 void PanelGiftRole2WD::OnButtonClick(Object& clicked) {
-    GiftPack::PlaySound(&SoundEffectMgr::E_Btn_Back);
     if (GiftPack::Is(clicked, btnBack)) {
         exitPanel();
     } else if (GiftPack::Is(clicked, btnBuy_YG)) {
@@ -95,11 +78,8 @@ void PanelGiftRole2WD::CountVideo(const Ref<PanelGiftRole2WD>& panel, const std:
 }
 
 void PanelGiftRole2WD::exitPanel() {
-    Owner().Hide();
+    GiftPack::CloseForm(*this);
     if (beSuccessPop) {
         PanelGameSuccess::OpenPanel(false);
-    }
-    if (DestroyClose()) {
-        self = nullptr;
     }
 }

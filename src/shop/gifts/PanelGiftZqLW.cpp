@@ -3,7 +3,6 @@
 #include "engine/reflect/Register.h"
 #include "engine/ui/Image.h"
 #include "flow/boot/InitSet.h"
-#include "framework/sound/SoundEffectMgr.h"
 #include "framework/widgets/SpriteNumber.h"
 #include "services/pay/LPayItem.h"
 #include "shop/gifts/GiftPack.h"
@@ -45,9 +44,7 @@ void PanelGiftZqLW::BuyBack(bool /*buy*/) {
 }
 
 void PanelGiftZqLW::OnCreate() {
-    for (const Ref<Object>& button : {btnBack, btnBuy_YG, btnBuy_KS}) {
-        EventTriggerListener::Get(button)->onClick = Guarded([this](Object& clicked) { OnButtonClick(clicked); });
-    }
+    GiftPack::RouteClicks(*this, {btnBack, btnBuy_YG, btnBuy_KS}, [this](Object& clicked) { OnButtonClick(clicked); });
     payItem = GiftPack::PriceOf(ItemID::Gift_Zq);
 }
 
@@ -77,7 +74,6 @@ void PanelGiftZqLW::ShowBtnUI() {
 }
 
 void PanelGiftZqLW::OnButtonClick(Object& clicked) {
-    GiftPack::PlaySound(&SoundEffectMgr::E_Btn_Back);
     if (GiftPack::Is(clicked, btnBack)) {
         exitPanel();
     } else if (GiftPack::Is(clicked, btnBuy_YG) || GiftPack::Is(clicked, btnBuy_KS)) {
@@ -90,8 +86,5 @@ void PanelGiftZqLW::BtnBuy() {
 }
 
 void PanelGiftZqLW::exitPanel() {
-    Owner().Hide();
-    if (DestroyClose()) {
-        self = nullptr;
-    }
+    GiftPack::CloseForm(*this);
 }
