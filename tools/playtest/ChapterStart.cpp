@@ -10,8 +10,8 @@
 #include "framework/ui/Panel.h"
 #include "host/LocalHost.h"
 #include "hud/GamePanel.h"
-#include "menus/main/MainMenuInitAni.h"
 #include "menus/main/PanelMainMenu.h"
+#include "shop/rewards/ItemRewardWindow.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
 #include "state/items/ItemID.h"
@@ -50,11 +50,12 @@ void PassOpening(Playtest& game) {
             loader->loadState = InitGame::LoadState::Ready;
         }
         game.RunUntil(PanelMainMenu::bePanelActive, kLongestLoad);
-        // The menu opens the day's panel once its entrance has played; let it, so that the panel is closed below.
-        game.RunUntil([] { return PanelMainMenu::self->initAni->initAniOver; }, kLongestLoad);
-        game.RunFrame();
     }
     if (PanelMainMenu::self && PanelMainMenu::self->IsInView()) {
+        // Its buttons wait for the intro, after which the day's pop-up comes up over it.
+        game.RunUntil([] { return PanelMainMenu::self->canClick; }, kLongestLoad);
+        game.RunFrame();
+        ClosePanels();
         PanelMainMenu::self->exitPanel();
     }
 }
@@ -71,6 +72,9 @@ void Equip(RoleType type, int index, int level) {
 void ClosePanels() {
     for (const Ref<StackedPanel>& panel : UiMgr::self->uiCanvas->GetAllInChildren<StackedPanel>()) {
         panel->Owner().Hide();
+    }
+    if (UiMgr::self->IsPanelOpen(ItemRewardWindow::PanelName)) {
+        UiMgr::self->HidePanel(ItemRewardWindow::PanelName);
     }
 }
 
