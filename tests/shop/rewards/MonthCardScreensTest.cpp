@@ -33,7 +33,7 @@ constexpr int kPendingGoldVip = 24;
 
 class MonthCardScreensTest : public RewardsTest {
 protected:
-    void StartCard(const std::string& settings = kNoVideos) {
+    void StartCard(const std::string& settings = kUnicomCard) {
         SetDay(2027, 3, 31);
         Start(settings);
         Spawn(kCardTables);

@@ -43,7 +43,7 @@ TEST_F(OnlineRewardTest, TheGiftComesOnceADayOfTheYear) {
         Take();
         EXPECT_EQ(ItemCount(kCoins), day.coins);
         EXPECT_THAT(TakeToasts(), ElementsAre(day.toast));
-        PanelSevenLogin::self->exitPanel();
+        CloseAllPanels();
     }
 }
 
@@ -55,7 +55,7 @@ TEST_F(OnlineRewardTest, ClosingLeadsToTheSignInWhenAClaimIsDueAndLeavesTheBackK
     Tap("Card/Close");
     EXPECT_EQ(ItemCount(kCoins), 0);
     EXPECT_TRUE(PanelSevenLogin::bePanelActive());
-    PanelSevenLogin::self->exitPanel();
+    CloseAllPanels();
 
     PanelSevenLogin::saveGetLoginRewardNum = 7;
     PanelOnlineReward::OpenPanel();

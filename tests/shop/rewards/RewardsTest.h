@@ -6,18 +6,24 @@
 #include "framework/widgets/ShowWordTips.h"
 #include "tests/menus/hubs/HubTest.h"
 
-/// The game worked by taps, on a calendar the test sets, with a record of what was charged.
+/// The game worked by taps, on a calendar the test sets, with a record of what was charged. Its phone card is the local
+/// host's own, whose operator sells the monthly card.
 class RewardsTest : public HubTest {
 protected:
+    static constexpr auto kUnicomCard = R"({"online": true, "host": {"returns": {"getVideoPosInfo": ""}}})";
+
     ~RewardsTest() override { Java::Listen({}); }
 
-    void Start(const std::string& settings = kNoVideos) {
+    void Start(const std::string& settings = kUnicomCard) {
         Java::Listen([this](const JavaCall& call) {
             if (call.method == "doCharge") {
                 charges.push_back(std::get<int>(call.arguments[0]));
             }
         });
         HubTest::Start(settings);
+        // A new player's sign-in, which the hub tests count as made.
+        PanelSevenLogin::saveGetLoginRewardNum = 0;
+        PanelSevenLogin::saveGetLoginRewardDay = 0;
     }
 
     static void SetDay(int year, int month, int day) { WallClock::Set(DateTime(year, month, day, 10)); }
