@@ -83,7 +83,7 @@ void PanelStoryDialog::EndScene() {
 }
 
 void PanelStoryDialog::BtnTouch() {
-    if (typist && typist->showDialogAni) {
+    if (dialogListIndex >= 0 && typist && typist->IsTyping()) {
         typist->SetDialogOver();
     } else {
         ShowNextDialogIndex();

@@ -61,6 +61,12 @@ void PrepareHud(GamePanel& hud, TeachEnum step) {
     }
 }
 
+/// The steps in which a tap first finishes the talking role's typing.
+bool IsTalk(TeachEnum step) {
+    return step == Teach_SaveAnimal1 || step == Teach_SaveAnimal2 || step == Teach_TryRole1 || step == Teach_TryRole2 ||
+           step == Teach_FlyModelMove;
+}
+
 void GoOnAfter(TeachEnum step) {
     const int chapter = Data::self->selectChapterI;
     switch (step) {
@@ -169,7 +175,7 @@ void PanelTeach::ShowWords(const TeachControl& row) {
 }
 
 void PanelTeach::Lift(Object& button, Vec2 fingerOffset) {
-    lifted = {button, button.Parent(), button.SiblingIndex()};
+    lifted = {button, button.Parent(), button.SiblingIndex(), button.LocalPosition(), button.LocalScale()};
     button.SetParent(teachParent);
     button.Show();
     // On the button, the finger follows it through its screen's entrance.
@@ -213,7 +219,7 @@ void PanelTeach::setHideTeach() {
 
 void PanelTeach::BtnTeach() {
     for (const Ref<DoDialogAni>& line : {teachDialog1, teachDialog2}) {
-        if (line->Owner().IsShown() && line->showDialogAni) {
+        if (IsTalk(teachEnum) && line->Owner().IsShown() && line->IsTyping()) {
             line->SetDialogOver();
             return;
         }
@@ -249,11 +255,19 @@ void PanelTeach::Update() {
     }
 }
 
+void PanelTeach::LateUpdate() {
+    // A lifted button keeps to its place on its own screen, which may still be making its entrance.
+    if (lifted.button && lifted.parent) {
+        lifted.button->SetPosition(lifted.parent->TransformPoint(lifted.localPosition));
+        lifted.button->SetLocalScale(lifted.localScale * lifted.parent->WorldScale() / teachParent->WorldScale());
+    }
+}
+
 void PanelTeach::SetFreeTeach(Ref<Object> parent, Vec3 pos, bool show, TeachFingerDic fingerdic) {
     if (show && parent && FindOrCreate()) {
         self->PlaceFinger(parent, pos);
         self->ShowFinger(fingerdic, true);
-    } else if (!show && self && !self->lifted.button) {
+    } else if (!show && self && !self->lifted.button && self->Finger().Parent() != &self->Owner()) {
         self->PlaceFinger(self->Owner(), pos);
     }
 }
