@@ -20,7 +20,7 @@
 REGISTER(PanelTeach, StackedPanel,
          FIELDS(teachBG, teachParent, teachRole1TX, teachRole2TX, teachDialog1, teachDialog2, teachDialogOrvoTF,
                 teachDialogBimoTF, teachWordOrvoTX, teachWordBimoTX, btnTeackTF, teachFingerFlyTF, fingerTemplate),
-         STATE(self, teachEnum), CALLS(BtnTeach, SetDrag));
+         STATE(self, teachEnum), CALLS(BtnTeach, SetDrag, SetEndDrag));
 
 namespace {
 
@@ -45,7 +45,6 @@ void AnnounceGoal() {
 /// Makes ready the controls that the step is about.
 void PrepareHud(GamePanel& hud, TeachEnum step) {
     hud.SetJoySticMove();
-    hud.SetFreeTeachClose();
     if (step == Teach_Move) {
         hud.beTeachMove = true;
     } else if (step == Teach_Attack) {
@@ -132,6 +131,9 @@ bool PanelTeach::SetTeachEnum(TeachEnum step, int chapterI, Ref<Object> teachBtn
     }
     if (GamePanel::bePanelActive()) {
         PrepareHud(*GamePanel::self, step);
+    }
+    if (GamePanel::self) {
+        GamePanel::self->SetFreeTeachClose();
     }
 
     teachEnum = step;

@@ -57,6 +57,7 @@ private:
 
     void BtnTeach();
     void SetDrag();
+    void SetEndDrag() { SetDrag(); }
 
     Object& Finger();
     void PlaceFinger(Ref<Object> parent, Vec3 position);
