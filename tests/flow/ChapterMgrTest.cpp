@@ -5,10 +5,13 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "flow/boot/GamePlayers.h"
+#include "flow/boot/InitSet.h"
 #include "flow/boot/PanelLoading.h"
 #include "flow/story/Conversation.h"
+#include "flow/teach/TeachMgr.h"
 #include "framework/ui/UiMgr.h"
 #include "hud/GamePanel.h"
+#include "hud/relive/PanelGameRelive.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
 #include "tests/game_support/LevelTest.h"
@@ -118,6 +121,17 @@ TEST_F(ChapterMgrTest, TimeUpWinsOnlyWhenNobodyIsDown) {
     FollowC::self->Owner().Destroy();
     RunFrames(3);
     EXPECT_TRUE(Data::self->isGameWin);
+}
+
+TEST_F(ChapterMgrTest, TimeUpWithAWreckOffersTheFreeReliveOnceAndKeepsIt) {
+    StartLevel(kTimeLimitChapter);
+    InitSet::self->beCancleTeach = false;
+    chapters.CurLimitTm = 0.1f;
+    FollowC::self->isDead = true;
+    RunSeconds(1);
+    ASSERT_TRUE(PanelGameRelive::bePanelActive());
+    EXPECT_TRUE(PanelGameRelive::self->beFreeRepair);
+    EXPECT_FALSE(TeachMgr::CheckTeachOver(TeachEnum::Teach_Dead_UP));
 }
 
 TEST_F(ChapterMgrTest, ABubbleWithAMissingLineIsRejected) {

@@ -51,6 +51,10 @@ void PassOpening(Playtest& game) {
         game.RunUntil(PanelMainMenu::bePanelActive, kLongestLoad);
     }
     if (PanelMainMenu::self && PanelMainMenu::self->IsInView()) {
+        // Its buttons wait for the intro, after which the day's pop-up comes up over it.
+        game.RunUntil([] { return PanelMainMenu::self->canClick; }, kLongestLoad);
+        game.RunFrame();
+        ClosePanels();
         PanelMainMenu::self->exitPanel();
     }
 }

@@ -7,12 +7,13 @@
 #include "framework/base/WDebug.h"
 #include "services/pay/DefaultSDKInfImpl.h"
 #include "services/sdk/LTarvel.h"
+#include "shop/gifts/ShowGiftBox.h"
 
 ENUM(BuildChannnel, Nomal, QH_360, BaiDu, UUC, MiGu);
 REGISTER(InitSet, Component,
-         FIELDS(beClearAllData, beCancleTeach, beCancleDialog, passAllChapter, popUpPayment, beUnTryRole,
-                BeDisappearLottery, buildChannel, SetChapterI, beCheckCD, cdKey, LimitLuckNum, isAllowNormal,
-                isAllowError, isAllowWarning, isDemo),
+         FIELDS(beClearAllData, beCancleTeach, beCancleDialog, passAllChapter, popUpPayment, beUnTryRole, showGift,
+                showGiftStr, BeDisappearLottery, buildChannel, SetChapterI, beCheckCD, cdKey, LimitLuckNum,
+                isAllowNormal, isAllowError, isAllowWarning, isDemo),
          STATE(self));
 
 namespace {
@@ -42,6 +43,9 @@ void InitSet::OnCreate() {
 }
 
 void InitSet::Start() {
+    if (showGift) {
+        ShowGiftBox::GetShowGiftBoxData(showGiftStr);
+    }
     if (beClearAllData) {
         Store::DeleteAll();
     }

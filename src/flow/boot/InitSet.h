@@ -17,6 +17,8 @@ public:
     bool passAllChapter = false;
     bool popUpPayment = false;  // turns on every offer that the server's switches control
     bool beUnTryRole = false;   // no trial offers
+    bool showGift = false;      // hands showGiftStr to the gift boxes at start
+    std::string showGiftStr;
     bool BeDisappearLottery = false;
     BuildChannnel buildChannel = BuildChannnel::Nomal;
     int SetChapterI = 0;     // above 0: the number of open chapters

@@ -59,6 +59,28 @@ TEST_F(ChapterScreensTest, TapsLeadFromThePlaneHubIntoTheFirstChapter) {
     EXPECT_EQ(UiMgr::self->PanelAction.Count(), 1);  // the HUD's
 }
 
+TEST_F(ChapterScreensTest, EachDoorOpensItsScreen) {
+    const auto planeHub = [](bool fromChapters) {
+        return [fromChapters] {
+            return PanelSelectPlane::bePanelActive() && PanelSelectPlane::self->showSelectChapter == fromChapters;
+        };
+    };
+    const std::pair<const char*, std::function<bool()>> doors[] = {
+        {"Treasure", [this] { return HasOpened("PanelLucky"); }},
+        {"Vip", [this] { return HasOpened("PanelVip"); }},
+        {"Endless", [] { return PanelLevelGoalEndLess::bePanelActive(); }},
+        {"Tank", [] { return PanelSelectTank::bePanelActive() && PanelSelectTank::self->showSelectChapter; }},
+        {"Plane", planeHub(true)},
+        {"Back", planeHub(false)},
+    };
+    for (const auto& [door, hasOpened] : doors) {
+        CloseAllPanels();
+        OpenMap(0);
+        Tap(door);
+        EXPECT_TRUE(hasOpened()) << door;
+    }
+}
+
 TEST_F(ChapterScreensTest, TheArrowsReachEveryChapterAndStopAtBothEndsOnAnyScreenShape) {
     for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
         Screen::SetMode(ScreenMode::Parse(size));

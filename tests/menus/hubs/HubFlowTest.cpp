@@ -91,17 +91,25 @@ TEST_F(HubFlowTest, TheCollectionsDoorsNeverLeaveAnEmptyScreen) {
 
 TEST_F(HubFlowTest, ClosingDuringARoleChangeBringsTheCarportHome) {
     Start();
-    for (const RoleType type : {kTank, kPlane}) {
-        OpenHub(type, 0);
-        const CarportRoles& carport = PanelCarport::self->CarportOf(type);
-        const Vec3 home = carport.Owner().Position();
-        Tap("Upgrade");
-        Tap("Right", 0.1f);
-        PressBackKey();
-        EXPECT_THAT(carport.Owner().Position(), IsNear(home));
-        EXPECT_EQ(carport.roleI, 1);
-        Tap("Left");
-        EXPECT_EQ(Selection(type), 0);
+    for (const bool onUpgradeScreen : {false, true}) {
+        for (const RoleType type : {kTank, kPlane}) {
+            SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(type), onUpgradeScreen));
+            OpenHub(type, 0);
+            const CarportRoles& carport = PanelCarport::self->CarportOf(type);
+            const Vec3 home = carport.Owner().Position();
+            if (onUpgradeScreen) {
+                Tap("Upgrade");
+            }
+            Tap("Right", 0.1f);
+            PressBackKey();
+            EXPECT_THAT(carport.Owner().Position(), IsNear(home));
+            EXPECT_EQ(carport.roleI, 1);
+            OpenHub(type, 1);
+            Tap("Left");
+            EXPECT_EQ(Selection(type), 0);
+            EXPECT_EQ(carport.roleI, 0);
+            EXPECT_THAT(carport.Owner().Position(), IsNear(home));
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/platform/Java.h"
+#include "menus/chapters/PanelSelectChapter.h"
 #include "menus/roles/PanelRepairTips.h"
 #include "menus/roles/PanelUpdate.h"
 #include "services/sdk/TarvelManager.h"
@@ -7,7 +8,7 @@
 
 namespace {
 
-enum class Place { Hub, HubWithMaxLevel, UpgradeScreen, Dialog, RepairDialog };
+enum class Place { Hub, HubWithMaxLevel, UpgradeScreen, Dialog, RepairDialog, GoalScreen };
 enum class Gain { Role, Level, MaxLevel, Repair };
 
 /// One way to pay for something.
@@ -39,6 +40,8 @@ const Way kWays[] = {
     {"TankForFragments", Tank(3), Place::Hub, "UnLock", 30, 20, Gain::Role},
     {"PlaneForFragments", Plane(4), Place::Hub, "UnLock", 34, 30, Gain::Role},
     {"CrossoverForFragments", Tank(5), Place::UpgradeScreen, "UnLock", 32, 40, Gain::Role},
+    {"TankBeforeAChapter", Tank(1), Place::GoalScreen, "UnLock", 1, 60, Gain::Role},
+    {"PlaneBeforeAChapter", Plane(2), Place::GoalScreen, "UnLock", 1, 120, Gain::Role},
     {"TankLevel", Tank(0), Place::UpgradeScreen, "Upgrade", 2, 300, Gain::Level},
     {"PlaneLastLevel", Plane(0), Place::UpgradeScreen, "Upgrade", 2, 3100, Gain::Level, 29},
     {"VideoLevelWithoutVideo", Tank(0), Place::UpgradeScreen, "Upgrade", 2, 600, Gain::Level, 4},
@@ -73,6 +76,11 @@ protected:
             RunSeconds(kSettleSeconds);
         } else if (way.place == Place::RepairDialog) {
             Tap("Repair");
+        } else if (way.place == Place::GoalScreen) {
+            // The third chapter offers a plane; the showcase keeps to the selected role.
+            CloseAllPanels();
+            PanelSelectChapter::ShowGoalOf(type == kTank ? 0 : 2);
+            RunSeconds(kSettleSeconds);
         }
     }
 
