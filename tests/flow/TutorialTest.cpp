@@ -1,8 +1,10 @@
 #include "engine/platform/Store.h"
+#include "engine/scene/Object.h"
 #include "flow/story/PanelStoryDialog.h"
 #include "flow/teach/PanelTeach.h"
 #include "flow/teach/TeachMgr.h"
 #include "framework/time/TimeScale.h"
+#include "framework/ui/UiMgr.h"
 #include "tests/game_support/GameTest.h"
 
 namespace {
@@ -41,6 +43,28 @@ TEST_F(TutorialTest, AStepCountsOnceForEachOfItsRowsWhenItIsHidden) {
     EXPECT_EQ(Store::GetInt("teachTimes7"), 2);
     EXPECT_TRUE(TeachMgr::CheckTeachOver(Teach_Dead_UP));
     EXPECT_FALSE(PanelTeach::OpenPanel(Teach_Dead_UP, nullptr, 0));
+}
+
+TEST_F(TutorialTest, ALiftedButtonKeepsToItsScreenThroughItsEntranceAndGoesBack) {
+    const Vec3 place{100, 50, 0};
+    const Ref<Object> screen = Object::Create("Screen", UiMgr::self->uiCanvas);
+    const Ref<Object> button = Object::Create("Button", screen);
+    button->SetLocalPosition(place);
+    screen->SetLocalScale(0.5f);
+    ASSERT_TRUE(PanelTeach::OpenPanel(Teach_Dead_UP, button, 0));
+    EXPECT_EQ(PanelTeach::self->LiftedButton(), button);
+    EXPECT_NE(button->Parent(), screen);
+
+    // The screen grows as it comes in, and the button with it.
+    screen->SetLocalScale(1);
+    RunFrames(1);
+    EXPECT_NEAR(glm::distance(button->Position(), screen->TransformPoint(place)), 0, 0.01f);
+    EXPECT_NEAR(button->WorldScale().x, screen->WorldScale().x, 0.001f);
+
+    PanelTeach::SetEndTeach(Teach_Dead_UP);
+    EXPECT_EQ(button->Parent(), screen);
+    EXPECT_NEAR(glm::distance(button->LocalPosition(), place), 0, 0.01f);
+    EXPECT_NEAR(button->LocalScale().x, 1, 0.001f);
 }
 
 TEST_F(TutorialTest, AStepWithoutLimitIsOverOnlyWhenFinishedForGood) {
