@@ -117,6 +117,7 @@ TEST_F(ShopTest, TooFewDiamondsLeadToThePromptOrToTheSpecialOffer) {
     EXPECT_FALSE(PanelRMBTips::bePanelActive());
     EXPECT_TRUE(HasOpened("PanelGiftNoNormal"));
     EXPECT_EQ(ItemCount(kDiamonds), 9);
+    PressBackKey();
 
     // The gift page knows no special users.
     Tap("Tabs/Gift");
