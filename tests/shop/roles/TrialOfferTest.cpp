@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kLentChapter = 1;  // lends the racing car, and makes its partner the crossover plane
 constexpr int kDragon = Data::DragonID;
+constexpr int kSkyPlane = 4;  // the plane that brings its own controls to the sky
 
 class TrialOfferTest : public LevelTest {
 protected:
@@ -125,7 +126,7 @@ TEST_F(TrialOfferTest, ATriedPlaneBecomesThePartnerAndOnlyTheSkyPlaneInTheSkyCha
         bool isFlyLayout;
     };
     // The fly layout, once shown, stays: the case that shows it comes last.
-    for (const Case row : {Case{kDragon, false, false}, Case{3, true, false}, Case{kDragon, true, true}}) {
+    for (const Case row : {Case{kSkyPlane, false, false}, Case{3, true, false}, Case{kSkyPlane, true, true}}) {
         SCOPED_TRACE(testing::Message() << row.plane << (row.isFlying ? " in the sky" : " on the ground"));
         Data::self->beFlyModel = row.isFlying;
         PanelTryUseRole::OpenPanel(RoleType::T_Plane, row.plane, false, false, {});
