@@ -162,6 +162,8 @@ void PanelTryUseRole::ShowLayout() {
 }
 
 void PanelTryUseRole::ShowPrice() {
+    // The panel is shown again for other roles: a role without a price must not keep the last one's.
+    SetPriceText("");
     const int itemId = ItemID::GetRoleItemID(roleType, roleI);
     const std::string& name = LItemManager::Instance().GetItem(itemId)->name;
     const LPayItem* option = PaymentConfig::GetPayConfigItem(itemId, 1, DealPayReason::购买, true);
@@ -169,10 +171,12 @@ void PanelTryUseRole::ShowPrice() {
         Log::Error("没有角色购买计费信息:{}", name);
         return;
     }
-    if (option->priceInRMB == 0) {
-        return;
+    if (option->priceInRMB != 0) {
+        SetPriceText(fmt::format("花费{}元购买{}", option->priceInRMB, name));
     }
-    const std::string words = fmt::format("花费{}元购买{}", option->priceInRMB, name);
+}
+
+void PanelTryUseRole::SetPriceText(const std::string& words) const {
     for (const Ref<Text>& text : {uiPriceTX_YG, uiPriceTX_KS}) {
         if (text) {
             text->SetText(words);

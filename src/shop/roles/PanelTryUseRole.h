@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "framework/ui/Panel.h"
 #include "state/RoleType.h"
@@ -54,6 +55,7 @@ private:
     void ShowLayout();
     void showDetials();
     void ShowPrice();
+    void SetPriceText(const std::string& words) const;
     void BtnTry();
     void TryTank() const;
     void BtnBuy();

@@ -142,6 +142,23 @@ TEST_F(RoleBuyOffersTest, ASpecialUserIsSoldTheRoleForMoneyOnTheOffer) {
     Java::Listen({});
 }
 
+TEST_F(RoleBuyOffersTest, AnOfferOfARoleWithoutAPriceShowsNoneRatherThanTheLastOne) {
+    Start();
+    OpenHub(kTank, 0);
+    PanelTryUseRole::OpenPanel(kTank, 3, true, false, {});
+    RunSeconds(kSettleSeconds);
+    ASSERT_EQ(TextOf("Offer/Price"), fmt::format("花费12元购买{}", ItemName(13)));
+    PressBackKey();
+
+    // The crossover tank is sold only with its pack, so the pay configuration has no price of its own.
+    PanelTryUseRole::OpenPanel(kTank, Data::XunKaiSaiCheID, true, false, {});
+    RunSeconds(kSettleSeconds);
+    ASSERT_TRUE(PanelTryUseRole::bePanelActive());
+    EXPECT_EQ(TextOf("Offer/Price"), "");
+    PressBackKey();
+    EXPECT_FALSE(TimeScale::GetCurIsPause());
+}
+
 TEST_F(RoleBuyOffersTest, AChargeAnsweredAfterTheOffersAreGoneStillGivesTheRole) {
     Start();
     Data::self->isSimulateSpecialUser = true;

@@ -3,6 +3,7 @@
 #include "flow/teach/PanelTeach.h"
 #include "framework/time/TimeScale.h"
 #include "framework/ui/UiMgr.h"
+#include "hud/GamePanel.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
 #include "services/sdk/TarvelManager.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kLentChapter = 1;  // lends the racing car, and makes its partner the crossover plane
 constexpr int kDragon = Data::DragonID;
+constexpr int kSkyPlane = 4;  // the plane that brings its own controls to the sky
 
 class TrialOfferTest : public LevelTest {
 protected:
@@ -114,6 +116,29 @@ TEST_F(TrialOfferTest, OnlyAcceptingLeavesTheTrialAndTheLentTankTakesOver) {
             EXPECT_FALSE(FollowC::self);
         }
     }
+}
+
+TEST_F(TrialOfferTest, ATriedPlaneBecomesThePartnerAndOnlyTheSkyPlaneInTheSkyChangesTheControls) {
+    StartLevel();
+    struct Case {
+        int plane;
+        bool isFlying;
+        bool isFlyLayout;
+    };
+    // The fly layout, once shown, stays: the case that shows it comes last.
+    for (const Case row : {Case{kSkyPlane, false, false}, Case{3, true, false}, Case{kSkyPlane, true, true}}) {
+        SCOPED_TRACE(testing::Message() << row.plane << (row.isFlying ? " in the sky" : " on the ground"));
+        Data::self->beFlyModel = row.isFlying;
+        PanelTryUseRole::OpenPanel(RoleType::T_Plane, row.plane, false, false, {});
+        RunFrames(1);
+        ASSERT_TRUE(PanelTryUseRole::bePanelActive());
+        Press(Key::J);
+        EXPECT_FALSE(PanelTryUseRole::bePanelActive());
+        ASSERT_TRUE(FollowC::self);
+        EXPECT_EQ(FollowC::self->id, row.plane);
+        EXPECT_EQ(GamePanel::self->flyShootPanel->IsShown(), row.isFlyLayout);
+    }
+    Data::self->beFlyModel = false;
 }
 
 TEST_F(TrialOfferTest, TheRacingCarIsFirstExplainedAndThenOffered) {
