@@ -5,3 +5,8 @@
 RECORD(CostLuckyDatas, FIELDS(payType, findNums, costNums));
 REGISTER(LuckyData, Component, FIELDS(costLuckyDatas, nomalRewardDatas, specialRewardDatas, fixRewardDatas),
          STATE(self));
+
+void LuckyData::OnCreate() {
+    self = this;
+    Owner().KeepAcrossScenes();
+}

@@ -11,7 +11,7 @@ struct CostLuckyDatas {
     int costNums = 0;
 };
 
-/// The treasure hunts' prices and reward tables. It lives in the menus' scene.
+/// The treasure hunts' prices and reward tables. It is made with the menus, and outlives them.
 class LuckyData : public Component {
 public:
     static constexpr int kNormal = 0;
@@ -27,5 +27,5 @@ public:
     const CostLuckyDatas& CostOf(int index) const { return costLuckyDatas[index == kNormal ? kNormal : kSpecial]; }
 
 private:
-    void OnCreate() override { self = this; }
+    void OnCreate() override;
 };

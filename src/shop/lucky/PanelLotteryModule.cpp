@@ -52,7 +52,9 @@ int DrawBetween(int low, int high) {
 }
 
 void PlaySound(const AudioClip& clip) {
-    SoundEffectMgr::self->SetPlayEffectAC(clip);
+    if (SoundEffectMgr::self) {
+        SoundEffectMgr::self->SetPlayEffectAC(clip);
+    }
 }
 
 }  // namespace

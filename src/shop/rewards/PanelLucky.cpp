@@ -35,8 +35,10 @@ void PanelLucky::OnCreate() {
 }
 
 void PanelLucky::OnEnable() {
-    VideoPlayerManager::PlayVideoAds(VideoPosition::寻宝界面插屏);
-    if (!std::exchange(hasPrices, true)) {
+    if (VideoPlayerManager::self) {
+        VideoPlayerManager::PlayVideoAds(VideoPosition::寻宝界面插屏);
+    }
+    if (LuckyData::self && !std::exchange(hasPrices, true)) {
         const CostLuckyDatas& normal = LuckyData::self->CostOf(LuckyData::kNormal);
         const CostLuckyDatas& special = LuckyData::self->CostOf(LuckyData::kSpecial);
         nomalReward->setShowBtn(normal.payType, normal.costNums);
