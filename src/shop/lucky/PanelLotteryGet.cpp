@@ -31,11 +31,20 @@ void PanelLotteryGet::OnOpened() {
 }
 
 Routine PanelLotteryGet::HideLater() {
-    co_await Data::self->GameDelayTime(kShownSeconds);
+    co_await Wait(kShownSeconds);
     Owner().Hide();
 }
 
 Routine PanelLotteryGet::BurstLater() {
-    co_await Data::self->GameDelayTime(rewardGetAniDelay);
+    co_await Wait(rewardGetAniDelay);
     rewardGetAni->Show();
+}
+
+Routine PanelLotteryGet::Wait(float seconds) {
+    // A picture of the popup alone has no game state around it.
+    if (Data::self) {
+        co_await Data::self->GameDelayTime(seconds);
+    } else {
+        co_await Seconds(seconds);
+    }
 }

@@ -22,4 +22,5 @@ private:
 
     Routine HideLater();
     Routine BurstLater();
+    Routine Wait(float seconds);
 };
