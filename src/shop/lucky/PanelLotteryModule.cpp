@@ -179,20 +179,20 @@ void PanelLotteryModule::CalcReward() {
         Store::SetInt(kFirstTurnDone, 1);
         mRewardIndex = kFirstTurnSector;
     } else {
-        mRewardIndex = DrawSector(drawn);
+        mRewardIndex = DrawSector(rewardShown, allGetLotteryNumSum, drawn);
     }
     const int middle = static_cast<int>(kSectorDegrees) * mRewardIndex;
     rotateAngle = static_cast<float>(DrawBetween(middle - kStopSpread, middle + kStopSpread - 1));
     WDebug::WLog("转盘抽奖", drawn, "区域", mRewardIndex, "停止角度", rotateAngle);
 }
 
-int PanelLotteryModule::DrawSector(int drawn) const {
+int PanelLotteryModule::DrawSector(const List<LotteryModuleRewardItem>& sectors, int turnsEver, int drawn) {
     float sum = 0;
-    for (int sector = 0; sector < rewardShown.Count(); ++sector) {
-        const LotteryModuleRewardItem& row = rewardShown[sector];
-        const int weight = allGetLotteryNumSum < kSecondColumnFrom  ? row.getRate
-                           : allGetLotteryNumSum < kThirdColumnFrom ? row.getRate_I5
-                                                                    : row.getRate_I6;
+    for (int sector = 0; sector < sectors.Count(); ++sector) {
+        const LotteryModuleRewardItem& row = sectors[sector];
+        const int weight = turnsEver < kSecondColumnFrom  ? row.getRate
+                           : turnsEver < kThirdColumnFrom ? row.getRate_I5
+                                                          : row.getRate_I6;
         sum += static_cast<float>(weight);
         if (static_cast<float>(drawn) < sum && row.getRate != 0) {
             return sector;

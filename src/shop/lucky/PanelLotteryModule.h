@@ -87,6 +87,9 @@ public:
     /// The angle that the wheel shows, in [0, 360).
     float ShownAngle() const;
 
+    /// The sector that a draw from 1 to 99 wins, by the weights for a turn after `turnsEver` turns.
+    static int DrawSector(const List<LotteryModuleRewardItem>& sectors, int turnsEver, int drawn);
+
 private:
     void OnCreate() override;
     void OnOpened() override;
@@ -97,7 +100,6 @@ private:
     void updateLimitNum();
     void DealStartLotteryLogic();
     void CalcReward();
-    int DrawSector(int drawn) const;
     void CheckEnterEnd();
     float StepTime();
     void Turn(float dt);

@@ -43,18 +43,6 @@ struct PopStep {
 constexpr std::array<PopStep, 4> kPop = {{{1.2f, 0.2f}, {0.9f, 0.1f}, {1.05f, 0.05f}, {1.0f, 0.05f}}};
 constexpr float kHidden = 0.01f;
 
-/// The first row whose running sum of weights passes `drawn`; row 0 when none does.
-int WalkWeights(const List<RewardDatas>& rows, int drawn) {
-    int sum = 0;
-    for (int row = 0; row < rows.Count(); ++row) {
-        sum += rows[row].percent;
-        if (sum > drawn) {
-            return row;
-        }
-    }
-    return 0;
-}
-
 int SumOfWeights(const List<RewardDatas>& rows) {
     int sum = 0;
     for (const RewardDatas& row : rows) {
@@ -210,6 +198,17 @@ int PanelLuckyGet::getNomalReward() {
     }
     const List<RewardDatas>& rows = LuckyData::self->nomalRewardDatas;
     return WalkWeights(rows, Random::Int(1, SumOfWeights(rows)));
+}
+
+int PanelLuckyGet::WalkWeights(const List<RewardDatas>& rows, int drawn) {
+    int sum = 0;
+    for (int row = 0; row < rows.Count(); ++row) {
+        sum += rows[row].percent;
+        if (sum > drawn) {
+            return row;
+        }
+    }
+    return 0;
 }
 
 int PanelLuckyGet::getSpecialReward() {

@@ -39,6 +39,9 @@ public:
     int getNomalReward();
     int getSpecialReward();
 
+    /// The first row whose running sum of weights passes `drawn`; row 0 when none does.
+    static int WalkWeights(const List<RewardDatas>& rows, int drawn);
+
 private:
     void OnCreate() override;
 
