@@ -42,8 +42,8 @@ constexpr auto kCapped = "今日抽奖次数已达上限";
 constexpr int kFirstTurnSector = 4;
 constexpr int kSecondColumnFrom = 3;  // turns ever made before this one
 constexpr int kThirdColumnFrom = 6;
-constexpr int kStopSpread = 20;       // degrees either side of a sector's middle
-constexpr float kStartWindow = 10;    // degrees: a second turn starts over once the wheel is this near 0
+constexpr int kStopSpread = 20;         // degrees either side of a sector's middle
+constexpr float kStartWindow = 10;      // degrees: a second turn starts over once the wheel is this near 0
 constexpr float kSlowDownShare = 0.1f;  // of the way to the approach speed, each frame
 
 /// A uniform integer from `low` to `high`, both included.
@@ -139,7 +139,9 @@ void PanelLotteryModule::StartLottery() {
         UiMgr::Toast(kCapped);
         return;
     }
-    const auto pay = [need] { return need.needNum == 0 || LuckyTurns::Spend(need.itemType, need.needNum, ItemID::Lottery); };
+    const auto pay = [need] {
+        return need.needNum == 0 || LuckyTurns::Spend(need.itemType, need.needNum, ItemID::Lottery);
+    };
     if (!pay()) {
         LuckyTurns::OfferMore(need.itemType, Guarded([this, pay] {
                                   if (pay()) {

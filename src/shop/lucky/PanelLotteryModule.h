@@ -65,7 +65,7 @@ public:
     float lasttime = 0;
 
     static constexpr float mInitSpeed = 0;
-    static constexpr float mMaxSpeed = 1800;   // degrees a second
+    static constexpr float mMaxSpeed = 1800;    // degrees a second
     static constexpr float mAccelerate = 1080;  // degrees a second, each second
     static constexpr float mKeepSpeedTime = 0.2f;
 

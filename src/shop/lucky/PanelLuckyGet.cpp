@@ -117,7 +117,8 @@ void PanelLuckyGet::getTreasureReward(int getNum) {
         const int fixedSlot = Random::Int(0, rewardItems.Count() - 1);
         for (int slot = 0; slot < getNum; ++slot) {
             const bool isFixed = slot == fixedSlot;
-            ShowReward(slot, isFixed ? tables.fixRewardDatas[FixedRowIndex()] : tables.specialRewardDatas[getSpecialReward()],
+            ShowReward(slot,
+                       isFixed ? tables.fixRewardDatas[FixedRowIndex()] : tables.specialRewardDatas[getSpecialReward()],
                        true);
             Run(Reveal(slot, kSlotStagger * static_cast<float>(slot), revealRound));
         }
@@ -158,8 +159,9 @@ void PanelLuckyGet::Pop(int slot, int step, int round) {
     }
     if (step < static_cast<int>(kPop.size())) {
         const PopStep& pop = kPop[step];
-        Tween::Scale(rewardItems[slot], pop.scale, pop.seconds)
-            .OnComplete(Guarded([this, slot, step, round] { Pop(slot, step + 1, round); }));
+        Tween::Scale(rewardItems[slot], pop.scale, pop.seconds).OnComplete(Guarded([this, slot, step, round] {
+            Pop(slot, step + 1, round);
+        }));
     } else if (slot + 1 == luckGetNums) {
         Run(Ready());
     }

@@ -14,7 +14,8 @@ REGISTER(PanelLucky, PanelBase,
          FIELDS(btnBack, btnFind, btnSpecialFind, nomalReward, specialReward, nomalLimitNum, specialLimitNum,
                 luckyInfoPar),
          STATE(self, curNomalLuckLimitNum, curSpeicalLuckLimitNum, lastNomalLuckDayTm, lastSpeicalLuckDayTm),
-         CALLS(BtnFind, ShowLuckyInfo, CloseLuckyInfo, updateLimitNum), CALL_AS("OpenPanel", [] { PanelLucky::OpenPanel(); }));
+         CALLS(BtnFind, ShowLuckyInfo, CloseLuckyInfo, updateLimitNum),
+         CALL_AS("OpenPanel", [] { PanelLucky::OpenPanel(); }));
 
 namespace {
 
