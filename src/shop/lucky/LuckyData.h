@@ -27,5 +27,6 @@ public:
     const CostLuckyDatas& CostOf(int index) const { return costLuckyDatas[index == kNormal ? kNormal : kSpecial]; }
 
 private:
+    void OnLoaded(const Json& source) override;
     void OnCreate() override;
 };

@@ -1,5 +1,6 @@
 #include "shop/lucky/PanelLotteryModule.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/Animator.h"
@@ -62,6 +63,18 @@ void PlaySound(const AudioClip& clip) {
 void PanelLotteryModule::SetPaymentFailLottery() {
     if (TarvelManager::GetInstance().RandomControl && DrawBetween(1, 99) < 50 && !bePanelActive()) {
         OpenPanel();
+    }
+}
+
+void PanelLotteryModule::OnLoaded(const Json& source) {
+    const auto isCurrency = [](const LotteryModuleRewardItem& row) {
+        return row.itemType == ItemEnum::Coin || row.itemType == ItemEnum::Diamond;
+    };
+    if (rewardShown.Count() != kSectors || !std::ranges::all_of(rewardShown, isCurrency)) {
+        source.Fail(fmt::format("the wheel has {} sectors, each of coins or diamonds", kSectors));
+    }
+    if (needShown.Count() == 0) {
+        source.Fail("the price ladder needs a rung");
     }
 }
 

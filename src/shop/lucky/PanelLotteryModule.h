@@ -91,6 +91,7 @@ public:
     static int DrawSector(const List<LotteryModuleRewardItem>& sectors, int turnsEver, int drawn);
 
 private:
+    void OnLoaded(const Json& source) override;
     void OnCreate() override;
     void OnOpened() override;
     void Update() override;

@@ -219,4 +219,20 @@ TEST_F(LuckyPanelsTest, TheBackKeyClosesAHuntMidRevealAndItsRewardsStay) {
     EXPECT_FALSE(PanelLuckyGet::self->canClick);
 }
 
+TEST_F(LuckyPanelsTest, TablesThatWouldBreakAHuntOrTheWheelDoNotLoad) {
+    const std::string cost = R"("costLuckyDatas": [{"findNums": 1}, {"findNums": 4}])";
+    const std::string rows = R"([{"getItemId": "Coin", "rewardNums": 1, "percent": 5}])";
+    const std::string fixed = R"("fixRewardDatas": [{"getItemId": "Coin"}, {"getItemId": "Diamond"}])";
+    const auto hunt = [&](const std::string& fields) { return SpawnError(R"({"LuckyData": {)" + fields + "}}"); };
+    const std::string normal = R"("nomalRewardDatas": )" + rows + R"(, "specialRewardDatas": )" + rows;
+    EXPECT_EQ(hunt(cost + ", " + normal + ", " + fixed), "");
+    EXPECT_THAT(hunt(R"("costLuckyDatas": [{"findNums": 2}, {"findNums": 4}], )" + normal + ", " + fixed),
+                testing::HasSubstr("the normal hunt, of one find"));
+    EXPECT_THAT(hunt(cost + ", " + normal + R"(, "fixRewardDatas": [{"getItemId": "Coin"}])"),
+                testing::HasSubstr("two rows"));
+    EXPECT_THAT(hunt(cost + R"(, "specialRewardDatas": )" + rows + ", " + fixed), testing::HasSubstr("add up to 2"));
+    EXPECT_THAT(hunt(cost + ", " + normal + R"(, "fixRewardDatas": [{"getItemId": "Role3_T"}, {"getItemId": "Coin"}])"),
+                testing::HasSubstr("no hunt may find a role"));
+}
+
 }  // namespace
