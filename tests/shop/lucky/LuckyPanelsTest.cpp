@@ -235,4 +235,18 @@ TEST_F(LuckyPanelsTest, TablesThatWouldBreakAHuntOrTheWheelDoNotLoad) {
                 testing::HasSubstr("no hunt may find a role"));
 }
 
+TEST_F(LuckyPanelsTest, ASpecialUserShortOfDiamondsIsOfferedAPackAndNothingIsSpent) {
+    StartWithTables();
+    Data::self->isSimulateSpecialUser = true;
+    SetItemCount(kDiamonds, 19);
+    PanelLucky::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    Tap("Normal/Find");
+    EXPECT_TRUE(HasOpened("PanelGiftNoNormal"));
+    EXPECT_FALSE(HasOpened("PanelRMBTips"));
+    EXPECT_FALSE(PanelLuckyGet::bePanelActive());
+    EXPECT_EQ(ItemCount(kDiamonds), 19);
+    EXPECT_EQ(PanelLucky::curNomalLuckLimitNum, 0);
+}
+
 }  // namespace
