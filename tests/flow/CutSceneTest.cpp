@@ -1,7 +1,9 @@
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/FullScreenMovie.h"
 #include "engine/content/Content.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
 #include "flow/video/PanelTranformVideo.h"
 #include "flow/video/VideoPlayManager.h"
@@ -69,6 +71,21 @@ TEST_F(CutSceneTest, ThreeFullScreenMoviesAreCountedAndThenTheyMayBeSkipped) {
         EXPECT_EQ(VideoPlayerManager::self->isCanJumpVideo, shown >= 3);
         EXPECT_FALSE(VideoPlayManager::isVideoing);
     }
+}
+
+TEST_F(CutSceneTest, TheMoviesAreHeardInThePanelAndFullScreen) {
+    constexpr float kHeard = 0.05f;
+    Audio::OpenLoopback();
+    for (const bool isFullScreen : {false, true}) {
+        Settings::fullScreenMovies = isFullScreen;
+        PanelTranformVideo::Play({});
+        RunFrames(1);
+        const std::vector<float> mix = Audio::Listen(kMovieSeconds);
+        const float loudest = std::ranges::max(mix, {}, [](float sample) { return std::abs(sample); });
+        EXPECT_GT(std::abs(loudest), kHeard) << (isFullScreen ? "full screen" : "in the panel");
+        RunSeconds(kMovieSeconds);
+    }
+    Settings::fullScreenMovies = false;
 }
 
 }  // namespace

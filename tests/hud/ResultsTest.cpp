@@ -23,6 +23,7 @@
 #include "player/tank/Player.h"
 #include "services/sdk/TarvelManager.h"
 #include "shop/prompts/PanelRMBTips.h"
+#include "shop/rewards/ItemRewardWindow.h"
 #include "shop/rewards/PanelVip.h"
 #include "state/GameDataSave.h"
 #include "state/tables/RoleCostData.h"
@@ -132,6 +133,8 @@ TEST_F(ResultsTest, TheOfferedRoleCanBeRaisedAndThenOffersARepair) {
     TarvelManager::GetInstance().bePopRole = false;
     const PanelGameSuccess& panel = Win(60);
     RunSeconds(kRevealSeconds);
+    // The first win drops a card, whose window lies over the panel.
+    UiMgr::self->HidePanel(ItemRewardWindow::PanelName);
     Tap(panel.settleBtnContrl->btnUpLv);
     ASSERT_TRUE(PanelUpdate::bePanelActive());
     Data::self->UPRoleLv(RoleType::T_Plane, 0, true);

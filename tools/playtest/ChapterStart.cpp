@@ -11,6 +11,7 @@
 #include "host/LocalHost.h"
 #include "hud/GamePanel.h"
 #include "menus/main/PanelMainMenu.h"
+#include "shop/rewards/ItemRewardWindow.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
 #include "state/items/ItemID.h"
@@ -51,6 +52,10 @@ void PassOpening(Playtest& game) {
         game.RunUntil(PanelMainMenu::bePanelActive, kLongestLoad);
     }
     if (PanelMainMenu::self && PanelMainMenu::self->IsInView()) {
+        // Its buttons wait for the intro, after which the day's pop-up comes up over it.
+        game.RunUntil([] { return PanelMainMenu::self->canClick; }, kLongestLoad);
+        game.RunFrame();
+        ClosePanels();
         PanelMainMenu::self->exitPanel();
     }
 }
@@ -67,6 +72,9 @@ void Equip(RoleType type, int index, int level) {
 void ClosePanels() {
     for (const Ref<StackedPanel>& panel : UiMgr::self->uiCanvas->GetAllInChildren<StackedPanel>()) {
         panel->Owner().Hide();
+    }
+    if (UiMgr::self->IsPanelOpen(ItemRewardWindow::PanelName)) {
+        UiMgr::self->HidePanel(ItemRewardWindow::PanelName);
     }
 }
 

@@ -10,7 +10,8 @@
 #include "state/Data.h"
 
 RECORD(DialogTF, FIELDS(dialogRole, dialogText));
-REGISTER(PanelStoryDialog, StackedPanel, FIELDS(dialogDetailsTF), STATE(self, dialogListIndex), CALLS(BtnTouch));
+REGISTER(PanelStoryDialog, StackedPanel, FIELDS(dialogDetailsTF), STATE(self, dialogListIndex),
+         CALLS(OpenPanel, BtnTouch));
 
 void PanelStoryDialog::OnLoaded(const Json& source) {
     if (dialogDetailsTF.Count() != static_cast<int>(DialogRole::Role_Virus) + 1) {
@@ -83,7 +84,7 @@ void PanelStoryDialog::EndScene() {
 }
 
 void PanelStoryDialog::BtnTouch() {
-    if (typist && typist->showDialogAni) {
+    if (dialogListIndex >= 0 && typist && typist->IsTyping()) {
         typist->SetDialogOver();
     } else {
         ShowNextDialogIndex();

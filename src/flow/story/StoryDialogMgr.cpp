@@ -10,7 +10,7 @@ ENUM(DialogPath, Path_Null, Path_ChapterStart, Path_ChapterEnd, Path_WqProvocati
 ENUM(DialogRole, Role_Qv, Role_Bwe, Role_Vyr, Role_VRK, Role_GTDW, Role_Wq, Role_DDZ, Role_Virus);
 RECORD(DialogDetails, FIELDS(roleType, dialogTx, delaytime, dialogAudioClip));
 RECORD(StroyDialog, FIELDS(chapterI, dialogPath, dialogList, BeShowAgain));
-REGISTER(StoryDialogMgr, Component, FIELDS(storyDialog), STATE(self));
+REGISTER(StoryDialogMgr, Component, FIELDS(storyDialog), STATE(self), CALLS(SetInit));
 
 namespace {
 

@@ -20,7 +20,7 @@
 REGISTER(PanelTeach, StackedPanel,
          FIELDS(teachBG, teachParent, teachRole1TX, teachRole2TX, teachDialog1, teachDialog2, teachDialogOrvoTF,
                 teachDialogBimoTF, teachWordOrvoTX, teachWordBimoTX, btnTeackTF, teachFingerFlyTF, fingerTemplate),
-         STATE(self, teachEnum), CALLS(BtnTeach, SetDrag));
+         STATE(self, teachEnum), CALLS(BtnTeach, SetDrag, SetEndDrag));
 
 namespace {
 
@@ -45,7 +45,6 @@ void AnnounceGoal() {
 /// Makes ready the controls that the step is about.
 void PrepareHud(GamePanel& hud, TeachEnum step) {
     hud.SetJoySticMove();
-    hud.SetFreeTeachClose();
     if (step == Teach_Move) {
         hud.beTeachMove = true;
     } else if (step == Teach_Attack) {
@@ -59,6 +58,12 @@ void PrepareHud(GamePanel& hud, TeachEnum step) {
         hud.followCFlyShillIsInCD[0] = 0;
         hud.playerSkillBtn[GamePanel::kFlySkill]->Show();
     }
+}
+
+/// The steps in which a tap first finishes the talking role's typing.
+bool IsTalk(TeachEnum step) {
+    return step == Teach_SaveAnimal1 || step == Teach_SaveAnimal2 || step == Teach_TryRole1 || step == Teach_TryRole2 ||
+           step == Teach_FlyModelMove;
 }
 
 void GoOnAfter(TeachEnum step) {
@@ -127,6 +132,9 @@ bool PanelTeach::SetTeachEnum(TeachEnum step, int chapterI, Ref<Object> teachBtn
     if (GamePanel::bePanelActive()) {
         PrepareHud(*GamePanel::self, step);
     }
+    if (GamePanel::self) {
+        GamePanel::self->SetFreeTeachClose();
+    }
 
     teachEnum = step;
     stopsTime = row->beStopTime;
@@ -169,7 +177,7 @@ void PanelTeach::ShowWords(const TeachControl& row) {
 }
 
 void PanelTeach::Lift(Object& button, Vec2 fingerOffset) {
-    lifted = {button, button.Parent(), button.SiblingIndex()};
+    lifted = {button, button.Parent(), button.SiblingIndex(), button.LocalPosition(), button.LocalScale()};
     button.SetParent(teachParent);
     button.Show();
     // On the button, the finger follows it through its screen's entrance.
@@ -213,7 +221,7 @@ void PanelTeach::setHideTeach() {
 
 void PanelTeach::BtnTeach() {
     for (const Ref<DoDialogAni>& line : {teachDialog1, teachDialog2}) {
-        if (line->Owner().IsShown() && line->showDialogAni) {
+        if (IsTalk(teachEnum) && line->Owner().IsShown() && line->IsTyping()) {
             line->SetDialogOver();
             return;
         }
@@ -249,11 +257,19 @@ void PanelTeach::Update() {
     }
 }
 
+void PanelTeach::LateUpdate() {
+    // A lifted button keeps to its place on its own screen, which may still be making its entrance.
+    if (lifted.button && lifted.parent) {
+        lifted.button->SetPosition(lifted.parent->TransformPoint(lifted.localPosition));
+        lifted.button->SetLocalScale(lifted.localScale * lifted.parent->WorldScale() / teachParent->WorldScale());
+    }
+}
+
 void PanelTeach::SetFreeTeach(Ref<Object> parent, Vec3 pos, bool show, TeachFingerDic fingerdic) {
     if (show && parent && FindOrCreate()) {
         self->PlaceFinger(parent, pos);
         self->ShowFinger(fingerdic, true);
-    } else if (!show && self && !self->lifted.button) {
+    } else if (!show && self && !self->lifted.button && self->Finger().Parent() != &self->Owner()) {
         self->PlaceFinger(self->Owner(), pos);
     }
 }

@@ -39,11 +39,14 @@ private:
         Ref<Object> button;
         Ref<Object> parent;
         int siblingIndex = 0;
+        Vec3 localPosition{0};  // under its parent
+        Vec3 localScale{1};
     };
 
     bool TakesBackKey() const override { return false; }
     bool PausesGame() const override { return stopsTime; }
     void Update() override;
+    void LateUpdate() override;
 
     bool SetTeachEnum(TeachEnum step, int chapterI, Ref<Object> teachBtn);
     void ShowWords(const TeachControl& row);
@@ -54,6 +57,7 @@ private:
 
     void BtnTeach();
     void SetDrag();
+    void SetEndDrag() { SetDrag(); }
 
     Object& Finger();
     void PlaceFinger(Ref<Object> parent, Vec3 position);

@@ -38,6 +38,10 @@ void DoDialogAni::SetDialogOver() {
     showDialogAni = false;
 }
 
+bool DoDialogAni::IsTyping() const {
+    return dialogTX->text != dialogStr;
+}
+
 void DoDialogAni::OnEnable() {
     dialogTX->text.clear();
     dialogani = false;

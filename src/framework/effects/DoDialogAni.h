@@ -26,6 +26,9 @@ public:
     /// Shows the whole line at once.
     void SetDialogOver();
 
+    /// Some of the line is still to come, also in the frame before the typing starts.
+    bool IsTyping() const;
+
 private:
     void OnEnable() override;
     void Update() override;

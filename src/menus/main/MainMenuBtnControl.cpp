@@ -20,6 +20,7 @@ public:
     Ref<Object> btnCDKey;
     Ref<Object> btnActivity;
     Ref<Object> btn360;
+    Ref<Object> btnLottery;
 
 private:
     bool TakesClicks() const override { return panelMainMenu->canClick; }
@@ -28,13 +29,14 @@ private:
         Route(
             btnStart, [this] { panelMainMenu->BtnStart(); }, ClickSound::Start);
         Route(btnExit, PanelMainMenu::BtnExit);
-        Route(btnOption, PanelGameOption::OpenPanel);
+        Route(btnOption, [] { PanelGameOption::OpenPanel(); });
         Route(btnLogin, PanelSevenLogin::OpenPanel);
         Route(btnEmail, [] { TarvelManager::GetInstance().ShowMailAbout(); });
         Route(btnService, [] { TarvelManager::GetInstance().OpenKefu(); });
         Route(btnCDKey, [this] { panelMainMenu->BtnCDKey(); });
         Route(btnActivity, [] { TarvelManager::GetInstance().ShowActivityPage(); });
         Route(btn360, LogInToStore);
+        Route(btnLottery, [] {});
     }
 
     void OnEnable() override {
@@ -50,4 +52,4 @@ private:
 
 REGISTER(MainMenuBtnControl, Component,
          FIELDS(panelMainMenu, btnStart, btnExit, btnOption, btnLogin, btnEmail, btnService, btnCDKey, btnActivity,
-                btn360));
+                btn360, btnLottery));

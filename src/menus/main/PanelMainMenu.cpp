@@ -4,6 +4,7 @@
 
 #include "engine/platform/Store.h"
 #include "engine/reflect/Register.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -22,14 +23,22 @@
 #include "services/pay/Payment.h"
 #include "services/sdk/LBaseData.h"
 #include "services/sdk/TarvelManager.h"
+#include "shop/gifts/PanelGiftDino.h"
+#include "shop/gifts/PanelGiftRole1CJ.h"
+#include "shop/gifts/PanelGiftRole2WD.h"
+#include "shop/redeem/CDKeyPanel.h"
 #include "shop/rewards/PanelOnlineReward.h"
 #include "shop/rewards/PanelSevenLogin.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
+#include "state/items/ItemID.h"
+#include "state/storage/LPlayerUtils.h"
 
 REGISTER(PanelMainMenu, Component,
-         FIELDS(privacyToggled, startAniTF, ID, emailNumTF, emailnum, cdKeyPanel, initAni, btn360TF),
-         STATE(self, canClick), CALLS(OnPrivacyToggled, OnClickUserAgreement, OnClickUserPrivacy));
+         FIELDS(privacyToggled, startAniTF, ID, emailNumTF, emailnum, cdKeyPanel, initAni, btn360TF, sprite360,
+                spriteAnZhi, btnLottery, btnRecover, productPrefix),
+         STATE(self, canClick),
+         CALLS(OnPrivacyToggled, OnClickUserAgreement, OnClickUserPrivacy, BtnRecover, payResult));
 
 namespace {
 
@@ -39,9 +48,54 @@ constexpr float kBlinkSeconds = 2;
 constexpr int kStepMenuStarted = 4;
 constexpr int kStepMenuReady = 5;
 
+constexpr std::string_view kRecoveryKey = "IsRecovery";
+
 bool HasStoreLogin() {
     return LBaseData::gameChannel == LGameChannel::奇虎360 || LBaseData::gameChannel == LGameChannel::安智包;
 }
+
+void GiveUnlessOwned(RoleType roleType, int roleI) {
+    if (!GameDataSave::BeHas(roleType, roleI)) {
+        GameDataSave::BuyRole(roleType, roleI);
+    }
+}
+
+/// A restored pack; its flag follows the stored key, so that it cannot be bought again before the next start.
+void RestorePack(RoleType roleType, int roleCount, int itemId, std::string_view key, bool& flag) {
+    for (int roleI = 0; roleI < roleCount; ++roleI) {
+        GiveUnlessOwned(roleType, roleI);
+    }
+    GameDataSave::BuyItem(itemId);
+    LPlayerUtils::Save(key, 1);
+    flag = true;
+}
+
+/// What a restored product gives back.
+struct Restore {
+    std::string_view suffix;
+    void (*grant)();
+    std::string_view tip;
+};
+
+const Restore kRestores[] = {
+    {"gift1",
+     [] {
+         RestorePack(RoleType::T_Tank, Data::MaxPlayer, ItemID::Gift_CJ, "beBuyGiftCJ", PanelGiftRole1CJ::beBuyGiftCJ);
+     },
+     "已恢复超级阿朵合体"},
+    {"gift2",
+     [] {
+         RestorePack(RoleType::T_Plane, Data::MaxFollowC - 1, ItemID::Gift_WD, "beBuyGiftWD",
+                     PanelGiftRole2WD::beBuyGiftWD);
+     },
+     "已恢复无敌阿墨合体"},
+    {"tolk1", [] { GiveUnlessOwned(RoleType::T_Tank, 3); }, "已恢复金刚阿朵"},
+    {"tolk2", [] { GiveUnlessOwned(RoleType::T_Tank, 4); }, "已恢复龙神机甲"},
+    {"tolk3", [] { GiveUnlessOwned(RoleType::T_Plane, 3); }, "已恢复飞船阿墨"},
+    {"tolk4", [] { GiveUnlessOwned(RoleType::T_Plane, 4); }, "已恢复电玩阿墨"},
+    {"tolk5", [] { GiveUnlessOwned(RoleType::T_Plane, 5); }, "已恢复空中霸王"},
+    {"tolk6", PanelGiftDino::BuyBack, "已恢复岩甲小队"},
+};
 
 }  // namespace
 
@@ -51,11 +105,15 @@ void PanelMainMenu::OnCreate() {
     UiDepth::self->SetPanelDepthOrder(Owner());
     TarvelManager::GetInstance().SetMailCountListener();
     TarvelManager::GetInstance().ShowServerControl();
+    btnLottery->Hide();
     OnPrivacyToggled(true);
 }
 
 void PanelMainMenu::OnEnable() {
-    privacyToggled->SetIsOn(IsPrivacySure());
+    btnRecover->Hide();
+    if (privacyToggled) {
+        privacyToggled->SetIsOn(IsPrivacySure());
+    }
 }
 
 void PanelMainMenu::Start() {
@@ -64,8 +122,14 @@ void PanelMainMenu::Start() {
         Payment::GetInstance().InitOperator(true);
     }
     TarvelManager::GetInstance().initPusePaymentData();
-    btn360TF->SetActive(HasStoreLogin() && !Data::self->beLogin360);
+    ShowStoreLogin();
     StepLoggerManager::Instance()->SendStep(kStepMenuStarted);
+}
+
+void PanelMainMenu::ShowStoreLogin() {
+    btn360TF->SetActive(HasStoreLogin() && !Data::self->beLogin360);
+    const bool is360 = LBaseData::gameChannel == LGameChannel::奇虎360;
+    btn360TF->Find("Icon")->Get<Image>()->sprite = is360 ? sprite360 : spriteAnZhi;
 }
 
 void PanelMainMenu::Update() {
@@ -156,7 +220,26 @@ void PanelMainMenu::BtnCDKey() {
     } else if (cdKeyPanel) {
         cdKeyPanel->Show();
     } else {
-        NotYetWritten("CDKeyPanel");
+        CDKeyPanel::OpenPanel();
+    }
+}
+
+void PanelMainMenu::BtnRecover() {
+    if (Store::GetInt(kRecoveryKey) != 0) {
+        UiMgr::Toast("已恢复购买物品");
+    }
+}
+
+void PanelMainMenu::payResult(bool result, int /*chargeId*/, const std::string& productIdentifier) {
+    if (!result || productIdentifier.empty()) {
+        return;
+    }
+    Store::SetInt(kRecoveryKey, 1);
+    for (const Restore& restore : kRestores) {
+        if (productIdentifier == fmt::format("{}.{}", productPrefix, restore.suffix)) {
+            restore.grant();
+            UiMgr::Toast(std::string(restore.tip));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprites/Sprite.h"
 #include "framework/ui/Panel.h"
 
 class MainMenuInitAni;
@@ -17,6 +18,11 @@ public:
     Ref<Object> cdKeyPanel;
     Ref<MainMenuInitAni> initAni;
     Ref<Object> btn360TF;  // the login of two stores
+    Sprite sprite360;      // its picture on each of them
+    Sprite spriteAnZhi;
+    Ref<Object> btnLottery;  // never shown
+    Ref<Object> btnRecover;
+    std::string productPrefix;  // of the store's product ids, before the dot
 
     bool canClick = false;
 
@@ -33,6 +39,10 @@ public:
     void BtnStart();
     void BtnCDKey();
     static void BtnExit();
+    static void BtnRecover();
+
+    /// The store's answer to a restore of purchases.
+    void payResult(bool result, int chargeId, const std::string& productIdentifier);
 
 private:
     void OnCreate() override;
@@ -43,6 +53,7 @@ private:
     void initMainMenu();
     static void ShowDailyPanel();
     Routine BlinkPrompt();
+    void ShowStoreLogin();
 
     Vec2 initPos;
     bool checkLogin = false;  // the day's panel has been chosen

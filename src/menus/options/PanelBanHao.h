@@ -1,9 +1,19 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "framework/ui/Panel.h"
 
-/// The notice of the publication licence.
-class PanelBanHao : public Component {
+/// The notice of what the game is made with, shown after the day's login on the channels that ask for it. It is made
+/// afresh at each opening.
+class PanelBanHao : public Panel<PanelBanHao> {
 public:
-    static void OpenPanel() { NotYetWritten("PanelBanHao::OpenPanel"); }
+    Ref<Object> btnBack;
+
+    /// Only where the channel asks for the notice.
+    static void OpenPanel();
+
+    void OnButtonClick(Object& clicked);
+
+private:
+    void OnCreate() override;
+    void OnClosed() override;
 };

@@ -223,7 +223,7 @@ void Player::StartGame() {
     isShowGameStart = true;
     IsDisControl = false;
     Data::self->beBtnDisable = false;
-    if (IsCarForm()) {
+    if (IsCarForm() && !AwaitsMergeLesson()) {
         SetTransformRobot(true);
     }
 }

@@ -358,6 +358,7 @@ private:
     Vec3 AsFacing(Vec3 bodyScale) const;
     void CheckTransform();
     bool CanBecomeRobot() const;
+    bool AwaitsMergeLesson() const;
     void UpdateTrialCountdown();
     void CheckCarKey();
     bool IsTransforming() const { return BeTransformRobotAni || BeTransformCarAni; }

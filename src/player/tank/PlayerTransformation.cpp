@@ -2,6 +2,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
+#include "flow/boot/InitSet.h"
 #include "flow/teach/TeachMgr.h"
 #include "flow/video/PanelTranformVideo.h"
 #include "framework/base/Tool.h"
@@ -195,7 +196,16 @@ void Player::CheckTransform() {
 }
 
 bool Player::CanBecomeRobot() const {
-    return !IsBusy() && !isMerging && CanEnter(StateEnum::Transform);
+    return !IsBusy() && !isMerging && CanEnter(StateEnum::Transform) && !AwaitsMergeLesson();
+}
+
+bool Player::AwaitsMergeLesson() const {
+    // The racer's lesson asks for the merge, so until it comes the racer stays a car.
+    constexpr int kMergeLessonChapter = 2;
+    const Data& data = *Data::self;
+    const bool isCancelled = InitSet::self && InitSet::self->beCancleTeach;
+    return id == kRacerId && !data.endlessMode && data.selectChapterI + 1 == kMergeLessonChapter && !isCancelled &&
+           !CameraMgr::self->isSceneStart && TeachMgr::CheckTeach(TeachEnum::迅铠合体机甲, kMergeLessonChapter);
 }
 
 void Player::UpdateTrialCountdown() {

@@ -1,15 +1,41 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include <functional>
 
-/// The pack of five planes.
-class PanelGiftRole2WD : public Component {
+#include "framework/ui/FormBase.h"
+
+class VideoGiftBtn;
+
+/// The pack of the five gift planes, given for a number of videos. Each opening builds a new panel.
+class PanelGiftRole2WD : public Panel<PanelGiftRole2WD, FormBase> {
 public:
+    static constexpr auto kPanelName = "PanelGiftRole2WD_30";
+
     static inline bool beBuyGiftWD = false;
 
-    static void BuyBack(bool /*buy*/) { NotYetWritten("PanelGiftRole2WD::BuyBack"); }
-    static void OpenPanel(bool /*successpop*/, const std::function<void()>& /*successAction*/) {
-        NotYetWritten("PanelGiftRole2WD::OpenPanel");
-    }
-    static bool CheckBuy() { return NotYetWritten("PanelGiftRole2WD::CheckBuy"); }
+    /// Also true, and then stored, once every gift plane is owned some other way.
+    static bool CheckBuy();
+
+    static void OpenPanel(bool successpop, const std::function<void()>& successAction);
+    static void BuyBack(bool buy);
+
+    Ref<Object> btnBack;
+    Ref<Object> btnBuy_YG;
+    Ref<VideoGiftBtn> giftVideoBtn;
+
+    bool beSuccessPop = false;
+
+    void openPanel(bool successpop, std::function<void()> success);
+    void exitPanel() override;
+    void BtnBack() override { exitPanel(); }
+    void BtnBuy();
+
+private:
+    void OnCreate() override;
+    void OnButtonClick(Object& clicked);
+
+    /// One more video watched, perhaps after the panel has gone.
+    static void CountVideo(const Ref<PanelGiftRole2WD>& panel, const std::function<void()>& success);
+
+    std::function<void()> successAction;
 };

@@ -2,12 +2,42 @@
 
 #include <functional>
 
-#include "engine/scene/Component.h"
+#include "framework/ui/Panel.h"
 
-/// The pack with the crossover tank and plane.
-class PanelGiftXunKai : public Component {
+class Text;
+class VideoPlayManager;
+struct LPayItem;
+
+/// The crossover mecha's pack: its tank and plane for diamonds, over a preview movie. It is opened by its name, as
+/// the details of buying either role, and cannot be closed in its first second.
+class PanelGiftXunKai : public Panel<PanelGiftXunKai> {
 public:
+    static constexpr auto kPanelName = "PanelGifXunKai";
+
+    /// The waiting role purchase's own step after success.
     static inline std::function<void()> successCalllBack;
 
-    static void BuyBack() { NotYetWritten("PanelGiftXunKai::BuyBack"); }
+    static void BuyBack();
+
+    /// Stored as bought, or both roles owned.
+    static bool CheckBuy();
+
+    Ref<Object> BuyObj;
+    Ref<VideoPlayManager> videoPlay;
+    Ref<Object> videoPlay_ios;
+    Ref<Text> diaCountText;
+
+    bool CanCancel = false;
+    float delayTime = 1;  // real seconds until it may be closed
+
+    void ClickSure();
+    void ClickClose();
+    void CanClickCancle() { CanCancel = true; }
+    void BtnBack() override { ClickClose(); }
+
+private:
+    void OnOpened() override;
+    void Update() override;
+
+    const LPayItem* payItem = nullptr;
 };

@@ -1,12 +1,54 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/sprites/Sprite.h"
+#include "framework/ui/FormBase.h"
 #include "state/RoleType.h"
+#include "state/tables/RoleCostData.h"
 
-/// Asks whether to buy a role.
-class PanelBuyRoleTips : public Component {
+class Image;
+class ShowCostBtn;
+class Text;
+
+/// Asks whether to spend the shown price on a role of the garage, or, in a level, on the crossover pack.
+class PanelBuyRoleTips : public Panel<PanelBuyRoleTips, FormBase> {
 public:
-    static inline Ref<PanelBuyRoleTips> self;
+    static constexpr auto panelName = "PanelBuyRoleTips";
 
-    static void OpenPanel(RoleType roleType, int roleI);
+    List<Sprite> headimg;  // a plane or the crossover pack, a tank
+    Ref<Image> roleHeadImg;
+    Ref<Text> roleName;
+    Ref<Text> buyWord;
+    Ref<ShowCostBtn> btnBuy;
+    Ref<Object> btnBack;
+    Ref<Object> btnBuyTF;
+    Ref<Object> buyNum;      // the price
+    Ref<Object> buyTX;       // in its place, words alone
+    Ref<Object> showInfoTF;  // the face of a role that only a pack sells
+
+    RoleCost roleCost;
+    RoleType roleType = RoleType::T_Tank;
+    int roleI = 0;
+    bool beBuyUseDebris = false;
+
+    void openPanel(RoleType type, int index);
+    void exitPanel() override;
+    void BtnBack() override { exitPanel(); }
+    void BtnBuy();
+    void consumeUnLockBack() { exitPanel(); }
+
+private:
+    friend Registration<PanelBuyRoleTips>;
+
+    void OnCreate() override;
+
+    void showDetials();
+    void ShowGift();
+    void ShowRolePrice();
+    void ShowQuestion(bool withPrice);
+    void ShowPriceFace();
+    bool IsOwned() const;
+    void BuyGift();
+    void BuyWithDebris();
+
+    bool holdsGiftPause = false;
 };

@@ -16,14 +16,17 @@
 #include "state/items/ItemID.h"
 #include "tests/game_support/GameTest.h"
 
-/// The game with its garage, worked by taps. It is online, and has no videos unless the settings say so.
+/// The game with its garage, worked by taps. It is online, and has no videos unless the settings say so. Its phone card
+/// asks for no notice after the day's login, which would come up over the hub when the title screen is reached by the
+/// back key before its intro is over.
 class HubTest : public UnbootedGameTest {
 protected:
     static constexpr int kDiamonds = 1;
     static constexpr int kCoins = 2;
     static constexpr RoleType kTank = RoleType::T_Tank;
     static constexpr RoleType kPlane = RoleType::T_Plane;
-    static constexpr auto kNoVideos = R"({"online": true, "host": {"returns": {"getVideoPosInfo": ""}}})";
+    static constexpr auto kNoVideos =
+        R"({"online": true, "host": {"returns": {"getVideoPosInfo": "", "getPcardType": "CM"}}})";
 
     /// Longer than any intro, role change or the click gate.
     static constexpr float kSettleSeconds = 1.2f;

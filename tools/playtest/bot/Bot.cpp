@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/audio/FullScreenMovie.h"
 #include "framework/time/TimeScale.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
@@ -41,6 +42,11 @@ bool Bot::Play(float seconds) {
 }
 
 void Bot::PlayFrame() {
+    // A full-screen movie takes no presses, so keys pressed meanwhile would stay up behind the hands' back.
+    if (FullScreenMovie::IsPlaying()) {
+        game.RunFrame();
+        return;
+    }
     for (const std::unique_ptr<Tactic>& tactic : tactics) {
         if (tactic->Act(hands) == Tactic::Turn::Keep) {
             break;

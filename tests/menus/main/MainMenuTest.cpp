@@ -1,0 +1,111 @@
+#include "engine/platform/Store.h"
+#include "engine/ui/Image.h"
+#include "menus/main/PanelMainMenu.h"
+#include "services/sdk/LBaseData.h"
+#include "shop/gifts/PanelGiftRole1CJ.h"
+#include "state/GameDataSave.h"
+#include "state/items/ItemID.h"
+#include "state/storage/LPlayerUtils.h"
+#include "tests/services/sdk/SdkTest.h"
+
+namespace {
+
+class MainMenuTest : public SdkTest {
+protected:
+    PanelMainMenu& OpenMenu() {
+        Start();
+        PanelMainMenu::OpenPanel(true);
+        RunFrames(1);
+        return *PanelMainMenu::self;
+    }
+
+    static std::string Product(const std::string& suffix) { return PanelMainMenu::self->productPrefix + "." + suffix; }
+
+    static int OwnedCount(RoleType type) {
+        int owned = 0;
+        for (int roleI = 0; roleI < Data::RoleCount(type); ++roleI) {
+            owned += GameDataSave::BeHas(type, roleI) ? 1 : 0;
+        }
+        return owned;
+    }
+};
+
+TEST_F(MainMenuTest, ARestoreGivesBackWhatTheProductSold) {
+    struct Case {
+        const char* suffix;
+        int tanks;  // owned afterwards, the starter roles and those of the rows before included
+        int planes;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"tolk2", 2, 1, "已恢复龙神机甲"},
+        {"tolk5", 2, 2, "已恢复空中霸王"},
+        {"gift2", 2, Data::MaxFollowC - 1, "已恢复无敌阿墨合体"},
+        {"gift1", Data::MaxPlayer, Data::MaxFollowC - 1, "已恢复超级阿朵合体"},
+    };
+    PanelMainMenu& menu = OpenMenu();
+    TakeToasts();
+    for (const Case& restore : cases) {
+        SCOPED_TRACE(restore.suffix);
+        menu.payResult(true, 0, Product(restore.suffix));
+        menu.payResult(true, 0, Product(restore.suffix));  // a repeated answer gives no second copy
+        EXPECT_EQ(OwnedCount(RoleType::T_Tank), restore.tanks);
+        EXPECT_EQ(OwnedCount(RoleType::T_Plane), restore.planes);
+        EXPECT_THAT(TakeToasts(), testing::ElementsAre(restore.tip, restore.tip));
+    }
+    EXPECT_EQ(Store::GetInt("IsRecovery"), 1);
+    menu.BtnRecover();
+    EXPECT_THAT(TakeToasts(), testing::ElementsAre("已恢复购买物品"));
+}
+
+TEST_F(MainMenuTest, TheFirstPackIsMarkedBoughtAtOnce) {
+    PanelMainMenu& menu = OpenMenu();
+    menu.payResult(true, 7, Product("gift1"));
+    EXPECT_TRUE(GameDataSave::BeHas(ItemID::Gift_CJ));
+    EXPECT_EQ(LPlayerUtils::GetInt("beBuyGiftCJ"), 1);
+    EXPECT_TRUE(PanelGiftRole1CJ::beBuyGiftCJ);
+}
+
+TEST_F(MainMenuTest, AFailedOrForeignRestoreGivesNothing) {
+    PanelMainMenu& menu = OpenMenu();
+    TakeToasts();
+    menu.payResult(false, 0, Product("gift1"));
+    menu.payResult(true, 0, "");
+    EXPECT_FALSE(Store::HasKey("IsRecovery"));
+    menu.BtnRecover();
+    menu.payResult(true, 0, "another.game.gift1");
+    EXPECT_EQ(Store::GetInt("IsRecovery"), 1);
+    EXPECT_EQ(OwnedCount(RoleType::T_Tank), 1);
+    EXPECT_TRUE(TakeToasts().empty());
+}
+
+TEST_F(MainMenuTest, OnlyTwoStoresHaveALoginWithTheirOwnPicture) {
+    struct Case {
+        LGameChannel channel;
+        bool loggedIn;
+        bool shown;
+    };
+    const Case cases[] = {
+        {LGameChannel::奇虎360, false, true},
+        {LGameChannel::安智包, false, true},
+        {LGameChannel::安智包, true, false},
+        {LGameChannel::默认, false, false},
+    };
+    for (const Case& build : cases) {
+        SCOPED_TRACE(static_cast<int>(build.channel));
+        Start();
+        LBaseData::gameChannel = build.channel;
+        Data::self->beLogin360 = build.loggedIn;
+        PanelMainMenu::OpenPanel(true);
+        RunFrames(1);
+        const PanelMainMenu& menu = *PanelMainMenu::self;
+        EXPECT_EQ(menu.btn360TF->IsActive(), build.shown);
+        const Sprite& wanted = build.channel == LGameChannel::奇虎360 ? menu.sprite360 : menu.spriteAnZhi;
+        EXPECT_EQ(menu.btn360TF->Find("Icon")->Get<Image>()->sprite, wanted);
+        EXPECT_FALSE(menu.btnLottery->IsActive());
+        EXPECT_FALSE(menu.btnRecover->IsActive());
+        RestartEngine();
+    }
+}
+
+}  // namespace

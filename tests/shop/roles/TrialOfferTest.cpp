@@ -1,0 +1,162 @@
+#include "engine/platform/Input.h"
+#include "flow/boot/InitSet.h"
+#include "flow/teach/PanelTeach.h"
+#include "framework/time/TimeScale.h"
+#include "framework/ui/UiMgr.h"
+#include "hud/GamePanel.h"
+#include "player/plane/FollowC.h"
+#include "player/tank/Player.h"
+#include "services/sdk/TarvelManager.h"
+#include "shop/roles/PanelTryUseRole.h"
+#include "state/GameDataSave.h"
+#include "tests/game_support/LevelTest.h"
+
+namespace {
+
+constexpr int kLentChapter = 1;  // lends the racing car, and makes its partner the crossover plane
+constexpr int kDragon = Data::DragonID;
+constexpr int kSkyPlane = 4;  // the plane that brings its own controls to the sky
+
+class TrialOfferTest : public LevelTest {
+protected:
+    void StartLevel(int chapterIndex = kLentChapter) {
+        LevelTest::StartLevel(chapterIndex);
+        InitSet::self->beUnTryRole = false;
+        backActions = UiMgr::self->PanelAction.Count();
+    }
+
+    static Ref<Object> Shown(const std::string& name) {
+        const Ref<Object> found = PanelTryUseRole::self->Owner().Find(name);
+        return found && found->IsShown() ? found : nullptr;
+    }
+
+    static int& TimesOffered(int tank) { return Data::self->_savePlayers[tank].beTry; }
+
+    static void OfferDragon() { PanelTryUseRole::OpenPanel(RoleType::T_Tank, kDragon, false, false, {}); }
+
+    void Press(Key key) {
+        Input::InjectKey(key, true);
+        RunFrames(1);
+        Input::InjectKey(key, false);
+        RunFrames(1);
+    }
+
+    int backActions = 0;
+};
+
+TEST_F(TrialOfferTest, ARoleIsOfferedAtEveryTriggerUntilItIsOwnedAndWasOffered) {
+    StartLevel();
+    struct Case {
+        const char* name;
+        bool isOwned;
+        int timesBefore;
+        bool isOffered;
+    };
+    const Case cases[] = {
+        {"New", false, 0, true},
+        {"OfferedBefore", false, 3, true},
+        {"OwnedButNeverOffered", true, 0, true},
+        {"OwnedAndOffered", true, 2, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        if (row.isOwned) {
+            GameDataSave::BuyRole(RoleType::T_Tank, kDragon);
+        }
+        TimesOffered(kDragon) = row.timesBefore;
+        OfferDragon();
+        RunFrames(1);
+        EXPECT_EQ(PanelTryUseRole::bePanelActive(), row.isOffered);
+        EXPECT_EQ(TimesOffered(kDragon), row.timesBefore + (row.isOffered ? 1 : 0));
+        EXPECT_EQ(TimeScale::GetCurIsPause(), row.isOffered);
+        if (PanelTryUseRole::self) {
+            PanelTryUseRole::self->exitPanel();
+        }
+    }
+
+    // The partner in play, and everything when the settings say so, are never offered.
+    PanelTryUseRole::OpenPanel(RoleType::T_Plane, Data::self->curFollowCI, false, false, {});
+    InitSet::self->beUnTryRole = true;
+    TimesOffered(kDragon) = 0;
+    OfferDragon();
+    RunFrames(1);
+    EXPECT_FALSE(PanelTryUseRole::bePanelActive());
+    EXPECT_EQ(TimesOffered(kDragon), 0);
+    EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
+}
+
+TEST_F(TrialOfferTest, OnlyAcceptingLeavesTheTrialAndTheLentTankTakesOver) {
+    StartLevel();
+    for (const bool isAlternative : {false, true}) {
+        SCOPED_TRACE(isAlternative ? "KS" : "YG");
+        TarvelManager::GetInstance().ShowBtUI = isAlternative;
+        const int planeBefore = FollowC::self->id;
+        OfferDragon();
+        RunSeconds(1);
+        EXPECT_EQ(static_cast<bool>(Shown("TryNow")), isAlternative);
+        EXPECT_EQ(static_cast<bool>(Shown("Try")), !isAlternative);
+
+        // The back key neither closes it nor reaches the pause menu beneath.
+        Press(Key::Escape);
+        EXPECT_TRUE(PanelTryUseRole::bePanelActive());
+        EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions + 1);
+
+        Press(Key::J);
+        EXPECT_FALSE(PanelTryUseRole::bePanelActive());
+        EXPECT_FALSE(TimeScale::GetCurIsPause());
+        EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
+        RunUntil([] { return Player::self && Player::self->IsShiYong && !Player::self->IsDisControl; });
+        EXPECT_EQ(Data::self->curPlayerI, Data::XunKaiSaiCheID);
+
+        // The chapter brings the crossover plane, and a second swap leaves the lent tank alone.
+        if (planeBefore != Data::XunKaiFeiJiID) {
+            ASSERT_TRUE(FollowC::self);
+            EXPECT_EQ(FollowC::self->id, Data::XunKaiFeiJiID);
+        } else {
+            EXPECT_FALSE(FollowC::self);
+        }
+    }
+}
+
+TEST_F(TrialOfferTest, ATriedPlaneBecomesThePartnerAndOnlyTheSkyPlaneInTheSkyChangesTheControls) {
+    StartLevel();
+    struct Case {
+        int plane;
+        bool isFlying;
+        bool isFlyLayout;
+    };
+    // The fly layout, once shown, stays: the case that shows it comes last.
+    for (const Case row : {Case{kSkyPlane, false, false}, Case{3, true, false}, Case{kSkyPlane, true, true}}) {
+        SCOPED_TRACE(testing::Message() << row.plane << (row.isFlying ? " in the sky" : " on the ground"));
+        Data::self->beFlyModel = row.isFlying;
+        PanelTryUseRole::OpenPanel(RoleType::T_Plane, row.plane, false, false, {});
+        RunFrames(1);
+        ASSERT_TRUE(PanelTryUseRole::bePanelActive());
+        Press(Key::J);
+        EXPECT_FALSE(PanelTryUseRole::bePanelActive());
+        ASSERT_TRUE(FollowC::self);
+        EXPECT_EQ(FollowC::self->id, row.plane);
+        EXPECT_EQ(GamePanel::self->flyShootPanel->IsShown(), row.isFlyLayout);
+    }
+    Data::self->beFlyModel = false;
+}
+
+TEST_F(TrialOfferTest, TheRacingCarIsFirstExplainedAndThenOffered) {
+    StartLevel(0);
+    InitSet::self->beCancleTeach = false;
+    PanelTryUseRole::OpenPanel(RoleType::T_Tank, Data::XunKaiSaiCheID, false, false, {});
+    RunFrames(1);
+    EXPECT_TRUE(PanelTeach::bePanelActive());
+    EXPECT_FALSE(PanelTryUseRole::bePanelActive());
+    EXPECT_EQ(TimesOffered(Data::XunKaiSaiCheID), 0);
+
+    // What the end of the lesson does.
+    PanelTeach::self->Owner().Hide();
+    RunFrames(1);
+    PanelTryUseRole::OpenPanel(RoleType::T_Tank, Data::XunKaiSaiCheID, false, false, {});
+    RunFrames(1);
+    EXPECT_TRUE(PanelTryUseRole::bePanelActive());
+    EXPECT_EQ(TimesOffered(Data::XunKaiSaiCheID), 1);
+}
+
+}  // namespace

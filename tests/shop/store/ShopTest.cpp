@@ -1,0 +1,129 @@
+#include "services/ads/VideoPlayerManager.h"
+#include "shop/prompts/PanelRMBTips.h"
+#include "shop/store/GiftScrollView.h"
+#include "shop/store/PanelGameShop.h"
+#include "tests/menus/hubs/HubTest.h"
+
+namespace {
+
+class ShopTest : public HubTest {
+protected:
+    static constexpr auto kWithVideos = R"({"online": true})";
+
+    void OpenShopWith(const char* button) {
+        OpenHub(kTank, 0);
+        Tap(button);
+    }
+
+    static bool IsPageShown(const char* page) { return Shown("Board/" + std::string(page)) != nullptr; }
+
+    /// Whether a shown text, such as a toast, reads so.
+    static bool ShowsText(const std::string& words) {
+        const auto reads = [&](const Ref<Text>& text) { return text->Owner().IsShown() && text->text == words; };
+        return std::ranges::any_of(UiMgr::self->uiCanvas->GetAllInChildren<Text>(), reads);
+    }
+};
+
+TEST_F(ShopTest, OpensOnThePageOfItsCounterAndTurnsPagesByTabs) {
+    Start();
+    OpenShopWith("TopBar/Diamonds");
+    EXPECT_TRUE(IsPageShown("Diamond"));
+    EXPECT_FALSE(IsPageShown("Gold"));
+    ExpectAllInReach(PanelGameShop::self->Owner());
+    Tap("Tabs/Gift");
+    EXPECT_TRUE(IsPageShown("Gift"));
+    EXPECT_TRUE(Shown("Tabs/Gift/Chosen"));
+    EXPECT_FALSE(Shown("Tabs/Diamond/Chosen"));
+    Tap("TopBar/Coins");  // the shop's own, which lies over the hub's
+    EXPECT_TRUE(IsPageShown("Gold"));
+    EXPECT_FALSE(IsPageShown("Gift"));
+}
+
+TEST_F(ShopTest, NoButtonIsCoveredOrCutOffOnAnyScreenShape) {
+    Start(kWithVideos);
+    for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
+        Screen::SetMode(ScreenMode::Parse(size));
+        OpenShopWith("TopBar/Coins");
+        for (const char* tab : {"Tabs/Gold", "Tabs/Diamond", "Tabs/Gift"}) {
+            Tap(tab);
+            ExpectAllInReach(PanelGameShop::self->Owner());
+        }
+    }
+}
+
+TEST_F(ShopTest, TheBackKeyClosesItQuietlyAndTheBackButtonSaysFromWhere) {
+    Start();
+    OpenHub(kTank, 0);
+    const int backActions = UiMgr::self->PanelAction.Count();
+    Tap("TopBar/Coins");
+    PressBackKey();
+    EXPECT_FALSE(PanelGameShop::bePanelActive());
+    EXPECT_FALSE(LogContains("__返回按钮__阿朵坦克选择界面"));
+    EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
+
+    Tap("TopBar/Coins");
+    Tap("TopBar/Back");
+    EXPECT_FALSE(PanelGameShop::bePanelActive());
+    EXPECT_TRUE(LogContains("__返回按钮__阿朵坦克选择界面"));
+    EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
+    EXPECT_TRUE(PanelSelectTank::bePanelActive());
+}
+
+TEST_F(ShopTest, WithoutVideosTheFreeRowsAreHidden) {
+    Start(kNoVideos);
+    OpenShopWith("TopBar/Diamonds");
+    EXPECT_FALSE(Shown("Diamond0"));
+    EXPECT_TRUE(Shown("Diamond1/Buy"));
+    Tap("Tabs/Gift");
+    EXPECT_EQ(GiftScrollView::buyItemIds[1], ItemID::Gift_WD);
+    EXPECT_FALSE(Shown("Slot1"));
+    EXPECT_TRUE(Shown("Slot2/Buy"));
+}
+
+TEST_F(ShopTest, ThePlanePackComesWithTheLastVideoNeeded) {
+    Start(kWithVideos);
+    OpenShopWith("TopBar/Coins");
+    Tap("Tabs/Gift");
+    EXPECT_EQ(TextOf("Slot1/Title/Name"), "无敌阿墨变身礼包");
+    EXPECT_EQ(TextOf("Slot1/Buy/Price"), "8");
+    Tap("Slot1/Buy");
+    EXPECT_EQ(TextOf("Slot1/Buy/Price"), "7");
+    EXPECT_FALSE(ShowsText("恭喜获得无敌阿墨礼包"));
+
+    for (int i = 0; i < 6; ++i) {
+        VideoPlayerManager::self->AddCurPosCount(VideoPosition::无敌阿墨礼包);
+    }
+    Tap("Tabs/Gold");
+    Tap("Tabs/Gift");
+    EXPECT_EQ(TextOf("Slot1/Buy/Price"), "1");
+    Tap("Slot1/Buy", 0.3f);
+    EXPECT_TRUE(ShowsText("恭喜获得无敌阿墨礼包"));
+    EXPECT_EQ(VideoPlayerManager::self->GetCurPosLeftCount(VideoPosition::无敌阿墨礼包), 0);
+}
+
+TEST_F(ShopTest, TooFewDiamondsLeadToThePromptOrToTheSpecialOffer) {
+    Start(kWithVideos);
+    SetItemCount(kDiamonds, 9);
+    OpenShopWith("TopBar/Coins");
+    Tap("Gold0/Buy");
+    EXPECT_TRUE(PanelRMBTips::bePanelActive());
+    EXPECT_EQ(TextOf("Card/Question"), "您的钻石不足，是否到商城购买");
+    EXPECT_EQ(ItemCount(kDiamonds), 9);
+    EXPECT_EQ(ItemCount(kCoins), 0);
+    PressBackKey();
+
+    Data::self->isSimulateSpecialUser = true;
+    Tap("Gold0/Buy");
+    EXPECT_FALSE(PanelRMBTips::bePanelActive());
+    EXPECT_TRUE(HasOpened("PanelGiftNoNormal"));
+    EXPECT_EQ(ItemCount(kDiamonds), 9);
+    PressBackKey();
+
+    // The gift page knows no special users.
+    Tap("Tabs/Gift");
+    Tap("Slot0/Buy");
+    EXPECT_TRUE(PanelRMBTips::bePanelActive());
+    EXPECT_EQ(ItemCount(kDiamonds), 9);
+}
+
+}  // namespace
