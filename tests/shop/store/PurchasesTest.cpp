@@ -2,6 +2,7 @@
 // A panel that sells something adds its products to kProducts.
 
 #include "engine/platform/Input.h"
+#include "services/ads/VideoPlayerManager.h"
 #include "services/pay/Payment.h"
 #include "shop/rewards/ItemRewardWindow.h"
 #include "tests/menus/hubs/HubTest.h"
@@ -32,6 +33,8 @@ struct Product {
     Pay pay;
     int price;  // diamonds, or yuan
     List<Goods> goods;
+    bool isPack = false;    // granted by the pack's own grant step, which shows no reward window
+    int videosBefore = 0;   // videos of the pack already watched
 };
 
 const Product kProducts[] = {
@@ -43,9 +46,33 @@ const Product kProducts[] = {
     {"DiamondsForVideo", "TopBar/Diamonds", nullptr, "Diamond0/Buy", Pay::Video, 0, {{1, 10}}},
     {"Diamonds20", "TopBar/Diamonds", nullptr, "Diamond1/Buy", Pay::Money, 2, {{1, 20}}},
     {"Diamonds180", "TopBar/Diamonds", "Tabs/Diamond", "Diamond2/Buy", Pay::Money, 12, {{1, 180}}},
-    // The packs' goods are granted by their own panels.
-    {"TankPack", "TopBar/Coins", "Tabs/Gift", "Slot0/Buy", Pay::Diamonds, 450, {}},
-    {"CrossoverPack", "TopBar/Diamonds", "Tabs/Gift", "Slot2/Buy", Pay::Diamonds, 600, {}},
+    // A new player owns the first tank and the first plane, which the packs leave as they are.
+    {"TankPack",
+     "TopBar/Coins",
+     "Tabs/Gift",
+     "Slot0/Buy",
+     Pay::Diamonds,
+     450,
+     {{ItemID::Role2_T, 1}, {ItemID::Role3_T, 1}, {ItemID::Role4_T, 1}, {ItemID::Role5_T, 1}, {ItemID::Gift_CJ, 1}},
+     true},
+    // The last of its eight videos.
+    {"PlanePack",
+     "TopBar/Coins",
+     "Tabs/Gift",
+     "Slot1/Buy",
+     Pay::Video,
+     0,
+     {{ItemID::Role2_P, 1}, {ItemID::Role3_P, 1}, {ItemID::Role4_P, 1}, {ItemID::Role5_P, 1}, {ItemID::Gift_WD, 1}},
+     true,
+     7},
+    {"CrossoverPack",
+     "TopBar/Diamonds",
+     "Tabs/Gift",
+     "Slot2/Buy",
+     Pay::Diamonds,
+     600,
+     {{ItemID::Role6_T, 1}, {ItemID::Role7_P, 1}},
+     true},
 };
 
 constexpr int kPurse = 1000;  // diamonds at the start
@@ -122,8 +149,8 @@ protected:
     }
 
     void ExpectRewardWindow(bool isPaid) {
-        ASSERT_EQ(UiMgr::self->IsPanelOpen(ItemRewardWindow::PanelName), isPaid && !product().goods.empty());
-        if (!isPaid) {
+        ASSERT_EQ(UiMgr::self->IsPanelOpen(ItemRewardWindow::PanelName), isPaid && !product().isPack);
+        if (!isPaid || product().isPack) {
             return;
         }
         const List<ItemRewardWindow::GetRewardItem>& shown = ItemRewardWindow::RewardItemDataList;
@@ -141,6 +168,9 @@ TEST_P(PurchasesTest, TakesItsPriceAndGivesItsGoodsOnce) {
     const bool isShort = outcome == Outcome::Refused && product().pay == Pay::Diamonds;
     SetItemCount(kDiamonds, isShort ? product().price - 1 : kPurse);
     SetItemCount(kCoins, 0);
+    for (int i = 0; i < product().videosBefore; ++i) {
+        VideoPlayerManager::self->AddCurPosCount(VideoPosition::无敌阿墨礼包);
+    }
     OpenProduct();
 
     if (outcome == Outcome::DoubleTap) {
