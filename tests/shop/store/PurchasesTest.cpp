@@ -33,8 +33,8 @@ struct Product {
     Pay pay;
     int price;  // diamonds, or yuan
     List<Goods> goods;
-    bool isPack = false;    // granted by the pack's own grant step, which shows no reward window
-    int videosBefore = 0;   // videos of the pack already watched
+    int packId = 0;        // a pack's own item, which its window leaves out
+    int videosBefore = 0;  // videos of the pack already watched
 };
 
 const Product kProducts[] = {
@@ -54,7 +54,7 @@ const Product kProducts[] = {
      Pay::Diamonds,
      450,
      {{ItemID::Role2_T, 1}, {ItemID::Role3_T, 1}, {ItemID::Role4_T, 1}, {ItemID::Role5_T, 1}, {ItemID::Gift_CJ, 1}},
-     true},
+     ItemID::Gift_CJ},
     // The last of its eight videos.
     {"PlanePack",
      "TopBar/Coins",
@@ -63,7 +63,7 @@ const Product kProducts[] = {
      Pay::Video,
      0,
      {{ItemID::Role2_P, 1}, {ItemID::Role3_P, 1}, {ItemID::Role4_P, 1}, {ItemID::Role5_P, 1}, {ItemID::Gift_WD, 1}},
-     true,
+     ItemID::Gift_WD,
      7},
     {"CrossoverPack",
      "TopBar/Diamonds",
@@ -72,7 +72,7 @@ const Product kProducts[] = {
      Pay::Diamonds,
      600,
      {{ItemID::Role6_T, 1}, {ItemID::Role7_P, 1}},
-     true},
+     ItemID::Gift_XunKai},
 };
 
 constexpr int kPurse = 1000;  // diamonds at the start
@@ -149,16 +149,21 @@ protected:
     }
 
     void ExpectRewardWindow(bool isPaid) {
-        ASSERT_EQ(UiMgr::self->IsPanelOpen(ItemRewardWindow::PanelName), isPaid && !product().isPack);
-        if (!isPaid || product().isPack) {
+        ASSERT_EQ(UiMgr::self->IsPanelOpen(ItemRewardWindow::PanelName), isPaid);
+        if (!isPaid) {
             return;
         }
-        const List<ItemRewardWindow::GetRewardItem>& shown = ItemRewardWindow::RewardItemDataList;
-        ASSERT_EQ(shown.Count(), product().goods.Count());
-        for (int i = 0; i < shown.Count(); ++i) {
-            EXPECT_EQ(shown[i].rewardItemID, product().goods[i].itemId);
-            EXPECT_EQ(shown[i].rewardItneCount, product().goods[i].count);
+        std::vector<std::pair<int, int>> expected;
+        for (const Goods& goods : product().goods) {
+            if (goods.itemId != product().packId) {
+                expected.emplace_back(goods.itemId, goods.count);
+            }
         }
+        std::vector<std::pair<int, int>> shown;
+        for (const ItemRewardWindow::GetRewardItem& entry : ItemRewardWindow::RewardItemDataList) {
+            shown.emplace_back(entry.rewardItemID, entry.rewardItneCount);
+        }
+        EXPECT_EQ(shown, expected);
     }
 };
 
