@@ -39,8 +39,9 @@ TEST_F(CDKeyPanelTest, OnlyTheConfiguredCodeStaysHereAndAnyOtherGoesToTheServer)
         EXPECT_FALSE(CDKeyPanel::bePanelActive());
         EXPECT_EQ(Data::self->isSimulateSpecialUser, row.makesSpecialUser);
         const std::vector<std::string> calls = TakeCalls();
-        const bool isSent = std::ranges::any_of(
-            calls, [&](const std::string& call) { return call.starts_with("getCDKeyT('" + std::string(row.typed) + "'"); });
+        const bool isSent = std::ranges::any_of(calls, [&](const std::string& call) {
+            return call.starts_with("getCDKeyT('" + std::string(row.typed) + "'");
+        });
         EXPECT_EQ(isSent, !row.makesSpecialUser) << testing::PrintToString(calls);
         EXPECT_FALSE(LogContains("specialpal"));
     }
