@@ -10,7 +10,7 @@
 #include "state/Data.h"
 #include "world/paths/BezierPathBase.h"
 
-REGISTER(Spring, Component, FIELDS(springPath), STATE(player, isCollider, isWaitingForReady), CALLS(SetPlayerMove));
+REGISTER(Spring, Component, FIELDS(springPath, bounceEffect), STATE(player, isCollider, isWaitingForReady), CALLS(SetPlayerMove));
 
 namespace {
 
@@ -57,6 +57,9 @@ void Spring::OnTriggerEnter(Collider& other) {
 }
 
 void Spring::Bounce() {
+    if (bounceEffect) {
+        bounceEffect->Show();
+    }
     const Ref<Object> pad = Owner();
     Tween::Scale(pad, initScale * kBounceScale, kBounceOut).OnComplete(Guarded([this, pad] {
         Tween::Scale(pad, initScale, kBounceBack);

@@ -13,6 +13,7 @@ public:
     Ref<Player> player;          // the tank that touched it
     bool isCollider = false;     // it throws once
     Ref<TimeManager> timeManager;
+    Ref<Object> bounceEffect;  // shown when it throws: its sound and its puff
 
     /// Sends the tank along the path.
     void SetPlayerMove();
