@@ -43,7 +43,7 @@ TEST_F(CagesTest, ACageFromThePoolComesBackWithItsAnimalAndRisesBeforeItCanBeHit
 
     const Vec3 place = Player::self->Owner().Position() + Vec3(0, 0, 30);
     ASSERT_EQ(Data::self->objectPool->SetSpawn(Templates::Get("world/cages/bunny"), place), &cage->Owner());
-    EXPECT_EQ(animal->Owner().Parent(), &cage->Owner());
+    EXPECT_TRUE(animal->Owner().IsInside(cage->Owner()));
     EXPECT_TRUE(animal->Owner().IsShown());
     EXPECT_FALSE(animal->isDown);
     EXPECT_TRUE(cage->BeInvincible);
@@ -55,7 +55,7 @@ TEST_F(CagesTest, ACageFromThePoolComesBackWithItsAnimalAndRisesBeforeItCanBeHit
     Hit(*cage, cage->maxHp);
     EXPECT_TRUE(cage->isDead);
     RunUntil([&] { return animal->isPlaySavedAC; });
-    EXPECT_NE(animal->Owner().Parent(), &cage->Owner());
+    EXPECT_FALSE(animal->Owner().IsInside(cage->Owner()));
 }
 
 TEST_F(CagesTest, TheCountWaitsForTheTanksSkillAndTheTargetCountWins) {

@@ -59,6 +59,7 @@ void Cage::OnCreate() {
     animator = Owner().GetInChildren<Animator>(Hidden::Include);
     myAnimator = animator;
     squirrel = Owner().GetInChildren<Squirrel>(Hidden::Include);
+    animalParent = squirrel->Owner().Parent();
     animalPlace = squirrel->Owner().LocalPosition();
     animalTurn = squirrel->Owner().LocalRotation();
     Switch(struggleEffect, false);
@@ -98,7 +99,7 @@ void Cage::RestoreAnimal() {
     }
     Object& animal = squirrel->Owner();
     animal.Hide();  // which also starts its animator afresh
-    animal.SetParent(Owner(), Keep::Local);
+    animal.SetParent(animalParent, Keep::Local);
     animal.SetLocalPosition(animalPlace);
     animal.SetLocalRotation(animalTurn);
     squirrel->cage = this;

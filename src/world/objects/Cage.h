@@ -54,7 +54,8 @@ private:
     void CountBroken();
     static bool IsTankInSkill();
 
-    Vec3 animalPlace;  // its local place in the cage, for every life of the cage
+    Ref<Object> animalParent;  // its place in the cage, for every life of the cage
+    Vec3 animalPlace;
     Quat animalTurn;
 };
 
