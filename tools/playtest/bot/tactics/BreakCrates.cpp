@@ -7,7 +7,8 @@
 
 namespace {
 
-/// Shoots the crates that stand in the way and the scenery of a fight against it, and leaves the driving to others.
+/// Shoots the crates that stand in the way, leaving the driving to others, and stands to shoot the scenery of a fight
+/// against it until all of it lies still.
 class BreakCrates : public Tactic {
     static constexpr float kReach = 30;
 
@@ -15,10 +16,20 @@ class BreakCrates : public Tactic {
         if (!Player::self || Player::self->isDead || Data::self->isGameWin) {
             return Turn::Pass;
         }
-        if (IsCrateAhead() || !Data::self->curDestroyObj.empty()) {
+        if (IsSceneryInView()) {
+            hands.Shoot();
+            return Turn::Keep;
+        }
+        if (IsCrateAhead()) {
             hands.Shoot();
         }
         return Turn::Pass;
+    }
+
+    static bool IsSceneryInView() {
+        return std::ranges::any_of(Data::self->curDestroyObj, [](const Ref<Biont>& scenery) {
+            return scenery && scenery->GetBeInCamera();
+        });
     }
 
     static bool IsCrateAhead() {
