@@ -6,6 +6,7 @@
 #include "tests/game_support/LevelTest.h"
 #include "world/mechanisms/ActivePlayerTrun.h"
 #include "world/mechanisms/Elevator.h"
+#include "world/mechanisms/LevelTriggers.h"
 #include "world/mechanisms/Spring.h"
 #include "world/mechanisms/StartFly.h"
 #include "world/objects/DestroyObjScene.h"
@@ -106,6 +107,33 @@ TEST_F(MechanismsTest, SceneryThatComesToRestLeavesTheTargetsAlsoWithoutAPartner
     RunSeconds(0.7f);
     EXPECT_FALSE(block->isStartDown);
     EXPECT_FALSE(Data::self->curDestroyObj.Contains(block));
+}
+
+TEST_F(MechanismsTest, AnOrganBlowsItsBubblesForItsTimeAndRestsForItsOwn) {
+    const Ref<BubbleOrgan> organ =
+        Spawn(R"({ "base": "world/bubble_organ", "at": [0, 0, 300], "with": { "out": 3, "rest": 2 } })")
+            ->Get<BubbleOrgan>();
+    RunFrames(1);
+    struct Moment {
+        float seconds;  // since the last moment
+        bool isShown;
+    };
+    for (const Moment moment : {Moment{2.7f, true}, {0.6f, false}, {1.4f, false}, {0.6f, true}, {2.4f, true},
+                                {0.6f, false}}) {
+        RunSeconds(moment.seconds);
+        EXPECT_EQ(organ->effect->IsActive(), moment.isShown);
+        EXPECT_EQ(organ->isShow, moment.isShown);
+    }
+}
+
+TEST_F(MechanismsTest, TheGoalOfASceneStartedOnItsOwnWinsWithoutAPanel) {
+    Data::self->isDirectStart = true;
+    PlaceAtTank("world/finish");
+    RunFrames(2);
+    EXPECT_TRUE(Data::self->isGameWin);
+    EXPECT_TRUE(Tank().IsDisControl);
+    EXPECT_TRUE(LogContains("胜利了"));
+    Data::self->isDirectStart = false;
 }
 
 }  // namespace
