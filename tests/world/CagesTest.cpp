@@ -16,7 +16,8 @@ protected:
 
     Ref<Cage> Place(float ahead) {
         const Vec3 place = Player::self->Owner().Position() + Vec3(0, 0, ahead);
-        const Ref<Cage> cage = Data::self->objectPool->SetSpawn(Templates::Get("world/cages/bunny"), place)->Get<Cage>();
+        const Ref<Cage> cage =
+            Data::self->objectPool->SetSpawn(Templates::Get("world/cages/bunny"), place)->Get<Cage>();
         RunUntil([&] { return !cage->BeInvincible; });
         return cage;
     }

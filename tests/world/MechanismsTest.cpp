@@ -54,8 +54,8 @@ TEST_F(MechanismsTest, ASpringThrowsATankThatFirstRefusesToCrouchOnceItCan) {
 
 TEST_F(MechanismsTest, ALiftWithoutAPartnerStillCarriesTheTankAndLetsItGo) {
     RemovePartner();
-    const Ref<ElevatorMove> lift = PlaceAtTank("world/elevator", R"({ "rise": 12, "speed": 6 })")
-                                       ->GetInChildren<ElevatorMove>();
+    const Ref<ElevatorMove> lift =
+        PlaceAtTank("world/elevator", R"({ "rise": 12, "speed": 6 })")->GetInChildren<ElevatorMove>();
     RunFrames(2);
     ASSERT_TRUE(lift->isStartMove);
     EXPECT_TRUE(Tank().isOnPlane);
@@ -97,8 +97,8 @@ TEST_F(MechanismsTest, TheSwitchToTheSkyBringsBackAPartnerThatWasTakenAway) {
 
 TEST_F(MechanismsTest, SceneryThatComesToRestLeavesTheTargetsAlsoWithoutAPartner) {
     RemovePartner();
-    const Ref<DestroyObjScene> block = Spawn(R"({ "at": [0, 0, 80], "layer": "Enemy", "DestroyObjScene": {} })")
-                                           ->Get<DestroyObjScene>();
+    const Ref<DestroyObjScene> block =
+        Spawn(R"({ "at": [0, 0, 80], "layer": "Enemy", "DestroyObjScene": {} })")->Get<DestroyObjScene>();
     RunFrames(1);
     ASSERT_TRUE(Data::self->curDestroyObj.Contains(block));
     block->Owner().MoveBy({0, 0, 1});
@@ -118,8 +118,8 @@ TEST_F(MechanismsTest, AnOrganBlowsItsBubblesForItsTimeAndRestsForItsOwn) {
         float seconds;  // since the last moment
         bool isShown;
     };
-    for (const Moment moment : {Moment{2.7f, true}, {0.6f, false}, {1.4f, false}, {0.6f, true}, {2.4f, true},
-                                {0.6f, false}}) {
+    for (const Moment moment :
+         {Moment{2.7f, true}, {0.6f, false}, {1.4f, false}, {0.6f, true}, {2.4f, true}, {0.6f, false}}) {
         RunSeconds(moment.seconds);
         EXPECT_EQ(organ->effect->IsActive(), moment.isShown);
         EXPECT_EQ(organ->isShow, moment.isShown);

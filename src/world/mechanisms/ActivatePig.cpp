@@ -34,9 +34,9 @@ void ActivatePig::OnTriggerEnter(Collider& other) {
 }
 
 void ActivatePig::ActivePig() {
-    Tween::Rotate(openDoor, doorEndPos, doorRotateTime)
-        .SetEase(Ease::Linear)
-        .OnComplete(Guarded([this] { OpenDoorEnd(); }));
+    Tween::Rotate(openDoor, doorEndPos, doorRotateTime).SetEase(Ease::Linear).OnComplete(Guarded([this] {
+        OpenDoorEnd();
+    }));
 }
 
 void ActivatePig::OpenDoorEnd() {

@@ -16,8 +16,8 @@ public:
     bool isUseCustomEase = false;
     Curve curve{1.0f};
     Ease ease = Ease::OutQuad;
-    Ref<Object> qiaoqiaoban;  // the board
-    Ref<Object> cutEffect;    // follows the finger
+    Ref<Object> qiaoqiaoban;       // the board
+    Ref<Object> cutEffect;         // follows the finger
     List<Ref<Object>> chainPoint;  // the second one gives way when the chain is cut
     Ref<Object> teachObj;
 

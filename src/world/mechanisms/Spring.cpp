@@ -10,7 +10,8 @@
 #include "state/Data.h"
 #include "world/paths/BezierPathBase.h"
 
-REGISTER(Spring, Component, FIELDS(springPath, bounceEffect), STATE(player, isCollider, isWaitingForReady), CALLS(SetPlayerMove));
+REGISTER(Spring, Component, FIELDS(springPath, bounceEffect), STATE(player, isCollider, isWaitingForReady),
+         CALLS(SetPlayerMove));
 
 namespace {
 
@@ -72,8 +73,8 @@ void Spring::Update() {
     }
 }
 
-// A tank that is hurt, in a skill or being thrown refuses the crouch: it is asked again in each frame until it takes it,
-// or it would hang in the air without control.
+// A tank that is hurt, in a skill or being thrown refuses the crouch: it is asked again in each frame until it takes
+// it, or it would hang in the air without control.
 void Spring::AskToGetReady() {
     if (!player) {
         isWaitingForReady = false;

@@ -13,8 +13,8 @@ void Box::OnCreate() {
     isNeedInitRotate = true;
 }
 
-void Box::SetReceiveAttack(int /*attack*/, Vec3 /*force*/, bool /*isCrit*/, HurtType /*hurtType*/,
-                           float /*debuffTm*/, bool /*isSetDeadLine*/) {
+void Box::SetReceiveAttack(int /*attack*/, Vec3 /*force*/, bool /*isCrit*/, HurtType /*hurtType*/, float /*debuffTm*/,
+                           bool /*isSetDeadLine*/) {
     WDebug::WLog("打坏箱子");
     if (isDead || !GetBeInCamera()) {
         return;

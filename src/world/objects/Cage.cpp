@@ -1,9 +1,9 @@
 #include "world/objects/Cage.h"
 
+#include "enemies/zones/EnemyCreat.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Register.h"
-#include "enemies/zones/EnemyCreat.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "framework/base/Tool.h"
 #include "framework/base/WDebug.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
 #include "enemies/base/ShowHpBar.h"
+#include "engine/audio/AudioClip.h"
 #include "player/Biont.h"
 
 class Squirrel;

@@ -27,9 +27,8 @@ class BreakCrates : public Tactic {
     }
 
     static bool IsSceneryInView() {
-        return std::ranges::any_of(Data::self->curDestroyObj, [](const Ref<Biont>& scenery) {
-            return scenery && scenery->GetBeInCamera();
-        });
+        return std::ranges::any_of(Data::self->curDestroyObj,
+                                   [](const Ref<Biont>& scenery) { return scenery && scenery->GetBeInCamera(); });
     }
 
     static bool IsCrateAhead() {

@@ -23,7 +23,7 @@ public:
 
 private:
     static constexpr int kSwipeFrames = 20;
-    static constexpr int kRestFrames = 4;  // with the finger up, so that the cut is read
+    static constexpr int kRestFrames = 4;      // with the finger up, so that the cut is read
     static constexpr float kSwipeWidth = 160;  // pixels
 
     static Ref<SeesawManager> ReadySeesaw() {
