@@ -7,6 +7,7 @@
 #include "engine/reflect/Register.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "state/Data.h"
+#include "world/mechanisms/PlayerSide.h"
 
 REGISTER(ActivatePig, Component, FIELDS(threePigList, openDoor, doorEndPos, doorRotateTime),
          STATE(isTriggered, threePigXPos, isSetGameRunSpeed, cancelCheckSpeed), CALLS(ActivePig));
@@ -17,10 +18,6 @@ namespace {
 /// The pigs' "PigStateI" for their run.
 constexpr int kPigsRun = 3;
 
-bool IsPlayerSide(const Collider& other) {
-    return other.Layer() == Data::self->playerLayer;
-}
-
 }  // namespace
 
 void ActivatePig::Start() {
@@ -28,7 +25,7 @@ void ActivatePig::Start() {
 }
 
 void ActivatePig::OnTriggerEnter(Collider& other) {
-    if (!isTriggered && IsPlayerSide(other)) {
+    if (!isTriggered && PlayerSide::Has(other)) {
         ActivePig();
     }
 }
@@ -59,7 +56,7 @@ void ActivatePig::Release(const Ref<MonsterPig>& pig) {
 }
 
 void CancelThreePig::OnTriggerEnter(Collider& other) {
-    if (!IsPlayerSide(other)) {
+    if (!PlayerSide::Has(other)) {
         return;
     }
     isTriggered = true;

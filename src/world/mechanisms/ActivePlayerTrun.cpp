@@ -11,6 +11,7 @@
 #include "state/Data.h"
 #include "world/camera/CameraMgr.h"
 #include "world/mechanisms/ActivatePig.h"
+#include "world/mechanisms/PlayerSide.h"
 #include "world/paths/WalkPathControl.h"
 
 REGISTER(ActivePlayerTrun, Component, FIELDS(trunPath, useTime, selfSpeed, realSpeed, pigTrigger, DoorS, DoorE),
@@ -38,7 +39,7 @@ Vec3 PositionOf(const Ref<Object>& door) {
 }  // namespace
 
 void ActivePlayerTrun::OnTriggerEnter(Collider& other) {
-    if (isTriggered || other.Layer() != Data::self->playerLayer || !Player::self) {
+    if (isTriggered || !PlayerSide::Has(other) || !Player::self) {
         return;
     }
     if (pigTrigger) {

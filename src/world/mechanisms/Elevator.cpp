@@ -8,6 +8,7 @@
 #include "player/tank/Player.h"
 #include "state/Data.h"
 #include "world/mechanisms/MoveWithPlatform.h"
+#include "world/mechanisms/PlayerSide.h"
 
 REGISTER(ElevatorMove, Component, FIELDS(target, speed), STATE(dir, moveTm, isStartMove, endMoveTm));
 REGISTER(ElevatorStart, Component, FIELDS(doors, others), STATE(isEnter, move), CALLS(SetMove));
@@ -67,7 +68,7 @@ void ElevatorStart::OnCreate() {
 }
 
 void ElevatorStart::OnTriggerEnter(Collider& other) {
-    if (isEnter || other.Layer() != Data::self->playerLayer || !other.Owner().GetInParents<Player>()) {
+    if (isEnter || !PlayerSide::TankOf(other)) {
         return;
     }
     isEnter = true;

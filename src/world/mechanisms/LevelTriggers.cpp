@@ -9,6 +9,7 @@
 #include "framework/base/WDebug.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
+#include "world/mechanisms/PlayerSide.h"
 #include "world/paths/WalkPathControl.h"
 
 REGISTER(ActiveEnemy, Component, FIELDS(enemyCreate), STATE(isTriggle));
@@ -25,14 +26,6 @@ namespace {
 constexpr float kJumpSeconds = 2;
 constexpr float kLookAhead = 0.1f;
 
-bool IsPlayerSide(const Collider& other) {
-    return other.Layer() == Data::self->playerLayer;
-}
-
-Ref<Player> TankOf(const Collider& other) {
-    return IsPlayerSide(other) ? other.Owner().GetInParents<Player>() : nullptr;
-}
-
 void StartFreeFight(bool isOn) {
     Data::self->isAttackMode = isOn;
     if (isOn) {
@@ -47,7 +40,7 @@ void ActiveEnemy::Start() {
 }
 
 void ActiveEnemy::OnTriggerEnter(Collider& other) {
-    if (!TankOf(other)) {
+    if (!PlayerSide::TankOf(other)) {
         return;
     }
     WDebug::WLog("触发怪物激活碰撞框激活怪物");
@@ -56,7 +49,7 @@ void ActiveEnemy::OnTriggerEnter(Collider& other) {
 }
 
 void ActiveOpenDoor::OnTriggerEnter(Collider& other) {
-    if (IsPlayerSide(other)) {
+    if (PlayerSide::Has(other)) {
         OpenDoor();
     }
 }
@@ -70,7 +63,7 @@ void ActiveOpenDoor::OpenDoor() {
 }
 
 void DecorateActivite::OnTriggerEnter(Collider& other) {
-    if (!IsPlayerSide(other)) {
+    if (!PlayerSide::Has(other)) {
         return;
     }
     WDebug::WLog("玩家进入触发");
@@ -118,7 +111,7 @@ void BubbleOrgan::OnTriggerStay(Collider& other) {
         return;
     }
     TrapEnemy(other);
-    if (isCanAttack && TankOf(other)) {
+    if (isCanAttack && PlayerSide::TankOf(other)) {
         HurtTank(other);
         isCanAttack = false;
         attackTm = Tool::time + attackCD;
@@ -126,7 +119,7 @@ void BubbleOrgan::OnTriggerStay(Collider& other) {
 }
 
 void BubbleOrgan::HurtTank(Collider& other) {
-    if (const Ref<Player> tank = TankOf(other)) {
+    if (const Ref<Player> tank = PlayerSide::TankOf(other)) {
         tank->SetReceiveAttack(attackToPlayer, kZero, false, HurtType::HardHurt, 0, false);
     }
 }

@@ -8,6 +8,7 @@
 #include "framework/time/TimeManager.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
+#include "world/mechanisms/PlayerSide.h"
 #include "world/paths/BezierPathBase.h"
 
 REGISTER(Spring, Component, FIELDS(springPath, bounceEffect), STATE(player, isCollider, isWaitingForReady),
@@ -32,11 +33,8 @@ void Spring::OnCreate() {
 }
 
 void Spring::OnTriggerEnter(Collider& other) {
-    if (isCollider || other.Layer() != Data::self->playerLayer) {
-        return;
-    }
-    const Ref<Player> tank = other.Owner().GetInParents<Player>();
-    if (!tank) {
+    const Ref<Player> tank = PlayerSide::TankOf(other);
+    if (isCollider || !tank) {
         return;
     }
     player = tank;

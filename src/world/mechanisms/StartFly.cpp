@@ -11,21 +11,13 @@
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
+#include "world/mechanisms/PlayerSide.h"
 
 REGISTER(StartFly, Component, FIELDS(fixPos), STATE(isCollider), CALLS(SetFly));
 REGISTER(WinPoint, Component, STATE(isCollider));
 
-namespace {
-
-/// The tank that set off a trigger, if one did.
-Ref<Player> TankOf(const Collider& other) {
-    return other.Layer() == Data::self->playerLayer ? other.Owner().GetInParents<Player>() : nullptr;
-}
-
-}  // namespace
-
 void StartFly::OnTriggerEnter(Collider& other) {
-    if (isCollider || !TankOf(other)) {
+    if (isCollider || !PlayerSide::TankOf(other)) {
         return;
     }
     WDebug::WLog("玩家在此进入飞行模式");
@@ -61,7 +53,7 @@ void StartFly::BringBackPartner() {
 }
 
 void WinPoint::OnTriggerEnter(Collider& other) {
-    const Ref<Player> tank = TankOf(other);
+    const Ref<Player> tank = PlayerSide::TankOf(other);
     if (isCollider || !tank) {
         return;
     }

@@ -6,7 +6,7 @@
 #include "engine/reflect/Register.h"
 #include "framework/base/WDebug.h"
 #include "player/tank/Player.h"
-#include "state/Data.h"
+#include "world/mechanisms/PlayerSide.h"
 
 REGISTER(Item_Tableware, Biont, FIELDS(moveSpeed, rotateSpeed, tablewareHp, disTime, rotateObj, panziAni),
          CALLS(SetDead));
@@ -36,10 +36,10 @@ void Item_Tableware::SetReceiveAttack(int attack, Vec3 /*force*/, bool /*isCrit*
 }
 
 void Item_Tableware::OnTriggerEnter(Collider& other) {
-    if (isDead || other.Layer() != Data::self->playerLayer) {
+    if (isDead) {
         return;
     }
-    if (const Ref<Player> player = other.Owner().GetInParents<Player>()) {
+    if (const Ref<Player> player = PlayerSide::TankOf(other)) {
         HurtPlayer(*player);
         SetDead();
     }
