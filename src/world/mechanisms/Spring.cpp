@@ -7,7 +7,6 @@
 #include "engine/reflect/Register.h"
 #include "framework/time/TimeManager.h"
 #include "player/tank/Player.h"
-#include "state/Data.h"
 #include "world/mechanisms/PlayerSide.h"
 #include "world/paths/BezierPathBase.h"
 
