@@ -35,6 +35,14 @@ TEST_F(CagesTest, OnlyAHitAboveTheWeakestBreaksACageOutOfView) {
     EXPECT_TRUE(MyDataSup::IsGetThisPartenr(cage->squirrel->partnerID));
 }
 
+TEST_F(CagesTest, AStandingCageIsATargetButNotInTheWay) {
+    const Ref<Cage> cage = Place(5);
+    Data::self->isAttackMode = true;
+    RunFrames(2);
+    EXPECT_EQ(Player::self->AutoAttackEnemy, cage);
+    EXPECT_FALSE(Player::self->CheckFrontEnemy());
+}
+
 TEST_F(CagesTest, ACageFromThePoolComesBackWithItsAnimalAndRisesBeforeItCanBeHit) {
     const Ref<Cage> cage = Place(30);
     const Ref<Squirrel> animal = cage->squirrel;
