@@ -4,7 +4,7 @@
 #include "framework/base/WDebug.h"
 
 REGISTER(BezierPathBase, Component, FIELDS(pathPointTFs, speed, ease), STATE(realPoints));
-REGISTER(SpringPath, BezierPathBase, STATE(isReadyStart));
+REGISTER(SpringPath, BezierPathBase, FIELDS(isReadyStart));
 
 List<Vec3> MyBezier::GetBezier(const ControlPoints& controlPoints) {
     constexpr int kSteps = 10;

@@ -1,0 +1,5 @@
+#include "enemies/monsters/MonsterPig.h"
+
+#include "engine/reflect/Register.h"
+
+REGISTER(MonsterPig, Enemy);
