@@ -14,25 +14,10 @@
 #include "services/sdk/LTarvel.h"
 #include "state/storage/LPlayerUtils.h"
 
-namespace {
-
-/// For scenarios: sets the card up under one charge id, with awards that are only logged and no offers.
-void SellWithoutScreens(int chargeId) {
-    LMonthGiftManager::SetMonthGiftChargeId(LMonthGiftManager::MonthGiftType(), List<int>{chargeId});
-    LMonthGiftManager::Initialize(
-        [](bool success, bool isBuy) {
-            Log::Info("{} award {}", isBuy ? "first" : "daily", success ? "given" : "refused");
-        },
-        {});
-}
-
-}  // namespace
-
 ENUM(MonthGiftTypeEnum, 无, 电信, 联通, 移动);
 ENUM(MonthGiftStatusType, 未订购, 可领取, 已领取);
 RECORD(LMonthGiftManager, CALLS(MonthGiftType, MonthGiftStatus, GetHasMonthGift, GetMonthGiftGetTimes),
-       CALL_AS("OnBuyMonthGiftButtonClick", [] { LMonthGiftManager::OnBuyMonthGiftButtonClick(); }),
-       CALL_AS("SellWithoutScreens", [](int chargeId) { SellWithoutScreens(chargeId); }));
+       CALL_AS("OnBuyMonthGiftButtonClick", [] { LMonthGiftManager::OnBuyMonthGiftButtonClick(); }));
 
 namespace {
 

@@ -78,6 +78,10 @@ void GrantRoles(const RolePack& pack, bool& bought) {
             Data::self->ShowUpdateUI();
         }
     }
+    // A screen that asked for the pack while its last role came in has already counted it as bought.
+    if (bought) {
+        return;
+    }
     GameDataSave::BuyItem(pack.itemId);
     MarkBought(pack.key, bought);
 }

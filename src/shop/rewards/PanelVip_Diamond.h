@@ -1,16 +1,17 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "hud/results/PanelGameSuccess.h"
+#include "shop/rewards/PanelVip.h"
 
-/// Offers the higher of the two VIP levels.
-class PanelVip_Diamond : public Component {
+/// Sells the diamond VIP level for money.
+class PanelVip_Diamond : public Panel<PanelVip_Diamond, VipOffer> {
 public:
-    /// With `gamesuccesspop`, closing the offer opens the result screen.
-    static void OpenPanel(bool gamesuccesspop, const std::function<void()>& /*successAction*/) {
-        NotYetWritten("PanelVip_Diamond::OpenPanel");
-        if (gamesuccesspop) {
-            PanelGameSuccess::OpenPanel(false);
+    /// With `gamesuccesspop`, closing the offer opens the level's success screen.
+    static void OpenPanel(bool gamesuccesspop, const std::function<void()>& successAction) {
+        if (FindOrCreate()) {
+            self->Open(gamesuccesspop, successAction);
         }
     }
+
+private:
+    int VipIndex() const override { return PanelVip::kDiamond; }
 };

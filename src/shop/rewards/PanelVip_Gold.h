@@ -1,11 +1,16 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "shop/rewards/PanelVip.h"
 
-/// Offers the lower of the two VIP levels.
-class PanelVip_Gold : public Component {
+/// Sells the gold VIP level for money.
+class PanelVip_Gold : public Panel<PanelVip_Gold, VipOffer> {
 public:
-    static void OpenPanel(bool /*gamesuccesspop*/, const std::function<void()>& /*successAction*/) {
-        NotYetWritten("PanelVip_Gold::OpenPanel");
+    static void OpenPanel(bool gamesuccesspop, const std::function<void()>& successAction) {
+        if (FindOrCreate()) {
+            self->Open(gamesuccesspop, successAction);
+        }
     }
+
+private:
+    int VipIndex() const override { return PanelVip::kGold; }
 };

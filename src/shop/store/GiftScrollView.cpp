@@ -17,6 +17,7 @@
 #include "shop/prompts/PanelRMBTips.h"
 #include "shop/rewards/PanelVip_Diamond.h"
 #include "shop/rewards/PanelVip_Gold.h"
+#include "shop/store/ShopGrants.h"
 #include "shop/store/ShopPage.h"
 #include "state/items/LItemManager.h"
 
@@ -119,7 +120,7 @@ void GiftScrollView::BuyWithVideos() {
     VideoPlayerManager::PlayVideoAds(kVideos, [refresh = Refresh()] {
         VideoPlayerManager::self->AddCurPosCount(kVideos);
         if (VideoPlayerManager::self->GetCurPosLeftCount(kVideos) <= 0) {
-            PaymentConfig::GetItemGift(ItemID::Gift_WD, 1, true);
+            ShopGrants::GrantAndShow(ItemID::Gift_WD, [] { PaymentConfig::GetItemGift(ItemID::Gift_WD, 1, true); });
             SoundEffectMgr::self->SetPlayEffectAC(SoundEffectMgr::self->E_BuyChange);
             UiMgr::Toast("恭喜获得无敌阿墨礼包");
         }
@@ -134,7 +135,7 @@ void GiftScrollView::BuyWithDiamonds(int itemId) {
         PanelRMBTips::OpenPanel(Constants::DIAMOND, false);
         return;
     }
-    PaymentConfig::GetItemGift(itemId, 1, true);
+    ShopGrants::GrantAndShow(itemId, [itemId] { PaymentConfig::GetItemGift(itemId, 1, true); });
     SoundEffectMgr::self->SetPlayEffectAC(SoundEffectMgr::self->E_BuyChange);
     ShowDetials();
 }

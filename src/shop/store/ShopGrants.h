@@ -8,6 +8,9 @@ namespace ShopGrants {
 /// Shows the player what a row has brought.
 void ShowGot(int itemId, int count);
 
+/// Runs a pack's grant, and shows the player what it added, apart from the pack's own item.
+void GrantAndShow(int packId, const std::function<void()>& grant);
+
 /// The answer to a purchase in money: the pay configuration has already granted the pack, so it only shows it.
 PayCallback ShowWhenPaid(int itemId, int count);
 

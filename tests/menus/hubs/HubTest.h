@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
@@ -12,13 +13,14 @@
 #include "menus/hubs/PanelSelectPlane.h"
 #include "menus/hubs/PanelSelectTank.h"
 #include "services/sdk/TarvelManager.h"
+#include "shop/rewards/PanelSevenLogin.h"
 #include "state/GameDataSave.h"
 #include "state/items/ItemID.h"
 #include "tests/game_support/GameTest.h"
 
 /// The game with its garage, worked by taps. It is online, and has no videos unless the settings say so. Its phone card
 /// asks for no notice after the day's login, which would come up over the hub when the title screen is reached by the
-/// back key before its intro is over.
+/// back key before its intro is over. For the same reason the day's sign-in counts as made.
 class HubTest : public UnbootedGameTest {
 protected:
     static constexpr int kDiamonds = 1;
@@ -38,6 +40,8 @@ protected:
         Templates::Build("collection/PartnerPort", Json());
         RunFrames(2);
         TarvelManager::GetInstance().bePopRole = false;
+        PanelSevenLogin::saveGetLoginRewardNum = 1;
+        PanelSevenLogin::saveGetLoginRewardDay = DateTime::Now().DayOfYear();
     }
 
     static int& Selection(RoleType type) { return type == kTank ? Data::self->curPlayerI : Data::self->curFollowCI; }

@@ -80,4 +80,19 @@ TEST_F(ItemRewardWindowTest, TheCardSlidesInAndOutAlsoWhileTheGameIsPaused) {
     TimeScale::SetPause(false);
 }
 
+TEST(ItemRewardWindowListTest, IsMadeOfACardsRewardsOnlyAndStartsAfreshEachTime) {
+    ItemRewardWindow::RewardItemDataList = {{9, 9}};
+    ItemRewardWindow::GetRewardDatalist(List<CardDataManager::CardRward>{{2, 300}, {1, 5}});
+    const auto entries = [] {
+        std::vector<std::pair<int, int>> read;
+        for (const ItemRewardWindow::GetRewardItem& entry : ItemRewardWindow::RewardItemDataList) {
+            read.emplace_back(entry.rewardItemID, entry.rewardItneCount);
+        }
+        return read;
+    };
+    EXPECT_THAT(entries(), testing::ElementsAre(std::pair(2, 300), std::pair(1, 5)));
+    ItemRewardWindow::GetRewardDatalist(List<ItemRewardWindow::GetRewardItem>{{2, 300}});
+    EXPECT_THAT(entries(), testing::IsEmpty());
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // A panel that sells something adds its products to kProducts.
 
 #include "engine/platform/Input.h"
+#include "services/ads/VideoPlayerManager.h"
 #include "services/pay/Payment.h"
 #include "shop/rewards/ItemRewardWindow.h"
 #include "tests/menus/hubs/HubTest.h"
@@ -32,6 +33,8 @@ struct Product {
     Pay pay;
     int price;  // diamonds, or yuan
     List<Goods> goods;
+    int packId = 0;        // a pack's own item, which its window leaves out
+    int videosBefore = 0;  // videos of the pack already watched
 };
 
 const Product kProducts[] = {
@@ -43,9 +46,33 @@ const Product kProducts[] = {
     {"DiamondsForVideo", "TopBar/Diamonds", nullptr, "Diamond0/Buy", Pay::Video, 0, {{1, 10}}},
     {"Diamonds20", "TopBar/Diamonds", nullptr, "Diamond1/Buy", Pay::Money, 2, {{1, 20}}},
     {"Diamonds180", "TopBar/Diamonds", "Tabs/Diamond", "Diamond2/Buy", Pay::Money, 12, {{1, 180}}},
-    // The packs' goods are granted by their own panels.
-    {"TankPack", "TopBar/Coins", "Tabs/Gift", "Slot0/Buy", Pay::Diamonds, 450, {}},
-    {"CrossoverPack", "TopBar/Diamonds", "Tabs/Gift", "Slot2/Buy", Pay::Diamonds, 600, {}},
+    // A new player owns the first tank and the first plane, which the packs leave as they are.
+    {"TankPack",
+     "TopBar/Coins",
+     "Tabs/Gift",
+     "Slot0/Buy",
+     Pay::Diamonds,
+     450,
+     {{ItemID::Role2_T, 1}, {ItemID::Role3_T, 1}, {ItemID::Role4_T, 1}, {ItemID::Role5_T, 1}, {ItemID::Gift_CJ, 1}},
+     ItemID::Gift_CJ},
+    // The last of its eight videos.
+    {"PlanePack",
+     "TopBar/Coins",
+     "Tabs/Gift",
+     "Slot1/Buy",
+     Pay::Video,
+     0,
+     {{ItemID::Role2_P, 1}, {ItemID::Role3_P, 1}, {ItemID::Role4_P, 1}, {ItemID::Role5_P, 1}, {ItemID::Gift_WD, 1}},
+     ItemID::Gift_WD,
+     7},
+    {"CrossoverPack",
+     "TopBar/Diamonds",
+     "Tabs/Gift",
+     "Slot2/Buy",
+     Pay::Diamonds,
+     600,
+     {{ItemID::Role6_T, 1}, {ItemID::Role7_P, 1}},
+     ItemID::Gift_XunKai},
 };
 
 constexpr int kPurse = 1000;  // diamonds at the start
@@ -122,16 +149,21 @@ protected:
     }
 
     void ExpectRewardWindow(bool isPaid) {
-        ASSERT_EQ(UiMgr::self->IsPanelOpen(ItemRewardWindow::PanelName), isPaid && !product().goods.empty());
+        ASSERT_EQ(UiMgr::self->IsPanelOpen(ItemRewardWindow::PanelName), isPaid);
         if (!isPaid) {
             return;
         }
-        const List<ItemRewardWindow::GetRewardItem>& shown = ItemRewardWindow::RewardItemDataList;
-        ASSERT_EQ(shown.Count(), product().goods.Count());
-        for (int i = 0; i < shown.Count(); ++i) {
-            EXPECT_EQ(shown[i].rewardItemID, product().goods[i].itemId);
-            EXPECT_EQ(shown[i].rewardItneCount, product().goods[i].count);
+        std::vector<std::pair<int, int>> expected;
+        for (const Goods& goods : product().goods) {
+            if (goods.itemId != product().packId) {
+                expected.emplace_back(goods.itemId, goods.count);
+            }
         }
+        std::vector<std::pair<int, int>> shown;
+        for (const ItemRewardWindow::GetRewardItem& entry : ItemRewardWindow::RewardItemDataList) {
+            shown.emplace_back(entry.rewardItemID, entry.rewardItneCount);
+        }
+        EXPECT_EQ(shown, expected);
     }
 };
 
@@ -141,6 +173,9 @@ TEST_P(PurchasesTest, TakesItsPriceAndGivesItsGoodsOnce) {
     const bool isShort = outcome == Outcome::Refused && product().pay == Pay::Diamonds;
     SetItemCount(kDiamonds, isShort ? product().price - 1 : kPurse);
     SetItemCount(kCoins, 0);
+    for (int i = 0; i < product().videosBefore; ++i) {
+        VideoPlayerManager::self->AddCurPosCount(VideoPosition::无敌阿墨礼包);
+    }
     OpenProduct();
 
     if (outcome == Outcome::DoubleTap) {

@@ -1,5 +1,8 @@
+#include "engine/platform/Java.h"
+#include "host/LocalHost.h"
 #include "services/ads/VideoPlayerManager.h"
 #include "shop/prompts/PanelRMBTips.h"
+#include "shop/rewards/ItemRewardWindow.h"
 #include "shop/store/GiftScrollView.h"
 #include "shop/store/PanelGameShop.h"
 #include "tests/menus/hubs/HubTest.h"
@@ -101,6 +104,37 @@ TEST_F(ShopTest, ThePlanePackComesWithTheLastVideoNeeded) {
     EXPECT_EQ(VideoPlayerManager::self->GetCurPosLeftCount(VideoPosition::无敌阿墨礼包), 0);
 }
 
+TEST_F(ShopTest, ThePlanePacksLastVideoGrantsItOnceEvenWhenTheShopIsGone) {
+    Start(kWithVideos);
+    for (int i = 0; i < 7; ++i) {
+        VideoPlayerManager::self->AddCurPosCount(VideoPosition::无敌阿墨礼包);
+    }
+    OpenShopWith("TopBar/Coins");
+    Tap("Tabs/Gift");
+    std::string receiver;
+    Java::Listen([&](const JavaCall& call) {
+        if (call.method == "ShowWithCallbackName") {
+            receiver = LocalHost::Argument<std::string>(call, 1);
+        }
+    });
+    Java::Hold("ShowWithCallbackName");
+    Tap("Slot1/Buy", 0);
+    PanelGameShop::self->Owner().Destroy();
+    RunFrames(1);
+    ASSERT_FALSE(receiver.empty());
+    Java::Send(receiver, "OnSuccess", "1");
+    Java::Send(receiver, "OnSuccess", "1");
+    RunFrames(2);
+    Java::Hold("ShowWithCallbackName", false);
+    Java::Listen({});
+
+    EXPECT_TRUE(ShowsText("恭喜获得无敌阿墨礼包"));
+    for (const int plane : {ItemID::Role2_P, ItemID::Role3_P, ItemID::Role4_P, ItemID::Role5_P, ItemID::Gift_WD}) {
+        EXPECT_EQ(ItemCount(plane), 1) << plane;
+    }
+    EXPECT_EQ(VideoPlayerManager::self->GetCurPosLeftCount(VideoPosition::无敌阿墨礼包), 0);
+}
+
 TEST_F(ShopTest, TooFewDiamondsLeadToThePromptOrToTheSpecialOffer) {
     Start(kWithVideos);
     SetItemCount(kDiamonds, 9);
@@ -112,14 +146,20 @@ TEST_F(ShopTest, TooFewDiamondsLeadToThePromptOrToTheSpecialOffer) {
     EXPECT_EQ(ItemCount(kCoins), 0);
     PressBackKey();
 
+    // A special user is offered the big heap of diamonds; once it is bought, the row is bought with them.
     Data::self->isSimulateSpecialUser = true;
     Tap("Gold0/Buy");
     EXPECT_FALSE(PanelRMBTips::bePanelActive());
     EXPECT_TRUE(HasOpened("PanelGiftNoNormal"));
     EXPECT_EQ(ItemCount(kDiamonds), 9);
-    PressBackKey();
+    Tap("Buy", 3);
+    EXPECT_EQ(ItemCount(kDiamonds), 9 + 180 - 10);
+    EXPECT_EQ(ItemCount(kCoins), 1000);
+    EXPECT_TRUE(UiMgr::self->IsPanelOpen(ItemRewardWindow::PanelName));
+    Tap("Close");  // the window's, which lies over all
 
     // The gift page knows no special users.
+    SetItemCount(kDiamonds, 9);
     Tap("Tabs/Gift");
     Tap("Slot0/Buy");
     EXPECT_TRUE(PanelRMBTips::bePanelActive());

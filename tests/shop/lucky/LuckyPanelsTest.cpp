@@ -1,0 +1,252 @@
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Store.h"
+#include "engine/ui/Image.h"
+#include "flow/boot/InitSet.h"
+#include "shop/lucky/LuckyData.h"
+#include "shop/lucky/PanelLotteryGet.h"
+#include "shop/lucky/PanelLotteryModule.h"
+#include "shop/lucky/PanelLuckyGet.h"
+#include "shop/rewards/PanelLucky.h"
+#include "state/storage/SaveDataManager.h"
+#include "state/tables/Constant.h"
+#include "tests/menus/hubs/HubTest.h"
+
+namespace {
+
+// A special hunt of four finds in six slots, whose fixed rows and drawn row give items that tell them apart.
+constexpr auto kHuntTables = R"({
+    "LuckyData": {
+        "costLuckyDatas": [{ "payType": "Diamond", "findNums": 1, "costNums": 20 },
+                           { "payType": "Coin", "findNums": 4, "costNums": 1000 }],
+        "nomalRewardDatas": [{ "getItemId": "Physical", "rewardNums": 1, "percent": 10 },
+                             { "getItemId": "Coin", "rewardNums": 1, "percent": 90 }],
+        "specialRewardDatas": [{ "getItemId": "SuiPian_RoleT_4", "rewardNums": 3, "percent": 5, "isCanReplace": true,
+                                 "replaceRoleID": "Role5_T", "thresholdCount": 30, "replaceItem": "钻石",
+                                 "replaceCount": 7 }],
+        "fixRewardDatas": [{ "getItemId": "SuiPian_RoleP_3", "rewardNums": 1, "percent": 1 },
+                           { "getItemId": "SuiPian_RoleP_4", "rewardNums": 1, "percent": 1 }]
+    }
+})";
+
+constexpr int kDrawnFragment = ItemID::SuiPian_RoleT_4;
+constexpr int kFixedRow0 = ItemID::SuiPian_RoleP_3;
+constexpr int kFixedRow1 = ItemID::SuiPian_RoleP_4;
+constexpr float kLongestTurn = 9;  // seconds
+
+class LuckyPanelsTest : public HubTest {
+protected:
+    void StartWithTables(const char* tables = nullptr) {
+        if (tables) {
+            WriteContent("templates/lucky/LuckyData.json", tables);
+        }
+        Start();
+        Templates::Build("lucky/LuckyData", Json());
+        RunFrames(1);
+        InitSet::self->LimitLuckNum = 0;
+        Random::Seed(11);
+    }
+
+    static int FixedRowInStore() { return SaveDataManager::ReadData<int>("CurFixDisbreID", -1); }
+
+    /// Runs frames until the wheel rests; false if it turns for longer than any turn should.
+    bool WaitForRest(float& seconds) {
+        seconds = 0;
+        while (PanelLotteryModule::self->mState != RotateState::None && seconds < kLongestTurn) {
+            RunFrames(1);
+            seconds += kFrame;
+        }
+        return PanelLotteryModule::self->mState == RotateState::None;
+    }
+};
+
+TEST_F(LuckyPanelsTest, EveryTurnRestsWithItsDrawnSectorUnderThePointerAndPaysItsPrize) {
+    StartWithTables();
+    SetItemCount(kDiamonds, 10000);
+    PanelLotteryModule::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    PanelLotteryModule& wheel = *PanelLotteryModule::self;
+    for (int turn = 0; turn < 14; ++turn) {
+        const int coins = ItemCount(kCoins);
+        const int diamonds = ItemCount(kDiamonds);
+        Tap("Side/Start", 0);
+        float seconds = 0;
+        ASSERT_TRUE(WaitForRest(seconds)) << "turn " << turn;
+        const int sector = wheel.mRewardIndex;
+        SCOPED_TRACE(fmt::format("turn {}, sector {}, stop angle {}, shown {}", turn, sector, wheel.rotateAngle,
+                                 wheel.ShownAngle()));
+        if (turn == 0) {
+            EXPECT_EQ(sector, 4);
+        }
+        EXPECT_GE(wheel.rotateAngle, 60 * sector - 20);
+        EXPECT_LE(wheel.rotateAngle, 60 * sector + 19);
+        // It rests about half a frame's turn past the drawn angle, and so still inside the sector.
+        const float past = std::fmod(720 - wheel.ShownAngle() - wheel.rotateAngle, 360.0f);
+        EXPECT_LT(past, 8.0f);
+        const int underPointer = static_cast<int>(std::lround((360 - wheel.ShownAngle()) / 60)) % 6;
+        EXPECT_EQ(underPointer, sector);
+        EXPECT_LT(seconds, 7.5f);
+
+        const LotteryModuleRewardItem& prize = wheel.rewardShown[sector];
+        const int price = turn == 0 ? 0 : turn < 3 ? 10 : 20;
+        const int wonCoins = prize.itemType == ItemEnum::Coin ? prize.getNum : 0;
+        const int wonDiamonds = prize.itemType == ItemEnum::Diamond ? prize.getNum : 0;
+        EXPECT_EQ(ItemCount(kCoins), coins + wonCoins);
+        EXPECT_EQ(ItemCount(kDiamonds), diamonds - price + wonDiamonds);
+        EXPECT_TRUE(PanelLotteryGet::bePanelActive());
+        RunSeconds(2.1f);
+        EXPECT_FALSE(PanelLotteryGet::bePanelActive());
+    }
+}
+
+TEST_F(LuckyPanelsTest, TheWheelTurnsAndItsPrizeCloseOnTheRealClockWhileTheGameStandsStill) {
+    StartWithTables();
+    PanelLotteryModule::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    Time::SetScale(0);
+    RunFrames(1);
+    Tap("Side/Start", 0);
+    float seconds = 0;
+    ASSERT_TRUE(WaitForRest(seconds));
+    EXPECT_EQ(ItemCount(kCoins), 1000);
+    EXPECT_TRUE(PanelLotteryGet::bePanelActive());
+    RunSeconds(2.1f);
+    EXPECT_FALSE(PanelLotteryGet::bePanelActive());
+    Time::SetScale(1);
+}
+
+TEST_F(LuckyPanelsTest, FixedRewardsAlternateAndAHuntWhoseFixedPlaceFallsPastItsFindsHasNone) {
+    StartWithTables(kHuntTables);
+    SetItemCount(kCoins, 100000);
+    PanelLucky::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    constexpr int kHunts = 16;
+    List<int> fixedRows;
+    int huntsWithoutFixed = 0;
+    for (int hunt = 0; hunt < kHunts; ++hunt) {
+        const int before0 = ItemCount(kFixedRow0);
+        const int before1 = ItemCount(kFixedRow1);
+        const int drawn = ItemCount(kDrawnFragment);
+        const int storedRow = FixedRowInStore();
+        PanelLucky::self->BtnFind(LuckyData::kSpecial);
+        const int got0 = ItemCount(kFixedRow0) - before0;
+        const int got1 = ItemCount(kFixedRow1) - before1;
+        ASSERT_LE(got0 + got1, 1) << "hunt " << hunt;
+        EXPECT_EQ(ItemCount(kDrawnFragment) - drawn, 3 * (4 - got0 - got1)) << "hunt " << hunt;
+        if (got0 + got1 == 0) {
+            ++huntsWithoutFixed;
+            EXPECT_EQ(FixedRowInStore(), storedRow);
+        } else {
+            fixedRows.Add(got0 == 1 ? 0 : 1);
+            EXPECT_EQ(FixedRowInStore(), fixedRows.Last());
+        }
+        SetItemCount(kDrawnFragment, 0);
+        RunSeconds(2);
+        PanelLuckyGet::self->exitPanel();
+    }
+    EXPECT_GT(huntsWithoutFixed, 0);
+    ASSERT_GE(fixedRows.Count(), 3);
+    for (int i = 0; i < fixedRows.Count(); ++i) {
+        EXPECT_EQ(fixedRows[i], i % 2 == 0 ? 1 : 0) << "fixed reward " << i;
+    }
+    EXPECT_EQ(ItemCount(kCoins), 100000 - kHunts * 1000);
+}
+
+TEST_F(LuckyPanelsTest, AFragmentOfAnOwnedRoleTurnsIntoDiamondsAndShowsThem) {
+    StartWithTables(kHuntTables);
+    SetItemCount(kCoins, 1000);
+    SetItemCount(ItemID::Role5_T, 1);
+    PanelLucky::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    PanelLucky::self->BtnFind(LuckyData::kSpecial);
+    const int fixed = ItemCount(kFixedRow0) + ItemCount(kFixedRow1);
+    EXPECT_EQ(ItemCount(kDrawnFragment), 0);
+    EXPECT_EQ(ItemCount(kDiamonds), 7 * (4 - fixed));
+    const Sprite diamond = Constant::self->getItemImg(kDiamonds);
+    int diamondSlots = 0;
+    for (const Ref<Image>& picture : PanelLuckyGet::self->rewardItemImg) {
+        diamondSlots += picture->Owner().IsActive() && picture->sprite == diamond ? 1 : 0;
+    }
+    EXPECT_EQ(diamondSlots, 4 - fixed);
+}
+
+TEST_F(LuckyPanelsTest, TheFirstNormalHuntGivesTheFirstRowAndItsButtonsWaitForTheReveal) {
+    StartWithTables(kHuntTables);
+    SetItemCount(kDiamonds, 40);
+    PanelLucky::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    const int energy = ItemCount(ItemID::Physical);
+    Tap("Normal/Find", 0);
+    EXPECT_EQ(ItemCount(ItemID::Physical), energy + 1);
+    EXPECT_EQ(Store::GetString("beGetNomalRewardData"), "1");
+    EXPECT_FALSE(PanelLuckyGet::self->btnBackTF->IsActive());
+
+    // The special hunt shows its buttons 0.3 s a find after the first, and 0.4 s after the last pops.
+    PanelLuckyGet::self->exitPanel();
+    SetItemCount(kCoins, 1000);
+    PanelLucky::self->BtnFind(LuckyData::kSpecial);
+    RunSeconds(1.25f);
+    EXPECT_FALSE(PanelLuckyGet::self->canClick);
+    EXPECT_FALSE(PanelLuckyGet::self->btnBackTF->IsActive());
+    RunSeconds(0.1f);
+    EXPECT_TRUE(PanelLuckyGet::self->canClick);
+    EXPECT_TRUE(PanelLuckyGet::self->btnBackTF->IsActive());
+    EXPECT_FALSE(PanelLuckyGet::self->btnAgainTF->IsActive());
+    RunSeconds(0.25f);
+    EXPECT_TRUE(PanelLuckyGet::self->btnAgainTF->IsActive());
+}
+
+TEST_F(LuckyPanelsTest, TheBackKeyClosesAHuntMidRevealAndItsRewardsStay) {
+    StartWithTables(kHuntTables);
+    SetItemCount(kCoins, 1000);
+    PanelLucky::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    PanelLucky::self->BtnFind(LuckyData::kSpecial);
+    const int found = ItemCount(kDrawnFragment) + ItemCount(kFixedRow0) + ItemCount(kFixedRow1);
+    RunSeconds(0.3f);
+    PressBackKey();
+    EXPECT_FALSE(PanelLuckyGet::bePanelActive());
+    EXPECT_TRUE(PanelLucky::bePanelActive());
+    EXPECT_EQ(ItemCount(kDrawnFragment) + ItemCount(kFixedRow0) + ItemCount(kFixedRow1), found);
+    EXPECT_EQ(ItemCount(kCoins), 0);
+
+    // Opened again, the next hunt's buttons are not shown early by the reveal that was cut short.
+    SetItemCount(kCoins, 1000);
+    PanelLucky::self->BtnFind(LuckyData::kSpecial);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(PanelLuckyGet::self->canClick);
+}
+
+TEST_F(LuckyPanelsTest, TablesThatWouldBreakAHuntOrTheWheelDoNotLoad) {
+    const std::string cost = R"("costLuckyDatas": [{"findNums": 1}, {"findNums": 4}])";
+    const std::string rows = R"([{"getItemId": "Coin", "rewardNums": 1, "percent": 5}])";
+    const std::string fixed = R"("fixRewardDatas": [{"getItemId": "Coin"}, {"getItemId": "Diamond"}])";
+    const auto hunt = [&](const std::string& fields) { return SpawnError(R"({"LuckyData": {)" + fields + "}}"); };
+    const std::string normal = R"("nomalRewardDatas": )" + rows + R"(, "specialRewardDatas": )" + rows;
+    EXPECT_EQ(hunt(cost + ", " + normal + ", " + fixed), "");
+    EXPECT_THAT(hunt(R"("costLuckyDatas": [{"findNums": 2}, {"findNums": 4}], )" + normal + ", " + fixed),
+                testing::HasSubstr("the normal hunt, of one find"));
+    EXPECT_THAT(hunt(cost + ", " + normal + R"(, "fixRewardDatas": [{"getItemId": "Coin"}])"),
+                testing::HasSubstr("two rows"));
+    EXPECT_THAT(hunt(cost + R"(, "specialRewardDatas": )" + rows + ", " + fixed), testing::HasSubstr("add up to 2"));
+    EXPECT_THAT(hunt(cost + ", " + normal + R"(, "fixRewardDatas": [{"getItemId": "Role3_T"}, {"getItemId": "Coin"}])"),
+                testing::HasSubstr("no hunt may find a role"));
+}
+
+TEST_F(LuckyPanelsTest, ASpecialUserShortOfDiamondsIsOfferedAPackAndNothingIsSpent) {
+    StartWithTables();
+    Data::self->isSimulateSpecialUser = true;
+    SetItemCount(kDiamonds, 19);
+    PanelLucky::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    Tap("Normal/Find");
+    EXPECT_TRUE(HasOpened("PanelGiftNoNormal"));
+    EXPECT_FALSE(HasOpened("PanelRMBTips"));
+    EXPECT_FALSE(PanelLuckyGet::bePanelActive());
+    EXPECT_EQ(ItemCount(kDiamonds), 19);
+    EXPECT_EQ(PanelLucky::curNomalLuckLimitNum, 0);
+}
+
+}  // namespace
