@@ -6,6 +6,7 @@
 #include "menus/options/PanelBanHao.h"
 #include "services/sdk/LBaseData.h"
 #include "shop/gifts/PanelGiftRole1CJ.h"
+#include "shop/rewards/PanelSevenLogin.h"
 #include "state/GameDataSave.h"
 #include "state/items/ItemID.h"
 #include "state/storage/LPlayerUtils.h"
@@ -89,9 +90,12 @@ TEST_F(MainMenuTest, TheDaysPanelComesOnceAfterTheIntroAndLeavingOnlyMovesTheScr
     RunSeconds(2);
     EXPECT_TRUE(menu.canClick);
     EXPECT_TRUE(menu.startAniTF->IsActive());
-    EXPECT_TRUE(PanelBanHao::bePanelActive());  // this host's phone card asks for the notice
+    ASSERT_TRUE(PanelSevenLogin::bePanelActive());
+    PanelSevenLogin::self->exitPanel();
+    RunSeconds(0.6f);
+    ASSERT_TRUE(PanelBanHao::bePanelActive());  // this host's phone card asks for the notice
     PanelBanHao::self->BtnBack();
-    RunSeconds(2.1f);
+    RunSeconds(1.5f);
     EXPECT_FALSE(menu.startAniTF->IsActive());
     const int backActions = UiMgr::self->PanelAction.Count();
     TakeCalls();
@@ -104,6 +108,7 @@ TEST_F(MainMenuTest, TheDaysPanelComesOnceAfterTheIntroAndLeavingOnlyMovesTheScr
     RunSeconds(2);
     EXPECT_TRUE(menu.IsInView());
     EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
+    EXPECT_FALSE(PanelSevenLogin::bePanelActive());
     EXPECT_FALSE(PanelBanHao::bePanelActive());
     const std::string calls = Join(TakeCalls(), " ");
     EXPECT_TRUE(Contains(calls, "ShowWithCallbackName(1,"));  // the title screen's interstitial
