@@ -172,6 +172,8 @@ void PanelMainMenu::initMainMenu() {
     UiMgr::self->PanelAction.Add(BtnExit);
     ID->SetText("玩家编号：" + TarvelManager::GetInstance().GetUID());
     emailNumTF->Hide();
+    // The publisher may have told the count already, while the screen was made or away.
+    TarvelManager::GetInstance().SetMailCountListener();
 }
 
 void PanelMainMenu::exitPanel() {

@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Place { Hub, HubWithMaxLevel, UpgradeScreen, Dialog, RepairDialog, GoalScreen };
+enum class Place { Hub, HubOfASpecialUser, HubWithMaxLevel, UpgradeScreen, Dialog, RepairDialog, GoalScreen };
 enum class Gain { Role, Level, MaxLevel, Repair };
 
 /// One way to pay for something.
@@ -22,6 +22,8 @@ struct Way {
     Gain gain;
     int level = 1;
     int hpPercent = 100;
+    const char* confirm = nullptr;  // the button of the panel that the first one opens, which takes the price
+    int pack = 0;                   // diamonds of the offer that a short special user buys first, with money
 };
 
 constexpr Role Tank(int index) {
@@ -52,13 +54,22 @@ const Way kWays[] = {
     {"RepairOfAScratch", Tank(0), Place::RepairDialog, "Repair", 2, 30, Gain::Repair, 1, 99},
     {"RepairAtARowsEdge", Plane(0), Place::RepairDialog, "Repair", 2, 100, Gain::Repair, 1, 50},
     {"RepairOfAWreck", Tank(0), Place::RepairDialog, "Repair", 2, 150, Gain::Repair, 1, 0},
+    {"TankThroughTheHubsStart", Tank(1), Place::Hub, "Way/Start", 1, 60, Gain::Role, 1, 100, "Card/Buy"},
+    {"PlaneThroughTheHubsStart", Plane(2), Place::Hub, "Way/Start", 1, 120, Gain::Role, 1, 100, "Card/Buy"},
+    {"TankAfterASpecialUsersOffer", Tank(2), Place::HubOfASpecialUser, "Way/Start", 1, 150, Gain::Role, 1, 100,
+     "Card/Buy", 180},
+    {"PlaneAfterASpecialUsersOffer", Plane(5), Place::HubOfASpecialUser, "Way/Start", 1, 400, Gain::Role, 1, 100,
+     "Card/Buy", 180},
 };
 
 class RolePurchaseTest : public HubTest, public testing::WithParamInterface<Way> {
 protected:
-    void Arrive(int purse) {
-        // A purchase that goes on to real money is refused.
-        Start(R"({"online": true, "host": {"returns": {"getVideoPosInfo": ""}, "answers": {"doCharge": "2"}}})");
+    /// Unless it is paid, a purchase that goes on to real money is refused.
+    void Arrive(int purse, bool isMoneyPaid = false) {
+        Start(isMoneyPaid
+                  ? R"({"online": true, "host": {"returns": {"getVideoPosInfo": ""}}})"
+                  : R"({"online": true, "host": {"returns": {"getVideoPosInfo": ""}, "answers": {"doCharge": "2"}}})");
+        Data::self->isSimulateSpecialUser = way.place == Place::HubOfASpecialUser;
         LItemManager::Instance().UpgradeItemTo(ItemID::GetRoleItemID(type, roleI), way.level);
         Saved().Hp = Saved().MaxHp * way.hpPercent / 100;
         SetItemCount(kDiamonds, 9000);
@@ -96,18 +107,27 @@ protected:
     const int roleI = way.role.roleI;
 };
 
+/// A special user's offer is bought when the price is not there yet.
 TEST_P(RolePurchaseTest, TakesThePriceItShowsOnce) {
-    Arrive(2 * way.price + 7);
-    const Ref<Object> button = Shown(way.button);
+    const int purse = way.pack ? way.price - 1 : 2 * way.price + 7;
+    Arrive(purse, way.pack > 0);
+    if (way.confirm) {
+        Tap(way.button);
+    }
+    const char* paying = way.confirm ? way.confirm : way.button;
+    const Ref<Object> button = Shown(paying);
+    ASSERT_TRUE(button) << paying << " is hidden";
     if (way.gain == Gain::Repair) {
         EXPECT_EQ(TextOf("Question"), fmt::format("是否花费{}金币修复？", way.price));
+    } else if (way.pack) {
+        EXPECT_EQ(TextOf("Card/Offer"), "花费十二元购买钻石180");
     } else {
         EXPECT_EQ(button->Find("Price")->GetInChildren<Text>()->text, std::to_string(way.price));
     }
 
-    Tap(way.button);
+    Tap(paying);
 
-    EXPECT_EQ(ItemCount(way.currency), way.price + 7);
+    EXPECT_EQ(ItemCount(way.currency), purse + way.pack - way.price);
     for (const int other : {kDiamonds, kCoins}) {
         EXPECT_TRUE(other == way.currency || ItemCount(other) == 9000);
     }
@@ -128,9 +148,13 @@ TEST_P(RolePurchaseTest, TakesNothingFromAPlayerWhoIsOneShort) {
     const std::string before = Belongings();
 
     Tap(way.button);
+    if (way.confirm) {
+        Tap(way.confirm);
+    }
 
     EXPECT_EQ(Belongings(), before);
-    EXPECT_EQ(HasOpened("PanelRMBTips"), way.currency == kDiamonds || way.currency == kCoins);
+    EXPECT_EQ(HasOpened("PanelRMBTips"), !way.pack && (way.currency == kDiamonds || way.currency == kCoins));
+    EXPECT_EQ(HasOpened("PanelGiftNoNormal"), way.pack > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, RolePurchaseTest, testing::ValuesIn(kWays),

@@ -1,8 +1,12 @@
 #include "engine/platform/Store.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "menus/main/PanelMainMenu.h"
+#include "menus/options/PanelBanHao.h"
 #include "services/sdk/LBaseData.h"
 #include "shop/gifts/PanelGiftRole1CJ.h"
+#include "shop/rewards/PanelSevenLogin.h"
 #include "state/GameDataSave.h"
 #include "state/items/ItemID.h"
 #include "state/storage/LPlayerUtils.h"
@@ -12,8 +16,8 @@ namespace {
 
 class MainMenuTest : public SdkTest {
 protected:
-    PanelMainMenu& OpenMenu() {
-        Start();
+    PanelMainMenu& OpenMenu(const std::string& settings = "{}") {
+        Start(settings);
         PanelMainMenu::OpenPanel(true);
         RunFrames(1);
         return *PanelMainMenu::self;
@@ -77,6 +81,67 @@ TEST_F(MainMenuTest, AFailedOrForeignRestoreGivesNothing) {
     EXPECT_EQ(Store::GetInt("IsRecovery"), 1);
     EXPECT_EQ(OwnedCount(RoleType::T_Tank), 1);
     EXPECT_TRUE(TakeToasts().empty());
+}
+
+TEST_F(MainMenuTest, TheDaysPanelComesOnceAfterTheIntroAndLeavingOnlyMovesTheScreen) {
+    PanelMainMenu& menu = OpenMenu();
+    EXPECT_FALSE(menu.canClick);
+    EXPECT_FALSE(menu.startAniTF->IsActive());
+    RunSeconds(2);
+    EXPECT_TRUE(menu.canClick);
+    EXPECT_TRUE(menu.startAniTF->IsActive());
+    ASSERT_TRUE(PanelSevenLogin::bePanelActive());
+    PanelSevenLogin::self->exitPanel();
+    RunSeconds(0.6f);
+    ASSERT_TRUE(PanelBanHao::bePanelActive());  // this host's phone card asks for the notice
+    PanelBanHao::self->BtnBack();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(menu.startAniTF->IsActive());
+    const int backActions = UiMgr::self->PanelAction.Count();
+    TakeCalls();
+
+    menu.exitPanel();
+    EXPECT_TRUE(menu.Owner().IsActive());
+    EXPECT_FALSE(menu.IsInView());
+    EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions - 1);
+    PanelMainMenu::OpenPanel(false);
+    RunSeconds(2);
+    EXPECT_TRUE(menu.IsInView());
+    EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
+    EXPECT_FALSE(PanelSevenLogin::bePanelActive());
+    EXPECT_FALSE(PanelBanHao::bePanelActive());
+    const std::string calls = Join(TakeCalls(), " ");
+    EXPECT_TRUE(Contains(calls, "ShowWithCallbackName(1,"));  // the title screen's interstitial
+    EXPECT_FALSE(Contains(calls, "getAdPage"));
+}
+
+TEST_F(MainMenuTest, AnUntickedAgreementHoldsTheStartUntilTheGameStartsAgain) {
+    PanelMainMenu& menu = OpenMenu();
+    RunSeconds(2);
+    menu.privacyToggled->SetIsOn(false);
+    TakeToasts();
+    menu.BtnStart();
+    EXPECT_THAT(TakeToasts(), testing::ElementsAre("请阅读并勾选同意下方的游戏用户协议和隐私保护指引，即可进入游戏"));
+    EXPECT_TRUE(menu.IsInView());
+
+    RestartEngine();
+    EXPECT_TRUE(OpenMenu().privacyToggled->IsOn());
+    EXPECT_TRUE(PanelMainMenu::IsPrivacySure());
+}
+
+TEST_F(MainMenuTest, TheMailBadgeShowsTheUnreadCountEachTimeTheScreenOpens) {
+    for (const int unread : {3, 0, -1}) {
+        SCOPED_TRACE(unread);
+        PanelMainMenu& menu =
+            OpenMenu(fmt::format(R"({{"host": {{"returns": {{"getNeverReadMailNum": {}}}}}}})", unread));
+        for (const bool isFromQv : {false, true}) {
+            EXPECT_EQ(menu.emailNumTF->IsActive(), unread > 0);
+            EXPECT_TRUE(unread <= 0 || menu.emailnum->text == std::to_string(unread));
+            menu.exitPanel();
+            PanelMainMenu::OpenPanel(isFromQv);
+        }
+        RestartEngine();
+    }
 }
 
 TEST_F(MainMenuTest, OnlyTwoStoresHaveALoginWithTheirOwnPicture) {
