@@ -4,10 +4,11 @@
 #include "shop/gifts/PanelGiftNoNormal.h"
 #include "shop/gifts/PanelGiftRole1CJ.h"
 #include "shop/gifts/PanelGiftRole2WD.h"
-#include "shop/gifts/PanelGiftXunKai.h"
 #include "shop/gifts/PanelGiftYSQ.h"
 #include "shop/gifts/PanelGiftZqLW.h"
 #include "state/Data.h"
+#include "state/storage/LPlayerUtils.h"
+#include "state/storage/SaveDataManager.h"
 #include "tests/shop/gifts/GiftTest.h"
 
 namespace {
@@ -22,7 +23,7 @@ struct Product {
     int diamonds;              // taken from the player
     int chargePoint;           // the one charge asked of the store; 0 for none
     std::map<int, int> goods;  // item: how many are added
-    bool soldOnce;
+    bool soldOnce = false;
 };
 
 /// Every product that a pack panel sells, with the exact price and goods, and what a failure or a double tap changes.
@@ -52,104 +53,48 @@ protected:
                 RunSeconds(kSettleSeconds);
             };
         };
+        // Past the shows, which hold the buttons back.
         const auto settled = [this](std::function<void()> open) {
             return [this, open] {
                 open();
                 RunSeconds(3);
             };
         };
+        const auto tanks = settled([] { PanelGiftRole1CJ::OpenPanel(false, {}, {}); });
+        const auto planes = settled([] { PanelGiftRole2WD::OpenPanel(false, {}); });
+        const auto birthday = settled([] { PanelGiftZqLW::OpenPanel({}); });
+        const auto support = settled([] { PanelGiftJqr::OpenPanel({}); });
+        // Its free gift comes first, which is not what is bought.
+        const auto redPacket = [this] {
+            PanelGiftYSQ::OpenPanel({});
+            RunSeconds(3);
+            if (!Data::self->beGiftYSQPayment) {
+                Tap("Deal/Get", 3);
+            }
+        };
+        constexpr auto kOffer = "PanelGiftNoNormal";
+        constexpr auto kOfferBuy = "Card/Buy";
+        // The starting tank and plane are owned already: the packs add no second one.
+        const std::map<int, int> tankGoods{{10, 0}, {11, 1}, {12, 1}, {13, 1}, {14, 1}, {45, 1}};
+        const std::map<int, int> planeGoods{{20, 0}, {21, 1}, {22, 1}, {23, 1}, {24, 1}, {46, 1}};
+        const std::map<int, int> birthdayGoods{{kDiamonds, 10}, {kCoins, 5000}, {30, 10}, {48, 1}};
+        const std::map<int, int> redPacketGoods{{kCoins, 3000}, {kDiamonds, 300}, {47, 1}};
+        const std::map<int, int> supportGoods{{kCoins, 1000}, {kDiamonds, 2}, {56, 1}};
+        const std::map<int, int> videoGiftGoods{{kCoins, 2000}, {kDiamonds, 20}};
         return {
-            {"Tanks",
-             settled([] { PanelGiftRole1CJ::OpenPanel(false, {}, {}); }),
-             "PanelGiftRole1CJ_30",
-             "Deal/Buy",
-             1,
-             450,
-             0,
-             {{10, 0}, {11, 1}, {12, 1}, {13, 1}, {14, 1}, {45, 1}},
-             true},
-            {"Planes",
-             settled([] { PanelGiftRole2WD::OpenPanel(false, {}); }),
-             "PanelGiftRole2WD_30",
-             "Deal/Watch",
-             8,
-             0,
-             0,
-             {{20, 0}, {21, 1}, {22, 1}, {23, 1}, {24, 1}, {46, 1}},
-             true},
-            {"RedPacket",
-             [this] {
-                 PanelGiftYSQ::OpenPanel({});
-                 RunSeconds(3);
-                 if (!Data::self->beGiftYSQPayment) {
-                     Tap("Deal/Get", 3);
-                 }
-             },
-             "PanelGifYSQ_20",
-             "Deal/Buy",
-             1,
-             0,
-             15,
-             {{kCoins, 3000}, {kDiamonds, 300}, {47, 1}},
-             false},
-            {"Birthday",
-             settled([] { PanelGiftZqLW::OpenPanel({}); }),
-             "PanelGiftZqLW_0.1",
-             "Deal/Buy",
-             1,
-             0,
-             5,
-             {{kDiamonds, 10}, {kCoins, 5000}, {30, 10}, {48, 1}},
-             true},
-            {"Support",
-             settled([] { PanelGiftJqr::OpenPanel({}); }),
-             "PanelGiftJqr_0.01",
-             "Deal/Buy",
-             1,
-             0,
-             21,
-             {{kCoins, 1000}, {kDiamonds, 2}, {56, 1}},
-             true},
-            {"Dino", byName("PanelGiftDino"), "PanelGiftDino", "Deal/Buy", 1, 0, 26, {{14, 1}, {25, 1}}, false},
-            {"XunKai", byName("PanelGifXunKai"), "PanelGifXunKai", "Deal/Buy", 1, 600, 0, {{15, 1}, {26, 1}}, false},
-            {"HighestLevel", offer(ItemID::MaxLevel), "PanelGiftNoNormal", "Card/Buy", 1, 150, 0, {}, false},
-            {"Coins", offer(ItemID::Coin_30000), "PanelGiftNoNormal", "Card/Buy", 1, 0, 11, {{kCoins, 30000}}, false},
-            {"ManyCoins",
-             offer(ItemID::Coin_150000),
-             "PanelGiftNoNormal",
-             "Card/Buy",
-             1,
-             0,
-             12,
-             {{kCoins, 150000}},
-             false},
-            {"Diamonds",
-             offer(ItemID::Diamond_20),
-             "PanelGiftNoNormal",
-             "Card/Buy",
-             1,
-             0,
-             13,
-             {{kDiamonds, 20}},
-             false},
-            {"ManyDiamonds",
-             offer(ItemID::Diamond_180),
-             "PanelGiftNoNormal",
-             "Card/Buy",
-             1,
-             0,
-             14,
-             {{kDiamonds, 180}},
-             false},
-            {"VideoGift",
-             byName("PanelVideoGift"),
-             "PanelVideoGift",
-             "Card/Get",
-             1,
-             0,
-             0,
-             {{kCoins, 2000}, {kDiamonds, 20}},
-             false},
+            {"Tanks", tanks, "PanelGiftRole1CJ_30", "Deal/Buy", 1, 450, 0, tankGoods, true},
+            {"Planes", planes, "PanelGiftRole2WD_30", "Deal/Watch", 8, 0, 0, planeGoods, true},
+            {"RedPacket", redPacket, "PanelGifYSQ_20", "Deal/Buy", 1, 0, 15, redPacketGoods},
+            {"Birthday", birthday, "PanelGiftZqLW_0.1", "Deal/Buy", 1, 0, 5, birthdayGoods, true},
+            {"Support", support, "PanelGiftJqr_0.01", "Deal/Buy", 1, 0, 21, supportGoods, true},
+            {"Dino", byName("PanelGiftDino"), "PanelGiftDino", "Deal/Buy", 1, 0, 26, {{14, 1}, {25, 1}}},
+            {"XunKai", byName("PanelGifXunKai"), "PanelGifXunKai", "Deal/Buy", 1, 600, 0, {{15, 1}, {26, 1}}},
+            {"HighestLevel", offer(ItemID::MaxLevel), kOffer, kOfferBuy, 1, 150, 0, {}},
+            {"Coins", offer(ItemID::Coin_30000), kOffer, kOfferBuy, 1, 0, 11, {{kCoins, 30000}}},
+            {"ManyCoins", offer(ItemID::Coin_150000), kOffer, kOfferBuy, 1, 0, 12, {{kCoins, 150000}}},
+            {"Diamonds", offer(ItemID::Diamond_20), kOffer, kOfferBuy, 1, 0, 13, {{kDiamonds, 20}}},
+            {"ManyDiamonds", offer(ItemID::Diamond_180), kOffer, kOfferBuy, 1, 0, 14, {{kDiamonds, 180}}},
+            {"VideoGift", byName("PanelVideoGift"), "PanelVideoGift", "Card/Get", 1, 0, 0, videoGiftGoods},
         };
     }
 
@@ -212,7 +157,10 @@ TEST_F(EveryProductTest, EachProductTakesItsExactPriceAndGrantsItsGoodsOnceAlsoA
         EXPECT_EQ(ItemCount(itemId), count) << "item " << itemId;
     }
     EXPECT_FALSE(Data::self->beGiftYSQPayment);
-    EXPECT_TRUE(PanelGiftXunKai::CheckBuy());
+    EXPECT_TRUE(PanelGiftRole2WD::beBuyGiftWD);
+    EXPECT_EQ(LPlayerUtils::GetInt("HaveGiftDino"), 1);
+    EXPECT_TRUE(SaveDataManager::ReadData<bool>("BUYXUNKAIGIFT"));
+    EXPECT_TRUE(SaveDataManager::ReadData<bool>("ISGETVIDEOGIFT"));
 
     // What is sold once is not sold again: no charge, no diamonds, no goods.
     for (const Product& product : Products()) {

@@ -239,13 +239,7 @@ TEST_F(GiftPacksTest, ThePlanePackCountsItsVideos) {
 
 // The last video ends after the player has closed the pack, whose panel is gone by then.
 TEST_F(GiftPacksTest, ThePlanePackGrantsForAVideoThatEndsAfterItHasClosed) {
-    std::string receiver;
-    Java::Listen([&](const JavaCall& call) {
-        if (call.method == "ShowWithCallbackName") {
-            receiver = std::get<std::string>(call.arguments[1]);
-        }
-    });
-    Start(R"({"online": true, "host": {"answers": {"ShowWithCallbackName": null}}})");
+    StartWithHeldVideos();
     for (int watched = 0; watched < 7; ++watched) {
         VideoPlayerManager::self->AddCurPosCount(VideoPosition::无敌阿墨礼包);
     }
@@ -255,9 +249,7 @@ TEST_F(GiftPacksTest, ThePlanePackGrantsForAVideoThatEndsAfterItHasClosed) {
     Tap("Deal/Watch");
     PressBackKey();
     EXPECT_FALSE(PanelGiftRole2WD::self);
-    ASSERT_FALSE(receiver.empty());
-    Java::Send(receiver, "OnSuccess", "1");
-    RunFrames(2);
+    FinishHeldVideo();
     EXPECT_TRUE(Owns(kPlane, 4));
     EXPECT_TRUE(PanelGiftRole2WD::beBuyGiftWD);
     EXPECT_TRUE(Toasted("恭喜获得无敌阿墨礼包"));
