@@ -1,3 +1,6 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/widgets/SpriteNumber.h"
 #include "services/ads/VideoPlayerManager.h"
 #include "shop/gifts/PanelGiftDino.h"
 #include "shop/gifts/PanelGiftJqr.h"
@@ -298,6 +301,38 @@ TEST_F(GiftPacksTest, PassedChaptersBringTheFreeRedPacketBackTwiceAtMost) {
     data.saveGiftYSQPassChapter = GameDataSave::GetPassChapterI() + 2;
     PanelGiftYSQ::OpenPanel({});
     EXPECT_TRUE(data.beGiftYSQPayment);
+}
+
+/// Where the letters of a centred text are drawn, on screen.
+Rect InkOf(const Object& label) {
+    const Rect box = *UiProbe::ScreenRect(label);
+    const float scale = box.Size().y / label.Get<RectTransform>()->Size().y;
+    const Vec2 half = label.Get<Text>()->Layout().size * scale * 0.5f;
+    return {box.Center() - half, box.Center() + half};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(GiftPacksTest, TheRedPacketsPriceStandsClearOfItsCaptionOnEveryScreenShape) {
+    Start();
+    Data::self->beGiftYSQPayment = true;
+    Data::self->saveGiftYSQPassChapter = GameDataSave::GetPassChapterI() + 2;
+    PanelGiftYSQ::OpenPanel({});
+    RunSeconds(3);
+    for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
+        SCOPED_TRACE(size);
+        Screen::SetMode(ScreenMode::Parse(size));
+        RunFrames(1);
+        const Rect caption = InkOf(*Shown("Deal/Buy/Label"));
+        const Ref<SpriteNumber> price = PanelGiftYSQ::self->priceNum;
+        ASSERT_TRUE(price->Owner().IsActive());
+        for (const Ref<Image>& digit : price->Owner().GetAllInChildren<Image>()) {
+            EXPECT_FALSE(Overlap(*UiProbe::ScreenRect(digit->Owner()), caption)) << digit->Owner().Path();
+        }
+        ExpectAllInReach(PanelGiftYSQ::self->Owner());
+    }
 }
 
 }  // namespace
