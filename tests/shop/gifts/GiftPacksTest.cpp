@@ -1,3 +1,6 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/widgets/SpriteNumber.h"
 #include "services/ads/VideoPlayerManager.h"
 #include "shop/gifts/PanelGiftDino.h"
 #include "shop/gifts/PanelGiftJqr.h"
@@ -239,13 +242,7 @@ TEST_F(GiftPacksTest, ThePlanePackCountsItsVideos) {
 
 // The last video ends after the player has closed the pack, whose panel is gone by then.
 TEST_F(GiftPacksTest, ThePlanePackGrantsForAVideoThatEndsAfterItHasClosed) {
-    std::string receiver;
-    Java::Listen([&](const JavaCall& call) {
-        if (call.method == "ShowWithCallbackName") {
-            receiver = std::get<std::string>(call.arguments[1]);
-        }
-    });
-    Start(R"({"online": true, "host": {"answers": {"ShowWithCallbackName": null}}})");
+    StartWithHeldVideos();
     for (int watched = 0; watched < 7; ++watched) {
         VideoPlayerManager::self->AddCurPosCount(VideoPosition::无敌阿墨礼包);
     }
@@ -255,9 +252,7 @@ TEST_F(GiftPacksTest, ThePlanePackGrantsForAVideoThatEndsAfterItHasClosed) {
     Tap("Deal/Watch");
     PressBackKey();
     EXPECT_FALSE(PanelGiftRole2WD::self);
-    ASSERT_FALSE(receiver.empty());
-    Java::Send(receiver, "OnSuccess", "1");
-    RunFrames(2);
+    FinishHeldVideo();
     EXPECT_TRUE(Owns(kPlane, 4));
     EXPECT_TRUE(PanelGiftRole2WD::beBuyGiftWD);
     EXPECT_TRUE(Toasted("恭喜获得无敌阿墨礼包"));
@@ -306,6 +301,38 @@ TEST_F(GiftPacksTest, PassedChaptersBringTheFreeRedPacketBackTwiceAtMost) {
     data.saveGiftYSQPassChapter = GameDataSave::GetPassChapterI() + 2;
     PanelGiftYSQ::OpenPanel({});
     EXPECT_TRUE(data.beGiftYSQPayment);
+}
+
+/// Where the letters of a centred text are drawn, on screen.
+Rect InkOf(const Object& label) {
+    const Rect box = *UiProbe::ScreenRect(label);
+    const float scale = box.Size().y / label.Get<RectTransform>()->Size().y;
+    const Vec2 half = label.Get<Text>()->Layout().size * scale * 0.5f;
+    return {box.Center() - half, box.Center() + half};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(GiftPacksTest, TheRedPacketsPriceStandsClearOfItsCaptionOnEveryScreenShape) {
+    Start();
+    Data::self->beGiftYSQPayment = true;
+    Data::self->saveGiftYSQPassChapter = GameDataSave::GetPassChapterI() + 2;
+    PanelGiftYSQ::OpenPanel({});
+    RunSeconds(3);
+    for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
+        SCOPED_TRACE(size);
+        Screen::SetMode(ScreenMode::Parse(size));
+        RunFrames(1);
+        const Rect caption = InkOf(*Shown("Deal/Buy/Label"));
+        const Ref<SpriteNumber> price = PanelGiftYSQ::self->priceNum;
+        ASSERT_TRUE(price->Owner().IsActive());
+        for (const Ref<Image>& digit : price->Owner().GetAllInChildren<Image>()) {
+            EXPECT_FALSE(Overlap(*UiProbe::ScreenRect(digit->Owner()), caption)) << digit->Owner().Path();
+        }
+        ExpectAllInReach(PanelGiftYSQ::self->Owner());
+    }
 }
 
 }  // namespace

@@ -44,7 +44,25 @@ protected:
         }
     }
 
+    /// Online, with the answer of every video held back until `FinishHeldVideo`.
+    void StartWithHeldVideos() {
+        Java::Listen([this](const JavaCall& call) {
+            if (call.method == "ShowWithCallbackName") {
+                videoReceiver = std::get<std::string>(call.arguments[1]);
+            }
+        });
+        Start(R"({"online": true, "host": {"answers": {"ShowWithCallbackName": null}}})");
+    }
+
+    /// Answers the held video: it was watched to its end.
+    void FinishHeldVideo() {
+        ASSERT_FALSE(videoReceiver.empty());
+        Java::Send(videoReceiver, "OnSuccess", "1");
+        RunFrames(2);
+    }
+
     static constexpr int kFramesToWait = 450;
 
     int charges = 0;
+    std::string videoReceiver;
 };

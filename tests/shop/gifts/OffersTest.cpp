@@ -76,4 +76,20 @@ TEST_F(OffersTest, TheVideoGiftPaysOnceForItsVideoAndCannotBeClosedAtOnce) {
     EXPECT_FALSE(UiMgr::self->IsPanelOpen("PanelVideoGift"));
 }
 
+// The video ends after the player has closed the gift: it is still paid, and taken for the day.
+TEST_F(OffersTest, TheVideoGiftPaysForAVideoThatEndsAfterItHasClosed) {
+    StartWithHeldVideos();
+    UiMgr::self->OpenPanel("PanelVideoGift");
+    RunFrames(2);
+    Tap("Get");
+    PressBackKey();
+    EXPECT_FALSE(IsOpen("PanelVideoGift"));
+    FinishHeldVideo();
+    EXPECT_EQ(ItemCount(kCoins), 2000);
+    EXPECT_EQ(ItemCount(kDiamonds), 20);
+    EXPECT_TRUE(SaveDataManager::ReadData<bool>("ISGETVIDEOGIFT"));
+    EXPECT_FALSE(IsOpen("PanelVideoGift"));
+    EXPECT_EQ(UiMgr::self->PanelAction.Count(), 0);
+}
+
 }  // namespace
