@@ -81,7 +81,10 @@ bool MonthGiftManager::IsUnicom() {
 }
 
 void MonthGiftManager::SelectAwards() {
-    const MonthGiftTypeEnum type = LMonthGiftManager::MonthGiftType();
+    SelectAwardsOf(LMonthGiftManager::MonthGiftType());
+}
+
+void MonthGiftManager::SelectAwardsOf(MonthGiftTypeEnum type) {
     const bool isUnicom = type == MonthGiftTypeEnum::联通;
     if (isUnicom || type == MonthGiftTypeEnum::移动) {
         const int tier = isUnicom ? LMonthGiftManager::MonthGiftPriceUse() : kMobileTier;

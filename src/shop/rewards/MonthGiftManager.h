@@ -4,9 +4,7 @@
 
 #include "engine/render/sprites/Sprite.h"
 #include "engine/scene/Component.h"
-
-struct MonthGiftCallbackParam;
-struct MonthGiftCallOriChargeParam;
+#include "services/pay/LMonthGiftManager.h"
 
 /// What the monthly card pays in one currency: with the purchase, and with each day's claim.
 struct MonthAward {
@@ -60,6 +58,9 @@ public:
 
     /// Takes the values in force from the tables of the operator and tier of this moment, and the server's range.
     void SelectAwards();
+
+    /// The same for a given operator; one that sells no card changes nothing.
+    void SelectAwardsOf(MonthGiftTypeEnum type);
 
 private:
     void OnLoaded(const Json& source) override;

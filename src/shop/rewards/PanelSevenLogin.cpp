@@ -10,6 +10,7 @@
 #include "menus/garage/PanelCarport.h"
 #include "menus/options/PanelBanHao.h"
 #include "services/sdk/TarvelManager.h"
+#include "shop/gifts/ShowGiftBox.h"
 #include "shop/rewards/PanelVip.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
@@ -239,6 +240,9 @@ void PanelSevenLogin::exitPanel() {
     beLoginInAni = false;
     loginReward->selectGetTF->Hide();
     loginReward->getGouTF->Hide();
+    if (!OwnsVip()) {
+        ShowGiftBox::beShowGiftBox(GiftBoxPathEnum::Path_LoginClose);
+    }
     PanelBanHao::OpenPanel();
 }
 

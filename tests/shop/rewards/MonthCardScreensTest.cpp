@@ -140,6 +140,19 @@ TEST_F(MonthCardScreensTest, TheCardIsBoughtOnItsPanelAndClaimedOnceADayOverAMon
     EXPECT_EQ(charges.size(), 1U);
 }
 
+TEST_F(MonthCardScreensTest, ADoubleTapWhileTheCardIsPaidForBuysItOnce) {
+    StartCard(R"({"online": true, "host": {"answers": {"doCharge": null}, "returns": {"getVideoPosInfo": ""}}})");
+    OpenCard();
+    Tap("Actions/Buy", 0.1f);
+    Tap("Actions/Buy", 0.1f);
+    Java::Send("JavaInterface", "handleResult", "1");
+    RunSeconds(kSettleSeconds);
+    EXPECT_EQ(charges, (std::vector<int>{204}));
+    EXPECT_EQ(ItemCount(kCoins), 1000);
+    EXPECT_EQ(ItemCount(kDiamonds), 10);
+    EXPECT_EQ(LMonthGiftManager::MonthGiftStatus(), MonthGiftStatusType::已领取);
+}
+
 TEST_F(MonthCardScreensTest, TakingTheCardInPlaceOfAPurchaseGivesBoth) {
     StartCard();
     BuyGoldVipForMoney();
