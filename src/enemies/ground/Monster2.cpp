@@ -1,9 +1,10 @@
 #include "enemies/ground/Monster2.h"
 
 #include "enemies/base/PigNormalStates.h"
+#include "enemies/ground/OptionalPart.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/Renderer.h"
 #include "framework/base/Tool.h"
@@ -23,12 +24,6 @@ using EnemyState = Enemy::StateEnum;
 constexpr std::string_view kGlow = "_Disappear";
 constexpr float kFullGlow = 11;
 constexpr float kDigitYaw = 90;
-
-void ShowIfSet(const Ref<Object>& object) {
-    if (object) {
-        object->Show();
-    }
-}
 
 }  // namespace
 

@@ -1,9 +1,10 @@
 #include "enemies/ground/MonsterKinds.h"
 
 #include "enemies/base/ActorBehaviour.h"
+#include "enemies/ground/OptionalPart.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/reflect/Register.h"
 #include "framework/base/Tool.h"
 #include "framework/sound/SoundEffectMgr.h"
@@ -26,12 +27,6 @@ using EnemyState = Enemy::StateEnum;
 
 constexpr int kYarnHurt = 10;
 
-void ShowIfSet(const Ref<Object>& object, bool isShown) {
-    if (object) {
-        object->SetActive(isShown);
-    }
-}
-
 /// Steps along the way that the body faces.
 void StepForward(Object& body, float speed) {
     body.Translate(kForward * (speed * Tool::deltaTime));
@@ -48,8 +43,9 @@ void Monster3::SetComeState() {
 }
 
 void Monster5::SetLaugh() {
-    static constexpr EnemyState kBusy[] = {EnemyState::Down,      EnemyState::Up,         EnemyState::FlyAway,
-                                           EnemyState::Adsorption, EnemyState::BubbleControl, EnemyState::BubbleDown};
+    static constexpr EnemyState kBusy[] = {EnemyState::Down,          EnemyState::Up,
+                                           EnemyState::FlyAway,       EnemyState::Adsorption,
+                                           EnemyState::BubbleControl, EnemyState::BubbleDown};
     if (std::ranges::find(kBusy, curStateType) != std::end(kBusy) || BeInvincible) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "enemies/base/ActorBehaviour.h"
 #include "enemies/base/NormalSkill.h"
+#include "enemies/ground/OptionalPart.h"
 #include "engine/reflect/Register.h"
 #include "framework/base/Tool.h"
 #include "framework/effects/AnimatorEvent.h"
@@ -15,12 +16,6 @@ REGISTER(Monster_Shield, Enemy,
 namespace {
 
 using EnemyState = Enemy::StateEnum;
-
-void ShowIfSet(const Ref<Object>& object) {
-    if (object) {
-        object->Show();
-    }
-}
 
 void MoveForward(Object& body, float speed) {
     body.Translate(kForward * (speed * Tool::deltaTime));
@@ -228,11 +223,7 @@ private:
         }
     }
 
-    void Leave() override {
-        if (target->moveAttackEffect) {
-            target->moveAttackEffect->Hide();
-        }
-    }
+    void Leave() override { ShowIfSet(target->moveAttackEffect, false); }
 };
 
 REGISTER(WalkShield, StateBehaviour, FIELDS(moveTm, moveSpeedWithShield));

@@ -13,15 +13,24 @@ struct Moment {
 };
 
 constexpr Moment kMoments[] = {
-    {"dasher", "Dash", 0.3f},         {"dasher", "Roar", 0.6f},
-    {"icefox", "Attack0", 0.5f},      {"icefox", "Laugh", 0.4f},
-    {"mole", "Walk", 0.2f},           {"mole", "Enter", 0.35f},
-    {"wasp", "Attack0", 0.5f},        {"bat", "Attack0", 0.5f},
-    {"yarn_chick", "Walk", 0.3f},     {"drummer", "Attack0", 0.3f},
-    {"flag_soldier", "Walk", 0.3f},   {"flag_captain", "Walk", 0.3f},
-    {"flag_follower", "Walk", 0.3f},  {"mouse", "Explode", 0.7f},
-    {"mouse", "Dead", 0.9f},          {"shield_guard", "Attack1", 0.55f},
-    {"shield_guard", "ShieldBreak", 0.25f}, {"shield_guard", "MoveAttack", 0.3f},
+    {"dasher", "Dash", 0.3f},
+    {"dasher", "Roar", 0.6f},
+    {"icefox", "Attack0", 0.5f},
+    {"icefox", "Laugh", 0.4f},
+    {"mole", "Walk", 0.2f},
+    {"mole", "Enter", 0.35f},
+    {"wasp", "Attack0", 0.5f},
+    {"bat", "Attack0", 0.5f},
+    {"yarn_chick", "Walk", 0.3f},
+    {"drummer", "Attack0", 0.3f},
+    {"flag_soldier", "Walk", 0.3f},
+    {"flag_captain", "Walk", 0.3f},
+    {"flag_follower", "Walk", 0.3f},
+    {"mouse", "Explode", 0.7f},
+    {"mouse", "Dead", 0.9f},
+    {"shield_guard", "Attack1", 0.55f},
+    {"shield_guard", "ShieldBreak", 0.25f},
+    {"shield_guard", "MoveAttack", 0.3f},
     {"toy_plane", "Attack0", 0.6f},
 };
 
