@@ -290,6 +290,15 @@ TEST_F(MonsterKindsTest, ABrokenShieldNearTheTankEndsInOneChargingBlow) {
     EXPECT_FALSE(guard->beShieldIng);
     EXPECT_FALSE(guard->moveAttackEffect->IsShown());
     EXPECT_EQ(guard->curAttackI, 0);
+
+    // Unshielded, it shows its anger while it attacks.
+    EXPECT_FALSE(guard->angryEffect->IsShown());
+    ASSERT_TRUE(Reaches(guard, State::Attack, 3));
+    RunFrames(3);
+    EXPECT_TRUE(guard->angryEffect->IsShown());
+    ASSERT_TRUE(Reaches(guard, State::Idle, 3));
+    RunFrames(3);
+    EXPECT_FALSE(guard->angryEffect->IsShown());
 }
 
 // The flag squad
