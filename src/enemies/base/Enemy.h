@@ -164,6 +164,10 @@ public:
 
     void SetReceiveAttack(int attack, Vec3 force, bool isCrit, HurtType hurtType, float debuffTm,
                           bool isSetDeadLine) override;
+
+    /// A hit of its own making, which reaches it out of view too, by the other rules of a hit.
+    void HitSelf(int attack);
+
     void SetTurnRed();
     void SetTurnFrozen();
     void FinishBuff();
@@ -243,6 +247,8 @@ private:
     void TurnBody();
     void SetAnimParam(StateEnum state);
 
+    void ReceiveAttack(int attack, Vec3 force, bool isCrit, HurtType hurtType, float debuffTm, bool isSetDeadLine,
+                       bool isSeenAnywhere);
     void StartBuff(HurtType type, float seconds);
     bool CanBeCaptured() const;
     void BurstBubble();
