@@ -20,7 +20,8 @@ void feiting::OnEnable() {
     throwedNum = 0;
     isCanThrow = false;
     Tool::SetPositionY(*myTF, myTF->Position().y + flyHeight);
-    const float towardTank = Player::self->Owner().Position().z - myTF->Position().z;
+    // A scene that is still loading has no tank yet; the level starts at low z.
+    const float towardTank = Player::self ? Player::self->Owner().Position().z - myTF->Position().z : -1;
     myTF->SetRotation(LookRotation({0, 0, towardTank}));
     // One that flies toward the far end of the level would never pass the left edge.
     isFaceRight = myTF->Forward().z > 0;
