@@ -6,8 +6,7 @@
 #include "framework/base/Tool.h"
 #include "state/Data.h"
 
-REGISTER(BalloonPig, Enemy,
-         FIELDS(ball, ballBomEffect, shootTarPosOnLand, waitTm, bodys),
+REGISTER(BalloonPig, Enemy, FIELDS(ball, ballBomEffect, shootTarPosOnLand, waitTm, bodys),
          STATE(isAttackDown, isLand, downTm, isDown), CALLS(SetCountDown));
 REGISTER(Monster1_jiangluosan, Enemy, FIELDS(jiangluosan, movedownSpeed, fallDownEffect));
 

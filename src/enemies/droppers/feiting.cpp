@@ -46,8 +46,7 @@ void feiting::Update() {
 }
 
 void feiting::CheckThrow() {
-    if (!isCanThrow && throwpoint && CameraMgr::self &&
-        CameraMgr::self->IsInCameraViewZ(throwpoint->Position().z, 0)) {
+    if (!isCanThrow && throwpoint && CameraMgr::self && CameraMgr::self->IsInCameraViewZ(throwpoint->Position().z, 0)) {
         isCanThrow = true;
         spawnTm = Tool::time + throwCD;
     }

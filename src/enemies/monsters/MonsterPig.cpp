@@ -8,8 +8,7 @@
 #include "world/mechanisms/ActivatePig.h"
 #include "world/paths/WalkPathControl.h"
 
-REGISTER(MonsterPig, Biont,
-         FIELDS(guideWalkPath, guideRunSpeed, addRewardObj, colliderSize, curPosition, playerPath),
+REGISTER(MonsterPig, Biont, FIELDS(guideWalkPath, guideRunSpeed, addRewardObj, colliderSize, curPosition, playerPath),
          STATE(pigStartGuide), CALLS(PigRun));
 REGISTER(MonsterPigAni, Component, FIELDS(movePig, moveDistance, moveDelay, moveTime, jumpPos, jumpTime, downPos),
          CALLS(OnComeInAni));

@@ -21,7 +21,8 @@ void SceneEnemyCreat::OnTriggerEnter(Collider& other) {
     if (isTriggle || other.Layer() != Data::self->playerLayer || !other.Has<Player>()) {
         return;
     }
-    WDebug::WLog("SceneEnemyCreat设置Active出现怪物只是展示没有逻辑", "当前攻击怪物数量：", Data::self->curAttakEnemyNum);
+    WDebug::WLog("SceneEnemyCreat设置Active出现怪物只是展示没有逻辑", "当前攻击怪物数量：",
+                 Data::self->curAttakEnemyNum);
     ShowEnemy();
     isTriggle = true;
 }

@@ -55,8 +55,8 @@ TEST_P(AirborneFightTest, ItArrivesFightsAndDiesAgainAndAgain) {
     for (int life = 0; life < 2; ++life) {
         SCOPED_TRACE(life);
         Player::self->curHp = Player::self->maxHp;
-        const Ref<Enemy> enemy = std::string(arrival.kind) == "parachute" ? Ref<Enemy>(Drop(20))
-                                                                            : Send(arrival.kind, 20);
+        const Ref<Enemy> enemy =
+            std::string(arrival.kind) == "parachute" ? Ref<Enemy>(Drop(20)) : Send(arrival.kind, 20);
         if (life == 0) {
             first = enemy;
         }

@@ -25,7 +25,8 @@ protected:
     Ref<SceneEnemyCreat> Place(const std::string& entries = kWaiting, const std::string& more = "") {
         const Ref<Object> zone = Spawn(R"({
             "base": "zones/fight", "at": [0, 0, 150], "with": { "behind": 20, "ahead": 50 },
-            "SceneEnemyCreat": { "SceneEnemys": )" + entries + more + R"( },
+            "SceneEnemyCreat": { "SceneEnemys": )" +
+                                       entries + more + R"( },
             "children": [
                 { "name": "Train", "children": [
                     { "name": "Car", "children": [
@@ -84,7 +85,8 @@ TEST_F(SceneEnemyTest, OnTheVehicleVariantTheyAreSetUpOnlyWhenItHasArrivedAndItT
     const Ref<SceneEnemyCreat> scene = Place(R"([
             { "enemy": "Radish", "walkCon": { "walkPath": "RadishPath", "walkTime": 0.5 } },
             { "enemy": "Snail", "walkCon": { "walkPath": "SnailPath", "walkTime": 0.5 } }
-        ])", R"(, "isJumpTrainMonster": true, "jumpTrain": "Car",
+        ])",
+                                             R"(, "isJumpTrainMonster": true, "jumpTrain": "Car",
         "firstMoveDistance": 8, "secoendMoveDistance": 30, "moveSpeed": 16, "secoendDelayTime": 0.5)");
     const Object& train = *scene->jumpTrain->Parent();
     const float start = train.LocalPosition().z;
