@@ -40,25 +40,22 @@ void SceneEnemyCreat::ShowEnemy() {
         }
         return;
     }
-    const Ref<Object> carrier = jumpTrain->Parent();
-    const float way = isMoveRight ? 1 : -1;
-    Tween::MoveLocalZ(carrier, carrier->LocalPosition().z + firstMoveDistance * way, moveSpeed)
-        .SetSpeedBased()
-        .OnComplete(Guarded([this] { DriveOff(); }));
+    Drive(jumpTrain->Parent(), firstMoveDistance).OnComplete(Guarded([this] { DriveOff(); }));
 }
 
 void SceneEnemyCreat::DriveOff() {
-    const float way = isMoveRight ? 1 : -1;
-    Tween::MoveLocalZ(jumpTrain, jumpTrain->LocalPosition().z + secoendMoveDistance * way, moveSpeed)
-        .SetSpeedBased()
-        .SetDelay(secoendDelayTime)
-        .OnComplete(Guarded([this] { jumpTrain->Hide(); }));
+    Drive(jumpTrain, secoendMoveDistance).SetDelay(secoendDelayTime).OnComplete(Guarded([this] { jumpTrain->Hide(); }));
     for (const EnemyProperty& entry : SceneEnemys) {
         if (entry.walkCon.walkPath) {
             entry.walkCon.walkPath->Owner().Show();
         }
         SetUp(entry, true);
     }
+}
+
+Tween SceneEnemyCreat::Drive(Ref<Object> vehicle, float distance) const {
+    const float way = isMoveRight ? 1 : -1;
+    return Tween::MoveLocalZ(vehicle, vehicle->LocalPosition().z + distance * way, moveSpeed).SetSpeedBased();
 }
 
 void SceneEnemyCreat::SetUp(const EnemyProperty& entry, bool isWalkingIn) {

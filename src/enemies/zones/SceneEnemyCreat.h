@@ -40,6 +40,9 @@ private:
     void OnTriggerEnter(Collider& other) override;
 
     void DriveOff();
+
+    /// Moves a vehicle that far along its local z, the way that `isMoveRight` gives.
+    Tween Drive(Ref<Object> vehicle, float distance) const;
     void SetUp(const EnemyProperty& entry, bool isWalkingIn);
 
     template <class Action>
