@@ -87,6 +87,7 @@ TEST_P(AirborneFightTest, ItArrivesFightsAndDiesAgainAndAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AirborneFightTest,
                          testing::Values(Arrival{"balloon_pig", false}, Arrival{"balloon_pig", true},
+                                         Arrival{"balloon_pig_sinking", false}, Arrival{"balloon_pig_sinking", true},
                                          Arrival{"parachute", false}, Arrival{"parachute", true}));
 
 TEST_F(AirborneTest, TheBalloonPigRisesBesideTheTankAndWaitsThereUnhurt) {
@@ -101,6 +102,19 @@ TEST_F(AirborneTest, TheBalloonPigRisesBesideTheTankAndWaitsThereUnhurt) {
     EXPECT_NEAR(pig->Owner().Position().y, tank.y + 13, 0.5f);
     EXPECT_NEAR(pig->Owner().Position().z, TankZ() + 25, 0.1f);
     EXPECT_FALSE(pig->BeInvincible);
+}
+
+TEST_F(AirborneTest, TheSinkingBalloonPigComesDownOverTheTankAndHoversAtItsHeight) {
+    const Ref<BalloonPig> pig = Send("balloon_pig_sinking", 25).As<BalloonPig>();
+    RunFrames(2);
+    const float tankY = Player::self->Owner().Position().y;
+    EXPECT_NEAR(pig->Owner().Position().y, tankY + 45, 1);
+    EXPECT_TRUE(pig->BeInvincible);
+    ASSERT_TRUE(Within(4, [&] { return pig->isDown; }));
+    EXPECT_FALSE(pig->BeInvincible);
+    EXPECT_NEAR(pig->Owner().Position().y, tankY + 13, 0.5f);
+    RunSeconds(1);
+    EXPECT_NEAR(pig->Owner().Position().y, tankY + 13, 0.5f) << "it went on sinking";
 }
 
 TEST_F(AirborneTest, TheFirstHitOnlyBurstsTheBalloonAndNoHitLandsUntilItHasLanded) {
