@@ -141,6 +141,9 @@ public:
     /// A request, which death, a stun or a debuff may refuse.
     void SetState(StateEnum state);
 
+    /// Writes a state to the animator with none of those refusals.
+    void SetAnimParam(StateEnum state);
+
     /// Chooses the next attack and its cooldown, whenever an attack is left.
     virtual void GetAttackI();
 
@@ -241,7 +244,6 @@ private:
     void SetSolid(bool isSolid);
     void WalkIn(const WalkCon& walkCon);
     void TurnBody();
-    void SetAnimParam(StateEnum state);
 
     void StartBuff(HurtType type, float seconds);
     bool CanBeCaptured() const;
