@@ -15,8 +15,8 @@
 
 REGISTER(BossKingOfTool, Biont,
          FIELDS(RedBodyTF, BossCamera, bodyWidth, bossType, HurtNumY, HurtNumZ, _Dead, baseBlood, bloodAdd,
-                attackInterval, moveDis, moveTime, kingCar),
-         STATE(CurChapterBossHpOfOne, bodyRadius));
+                attackInterval, moveDis, moveTime, kingCar, CurChapterBossHpOfOne),
+         STATE(bodyRadius));
 
 void BossKingOfTool::OnLoaded(const Json& source) {
     if (Owner().IsActive()) {

@@ -23,9 +23,9 @@ public:
     float moveDis = 0;         // of the drive-in
     float moveTime = 0;
     Ref<Object> kingCar;
+    int CurChapterBossHpOfOne = 0;  // one bar of the HUD, unless the chapter says otherwise
 
     // Run time
-    int CurChapterBossHpOfOne = 0;
     float bodyRadius = 0;
     Vec3 capsuleColliderCenterV3;
 
