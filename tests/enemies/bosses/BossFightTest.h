@@ -33,12 +33,13 @@ protected:
         return nullptr;
     }
 
-    /// Sets off a zone whose one wave is the boss, and waits for it.
+    /// Sets off a zone around the tank whose one wave is the boss, and waits for it. A zone that is not `free` locks
+    /// the camera, and gets the boss from `ahead` + 24 before the tank.
     template <class Kind>
-    Ref<Kind> Summon(const std::string& templateName) {
-        constexpr const char* kZone =
-            R"({{ "base": "zones/fight", "at": [0, 0, -50], "with": {{ "free": true, "waves": [{{ "boss": "{}" }}] }} }})";
-        zone = Spawn(fmt::format(kZone, templateName))->template Get<EnemyCreat>();
+    Ref<Kind> Summon(const std::string& templateName, bool isFree = true, float ahead = 27) {
+        constexpr const char* kZone = R"({{ "base": "zones/fight", "at": [0, 0, {}],
+            "with": {{ "free": {}, "ahead": {}, "waves": [{{ "boss": "{}" }}] }} }})";
+        zone = Spawn(fmt::format(kZone, TankZ(), isFree, ahead, templateName))->template Get<EnemyCreat>();
         zone->TriggerSpawnEnemy();
         RunUntil([] { return static_cast<bool>(Find<Kind>()); });
         return Find<Kind>();
