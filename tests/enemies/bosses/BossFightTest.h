@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "enemies/zones/EnemyCreat.h"
+#include "framework/base/Tool.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
@@ -64,6 +65,10 @@ protected:
     }
 
     static float TankZ() { return Player::self->Owner().Position().z; }
+
+    static void PutTankBefore(const Biont& boss, float distance) {
+        Tool::SetPositionZ(Player::self->Owner(), boss.Owner().Position().z - distance);
+    }
 
     Ref<EnemyCreat> zone;
 };

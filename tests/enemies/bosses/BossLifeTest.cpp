@@ -27,7 +27,9 @@ bool IsEnemyIn(Biont& boss, std::initializer_list<State> states) {
 
 const BossCase kBosses[] = {
     {"BOSS_vrk", true, 27, [](Biont& boss) { return IsEnemyIn(boss, {State::Idle}); },
-     [](Biont& boss) { return IsEnemyIn(boss, {State::Attack, State::Roar, State::Laugh}); }},
+     [](Biont& boss) {
+         return IsEnemyIn(boss, {State::Attack, State::Roar, State::Laugh});
+     }},
     {"BossKingOfTool", false, 70, [](Biont& boss) { return boss.isAwake; },
      [](Biont& /*boss*/) {
          return MonsterKingSoldier::self->kingSoldierAni->GetInteger("StateI") ==
@@ -38,7 +40,9 @@ const BossCase kBosses[] = {
 /// Each boss comes, fights, falls and opens its zone, twice over, whatever befalls the tank and its partner.
 class BossLifeTest : public BossFightTest, public testing::WithParamInterface<std::tuple<BossCase, Odds>> {
 protected:
-    BossLifeTest() { ChapterMgr::self->chaptersCtrl[0].BossHpConfigues = {{BossType::Boss0, 1000}, {BossType::Boss1, 1000}}; }
+    BossLifeTest() {
+        ChapterMgr::self->chaptersCtrl[0].BossHpConfigues = {{BossType::Boss0, 1000}, {BossType::Boss1, 1000}};
+    }
 
     Ref<Biont> Fight(const BossCase& boss) {
         Summon<Biont>(boss.kind, boss.isFree, boss.ahead);

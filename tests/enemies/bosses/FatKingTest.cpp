@@ -23,10 +23,6 @@ protected:
         RunUntil([&] { return boss->curStateType == state; }, seconds);
     }
 
-    static void PutTankBefore(const BOSS_vrk& boss, float distance) {
-        Tool::SetPositionZ(Player::self->Owner(), boss.Owner().Position().z - distance);
-    }
-
     /// Starts an attack of his own choosing as his idle would.
     static void Start(BOSS_vrk& boss, int attack) {
         boss.curAttackI = attack;

@@ -25,9 +25,7 @@ protected:
         return boss;
     }
 
-    static KingState King() {
-        return static_cast<KingState>(MonsterKingTool::self->kingAni->GetInteger("StateI"));
-    }
+    static KingState King() { return static_cast<KingState>(MonsterKingTool::self->kingAni->GetInteger("StateI")); }
     static SoldierState Soldiers() {
         return static_cast<SoldierState>(MonsterKingSoldier::self->kingSoldierAni->GetInteger("StateI"));
     }
@@ -69,11 +67,11 @@ TEST_F(ToyKingTest, HeShiversTauntsAndOrdersTheBombsThatLandWhereTheTankStood) {
     AwaitKing(KingState::待机);
     EXPECT_EQ(Soldiers(), SoldierState::扔炸弹);
     const int before = Player::self->curHp;
-    RunSeconds(3);
-    EXPECT_GT(before - Player::self->curHp, 0);
 
     AwaitKing(KingState::发抖, boss->attackInterval + 0.5f);
     AwaitKing(KingState::嘲讽, 2);
+    RunSeconds(0.5f);  // the bombs fly for a while
+    EXPECT_GT(before - Player::self->curHp, 0);
 }
 
 TEST_F(ToyKingTest, ABarLostWhileHeIdlesMakesHimShiverAtOnce) {
@@ -113,10 +111,10 @@ TEST_F(ToyKingTest, HitsOfNoDamageOrAfterDeathChangeNothingAndARedOneFlashes) {
 
 TEST_F(ToyKingTest, HisDeathTakesTheMonstersWithHimAndAWreckIsLeft) {
     const Ref<BossKingOfTool> boss = Face();
-    const Ref<Enemy> monster = Data::self->objectPool
-                                   ->SetSpawn(Templates::Get("monsters/radish"),
-                                              Player::self->Owner().Position() + kForward * 30.0f)
-                                   ->Get<Enemy>();
+    const Ref<Enemy> monster =
+        Data::self->objectPool
+            ->SetSpawn(Templates::Get("monsters/radish"), Player::self->Owner().Position() + kForward * 30.0f)
+            ->Get<Enemy>();
     monster->SpawnInit();
     Kill(*boss);
     RunFrames(2);

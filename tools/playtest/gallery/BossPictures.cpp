@@ -13,9 +13,8 @@ struct Pose {
 
 // The wind-up and the blow of each attack, and the moments in between that a player must read.
 constexpr Pose kFatKingPoses[] = {
-    {"Idle", 0.3f},   {"Attack0", 0.55f}, {"Attack0", 0.7f}, {"Roar", 0.6f},   {"MoveToAttack", 0.5f},
-    {"Attack1", 0.4f}, {"Attack1", 0.6f}, {"Laugh", 0.5f},  {"Up", 0.6f},     {"Down", 0.6f},
-    {"LandUp", 0.1f}, {"Dead", 0.9f},
+    {"Idle", 0.3f},    {"Attack0", 0.55f}, {"Attack0", 0.7f}, {"Roar", 0.6f}, {"MoveToAttack", 0.5f}, {"Attack1", 0.4f},
+    {"Attack1", 0.6f}, {"Laugh", 0.5f},    {"Up", 0.6f},      {"Down", 0.6f}, {"LandUp", 0.1f},       {"Dead", 0.9f},
 };
 
 Bitmap Photograph(Playtest& game, const std::string& templateName, const Pose& pose) {

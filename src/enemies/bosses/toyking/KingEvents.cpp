@@ -139,9 +139,7 @@ public:
     float recordShiverTime = 0;
 
 private:
-    void OnEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) override {
-        recordShiverTime = shiveTime;
-    }
+    void OnEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) override { recordShiverTime = shiveTime; }
 
     void OnUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) override {
         recordShiverTime -= Time::Delta();
