@@ -141,6 +141,9 @@ public:
     /// A request, which death, a stun or a debuff may refuse.
     void SetState(StateEnum state);
 
+    /// Writes a state to the animator with none of those refusals.
+    void SetAnimParam(StateEnum state);
+
     /// Chooses the next attack and its cooldown, whenever an attack is left.
     virtual void GetAttackI();
 
@@ -245,7 +248,6 @@ private:
     void SetSolid(bool isSolid);
     void WalkIn(const WalkCon& walkCon);
     void TurnBody();
-    void SetAnimParam(StateEnum state);
 
     void ReceiveAttack(int attack, Vec3 force, bool isCrit, HurtType hurtType, float debuffTm, bool isSetDeadLine,
                        bool isSeenAnywhere);
