@@ -112,6 +112,8 @@ TEST_F(LuckyPanelsTest, EveryTurnRestsWithItsDrawnSectorUnderThePointerAndPaysIt
         RunSeconds(2.1f);
         EXPECT_FALSE(PanelLotteryGet::bePanelActive());
     }
+    // Without a daily cap there is no count to show.
+    EXPECT_FALSE(wheel.limitNum->Owner().IsActive());
 }
 
 TEST_F(LuckyPanelsTest, TheWheelTurnsAndItsPrizeCloseOnTheRealClockWhileTheGameStandsStill) {
@@ -227,6 +229,9 @@ TEST_F(LuckyPanelsTest, FixedRewardsAlternateAndAHuntWhoseFixedPlaceFallsPastIts
         PanelLuckyGet::self->exitPanel();
     }
     EXPECT_GT(huntsWithoutFixed, 0);
+    EXPECT_FALSE(PanelLucky::self->nomalLimitNum->Owner().IsActive());
+    EXPECT_FALSE(PanelLucky::self->specialLimitNum->Owner().IsActive());
+    EXPECT_FALSE(PanelLuckyGet::self->limitNum->Owner().IsActive());
     ASSERT_GE(fixedRows.Count(), 3);
     for (int i = 0; i < fixedRows.Count(); ++i) {
         EXPECT_EQ(fixedRows[i], i % 2 == 0 ? 1 : 0) << "fixed reward " << i;
