@@ -167,7 +167,7 @@ TEST_F(LuckyPanelsTest, TheDailyCountsStartAgainOnEveryNewDayOfTheYearAndOnlyThe
         {DateTime(2027, 3, 5, 0, 1), DateTime(2027, 3, 5, 23, 59), true},
         {DateTime(2027, 1, 31, 23), DateTime(2027, 2, 1, 1), false},  // a month's end
         {DateTime(2027, 2, 28, 12), DateTime(2027, 3, 1, 12), false},
-        {DateTime(2027, 12, 31, 23), DateTime(2028, 1, 1, 1), false},  // a year's end
+        {DateTime(2027, 12, 31, 23), DateTime(2028, 1, 1, 1), false},   // a year's end
         {DateTime(2028, 12, 31, 12), DateTime(2029, 1, 1, 12), false},  // day 366 of a leap year
         {DateTime(2027, 3, 6), DateTime(2028, 3, 5), true},             // day 65 of both years
     };
