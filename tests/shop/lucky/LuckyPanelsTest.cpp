@@ -5,6 +5,7 @@
 #include "engine/platform/Store.h"
 #include "engine/ui/Image.h"
 #include "flow/boot/InitSet.h"
+#include "menus/roles/RoleButtons.h"
 #include "shop/lucky/LuckyData.h"
 #include "shop/lucky/PanelLotteryGet.h"
 #include "shop/lucky/PanelLotteryModule.h"
@@ -255,6 +256,20 @@ TEST_F(LuckyPanelsTest, AFragmentOfAnOwnedRoleTurnsIntoDiamondsAndShowsThem) {
         diamondSlots += picture->Owner().IsActive() && picture->sprite == diamond ? 1 : 0;
     }
     EXPECT_EQ(diamondSlots, 4 - fixed);
+}
+
+TEST_F(LuckyPanelsTest, AHuntShowsItsFragmentsOnTheGarageUnderIt) {
+    StartWithTables(kHuntTables);
+    SetItemCount(kCoins, 1000);
+    OpenHub(kTank, 4);
+    RunSeconds(kSettleSeconds);
+    const Text& debris = *PanelSelectTank::self->roleButtons->unLockDebrisCost;
+    ASSERT_EQ(debris.text, "(0/30)");
+    PanelLucky::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    PanelLucky::self->BtnFind(LuckyData::kSpecial);
+    ASSERT_GT(ItemCount(kDrawnFragment), 0);
+    EXPECT_EQ(debris.text, fmt::format("({}/30)", ItemCount(kDrawnFragment)));
 }
 
 TEST_F(LuckyPanelsTest, TheFirstNormalHuntGivesTheFirstRowAndItsButtonsWaitForTheReveal) {
