@@ -245,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(Fights, ShoePigRounds,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShoePigFight, OnlyEndlessModeAndTheLastEndlessChapterGiveControlBackAtTheEscape) {
-    for (const auto& [chapter, isEndless, isGivenBack] : {std::tuple{24, false, true}, {3, true, true}, {3, false, false}}) {
+    for (const auto& [chapter, isEndless, isGivenBack] :
+         {std::tuple{24, false, true}, {3, true, true}, {3, false, false}}) {
         const Ref<BossShoePig> boss = Face();
         Data::self->selectChapterI = chapter;
         Data::self->endlessMode = isEndless;

@@ -35,9 +35,7 @@ protected:
         return boss;
     }
 
-    static XState StateOf(const BossXunkai& boss) {
-        return static_cast<XState>(boss.myAnimator->GetInteger("StateI"));
-    }
+    static XState StateOf(const BossXunkai& boss) { return static_cast<XState>(boss.myAnimator->GetInteger("StateI")); }
 
     void AwaitState(const BossXunkai& boss, XState state, float seconds = 20) {
         RunUntil([&] { return StateOf(boss) == state; }, seconds);

@@ -96,8 +96,8 @@ void BossShoePig::SetSpecialAttack2() {
 }
 
 void BossShoePig::SetSpecialAttack2Times() {
-    speciaAttack2Time = specialAttack2Max > specialAttack2Min ? Random::Int(specialAttack2Min, specialAttack2Max)
-                                                              : specialAttack2Min;
+    speciaAttack2Time =
+        specialAttack2Max > specialAttack2Min ? Random::Int(specialAttack2Min, specialAttack2Max) : specialAttack2Min;
 }
 
 void BossShoePig::SetOverSpecialAttack1() {

@@ -14,17 +14,17 @@ class ThreePigMgr;
 class BossShoePig : public Boss {
 public:
     Ref<Animator> carAni;
-    Ref<Animator> gunAni;           // its "Attack" is on while the gun fires
-    List<Ref<Object>> RedBodyTF;    // shown by a hit that burns
-    int specialAttack1Time = 1;     // repeats of special attack 1 in each cycle
+    Ref<Animator> gunAni;         // its "Attack" is on while the gun fires
+    List<Ref<Object>> RedBodyTF;  // shown by a hit that burns
+    int specialAttack1Time = 1;   // repeats of special attack 1 in each cycle
     float specialAttack1Interval = 0.5f;
-    int specialAttack2Min = 1;      // the repeats of special attack 2 are drawn from [min, max)
+    int specialAttack2Min = 1;  // the repeats of special attack 2 are drawn from [min, max)
     int specialAttack2Max = 1;
     float specialAttack2Interval = 0.5f;
-    float provocationDelay = 0;     // from the start to the pigs' hello
-    float escapeSpeed = 10;         // of the pigs that carry it off
-    Ref<Object> deadEffect;         // shown when the car blows up; may be empty
-    Ref<Object> telescopeObj;       // shown while it drives in
+    float provocationDelay = 0;  // from the start to the pigs' hello
+    float escapeSpeed = 10;      // of the pigs that carry it off
+    Ref<Object> deadEffect;      // shown when the car blows up; may be empty
+    Ref<Object> telescopeObj;    // shown while it drives in
     AudioClip escapeAudio;
 
     int mSpecialAttack1Time = 0;

@@ -57,9 +57,9 @@ void PigShoeBullet::Lob() {
     const float way = start + 2 * MoveDistanceY - targetPos.y;
     const float upTime = way > 0 ? MoveTm * MoveDistanceY / way : 0;
     const float downTime = way > 0 ? MoveTm * (top - targetPos.y) / way : MoveTm;
-    Tween::MoveY(Owner(), top, upTime)
-        .SetEase(Ease::OutQuad)
-        .OnComplete(Guarded([this, downTime] { Tween::MoveY(Owner(), targetPos.y, downTime).SetEase(Ease::InQuad); }));
+    Tween::MoveY(Owner(), top, upTime).SetEase(Ease::OutQuad).OnComplete(Guarded([this, downTime] {
+        Tween::MoveY(Owner(), targetPos.y, downTime).SetEase(Ease::InQuad);
+    }));
     if (Data::self->isPlayerTrunX) {
         Tween::MoveX(Owner(), targetPos.x, MoveTm);
     } else {

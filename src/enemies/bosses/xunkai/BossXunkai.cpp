@@ -13,8 +13,7 @@
 #include "state/Data.h"
 
 ENUM(BossXunkaiState, 待机, 普通攻击, 技能攻击, 开场动画, 技能攻击前摇, 技能攻击后摇, 移动, 死亡);
-REGISTER(BossXunkai, Boss,
-         FIELDS(RedBodyTF, moveDis, moveTime, BossSelf, SkillRange, attackTime, normalAttack1, skill),
+REGISTER(BossXunkai, Boss, FIELDS(RedBodyTF, moveDis, moveTime, BossSelf, SkillRange, attackTime, normalAttack1, skill),
          STATE(self, time, hasComeBoss, canUseSkill));
 
 namespace {
