@@ -55,16 +55,7 @@ void BossShoePig::SetComeState() {
     PlayState("Walk", StateEnum::Walk);
 }
 
-void BossShoePig::SetReceiveAttack(int attack, Vec3 force, bool isCrit, HurtType hurtType, float debuffTm,
-                                   bool isSetDeadLine) {
-    const bool isTaken = attack > 0 && curHp > 0 && !BeInvincible;
-    Boss::SetReceiveAttack(attack, force, isCrit, hurtType, debuffTm, isSetDeadLine);
-    if (isTaken && curHp > 0) {
-        Flinch(hurtType);
-    }
-}
-
-void BossShoePig::Flinch(HurtType hurtType) {
+void BossShoePig::OnWounded(HurtType hurtType) {
     if (hurtType == HurtType::Red) {
         for (const Ref<Object>& part : RedBodyTF) {
             part->Show();

@@ -49,12 +49,11 @@ public:
     void SetEntranceCameraShown(bool isShown) { Boss::SetEntranceCameraShown(isShown); }
 
     void SetComeState() override;
-    void SetReceiveAttack(int attack, Vec3 force, bool isCrit, HurtType hurtType, float debuffTm,
-                          bool isSetDeadLine) override;
     void GetAttackI() override {}
 
 protected:
     void OnLoaded(const Json& source) override;
+    void OnWounded(HurtType hurtType) override;
     void SubOnEnable() override;
     void SubUpdate() override { SetTeach(); }
     void setDead() override;
@@ -63,6 +62,4 @@ protected:
 private:
     /// Plays one more repeat of a run after `interval`, or has the pigs close the run.
     void GoOnWithRun(int done, int wanted, float interval, void (BossShoePig::*repeat)());
-
-    void Flinch(HurtType hurtType);
 };

@@ -115,11 +115,8 @@ void BossXunkai::ChooseAttack() {
     time = 0;
 }
 
-void BossXunkai::SetReceiveAttack(int attack, Vec3 force, bool isCrit, HurtType hurtType, float debuffTm,
-                                  bool isSetDeadLine) {
-    const bool isTaken = attack > 0 && curHp > 0 && !BeInvincible;
-    Boss::SetReceiveAttack(attack, force, isCrit, hurtType, debuffTm, isSetDeadLine);
-    if (isTaken && curHp > 0 && hurtType == HurtType::Red) {
+void BossXunkai::OnWounded(HurtType hurtType) {
+    if (hurtType == HurtType::Red) {
         for (const Ref<Object>& part : RedBodyTF) {
             part->Show();
         }

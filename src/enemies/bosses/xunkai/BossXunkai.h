@@ -37,12 +37,11 @@ public:
     void SetData(bool isTrue);
 
     void SetComeState() override;
-    void SetReceiveAttack(int attack, Vec3 force, bool isCrit, HurtType hurtType, float debuffTm,
-                          bool isSetDeadLine) override;
     void GetAttackI() override {}
 
 protected:
     void OnLoaded(const Json& source) override;
+    void OnWounded(HurtType hurtType) override;
     void OnCreate() override;
     void SubOnEnable() override;
     void SubUpdate() override;
