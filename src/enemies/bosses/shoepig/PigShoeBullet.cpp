@@ -1,9 +1,6 @@
 #include "enemies/bosses/shoepig/PigShoeBullet.h"
 
-#include <algorithm>
-
 #include "engine/animation/Tween.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Register.h"
 #include "framework/base/Tool.h"
@@ -16,14 +13,12 @@
 ENUM(PigShoeBullet::BulletType, 毒气, 垃圾, 蛋);
 REGISTER(PigShoeBullet, Component,
          FIELDS(type, MoveDistanceY, MoveTm, baseDamage, addDamage, hurtType, hurtInterval, exitTime, DeadEffect,
-                DeadAudioClip, bornAudioClip, MoveSpeed, shootAngle, fixPos),
+                DeadAudioClip, bornAudioClip),
          STATE(targetPos, isMove, curDamage, hurtTime));
 
 namespace {
 
 constexpr float kFirstStingDelay = 0.6f;
-constexpr float kSteerMostPitch = 42;
-constexpr float kSteerArrival = 0.5f;
 
 }  // namespace
 
@@ -31,7 +26,6 @@ void PigShoeBullet::OnEnable() {
     const Data& data = *Data::self;
     target = Player::self->Owner();
     Tween::KillAll(Owner());
-    tempSpeed = MoveSpeed;
     if (!data.isPlayerTrunX) {
         Tool::SetLocalPositionX(Owner(), Player::self->Owner().Position().x);
     }
@@ -139,25 +133,4 @@ void PigShoeBullet::Burst() {
     }
     Pool::SetRecycleOrDestroy(Owner());
     SoundEffectMgr::self->SetPlayEffectAC(DeadAudioClip);
-}
-
-void PigShoeBullet::ShootGarbage() {
-    Run(SteerAtTarget());
-}
-
-Routine PigShoeBullet::SteerAtTarget() {
-    targetPos = target->Position();
-    DistanceToTarget = Distance(Owner().Position() + fixPos, targetPos);
-    while (isMove) {
-        Owner().LookAt(targetPos);
-        const float left = Distance(Owner().Position() + fixPos, targetPos);
-        const float angle = std::min(1.0f, left / DistanceToTarget) * static_cast<float>(shootAngle);
-        Owner().Rotate({std::clamp(-angle, -kSteerMostPitch, kSteerMostPitch), 0, 0});
-        const float toTarget = Distance(Owner().Position() + fixPos, target->Position());
-        if (toTarget < kSteerArrival) {
-            isMove = false;
-        }
-        Owner().Translate(kForward * std::min(tempSpeed * Time::Delta(), toTarget));
-        co_await NextFrame();
-    }
 }

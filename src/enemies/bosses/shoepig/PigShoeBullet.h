@@ -23,22 +23,12 @@ public:
     Ref<Object> DeadEffect;
     AudioClip DeadAudioClip;
     AudioClip bornAudioClip;
-    float MoveSpeed = 0;  // of the steered flight
-    int shootAngle = 0;
-    Vec3 fixPos;
 
     Ref<Object> target;
     Vec3 targetPos;
     bool isMove = false;
     int curDamage = 0;
     float hurtTime = 0;
-    float tempSpeed = 0;
-    float DistanceToTarget = 0;
-
-    void SetTarget(Ref<Object> tar) { target = std::move(tar); }
-
-    /// Flies at the target, pitched up at first and levelling out as it closes in.
-    void ShootGarbage();
 
 private:
     void OnEnable() override;
@@ -55,5 +45,4 @@ private:
     /// Half for the tank itself, which stands in a cloud for longer.
     int DamageTo(const Object& victim) const;
     void Sting(Biont& victim, HurtType kind) const;
-    Routine SteerAtTarget();
 };
