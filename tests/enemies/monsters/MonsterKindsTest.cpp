@@ -301,6 +301,26 @@ TEST_F(MonsterKindsTest, ABrokenShieldNearTheTankEndsInOneChargingBlow) {
     EXPECT_FALSE(guard->angryEffect->IsShown());
 }
 
+TEST_F(MonsterKindsTest, AChargeWhoseTankDiesEndsThereAndLeavesTheGuardToBeBeaten) {
+    const Ref<Monster_Shield> guard = SendKind<Monster_Shield>("shield_guard", 6, 1);
+    RunFrames(2);
+    Hit(*guard, kMaxInt);
+    ASSERT_TRUE(Reaches(guard, State::MoveAttack, 2.5f));
+    Data::self->isDirectStart = true;  // no offer to revive
+    const int hp = TankHp();
+    Player::self->SetDead();
+    const float z = guard->Owner().Position().z;
+
+    ASSERT_TRUE(Reaches(guard, State::Idle, 1)) << "it charged on for good, unhurt, and held up its zone";
+    EXPECT_FALSE(guard->beShieldIng);
+    EXPECT_EQ(TankHp(), hp);
+    RunSeconds(1);
+    EXPECT_NEAR(guard->Owner().Position().z, z, 2);
+    EXPECT_FALSE(guard->moveAttackEffect->IsShown());
+    Hit(*guard, kMaxInt);
+    EXPECT_TRUE(guard->isDead);
+}
+
 // The flag squad
 
 TEST_F(MonsterKindsTest, FollowersKeepStepWithTheirCaptainUnhurtAndFightOnceItFalls) {
