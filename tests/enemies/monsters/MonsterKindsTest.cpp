@@ -106,6 +106,26 @@ TEST_F(MonsterKindsTest, TheMoleTravelsUnseenAndUnhurtUntilItHasJumpedOutBesideI
     }
 }
 
+TEST_F(MonsterKindsTest, AMoleThatWaitsUnseenBesideItsTargetJumpsOutBeforeItAttacks) {
+    const Ref<Monster6> mole = SendKind<Monster6>("mole", 40);
+    RunFrames(2);
+    Data::self->isDirectStart = true;  // no offer to revive
+    Player::self->SetDead();
+    ASSERT_TRUE(Reaches(mole, State::Idle, 1));
+    mole->Owner().SetPosition({0, 0, TankZ() + 3});
+    Player::self->SetRevive();
+
+    bool isAttackedUnseen = false;
+    EXPECT_TRUE(Within(3, [&] {
+        isAttackedUnseen = isAttackedUnseen || (mole->curStateType == State::Attack && !mole->isEnter);
+        return mole->curStateType == State::Enter;
+    }));
+    EXPECT_FALSE(isAttackedUnseen);
+    ASSERT_TRUE(Reaches(mole, State::Idle, 1.5f));
+    EXPECT_TRUE(mole->body->IsShown());
+    EXPECT_FALSE(IsUnhurtBy(*mole, 50));
+}
+
 // The fox
 
 TEST_F(MonsterKindsTest, TheFoxLaughsWhenItsIceCreamLandsButNotWhileKnockedDown) {
