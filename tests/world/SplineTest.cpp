@@ -93,7 +93,8 @@ TEST_F(SplineTest, OnlyPointsArrivedAtRaiseTheirEvents) {
 
 TEST_F(SplineTest, PointsStopAndSpeedUpTheMoverForGood) {
     const Ref<PathController> stopped = Start(R"([{ "at": [0, 0, 0] }, { "at": [0, 0, 1],
-        "item": { "stopTimeT": "Stop_Time", "StopTime": -1 } }, { "at": [0, 0, 9] }])", R"({ "Speed": 45, "AutoClose": false })");
+        "item": { "stopTimeT": "Stop_Time", "StopTime": -1 } }, { "at": [0, 0, 9] }])",
+                                              R"({ "Speed": 45, "AutoClose": false })");
     const Ref<PathController> faster = Start(R"([{ "at": [0, 0, 0] }, { "at": [0, 0, 1],
         "item": { "BeASpeed": true, "ASpeed": 10, "ASpeedTime": -1 } }, { "at": [0, 0, 900] }])",
                                              R"({ "Speed": 1, "AutoClose": false })");
@@ -122,7 +123,8 @@ TEST_F(SplineTest, EaseIsTheShareItselfAndUndefinedAtTheEnd) {
 
 TEST_F(SplineTest, ATurningCurveFacesAlongItsWayAndNeverTakesAnUndefinedTurn) {
     const Ref<PathController> curve = Start(R"([{ "at": [0, 0, 0] }, { "at": [0, 0, 10] }, { "at": [10, 0, 20] },
-        { "at": [20, 0, 20] }])", R"({ "Speed": 20, "AutoClose": false, "pathEnum": "Path_Curve" })");
+        { "at": [20, 0, 20] }])",
+                                            R"({ "Speed": 20, "AutoClose": false, "pathEnum": "Path_Curve" })");
     curve->SetTargetParent(nullptr, true);
     curve->SetStartPathMove();
     RunSeconds(0.2f);

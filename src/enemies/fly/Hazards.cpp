@@ -14,8 +14,8 @@ REGISTER(Obstacle, ObjectBase, FIELDS(attackCD), STATE(BeAttack, attackTm));
 REGISTER(VirusBuff, ObjectBase, FIELDS(buffTm, reachDis, trackerDis, pathTracker),
          STATE(buffIndex, curBuffTm, isBuffing, target, dis, isTracking, isCheckDis), CALLS(ReduceTm));
 RECORD(ThrowEnemy, FIELDS(nomalEnemy, ThrowNextTime, addMovePaths));
-REGISTER(ThrowEnemys, Component, FIELDS(throwPoint, bossTF, throwHandEffect, yRange, enemys),
-         STATE(throwI, throwTm), CALLS(AddThrowEnemy));
+REGISTER(ThrowEnemys, Component, FIELDS(throwPoint, bossTF, throwHandEffect, yRange, enemys), STATE(throwI, throwTm),
+         CALLS(AddThrowEnemy));
 
 void Obstacle::OnInit() {
     BeAttack = true;

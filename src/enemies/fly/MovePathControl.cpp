@@ -1,9 +1,9 @@
 #include "enemies/fly/MovePathControl.h"
 
+#include "enemies/fly/Hazards.h"
 #include "enemies/fly/MovePathInformation.h"
 #include "enemies/fly/ObjectBase.h"
 #include "enemies/fly/SpecialEnemy.h"
-#include "enemies/fly/Hazards.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Register.h"
 #include "framework/base/Tool.h"

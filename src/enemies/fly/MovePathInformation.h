@@ -6,8 +6,8 @@ class ObjectBase;
 
 /// How a flier homes in, once a point of its path sends it after the plane.
 struct MovePathInformation {
-    float moveSpeed = 30;  // units a second
-    float moveASpeed = 0;  // units a second, each second
+    float moveSpeed = 30;        // units a second
+    float moveASpeed = 0;        // units a second, each second
     Ref<Object> targetParentTF;  // what is steered
 
     virtual ~MovePathInformation() = default;

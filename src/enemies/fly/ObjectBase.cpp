@@ -17,8 +17,8 @@
 #include "state/Data.h"
 
 ENUM(ObjectEnum, OBJ_Player, OBJ_Enemy, OBJ_Boss, OBJ_Goods);
-ENUM(ObjectBase::StateEnum, None, Idle, SpecialIdle, Move, Hurt, Dead, Dialog, Transform, Provocation, LandGas,
-     LandSky, SkyIdle, SkyGas, Escape, SkyMove, Attack, Happy, FlyMoveIn, DeadReady, AttackStart, AttackEnd, Down);
+ENUM(ObjectBase::StateEnum, None, Idle, SpecialIdle, Move, Hurt, Dead, Dialog, Transform, Provocation, LandGas, LandSky,
+     SkyIdle, SkyGas, Escape, SkyMove, Attack, Happy, FlyMoveIn, DeadReady, AttackStart, AttackEnd, Down);
 RECORD(ChangeAnimaType, FIELDS(enemyState, bossState, index));
 REGISTER(ObjectBase, Biont,
          FIELDS(objEnum, baseHp, baseHpAdd, baseAttack, baseAttackAdd, myShowHpBar, ComeInAudioClip, HurtAudioClip,

@@ -115,8 +115,8 @@ void PathInterpolator::SetAutoCloseMode(float joiningPointTime) {
     mNodes.push_back(after);
 }
 
-void PathInterpolator::StartInterpolation(OnEndCallback endCallback, bool bRotations, eWrapMode mode,
-                                          bool bMoveTime, float bSpeed, Ref<Object> parentTF) {
+void PathInterpolator::StartInterpolation(OnEndCallback endCallback, bool bRotations, eWrapMode mode, bool bMoveTime,
+                                          float bSpeed, Ref<Object> parentTF) {
     if (curPathState != PathState::ST_Reset) {
         Log::Error("First reset, add points and then call here");
         return;
@@ -361,7 +361,8 @@ float PathInterpolator::Ease(float t, float k1, float k2) {
     } else if (t < k2) {
         s = 2 * k1 / std::numbers::pi_v<float> + t - k1;
     } else {
-        s = 2 * k1 / std::numbers::pi_v<float> + k2 - k1 + (1 - k2) * twoOverPi * std::sin((t - k2) / (1 - k2) * kHalfPi);
+        s = 2 * k1 / std::numbers::pi_v<float> + k2 - k1 +
+            (1 - k2) * twoOverPi * std::sin((t - k2) / (1 - k2) * kHalfPi);
     }
     return s / (2 * k1 / std::numbers::pi_v<float> + k2 - k1 + 2 * (1 - k2) / std::numbers::pi_v<float>);
 }

@@ -45,7 +45,9 @@ protected:
         return condition();
     }
 
-    static void Hit(ObjectBase& flier, int attack) { flier.SetReceiveAttack(attack, kZero, false, HurtType::Red, 0, false); }
+    static void Hit(ObjectBase& flier, int attack) {
+        flier.SetReceiveAttack(attack, kZero, false, HurtType::Red, 0, false);
+    }
 };
 
 }  // namespace
