@@ -26,13 +26,14 @@ protected:
     static Object& Plane() { return FollowC::self->Owner(); }
 
     /// Takes a flier from the pool, that far ahead of the plane and that high above it, onto those paths.
+    /// Each path may drift the flier along z by `drift` a second.
     static Ref<ObjectBase> Launch(const std::string& kind, std::vector<std::string> paths = {"flyers/paths/straight"},
-                                  Vec3 offset = {0, 0, 30}) {
+                                  Vec3 offset = {0, 0, 30}, float drift = 0) {
         const Ref<Object> flier =
             Data::self->objectPool->SetSpawn(Templates::Get("flyers/" + kind), Plane().Position() + offset);
         List<AddMovePath> entries;
         for (const std::string& path : paths) {
-            entries.Add({.movePath = Templates::Get(path)});
+            entries.Add({.moveSpeed = drift, .movePath = Templates::Get(path)});
         }
         flier->Get<MovePathControl>()->SetInit(entries);
         return flier->Get<ObjectBase>();
@@ -144,8 +145,9 @@ namespace {
 
 TEST_F(FlyersTest, PathsRunOneAfterAnotherWithoutAJumpAndTheLastEndHidesTheFlier) {
     Data::self->ObjOutCameraRectV4 = {1000, -1000, -1000, 1000};  // a view that it never leaves
+    // Above the plane, so that nothing touches it, and drifting: the next path starts where the drift has taken it.
     const Ref<ObjectBase> bee = Launch("bee_pig", {"flyers/paths/wave", "flyers/paths/wave", "flyers/paths/straight"},
-                                       {0, 40, 30});  // above the plane, so that nothing touches it
+                                       {0, 40, 30}, -4);
     const Ref<MovePathControl> mover = bee->Owner().Get<MovePathControl>();
     Vec3 last = bee->Owner().Position();
     float longestStep = 0;
@@ -160,7 +162,7 @@ TEST_F(FlyersTest, PathsRunOneAfterAnotherWithoutAJumpAndTheLastEndHidesTheFlier
     }
     EXPECT_THAT(seen, testing::ElementsAre(0, 1, 2, 3));  // 3: past the last
     EXPECT_FALSE(bee->Owner().IsShown());
-    EXPECT_LT(longestStep, 1);  // 14 units a second is 0.3 a frame
+    EXPECT_LT(longestStep, 1);  // 18 units a second is 0.4 a frame
 }
 
 TEST_F(FlyersTest, AnEyeStopsAnnouncesItsShotFiresAndFliesOn) {
