@@ -146,8 +146,8 @@ namespace {
 TEST_F(FlyersTest, PathsRunOneAfterAnotherWithoutAJumpAndTheLastEndHidesTheFlier) {
     Data::self->ObjOutCameraRectV4 = {1000, -1000, -1000, 1000};  // a view that it never leaves
     // Above the plane, so that nothing touches it, and drifting: the next path starts where the drift has taken it.
-    const Ref<ObjectBase> bee = Launch("bee_pig", {"flyers/paths/wave", "flyers/paths/wave", "flyers/paths/straight"},
-                                       {0, 40, 30}, -4);
+    const Ref<ObjectBase> bee =
+        Launch("bee_pig", {"flyers/paths/wave", "flyers/paths/wave", "flyers/paths/straight"}, {0, 40, 30}, -4);
     const Ref<MovePathControl> mover = bee->Owner().Get<MovePathControl>();
     Vec3 last = bee->Owner().Position();
     float longestStep = 0;
