@@ -24,7 +24,7 @@ REGISTER(WeatherMgr, Component,
 
 namespace {
 
-constexpr const char* kTemplateFolder = "world/Weather/";
+constexpr const char* kTemplateFolder = "Weather/";
 constexpr float kTileLength = 100;  // along the road
 constexpr int kSpotDraws = 100;
 

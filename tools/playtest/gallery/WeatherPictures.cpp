@@ -1,0 +1,34 @@
+#include "engine/render/Model.h"
+#include "flow/boot/InitSet.h"
+#include "engine/scene/World.h"
+#include "playtest/ChapterStart.h"
+#include "playtest/gallery/LivePanel.h"
+#include "world/weather/WeatherMgr.h"
+
+namespace {
+
+constexpr float kEntranceSeconds = 6;
+constexpr float kSettledSeconds = 7;  // the snow lies thick by then
+constexpr int kTiles = 12;
+constexpr Vec3 kFromStart{0, 0, -80};
+
+/// The first chapter's road under a weather, as a chapter of that weather would have it.
+LivePanel::Opener Under(weatherType type) {
+    return [type](Playtest& game) {
+        ChapterStart().Run(game);
+        // The story would stand in front of the road.
+        InitSet::self->beCancleDialog = true;
+        InitSet::self->beCancleTeach = true;
+        game.RunFor(kEntranceSeconds);
+        // A snowy chapter dresses its land in the material that snow covers.
+        World::Find("Land")->GetOrAdd<Model>()->materials = {Material::Load("scenery")};
+        WeatherMgr::Instance->SetWeather(type, kTiles, kFromStart);
+        game.RunFor(kSettledSeconds);
+    };
+}
+
+const LivePanel kRain("weather_rain", Under(weatherType::Rain));
+const LivePanel kSnow("weather_snow", Under(weatherType::Snow));
+const LivePanel kLeaves("weather_leaves", Under(weatherType::Leaf));
+
+}  // namespace
