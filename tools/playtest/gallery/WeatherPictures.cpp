@@ -1,6 +1,6 @@
 #include "engine/render/Model.h"
-#include "flow/boot/InitSet.h"
 #include "engine/scene/World.h"
+#include "flow/boot/InitSet.h"
 #include "playtest/ChapterStart.h"
 #include "playtest/gallery/LivePanel.h"
 #include "world/weather/WeatherMgr.h"
