@@ -404,3 +404,11 @@ void Rope2::SetTrigger(Object& joint, bool isTrigger) {
 void JointBreaker::OnJointBreak(float force) {
     Log::Info("A joint has just been broken!, force: {}", force);
 }
+
+REGISTER(RopeBarrier, Component, FIELDS(load, dropHeight));
+
+void RopeBarrier::Update() {
+    if (!load || load->Position().y < dropHeight) {
+        Owner().Hide();
+    }
+}

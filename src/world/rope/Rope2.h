@@ -125,3 +125,14 @@ public:
 private:
     void OnJointBreak(float force) override;
 };
+
+/// A wall for the tank alone that stands while a load hangs on a rope, and falls away once the load has dropped.
+/// Bodies on joints tumble, and the tank shoves them aside, so they cannot bar the road themselves.
+class RopeBarrier : public Component {
+public:
+    Ref<Object> load;
+    float dropHeight = 0;  // world height below which the load counts as dropped
+
+private:
+    void Update() override;
+};
