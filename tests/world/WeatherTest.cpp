@@ -1,9 +1,11 @@
 #include <deque>
 
+#include "engine/animation/Animator.h"
 #include "engine/reflect/Enums.h"
 #include "engine/scene/World.h"
 #include "player/tank/Player.h"
 #include "tests/game_support/LevelTest.h"
+#include "world/scenery/DynamicObject.h"
 #include "world/weather/SingleWeather.h"
 
 namespace {
@@ -194,6 +196,27 @@ TEST_F(WeatherTest, ASwitchSwapsZonesOnceForTheTank) {
     EXPECT_EQ(Weather().curType, Snow);
     EXPECT_EQ(Shown("Rain").Count(), 0);
     EXPECT_EQ(Shown("Snow").Count(), 1);
+}
+
+TEST_F(WeatherTest, PropsPlayTheZonesWeatherAndOnlyAChangeReachesTheirAnimator) {
+    const Ref<Object> road = Spawn(R"({ "children": [
+        { "name": "Vanes", "children": [{ "base": "world/weather_vane" }] },
+        { "name": "Zone", "base": "world/weather", "SingleWeather": { "dynamicObjectParent": "Vanes" },
+          "with": { "data": [{ "type": "Rain", "rate": 1 }], "num": 1 } }
+    ] })");
+    const Ref<DynamicObject> vane = road->GetInChildren<DynamicObject>();
+    const Ref<Object> zone = road->Find("Zone");
+    RunFrames(2);
+    ASSERT_EQ(vane->curType, Rain);
+    EXPECT_EQ(vane->animator->GetInteger("StateI"), 2);
+
+    vane->animator->SetInteger("StateI", 7);
+    vane->SetState(Rain);
+    EXPECT_EQ(vane->animator->GetInteger("StateI"), 7);
+
+    zone->Hide();
+    EXPECT_EQ(vane->curType, Null);
+    EXPECT_EQ(vane->animator->GetInteger("StateI"), 0);
 }
 
 }  // namespace
