@@ -133,6 +133,7 @@ TEST_F(WeatherTest, ANewLevelStartsWithBareScenery) {
     ASSERT_GT(Ground().GetFloat("_MixNum"), 0);
     Ground().SetShader(Shader::Find("Toon"));
     Ground().SetFloat("_Num", 1);
+    Weather().HideAllWeather();  // as the level ends, while the snow still lies
 
     Weather().Init();
     EXPECT_FALSE(Weather().isWeather);
@@ -140,6 +141,9 @@ TEST_F(WeatherTest, ANewLevelStartsWithBareScenery) {
     EXPECT_EQ(Weather().weatherPool.Count(), 0);
     EXPECT_EQ(Ground().GetShader(), Weather().snowTextureShader);
     EXPECT_EQ(Ground().GetFloat("_Num"), 0);
+    EXPECT_EQ(Ground().GetFloat("_MixNum"), 0);
+    RunSeconds(1);
+    EXPECT_FALSE(Weather().isExitSnow);
     EXPECT_EQ(Ground().GetFloat("_MixNum"), 0);
 }
 

@@ -45,12 +45,14 @@ void WeatherMgr::OnDestroy() {
 void WeatherMgr::Init() {
     isWeather = false;
     curType = weatherType::Null;
+    // Snow that was melting as the last scene ended would otherwise come back over the new one.
+    isExitSnow = false;
+    snowTime = 0;
     for (const Material& tree : materiaTreelList) {
         if (!materialTextureList.Contains(tree)) {
             materialTextureList.Add(tree);
         }
     }
-    // A scene may start while snow is still melting away: it starts bare.
     for (Material& material : materialTextureList) {
         if (material.GetShader() != snowTextureShader) {
             material.SetShader(snowTextureShader);
