@@ -169,6 +169,12 @@ TEST_F(WeatherTest, LeavesBlowClearOfTheTankAndAreHiddenAfterTheirGust) {
     EXPECT_EQ(spot.leafEffectObj, gust);
 }
 
+TEST_F(WeatherTest, ContentMayNotOfferNoWeatherAsACandidate) {
+    const std::string error =
+        SpawnError(R"({ "base": "world/weather", "with": { "data": [{ "type": "Null", "rate": 0.5 }] } })");
+    EXPECT_NE(error.find("Null candidate"), std::string::npos) << error;
+}
+
 TEST_F(WeatherTest, NoWeatherIsDrawnOrRunsWithoutATank) {
     Player::self->Owner().Destroy();
     RunFrames(1);

@@ -33,6 +33,7 @@ public:
     bool isColliderOnce = false;
 
 private:
+    void OnLoaded(const Json& source) override;
     void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
     void Look();

@@ -30,6 +30,13 @@ constexpr int kSpotDraws = 100;
 
 }  // namespace
 
+void WeatherMgr::OnLoaded(const Json& source) {
+    const std::vector<Curve::Key>& melt = snowExitCurve.Keys();
+    if (melt.empty() || melt.back().value != 0) {
+        source.Fail("snowExitCurve must end at exactly 0, or the snow never stops melting");
+    }
+}
+
 void WeatherMgr::OnCreate() {
     Owner().KeepAcrossScenes();
     Instance = this;

@@ -62,6 +62,7 @@ public:
     static float Draw(float from, float to) { return looks.Float(from, to); }
 
 private:
+    void OnLoaded(const Json& source) override;
     void OnCreate() override;
     void OnDestroy() override;
     void Update() override;
