@@ -117,7 +117,20 @@ void FlyEnemyWaveCreat::Spawn(const EnemyInitial& entry) {
 
 // The waves
 
+/// Content that lists no sub-waves runs those among the children, in their order.
+void FlyEnemyWave::TakeChildWaves() {
+    if (!enemyCreatWaves.empty()) {
+        return;
+    }
+    for (const Ref<Object>& child : Owner().Children()) {
+        if (const Ref<FlyEnemyWaveCreat> wave = child->Get<FlyEnemyWaveCreat>()) {
+            enemyCreatWaves.push_back(wave);
+        }
+    }
+}
+
 void FlyEnemyWave::OnEnable() {
+    TakeChildWaves();
     flyTime = 0;
     curEnemyWaveIndex = 0;
     curEnemyCreatWave = nullptr;

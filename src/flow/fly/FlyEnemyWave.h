@@ -69,6 +69,7 @@ private:
     friend Registration<FlyEnemyWave>;
 
     void OnEnable() override;
+    void TakeChildWaves();
     void Update() override;
 
     bool IsRunningWaveOver() const { return !curEnemyCreatWave || curEnemyCreatWave->BeCreatWaveOver(); }

@@ -30,10 +30,6 @@ constexpr float kShakeOffAll = 100000;
 
 using PlaneState = FollowC::StateEnum;
 
-float Sign(float value) {
-    return value > 0 ? 1.0f : value < 0 ? -1.0f : 0.0f;
-}
-
 }  // namespace
 
 FollowC& FollowC::BringBackForSky() {
@@ -161,17 +157,17 @@ void FollowC::ResetTouch() {
     beTouchPoint = false;
 }
 
-// The point under the finger on the upright plane through the ship, which faces the camera.
+// The point under the finger on the upright plane through the ship, which faces the camera. The ray meets that plane
+// where it has come as far along x as the ship is from the camera; a level camera gives the same point as measuring
+// the ray's angles, and a tilted one keeps drags upward going upward.
 void FollowC::SampleTouch(Vec2 screenPoint) {
     const Ref<Camera> camera = CameraMgr::self->thisCamera;
-    const Object& eye = camera->Owner();
     const Ray ray = camera->ScreenPointToRay(screenPoint);
-    const Vec3 forward = eye.Forward();
-    const float dx = eye.Position().x - Owner().Position().x;
-    const float angleY = Angle(forward, WithZ(ray.direction, 0)) * Tool::angleToRadianConstant;
-    const float angleZ = Angle(forward, WithY(ray.direction, 0)) * Tool::angleToRadianConstant;
-    const Vec3 point{Owner().Position().x, eye.Position().y + dx * Sign(ray.direction.y) * std::tan(angleY),
-                     eye.Position().z + dx * Sign(ray.direction.z) * std::tan(angleZ)};
+    const float planeX = Owner().Position().x;
+    if (std::abs(ray.direction.x) < kShortStep * kShortStep) {
+        return;  // a ray along the plane meets it nowhere
+    }
+    const Vec3 point = WithX(ray.At((planeX - ray.origin.x) / ray.direction.x), planeX);
     beTouchPoint = true;
     const bool isFirst = lastTouch == kZero;
     lastTouch = nowTouch;
