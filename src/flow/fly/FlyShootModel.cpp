@@ -24,7 +24,7 @@ REGISTER(FlyShootModel, Component,
                 accelerateEffect, offsetAdd, pathSpeedAdd, spawnWaveAdd),
          STATE(self, curFlyModelState, cameraLimitY, cameraLimitZ, cameraYArea, cameraZArea, BeInFlyShootModelOver,
                cameraDeepth, isAccelerate, endAccelerateTm, showDis),
-         CALLS(SetFlyStart, SetFlyRun, SetChangeFlyBackGround));
+         CALLS(SetFlyStart, SetFlyRun, SetChangeFlyBackGround, SetAccelerateMode));
 
 namespace {
 

@@ -25,7 +25,7 @@ REGISTER(FollowC, Biont,
                 flyMoveASpeed, FlyComeInAni, flySkill, buffPoints, disToReduceTm, reduceTmVal, reduceSpeed, maxBuffNum),
          STATE(self, curStateType, level, isStandBy, bePlayerInSkill, existShootBiont, attackTimes, isAttract,
                isShielding, shieldVal, BeControlMove, BeInFlyModelAni, beChangeFlyAniOver, curFlyMoveSpeed),
-         CALLS(SetState, DoControlSkill, Relife, SetShield, SetAttract));
+         CALLS(SetState, DoControlSkill, Relife, SetShield, SetAttract, SetReceiveAttack));
 
 namespace {
 
