@@ -16,6 +16,9 @@ public:
 
     void SetDoubleSpeed(float speedAdd) override;
 
+    /// Puts it into its death.
+    void SetDead() { NotYetWritten("ObjectBase::SetDead"); }
+
 protected:
     virtual void OnInit() {}
     virtual void OnDispose() {}

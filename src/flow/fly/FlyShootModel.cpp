@@ -104,8 +104,12 @@ void FlyShootModel::SetFlyStart() {
     Data& data = *Data::self;
     data.beFlyModel = true;
     if (IsShowingHud()) {
-        GamePanel::self->flyShootPanel->Hide();
-        GamePanel::self->nomalPanel->Hide();
+        GamePanel& hud = *GamePanel::self;
+        hud.flyShootPanel->Hide();
+        hud.nomalPanel->Hide();
+        // Nor may the ground's skills be fired on the way up.
+        hud.playerSkillBtn[GamePanel::kTankSkill]->Hide();
+        hud.playerSkillBtn[GamePanel::kPlaneSkill]->Hide();
     }
     FollowC& plane = FollowC::BringBackForSky();
     if (plane.isNoBossFly) {

@@ -26,6 +26,10 @@ REGISTER(FlyShootBullet, Component,
          FIELDS(bulletTF, DeadEffect, hurtt, movePath, isSelfDamege, damageBase, damageAddWithLevel),
          STATE(attackDamage, distanceCamera));
 
+bool IsEnemyTag(const Collider& other) {
+    return other.Tag() == "Enemy" || other.Tag() == "FlyEnemy";
+}
+
 // The flight
 
 void BulletMovePath::SetStartMove(Ref<Object> parent, Ref<Object> target) {
@@ -168,7 +172,7 @@ void FlyShootBullet::OnDisable() {
 }
 
 void FlyShootBullet::OnTriggerEnter(Collider& other) {
-    if (!Tool::CheckInCamera(Owner(), distanceCamera) || (other.Tag() != "Enemy" && other.Tag() != "FlyEnemy")) {
+    if (!Tool::CheckInCamera(Owner(), distanceCamera) || !IsEnemyTag(other)) {
         return;
     }
     if (const Ref<ObjectBase> target = other.Owner().Get<ObjectBase>()) {

@@ -6,6 +6,9 @@
 
 class Biont;
 
+/// Whether the sky's weapons hit what carries this collider.
+bool IsEnemyTag(const Collider& other);
+
 /// How a bullet of the sky flies: straight on, turned once toward a point, or turned toward it all the way.
 enum class BulletPathEnum { ShootLine, ShootTrackStart, ShootTrackAlways };
 
