@@ -246,7 +246,7 @@ private:
     void UpdateCloud();
     void UpdateTouchMove();
     void ResetTouch();
-    void SampleTouch(Vec2 screenPoint);
+    void SetFlyShootModelMove(Vec2 screenPoint);
     void DoMoveTouch();
     bool IsHeldStill();
     void MoveBy(Vec3 step);

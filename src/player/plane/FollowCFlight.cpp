@@ -129,7 +129,7 @@ void FollowC::UpdateCloud() {
 void FollowC::UpdateTouchMove() {
     if (!Settings::touchInput) {
         if (Input::MouseHeld()) {
-            SampleTouch(Input::MousePosition());
+            SetFlyShootModelMove(Input::MousePosition());
         } else {
             ResetTouch();
         }
@@ -145,7 +145,7 @@ void FollowC::UpdateTouchMove() {
     }
     lastTouchCount = count;
     if (count > 0 && !isBeTouch) {
-        SampleTouch(Input::Touches().front().position);
+        SetFlyShootModelMove(Input::Touches().front().position);
     }
 }
 
@@ -160,7 +160,7 @@ void FollowC::ResetTouch() {
 // The point under the finger on the upright plane through the ship, which faces the camera. The ray meets that plane
 // where it has come as far along x as the ship is from the camera; a level camera gives the same point as measuring
 // the ray's angles, and a tilted one keeps drags upward going upward.
-void FollowC::SampleTouch(Vec2 screenPoint) {
+void FollowC::SetFlyShootModelMove(Vec2 screenPoint) {
     const Ref<Camera> camera = CameraMgr::self->thisCamera;
     const Ray ray = camera->ScreenPointToRay(screenPoint);
     const float planeX = Owner().Position().x;
