@@ -81,7 +81,7 @@ bool FlyEnemyWaveCreat::IsWaitingForDeath() {
 }
 
 void FlyEnemyWaveCreat::Spawn(const EnemyInitial& entry) {
-    if (!entry.enemyObj) {
+    if (!entry.enemyObj || !FlyShootModel::self) {
         return;
     }
     const FlyShootModel& mode = *FlyShootModel::self;

@@ -128,7 +128,7 @@ void FlyShootModel::SetFlyIdle() {
 
 void FlyShootModel::SetFlyRun() {
     SetActiveIfAny(flyEnemyWave, true);
-    FollowC::self->SetFlyControl(true);
+    FollowC::BringBackForSky().SetFlyControl(true);
     Data::self->beBtnDisable = false;
     SetActiveIfAny(flyCloud, true);
 }
@@ -155,7 +155,7 @@ void FlyShootModel::HideTeachCamera() {
 }
 
 void FlyShootModel::FlyPartnerIn() {
-    FollowC& plane = *FollowC::self;
+    FollowC& plane = FollowC::BringBackForSky();
     plane.ShowFlyComeInAni();
     plane.SetState(PlaneState::FlyShoot_Ready);
     if (IsShowingHud()) {

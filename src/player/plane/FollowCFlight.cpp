@@ -80,6 +80,9 @@ void FollowC::SetFlySkill() {
 
 void FollowC::SetFlyControl(bool hasControl) {
     BeControlMove = hasControl;
+    if (!hasControl) {
+        movePosList.clear();  // a drag from before must not carry it off when control comes back
+    }
     SetCanShoot(hasControl);
     SetState(hasControl ? StateEnum::FlyShoot_Attack : StateEnum::FlyShoot_Idle);
 }
@@ -178,7 +181,11 @@ void FollowC::SetFlyShootModelMove(Vec2 screenPoint) {
 }
 
 void FollowC::DoMoveTouch() {
-    if (movePosList.empty() || IsHeldStill()) {
+    if (movePosList.empty()) {
+        curFlyMoveSpeed = flyMoveSpeed;  // each drag starts slow again
+        return;
+    }
+    if (IsHeldStill()) {
         return;
     }
     curFlyMoveSpeed += flyMoveASpeed * Tool::deltaTime;
