@@ -7,6 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "flow/fly/FlyEnemyWave.h"
+#include "flow/fly/FlyRunPanel.h"
 #include "flow/fly/FlyShootModel.h"
 #include "framework/base/Tool.h"
 #include "hud/GamePanel.h"
@@ -259,6 +260,21 @@ TEST_F(FlyModeTest, TheDistanceGoalCountsFiveASecondAndFifteenInASpeedUp) {
     EXPECT_EQ(Mode().showDis, static_cast<int>(std::nearbyint(goal.curDis)));
     RunUntil([] { return Data::self->isGameWin; }, 200);
     EXPECT_GE(Mode().showDis, 600);
+}
+
+TEST_F(FlyModeTest, TheSkysBannersShowOnceAndGoWhenTheyHavePlayed) {
+    Start();
+    TakeOff();
+    const FlyRunPanel& panel = *GamePanel::self->flyShootPanel->Get<FlyRunPanel>();
+    EXPECT_TRUE(panel.flyStart->IsActive()) << "the start banner came with the fly-in";
+    RunSeconds(3);
+    EXPECT_FALSE(panel.flyStart->IsActive());
+
+    GamePanel::self->SetFlyBossComeWarn();
+    RunFrames(1);
+    EXPECT_TRUE(panel.flyBossComeWarn->IsActive());
+    RunSeconds(3);
+    EXPECT_FALSE(panel.flyBossComeWarn->IsActive());
 }
 
 }  // namespace
