@@ -141,6 +141,9 @@ public:
     /// A request, which death, a stun or a debuff may refuse.
     void SetState(StateEnum state);
 
+    /// Writes a state to the animator with none of those refusals.
+    void SetAnimParam(StateEnum state);
+
     /// Chooses the next attack and its cooldown, whenever an attack is left.
     virtual void GetAttackI();
 
@@ -164,6 +167,10 @@ public:
 
     void SetReceiveAttack(int attack, Vec3 force, bool isCrit, HurtType hurtType, float debuffTm,
                           bool isSetDeadLine) override;
+
+    /// A hit of its own making, which reaches it out of view too, by the other rules of a hit.
+    void HitSelf(int attack);
+
     void SetTurnRed();
     void SetTurnFrozen();
     void FinishBuff();
@@ -241,8 +248,9 @@ private:
     void SetSolid(bool isSolid);
     void WalkIn(const WalkCon& walkCon);
     void TurnBody();
-    void SetAnimParam(StateEnum state);
 
+    void ReceiveAttack(int attack, Vec3 force, bool isCrit, HurtType hurtType, float debuffTm, bool isSetDeadLine,
+                       bool isSeenAnywhere);
     void StartBuff(HurtType type, float seconds);
     bool CanBeCaptured() const;
     void BurstBubble();

@@ -41,10 +41,19 @@ bool IsFlagBearer(std::string_view name) {
 
 void Enemy::SetReceiveAttack(int attack, Vec3 force, bool isCrit, HurtType hurtType, float debuffTm,
                              bool isSetDeadLine) {
+    ReceiveAttack(attack, force, isCrit, hurtType, debuffTm, isSetDeadLine, false);
+}
+
+void Enemy::HitSelf(int attack) {
+    ReceiveAttack(attack, kZero, false, HurtType::Red, 0, false, true);
+}
+
+void Enemy::ReceiveAttack(int attack, Vec3 force, bool isCrit, HurtType hurtType, float debuffTm, bool isSetDeadLine,
+                          bool isSeenAnywhere) {
     if (!IsCanReceiveAttack(attack, force, isCrit, HurtType::Red, 0) || isDead) {
         return;
     }
-    if (attack < kAttackBeyondView && !GetBeInCamera()) {
+    if (attack < kAttackBeyondView && !isSeenAnywhere && !GetBeInCamera()) {
         return;
     }
     if (BeInvincible || curStateType == StateEnum::BubbleDown || !isAwake) {

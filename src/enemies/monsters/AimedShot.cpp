@@ -21,6 +21,10 @@ public:
     Ref<Object> bom;  // spawned where it hits; may be empty
     AudioClip bomAC;
 
+    Ref<Biont> obj;  // what it last aimed at
+    Vec3 targetDir;
+    float curang = 0;  // degrees up or down from straight ahead
+
 private:
     void OnEnable() override {
         SoundEffectMgr::self->SetPlayEffectAC(flyAC);
@@ -28,16 +32,20 @@ private:
             return;
         }
         if (FollowC::self) {
-            AimAt(FollowC::self->Owner());
+            obj = FollowC::self;
         } else if (Player::self) {
-            AimAt(Player::self->Owner());
+            obj = Player::self;
+        }
+        if (obj) {
+            AimAt(obj->Owner());
         }
     }
 
-    void AimAt(const Object& target) const {
-        const Vec3 way = target.Position() - Owner().Position();
-        const float angle = Angle(way, -kForward);
-        Owner().SetLocalEulerAngles({(way.y < 0 ? -angle : angle) + 180, 0, 0});
+    void AimAt(const Object& target) {
+        targetDir = target.Position() - Owner().Position();
+        const float angle = Angle(targetDir, -kForward);
+        curang = targetDir.y < 0 ? -angle : angle;
+        Owner().SetLocalEulerAngles({curang + 180, 0, 0});
     }
 
     void Update() override {
@@ -69,6 +77,10 @@ class Monster7Bullet : public AimedShot {};
 /// An aimed shot with a burst.
 class Monster8Bullet : public AimedShot {};
 
+/// An aimed shot with a silent burst.
+class Monster9Bullet : public AimedShot {};
+
 REGISTER(AimedShot, Component, FIELDS(attackspeed, attackhurtval, attacksadd, attacktype));
 REGISTER(Monster7Bullet, AimedShot, FIELDS(flyAC, isForEye));
 REGISTER(Monster8Bullet, AimedShot, FIELDS(flyAC, bom, bomAC));
+REGISTER(Monster9Bullet, AimedShot, FIELDS(bom));

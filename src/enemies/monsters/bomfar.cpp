@@ -1,5 +1,6 @@
 #include "enemies/monsters/bomfar.h"
 
+#include "enemies/ground/MonsterKinds.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -56,8 +57,14 @@ void bomfar::OnTriggerEnter(Collider& other) {
     if (!isPlayer && other.Layer() != data.sceneLayer) {
         return;
     }
-    if (const Ref<Biont> victim = other.Get<Biont>(); victim && isPlayer) {
-        victim->SetReceiveAttack(attackhurtval + attacksadd * data.GetChapterLv(), kZero, false, attacktype, 0, false);
+    if (isPlayer) {
+        if (const Ref<Biont> victim = other.Get<Biont>()) {
+            victim->SetReceiveAttack(attackhurtval + attacksadd * data.GetChapterLv(), kZero, false, attacktype, 0,
+                                     false);
+        }
+        if (monsterFox) {
+            monsterFox->SetLaugh();
+        }
     }
     if (bomeffect) {
         data.objectPool->SetSpawn(bomeffect, Owner().Position());

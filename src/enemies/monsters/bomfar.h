@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "player/HurtType.h"
 
+class Monster5;
+
 /// A bomb lobbed at the place where the tank stood when it was thrown. It bursts on the player or on the ground.
 class bomfar : public Component {
 public:
@@ -15,8 +17,11 @@ public:
     AudioClip bomAC;
     AudioClip flyAC;
 
+    Ref<Monster5> monsterFox;  // who threw it, to laugh if it hits
+
 private:
     void OnEnable() override;
+    void OnDisable() override { monsterFox = nullptr; }
     void OnTriggerEnter(Collider& other) override;
 
     Vec3 LandingPoint() const;

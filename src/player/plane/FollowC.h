@@ -209,13 +209,12 @@ public:
     void SetCanShoot(bool canShoot);
     void ShowFlyComeInAni();
 
-    /// False when it carries as many as it can.
-    bool SetVirusBuff(Ref<VirusBuff> virus);
+    /// Refused when it carries as many as it can.
+    void SetVirusBuff(Ref<VirusBuff> virus);
     void RemoveVirusBuff(Ref<VirusBuff> virus);
     /// The first free perch, or -1.
     int GetBuffTarget() const;
     void RemoveAllVirus();
-    int VirusCount() const { return static_cast<int>(virusBuffs.size()); }
 
 private:
     friend Registration<FollowC>;

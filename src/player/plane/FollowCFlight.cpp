@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "enemies/fly/VirusBuff.h"
+#include "enemies/fly/Hazards.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
@@ -243,15 +243,14 @@ void FollowC::AdjustPostion() {
 
 // Viruses
 
-bool FollowC::SetVirusBuff(Ref<VirusBuff> virus) {
+void FollowC::SetVirusBuff(Ref<VirusBuff> virus) {
     if (static_cast<int>(virusBuffs.size()) >= maxBuffNum) {
-        return false;
+        return;
     }
     if (virusBuffs.empty()) {
         flyDis = 0;
     }
     virusBuffs.push_back(virus);
-    return true;
 }
 
 void FollowC::RemoveVirusBuff(Ref<VirusBuff> virus) {

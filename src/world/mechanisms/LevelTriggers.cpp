@@ -36,7 +36,7 @@ void StartFreeFight(bool isOn) {
 }  // namespace
 
 void ActiveEnemy::Start() {
-    enemyCreate->SetDetectionRadius(0);
+    enemyCreate->SetDetectionRadius();
 }
 
 void ActiveEnemy::OnTriggerEnter(Collider& other) {

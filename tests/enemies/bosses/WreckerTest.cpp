@@ -11,7 +11,7 @@
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
 #include "state/storage/SaveDataManager.h"
-#include "tests/game_support/LevelTest.h"
+#include "tests/enemies/bosses/BossFightTest.h"
 #include "world/camera/CameraMgr.h"
 
 namespace {
@@ -20,30 +20,8 @@ using State = Enemy::StateEnum;
 using testing::ElementsAre;
 
 /// The wrecking king against a tank that stands where it is put, and its plane.
-class WreckerTest : public LevelTest {
+class WreckerTest : public BossFightTest {
 protected:
-    /// So many that no fight brings them down to where a beginner is spared.
-    static constexpr int kPlentyOfHp = 1000000;
-
-    WreckerTest() {
-        LeaveOutReliveOffer();
-        StartLevel();
-        for (const Ref<Biont>& role : {Ref<Biont>(Player::self), Ref<Biont>(FollowC::self)}) {
-            role->maxHp = kPlentyOfHp;
-            role->curHp = kPlentyOfHp;
-        }
-    }
-
-    template <class Kind>
-    static Ref<Kind> Find() {
-        for (const Ref<Biont>& enemy : Data::self->curGroundEnemyBionts) {
-            if (const Ref<Kind> boss = enemy->Get<Kind>()) {
-                return boss;
-            }
-        }
-        return nullptr;
-    }
-
     /// Waits for the boss, and gives it hit points that the plane cannot wear down.
     template <class Kind>
     Ref<Kind> Await() {
@@ -57,10 +35,7 @@ protected:
     /// Sets off a zone that sends the boss.
     template <class Kind>
     Ref<Kind> Summon() {
-        constexpr const char* kZone =
-            R"({{ "base": "zones/fight", "at": [0, 0, -50], "with": {{ "free": true, "waves": [{{ "boss": "{}" }}] }} }})";
-        zone = Spawn(fmt::format(kZone, TypeName(typeid(Kind))))->template Get<EnemyCreat>();
-        zone->TriggerSpawnEnemy();
+        BossFightTest::Summon<Kind>(TypeName(typeid(Kind)));
         return Await<Kind>();
     }
 
@@ -112,15 +87,6 @@ protected:
         return attacks;
     }
 
-    static void PutTankBefore(const Boss& boss, float distance) {
-        Tool::SetPositionZ(Player::self->Owner(), boss.Owner().Position().z - distance);
-    }
-
-    static void Hit(Biont& victim, int attack) {
-        victim.SetReceiveAttack(attack, kZero, false, HurtType::Stun, 5, true);
-    }
-    static void Kill(Biont& victim) { Hit(victim, victim.curHp); }
-
     static void ShootDownThePlane() {
         FollowC::self->maxHp = 1;
         FollowC::self->curHp = 1;
@@ -128,16 +94,8 @@ protected:
         ASSERT_TRUE(FollowC::self->isDead);
     }
 
-    static bool IsPlayerFree() {
-        return !Player::self->IsDisControl && !Data::self->beBtnDisable && !Data::self->BeBossComeCamera;
-    }
-
     void AwaitTheZonesEnd() {
-        RunUntil([&] { return zone->isModeOver && IsPlayerFree(); });
-        EXPECT_EQ(Data::self->curAttackBossNum, 0);
-        EXPECT_EQ(Data::self->curAttakEnemyNum, 0);
-        EXPECT_EQ(Data::self->curGroundEnemyBionts.Count(), 0);
-        EXPECT_EQ(CameraMgr::self->CurDoorEPos.z, kLength);
+        BossFightTest::AwaitTheZonesEnd();
         EXPECT_FALSE(TimeScale::GetCurIsPause());
     }
 
@@ -162,8 +120,6 @@ protected:
         const Vec3 place = Player::self->Owner().Position() + kForward * 200.0f;
         return Data::self->objectPool->SetSpawn(Templates::Get("monsters/radish"), place)->Get<Biont>();
     }
-
-    Ref<EnemyCreat> zone;
 };
 
 TEST_F(WreckerTest, TheEntranceHoldsThePlayerAndEndsInAClosedArena) {

@@ -5,6 +5,7 @@
 #include "engine/platform/Store.h"
 #include "engine/ui/Image.h"
 #include "flow/boot/InitSet.h"
+#include "menus/roles/RoleButtons.h"
 #include "shop/lucky/LuckyData.h"
 #include "shop/lucky/PanelLotteryGet.h"
 #include "shop/lucky/PanelLotteryModule.h"
@@ -51,15 +52,28 @@ protected:
 
     static int FixedRowInStore() { return SaveDataManager::ReadData<int>("CurFixDisbreID", -1); }
 
-    /// Runs frames until the wheel rests; false if it turns for longer than any turn should.
+    /// Runs frames until the wheel rests; false if it turns for longer than any turn should. Notes in `turnedBack`
+    /// whether the final approach ever turned the wheel the wrong way.
     bool WaitForRest(float& seconds) {
+        const PanelLotteryModule& wheel = *PanelLotteryModule::self;
         seconds = 0;
-        while (PanelLotteryModule::self->mState != RotateState::None && seconds < kLongestTurn) {
+        turnedBack = false;
+        while (wheel.mState != RotateState::None && seconds < kLongestTurn) {
+            const bool approaching = wheel.mState == RotateState::Adjust;
+            const float before = wheel._tmpAngle;
             RunFrames(1);
             seconds += kFrame;
+            turnedBack = turnedBack || (approaching && wheel._tmpAngle > before);
         }
-        return PanelLotteryModule::self->mState == RotateState::None;
+        return wheel.mState == RotateState::None;
     }
+
+    /// The sector whose middle is nearest the pointer.
+    static int SectorUnderPointer() {
+        return static_cast<int>(std::lround((360 - PanelLotteryModule::self->ShownAngle()) / 60)) % 6;
+    }
+
+    bool turnedBack = false;
 };
 
 TEST_F(LuckyPanelsTest, EveryTurnRestsWithItsDrawnSectorUnderThePointerAndPaysItsPrize) {
@@ -85,8 +99,8 @@ TEST_F(LuckyPanelsTest, EveryTurnRestsWithItsDrawnSectorUnderThePointerAndPaysIt
         // It rests about half a frame's turn past the drawn angle, and so still inside the sector.
         const float past = std::fmod(720 - wheel.ShownAngle() - wheel.rotateAngle, 360.0f);
         EXPECT_LT(past, 8.0f);
-        const int underPointer = static_cast<int>(std::lround((360 - wheel.ShownAngle()) / 60)) % 6;
-        EXPECT_EQ(underPointer, sector);
+        EXPECT_EQ(SectorUnderPointer(), sector);
+        EXPECT_FALSE(turnedBack);
         EXPECT_LT(seconds, 7.5f);
 
         const LotteryModuleRewardItem& prize = wheel.rewardShown[sector];
@@ -99,6 +113,8 @@ TEST_F(LuckyPanelsTest, EveryTurnRestsWithItsDrawnSectorUnderThePointerAndPaysIt
         RunSeconds(2.1f);
         EXPECT_FALSE(PanelLotteryGet::bePanelActive());
     }
+    // Without a daily cap there is no count to show.
+    EXPECT_FALSE(wheel.limitNum->Owner().IsActive());
 }
 
 TEST_F(LuckyPanelsTest, TheWheelTurnsAndItsPrizeCloseOnTheRealClockWhileTheGameStandsStill) {
@@ -115,6 +131,73 @@ TEST_F(LuckyPanelsTest, TheWheelTurnsAndItsPrizeCloseOnTheRealClockWhileTheGameS
     RunSeconds(2.1f);
     EXPECT_FALSE(PanelLotteryGet::bePanelActive());
     Time::SetScale(1);
+}
+
+TEST_F(LuckyPanelsTest, AWheelThatThePauseStopsInItsFinalApproachStillRestsOnItsPrize) {
+    StartWithTables();
+    PanelLotteryModule::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    const PanelLotteryModule& wheel = *PanelLotteryModule::self;
+    for (int turn = 0; turn < 4; ++turn) {
+        SetItemCount(kDiamonds, 100);
+        Tap("Side/Start", 0);
+        for (int frame = 0; frame < 400 && wheel.mState != RotateState::Adjust; ++frame) {
+            RunFrames(1);
+        }
+        ASSERT_EQ(wheel.mState, RotateState::Adjust) << "turn " << turn;
+        Time::SetScale(0);
+        float seconds = 0;
+        const bool rests = WaitForRest(seconds);
+        Time::SetScale(1);
+        ASSERT_TRUE(rests) << "turn " << turn;
+        EXPECT_EQ(SectorUnderPointer(), wheel.mRewardIndex) << "turn " << turn << ", shown " << wheel.ShownAngle();
+        EXPECT_FALSE(turnedBack) << "turn " << turn;
+        RunSeconds(2.1f);
+    }
+}
+
+TEST_F(LuckyPanelsTest, TheDailyCountsStartAgainOnEveryNewDayOfTheYearAndOnlyThen) {
+    StartWithTables();
+    InitSet::self->LimitLuckNum = 2;
+    struct Case {
+        DateTime counted;
+        DateTime later;
+        bool kept;
+    };
+    const Case cases[] = {
+        {DateTime(2027, 3, 5, 0, 1), DateTime(2027, 3, 5, 23, 59), true},
+        {DateTime(2027, 1, 31, 23), DateTime(2027, 2, 1, 1), false},  // a month's end
+        {DateTime(2027, 2, 28, 12), DateTime(2027, 3, 1, 12), false},
+        {DateTime(2027, 12, 31, 23), DateTime(2028, 1, 1, 1), false},   // a year's end
+        {DateTime(2028, 12, 31, 12), DateTime(2029, 1, 1, 12), false},  // day 366 of a leap year
+        {DateTime(2027, 3, 6), DateTime(2028, 3, 5), true},             // day 65 of both years
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(fmt::format("{} to {}", row.counted.ToString(), row.later.ToString()));
+        WallClock::Set(row.counted);
+        PanelLotteryModule::GetLotteryLimitNum();
+        PanelLucky::GetNomalLuckLimitNum();
+        PanelLucky::GetSpeicalLuckLimitNum();
+        PanelLotteryModule::AddLotteryLimitNum();
+        PanelLotteryModule::AddLotteryLimitNum();
+        PanelLucky::AddLuckLimitNum(LuckyData::kNormal);
+        PanelLucky::AddLuckLimitNum(LuckyData::kNormal);
+        PanelLucky::AddLuckLimitNum(LuckyData::kSpecial);
+
+        WallClock::Set(row.later);
+        PanelLotteryModule::GetLotteryLimitNum();
+        PanelLucky::GetNomalLuckLimitNum();
+        PanelLucky::GetSpeicalLuckLimitNum();
+        EXPECT_EQ(PanelLotteryModule::lotteryLimitNum, row.kept ? 2 : 0);
+        EXPECT_EQ(PanelLucky::curNomalLuckLimitNum, row.kept ? 2 : 0);
+        EXPECT_EQ(PanelLucky::curSpeicalLuckLimitNum, row.kept ? 1 : 0);
+        EXPECT_EQ(PanelLotteryModule::CheckLotteryLimitNum(), row.kept);
+        EXPECT_EQ(PanelLucky::CheckNomalLuckLimitNum(), row.kept);
+        EXPECT_FALSE(PanelLucky::CheckSpeicalLuckLimitNum());
+        EXPECT_EQ(Store::GetInt("lotteryLimitNum"), PanelLotteryModule::lotteryLimitNum);
+        EXPECT_EQ(Store::GetInt("curNomalLuckLimitNum"), PanelLucky::curNomalLuckLimitNum);
+        EXPECT_EQ(Store::GetFloat("lastSpeicalLuckDayTm"), static_cast<float>(row.later.DayOfYear()));
+    }
 }
 
 TEST_F(LuckyPanelsTest, FixedRewardsAlternateAndAHuntWhoseFixedPlaceFallsPastItsFindsHasNone) {
@@ -147,6 +230,9 @@ TEST_F(LuckyPanelsTest, FixedRewardsAlternateAndAHuntWhoseFixedPlaceFallsPastIts
         PanelLuckyGet::self->exitPanel();
     }
     EXPECT_GT(huntsWithoutFixed, 0);
+    EXPECT_FALSE(PanelLucky::self->nomalLimitNum->Owner().IsActive());
+    EXPECT_FALSE(PanelLucky::self->specialLimitNum->Owner().IsActive());
+    EXPECT_FALSE(PanelLuckyGet::self->limitNum->Owner().IsActive());
     ASSERT_GE(fixedRows.Count(), 3);
     for (int i = 0; i < fixedRows.Count(); ++i) {
         EXPECT_EQ(fixedRows[i], i % 2 == 0 ? 1 : 0) << "fixed reward " << i;
@@ -170,6 +256,20 @@ TEST_F(LuckyPanelsTest, AFragmentOfAnOwnedRoleTurnsIntoDiamondsAndShowsThem) {
         diamondSlots += picture->Owner().IsActive() && picture->sprite == diamond ? 1 : 0;
     }
     EXPECT_EQ(diamondSlots, 4 - fixed);
+}
+
+TEST_F(LuckyPanelsTest, AHuntShowsItsFragmentsOnTheGarageUnderIt) {
+    StartWithTables(kHuntTables);
+    SetItemCount(kCoins, 1000);
+    OpenHub(kTank, 4);
+    RunSeconds(kSettleSeconds);
+    const Text& debris = *PanelSelectTank::self->roleButtons->unLockDebrisCost;
+    ASSERT_EQ(debris.text, "(0/30)");
+    PanelLucky::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    PanelLucky::self->BtnFind(LuckyData::kSpecial);
+    ASSERT_GT(ItemCount(kDrawnFragment), 0);
+    EXPECT_EQ(debris.text, fmt::format("({}/30)", ItemCount(kDrawnFragment)));
 }
 
 TEST_F(LuckyPanelsTest, TheFirstNormalHuntGivesTheFirstRowAndItsButtonsWaitForTheReveal) {

@@ -1,6 +1,7 @@
 #include "menus/garage/PanelCarport.h"
 #include "menus/hubs/PanelSelectPlane.h"
 #include "menus/hubs/PanelSelectTank.h"
+#include "menus/main/PanelMainMenu.h"
 #include "menus/roles/PanelRepairTips.h"
 #include "menus/roles/PanelUpdate.h"
 #include "menus/roles/RoleButtons.h"
@@ -14,6 +15,10 @@ constexpr float kEntranceSeconds = 1.5f;
 
 template <class Hub>
 void OpenHub(Playtest& game) {
+    // The title screen steps aside when a player leaves it for the garage; an earlier picture may have shown it.
+    if (PanelMainMenu::self && PanelMainMenu::self->IsInView()) {
+        PanelMainMenu::self->exitPanel();
+    }
     Hub::OpenPanel(false, false, false, true);
 
     // An earlier picture may have left the camera in the upgrade view.

@@ -16,6 +16,9 @@ public:
 protected:
     virtual void Arrive() = 0;
 
+    /// Each frame of the walk, after the step.
+    virtual void WhileWalking() {}
+
     void Enter() override {
         endWalkTm = BossFrame::WalkInEndTime(this->Body().Position(), this->target->MoveSpeed, bossEndPosOfView);
     }
@@ -23,6 +26,7 @@ protected:
     void Act(const AnimatorStateInfo& /*state*/) override {
         if (Tool::time < endWalkTm) {
             this->Body().Translate(kForward * (this->target->MoveSpeed * Tool::deltaTime));
+            WhileWalking();
         } else {
             Arrive();
         }
