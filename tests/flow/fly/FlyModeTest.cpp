@@ -6,10 +6,13 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "flow/fly/FlyDialog.h"
 #include "flow/fly/FlyEnemyWave.h"
 #include "flow/fly/FlyRunPanel.h"
 #include "flow/fly/FlyShootModel.h"
 #include "framework/base/Tool.h"
+#include "framework/pool/Pool.h"
 #include "hud/GamePanel.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
@@ -275,6 +278,28 @@ TEST_F(FlyModeTest, TheSkysBannersShowOnceAndGoWhenTheyHavePlayed) {
     EXPECT_TRUE(panel.flyBossComeWarn->IsActive());
     RunSeconds(3);
     EXPECT_FALSE(panel.flyBossComeWarn->IsActive());
+}
+
+TEST_F(FlyModeTest, AFliersBubbleSaysItsLineAndGoesWithIt) {
+    Start();
+    const Ref<Object> flier = Data::self->objectPool->SetSpawn(Templates::Get("TestFly/flier"), {0, 400, 10});
+    flier->Show();
+    const Ref<Object> bubble = Data::self->uiPool->SetSpawn(Data::self->FlyDialogObj, kZero);
+    FlyDialog& dialog = *bubble->Get<FlyDialog>();
+    dialog.SetDialog(FlyDialog::FlyDialogType::Zxo, flier->Get<Biont>());
+    EXPECT_EQ(dialog.dialogTX->text, dialog.dialogTexts[3]);
+    RunFrames(2);
+    EXPECT_TRUE(bubble->IsShown());
+
+    flier->Hide();
+    RunFrames(1);
+    EXPECT_FALSE(bubble->IsShown()) << "it goes with its speaker";
+    EXPECT_FALSE(dialog.parentBiont);
+
+    flier->Show();
+    dialog.SetDialog(FlyDialog::FlyDialogType::Zx, flier->Get<Biont>());
+    RunSeconds(3);
+    EXPECT_FALSE(bubble->IsShown()) << "and once it has been said";
 }
 
 }  // namespace
