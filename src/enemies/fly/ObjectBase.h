@@ -75,11 +75,13 @@ public:
     /// What a boss does at a point of its path that asks for `state`.
     virtual void PathControl(StateEnum /*state*/, int /*index*/) {}
 
+    /// Puts it into its death; the plane's drones do so to whatever gets past them.
+    virtual void SetDead() {}
+
 protected:
     virtual void OnInit() {}
     virtual void OnDispose() {}
     virtual void UpdateLogic() {}
-    virtual void SetDead() {}
     virtual void SubSetAnim() {}
     virtual bool GetIsCanDoubleSpeed() const { return true; }
 
