@@ -331,6 +331,15 @@ TEST_F(ShoePigShots, GasStingsTheTankAtHalfAndOthersInFull) {
     }
 }
 
+// Tank 5's merge takes the plane away, maybe while the gas's first sting is on its way to it.
+TEST_F(ShoePigShots, AStingOnItsWayToAPlaneThatIsGoneFallsOnNobody) {
+    const Ref<PigShoeBullet> gas = Shoot("gas", FollowC::self->Owner().Position());
+    RunSeconds(0.3f);
+    FollowC::self->Owner().Destroy();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(gas->Owner().IsActive());
+}
+
 TEST_F(ShoePigShots, ALobLandsWhereTheTankStoodAndBurstsOnIt) {
     const Vec3 tank = Player::self->Owner().Position();
     const Ref<PigShoeBullet> egg = Shoot("egg", tank + Vec3(9, 6, 30));
