@@ -93,17 +93,22 @@ bool PlayWave(Bot& bot, const EndLessModeMgr& run, int wave, std::set<std::strin
     return false;
 }
 
-Outcome PlayEndless(Playtest& game, Arguments& arguments) {
+/// Takes "[--tank T] [--plane P] [--chapter C]", makes the save fit with top-level roles and the chapter selected, and
+/// starts a run.
+void StartEndless(Playtest& game, Arguments& arguments) {
     ChapterStart start;
     start.tank = arguments.IntOption("--tank", 0);
     start.plane = arguments.IntOption("--plane", 0);
     start.chapter = arguments.IntOption("--chapter", 0);
-    const int waves = arguments.Int("WAVES");
-    arguments.Finish();
     start.Prepare(game);
     GameDataSave::AddMaxLevel(RoleType::T_Tank, start.tank);
     GameDataSave::AddMaxLevel(RoleType::T_Plane, start.plane);
     EnterEndless(game);
+}
+
+Outcome PlayEndless(Playtest& game, Arguments& arguments) {
+    const int waves = arguments.Int("WAVES");
+    StartEndless(game, arguments);
 
     const EndLessModeMgr& run = *EndLessModeMgr::Instance;
     const std::set<std::string> kinds = AllKinds(run);
@@ -148,5 +153,9 @@ Outcome PlayEndless(Playtest& game, Arguments& arguments) {
 const Mode kEndless("endless WAVES [--tank T] [--plane P] [--chapter C]",
                     "let the bot play an endless run with top-level roles, and watch that it stays the same size",
                     PlayEndless);
+
+const Command kStartEndless("endless [--tank T] [--plane P] [--chapter C]",
+                            "start an endless run with top-level roles, from the endless goal screen",
+                            StartEndless);
 
 }  // namespace
