@@ -1,11 +1,12 @@
 #include <optional>
 #include <set>
 
-#include "engine/core/Strings.h"
 #include "flow/boot/GamePlayers.h"
 #include "flow/boot/InitSet.h"
 #include "flow/endless/BtnEndless.h"
 #include "flow/endless/EndLessModeMgr.h"
+#include "engine/core/Json.h"
+#include "engine/render/effects/Text3D.h"
 #include "flow/endless/EndlessRoad.h"
 #include "hud/GamePanel.h"
 #include "player/tank/Player.h"
@@ -37,9 +38,19 @@ constexpr auto kManager = R"(
     "showEnemyList": ["w1", "w2"], "enemyLevelList": [7, 9], "roadIntervalList": [40, 5],
     "randomEnemy": "x,x,y", "levelOrigion": 10, "levelStep": 3)";
 
+/// The manager with its templates; `extra` gives fields over those above, and a null one takes a field away.
 std::string Manager(const std::string& extra) {
-    return fmt::format(R"({{ "name": "EndLessModeMgr", "EndLessModeMgr": {{ {}{} }}, "children": [{}] }})", kManager,
-                       extra.empty() ? "" : ", " + extra, kTemplates);
+    Json fields = Json::Parse(fmt::format("{{ {} }}", kManager));
+    const Json over = Json::Parse(fmt::format("{{ {} }}", extra));
+    for (const auto& [key, value] : over.Members()) {
+        if (value.IsNull()) {
+            fields.Remove(key);
+        } else {
+            fields.Set(key, value);
+        }
+    }
+    return fmt::format(R"({{ "name": "EndLessModeMgr", "EndLessModeMgr": {}, "children": [{}] }})", fields.Dump(),
+                       kTemplates);
 }
 
 class EndlessTest : public GameTest {
@@ -157,6 +168,95 @@ TEST_F(EndlessTest, WavesFollowTheScriptAndThenDrawEachRandomOneOncePerCycle) {
         }
         EXPECT_THAT(drawn, ElementsAre("x", "x", "y"));
     }
+}
+
+TEST_F(EndlessTest, AStationComesInPhasesHoldsTheTankAndReleasesTheNextWaveWhenGone) {
+    // It arrives while the sign at 45 is in view, and waits; its arrival takes longer than the tank is held.
+    Enter(R"("stationAniCanMove": 0.5, "roadSignsList": [{ "dis": 45 }],
+             "stationList": [{ "waveNum": 0, "creatMile": 40, "animationMile": 2, "showPanelMile": 2, "destoryMile": 2 }])");
+    EndLessModeMgr& run = Run();
+    DriveOn(39);
+    EXPECT_FALSE(run.isStationCreat);
+    EXPECT_FALSE(run.canCreatEnemy) << "a station before the first wave";
+    DriveOn(41);
+    ASSERT_TRUE(run.isStationCreat);
+    EXPECT_EQ(run.stationObj->Position(), kZero);
+    DriveOn(3);
+    EXPECT_FALSE(run.isStationAni) << "a sign is in view";
+    DriveOn(300);
+    RunUntilTrue([&] { return run.isStationAni; }, 3);  // once the camera has left the sign behind
+    EXPECT_TRUE(Player::self->IsDisControl);
+    EXPECT_TRUE(run.GetIsStationAni());
+    RunSeconds(0.7F);
+    EXPECT_FALSE(run.GetIsStationAni());
+    EXPECT_FALSE(Player::self->IsDisControl);
+    DriveOn(3);
+    EXPECT_TRUE(run.isShowStationPanel);
+    EXPECT_FALSE(run.canCreatEnemy);
+    DriveOn(3);
+    EXPECT_FALSE(run.stationObj->IsActive());
+    EXPECT_FALSE(run.isStationCreat || run.isStationAni || run.isShowStationPanel);
+    EXPECT_TRUE(run.canCreatEnemy);
+    EXPECT_EQ(PlayWave(41).first, "w1") << "the next wave counts from the station's leaving";
+}
+
+TEST_F(EndlessTest, RandomStationsComeAtTheirGapButOnlyAfterTheLastScriptedOne) {
+    Enter(R"("stationList": [{ "waveNum": 1, "creatMile": 1, "animationMile": 1, "showPanelMile": 1, "destoryMile": 1 }],
+             "randomStationData": { "waveNumMin": 2, "waveNumMax": 3, "creatMileMin": 1, "creatMileMax": 2,
+                                    "animationMileMin": 1, "animationMileMax": 2, "showPanelMileMin": 1,
+                                    "showPanelMileMax": 2, "destoryMileMin": 1, "destoryMileMax": 2 })");
+    EndLessModeMgr& run = Run();
+    std::vector<int> stationsAfter;
+    for (int wave = 0; wave < 7; ++wave) {
+        RunFrames(1);
+        if (!run.canCreatEnemy) {
+            stationsAfter.push_back(run.waveNum);
+            for (int step = 0; step < 20 && !run.canCreatEnemy; ++step) {
+                DriveOn(300);
+                RunSeconds(0.5F);
+            }
+        }
+        PlayWave(wave == 0 ? 41 : 30);
+    }
+    EXPECT_THAT(stationsAfter, ElementsAre(1, 3, 5));
+}
+
+TEST_F(EndlessTest, ScriptedSignsComeOnePerFrameAndEachGoesBackToThePoolOnce) {
+    Enter(R"("roadSignsList": [{ "dis": 10 }, { "dis": 20 }])");
+    EndLessModeMgr& run = Run();
+    RunFrames(1);
+    EXPECT_EQ(run.roadSignsObjList.Count(), 1);
+    RunFrames(1);
+    const float origin = run.playerOrigionPosZ;
+    ASSERT_EQ(run.roadSignsObjList.Count(), 2);
+    EXPECT_FLOAT_EQ(run.roadSignsObjList[0]->Position().z, origin + 10);
+    EXPECT_FLOAT_EQ(run.roadSignsObjList[1]->Position().z, origin + 20);
+    EXPECT_EQ(run.roadSignsObjList[1]->Get<RoadSigns>()->num->text, "20M");
+
+    // Out of view behind the tank during a fight, each hides itself once, 3 s later.
+    Data::self->isAttackMode = true;
+    Player::self->Owner().SetPosition({0, 0, origin + 400});
+    RunFrames(2);
+    EXPECT_TRUE(run.roadSignsObjList[0]->Get<RoadSigns>()->isHide);
+    RunSeconds(3.2F);
+    EXPECT_EQ(run.roadSignsObjList.Count(), 1) << "the sign at 500 is put up meanwhile";
+    EXPECT_EQ(std::ranges::count(run.poolList, std::string(EndLessModeMgr::kSignName), &EndlessPrefab::name), 2);
+}
+
+TEST_F(EndlessTest, ContentThatWouldHangARunIsRejected) {
+    const std::map<std::string, std::string> faults = {
+        {R"("roadLimit": 1)", "roadLimit"},
+        {R"("randomEnemy": "")", "random lists"},
+        {R"("enemyLevelList": [7])", "enemy level"},
+        {R"("showEnemyList": ["w1", "nobody"])", "\"nobody\""},
+        {R"("randomStationData": { "waveNumMin": 3, "waveNumMax": 5 })", "waveNumMin + 1"},
+        {R"("prefabList": ["a", "b", "c", "d", "e", "r", "w1", "w2", "x", "y", "station"])", "\"RoadSigns\""},
+        {R"("showEnemyList": ["w1", "a"])", "hidden"},
+    };
+    for (const auto& [extra, error] : faults) {
+        EXPECT_THAT(SpawnError(Manager(R"("door": null, )" + extra)), HasSubstr(error)) << extra;
+    }
+    EXPECT_EQ(SpawnError(Manager(R"("door": null)")), "");
 }
 
 }  // namespace
