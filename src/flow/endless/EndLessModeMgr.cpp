@@ -148,7 +148,8 @@ void EndLessModeMgr::UpdateWave() {
 }
 
 int EndLessModeMgr::NextWaveDistance() const {
-    return roadIntervalList.HasIndex(waveNum) ? roadIntervalList[waveNum] : Random::Int(kRandomGapFrom, kRandomGapTo + 1);
+    return roadIntervalList.HasIndex(waveNum) ? roadIntervalList[waveNum]
+                                              : Random::Int(kRandomGapFrom, kRandomGapTo + 1);
 }
 
 std::string EndLessModeMgr::DrawRandomWave() {
@@ -284,9 +285,8 @@ EndlessPrefab EndLessModeMgr::ShowPoolItem(const std::string& name) {
 }
 
 Ref<Object> EndLessModeMgr::LoadPrefab(const std::string& name) const {
-    const auto found = std::ranges::find_if(prefabList, [&name](const Ref<Object>& prefab) {
-        return prefab && prefab->Name() == name;
-    });
+    const auto found = std::ranges::find_if(
+        prefabList, [&name](const Ref<Object>& prefab) { return prefab && prefab->Name() == name; });
     if (found == prefabList.end()) {
         Log::Error("name is not add to list: {}", name);
         return nullptr;

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <array>
 
+#include "enemies/zones/EnemyCreat.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Json.h"
 #include "engine/render/effects/Text3D.h"
-#include "enemies/zones/EnemyCreat.h"
 #include "flow/endless/EndLessModeMgr.h"
 #include "flow/endless/EndlessRoad.h"
 
@@ -93,7 +93,8 @@ void EndLessModeMgr::CheckLists(const Json& source) const {
 
 void EndLessModeMgr::CheckTemplates(const Json& source) const {
     const auto check = [&](const std::string& name, void (*rule)(const Json&, const Object&)) {
-        const auto found = std::ranges::find_if(prefabList, [&](const Ref<Object>& item) { return item->Name() == name; });
+        const auto found =
+            std::ranges::find_if(prefabList, [&](const Ref<Object>& item) { return item->Name() == name; });
         if (name.empty() || found == prefabList.end()) {
             source.Fail(fmt::format("no template is named \"{}\"", name));
         }

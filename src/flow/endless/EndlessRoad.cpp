@@ -3,12 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/reflect/Register.h"
+#include "engine/render/Camera.h"
 #include "engine/render/effects/Text3D.h"
 #include "flow/endless/EndLessModeMgr.h"
 #include "framework/base/Tool.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
-#include "engine/render/Camera.h"
 #include "world/mechanisms/PlayerSide.h"
 
 REGISTER(SingleRoad, Component, FIELDS(lastRoad, trigger));

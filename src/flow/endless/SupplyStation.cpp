@@ -13,14 +13,14 @@
 #include "player/tank/Player.h"
 
 ENUM(StationType, Type1, Type2, Type3, Type4);
-RECORD(SupplyStationClass, FIELDS(waveNum, creatPos, creatMile, animationMile, showPanelMile, destoryMile, fixMile, type));
+RECORD(SupplyStationClass,
+       FIELDS(waveNum, creatPos, creatMile, animationMile, showPanelMile, destoryMile, fixMile, type));
 RECORD(SupplyRandomStationClass,
        FIELDS(waveNumMin, waveNumMax, creatPos, creatMileMin, creatMileMax, animationMileMin, animationMileMax,
               showPanelMileMin, showPanelMileMax, destoryMileMin, destoryMileMax, fixMile, type));
 REGISTER(Station, Component,
          FIELDS(toWelcomeTime, toWelcomeRate, idle2ExistTime, toShowTime, toShowRate, idle1ExistTime, effect),
-         STATE(myAnimator, Idle1ToIdle2time, jumpTime, isPlayShowEnd, isPlayWelcomeEnd),
-         CALLS(SetComeIn, ShowWindows));
+         STATE(myAnimator, Idle1ToIdle2time, jumpTime, isPlayShowEnd, isPlayWelcomeEnd), CALLS(SetComeIn, ShowWindows));
 REGISTER(StationAni, StateBehaviour, STATE(aniTime));
 
 namespace {

@@ -11,7 +11,7 @@ enum class StationType { Type1, Type2, Type3, Type4 };
 
 /// One supply station of an endless run. Each mile is a move distance from the phase before.
 struct SupplyStationClass {
-    int waveNum = 0;  // comes when this many waves have run (0 for a random one)
+    int waveNum = 0;            // comes when this many waves have run (0 for a random one)
     Vec2 creatPos{0.5F, 0.3F};  // where it arrives, as fractions of the screen from its bottom left
     int creatMile = 0;
     int animationMile = 0;

@@ -1,12 +1,12 @@
 #include <optional>
 #include <set>
 
+#include "engine/core/Json.h"
+#include "engine/render/effects/Text3D.h"
 #include "flow/boot/GamePlayers.h"
 #include "flow/boot/InitSet.h"
 #include "flow/endless/BtnEndless.h"
 #include "flow/endless/EndLessModeMgr.h"
-#include "engine/core/Json.h"
-#include "engine/render/effects/Text3D.h"
 #include "flow/endless/EndlessRoad.h"
 #include "hud/GamePanel.h"
 #include "player/tank/Player.h"
@@ -201,7 +201,8 @@ TEST_F(EndlessTest, AStationComesInPhasesHoldsTheTankAndReleasesTheNextWaveWhenG
 }
 
 TEST_F(EndlessTest, RandomStationsComeAtTheirGapButOnlyAfterTheLastScriptedOne) {
-    Enter(R"("stationList": [{ "waveNum": 1, "creatMile": 1, "animationMile": 1, "showPanelMile": 1, "destoryMile": 1 }],
+    Enter(
+        R"("stationList": [{ "waveNum": 1, "creatMile": 1, "animationMile": 1, "showPanelMile": 1, "destoryMile": 1 }],
              "randomStationData": { "waveNumMin": 2, "waveNumMax": 3, "creatMileMin": 1, "creatMileMax": 2,
                                     "animationMileMin": 1, "animationMileMax": 2, "showPanelMileMin": 1,
                                     "showPanelMileMax": 2, "destoryMileMin": 1, "destoryMileMax": 2 })");

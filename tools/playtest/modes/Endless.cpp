@@ -28,9 +28,7 @@ struct Weight {
     double mib = 0;
     double frameMs = 0;
 
-    Json ToJson() const {
-        return Json::MakeObject({{"objects", objects}, {"mib", mib}, {"frame_ms", frameMs}});
-    }
+    Json ToJson() const { return Json::MakeObject({{"objects", objects}, {"mib", mib}, {"frame_ms", frameMs}}); }
 };
 
 int CountObjects() {
@@ -132,8 +130,8 @@ Outcome PlayEndless(Playtest& game, Arguments& arguments) {
         }
     }
     const int cleared = std::min(wave - 1, waves);
-    const bool isSteady = !settled || (last.objects <= settled->objects * kAllowedGrowth &&
-                                       last.mib <= settled->mib * kAllowedGrowth);
+    const bool isSteady =
+        !settled || (last.objects <= settled->objects * kAllowedGrowth && last.mib <= settled->mib * kAllowedGrowth);
     Json report = bot.Report();
     report.Set("waves", cleared);
     report.Set("distance", ToInt(run.moveDistance));
@@ -155,7 +153,6 @@ const Mode kEndless("endless WAVES [--tank T] [--plane P] [--chapter C]",
                     PlayEndless);
 
 const Command kStartEndless("endless [--tank T] [--plane P] [--chapter C]",
-                            "start an endless run with top-level roles, from the endless goal screen",
-                            StartEndless);
+                            "start an endless run with top-level roles, from the endless goal screen", StartEndless);
 
 }  // namespace
