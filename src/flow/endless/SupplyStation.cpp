@@ -169,7 +169,8 @@ void Station::ShowWindows(bool show) {
 }
 
 void Station::Update() {
-    const std::string state = myAnimator->CurrentState().name;
+    aniInfo = myAnimator->CurrentState();
+    const std::string& state = aniInfo.name;
     if (state == "ComeIn" || state == "Transform" || state == "Null") {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/core/List.h"
 #include "engine/core/Math.h"
@@ -57,6 +58,7 @@ public:
     Ref<Object> effect;
     float Idle1ToIdle2time = 0;
     float jumpTime = 0;
+    AnimatorStateInfo aniInfo;  // read this frame
     bool isPlayShowEnd = false;
     bool isPlayWelcomeEnd = false;
 

@@ -21,6 +21,7 @@ constexpr float kLongestWave = 150;  // a boss at a high level takes a while
 constexpr float kStep = 0.5F;
 constexpr double kMebibyte = 1024.0 * 1024.0;
 constexpr double kAllowedGrowth = 1.05;  // of objects and memory, once every kind of wave and road has run
+constexpr double kAllowedSlowing = 2;    // of the frame time, which is measured on a shared machine
 
 /// What the run weighs at the end of a wave.
 struct Weight {
@@ -56,6 +57,16 @@ void NoteShown(const EndLessModeMgr& run, std::set<std::string>& seen) {
     for (const EndlessPrefab& shown : run.activeList) {
         seen.insert(shown.name);
     }
+}
+
+Json Unseen(const std::set<std::string>& kinds, const std::set<std::string>& seen) {
+    Json unseen = Json::MakeArray();
+    for (const std::string& kind : kinds) {
+        if (!seen.contains(kind)) {
+            unseen.Add(kind);
+        }
+    }
+    return unseen;
 }
 
 /// Once the road has all its pieces, it only moves them on: every kind of road that the run has is out.
@@ -131,17 +142,12 @@ Outcome PlayEndless(Playtest& game, Arguments& arguments) {
     }
     const int cleared = std::min(wave - 1, waves);
     const bool isSteady =
-        !settled || (last.objects <= settled->objects * kAllowedGrowth && last.mib <= settled->mib * kAllowedGrowth);
+        !settled || (last.objects <= settled->objects * kAllowedGrowth && last.mib <= settled->mib * kAllowedGrowth &&
+                     last.frameMs <= settled->frameMs * kAllowedSlowing);
     Json report = bot.Report();
     report.Set("waves", cleared);
     report.Set("distance", ToInt(run.moveDistance));
-    Json unseen = Json::MakeArray();
-    for (const std::string& kind : kinds) {
-        if (!seen.contains(kind)) {
-            unseen.Add(kind);
-        }
-    }
-    report.Set("unseen", unseen);
+    report.Set("unseen", Unseen(kinds, seen));
     report.Set("settled", settled ? settled->ToJson() : Json());
     report.Set("last", last.ToJson());
     report.Set("objects", objects);
