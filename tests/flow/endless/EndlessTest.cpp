@@ -122,6 +122,7 @@ TEST_F(EndlessTest, EntryStartsTheRunOnAFreshTallyWithTheLastTankOnTrialWhileItI
     Enter();
     EXPECT_TRUE(Data::self->endlessMode);
     EXPECT_TRUE(GamePanel::bePanelActive());
+    EXPECT_EQ(Data::self->EnterEndLessModelNum, 1) << "the HUD opened twice counts one run";
     EXPECT_THAT(Data::self->endLessRewardItemData, ElementsAre(0, 0, 0));
     ASSERT_TRUE(GamePlayers::self->tryGameObj);
     EXPECT_FALSE(GamePlayers::self->tryGameObj->IsActive());
