@@ -1,9 +1,12 @@
+#include "enemies/monsters/MonsterPig.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "hud/GamePanel.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
 #include "tests/game_support/LevelTest.h"
+#include "world/mechanisms/ActivatePig.h"
 #include "world/mechanisms/ActivePlayerTrun.h"
 #include "world/mechanisms/Elevator.h"
 #include "world/mechanisms/LevelTriggers.h"
@@ -82,6 +85,25 @@ TEST_F(MechanismsTest, ACornerOnlySetsTheHudAsideAndWorksWithoutAPartner) {
     EXPECT_TRUE(ChapterMgr::self->GameStart);
     EXPECT_FALSE(Tank().thisRigidbody->isKinematic);
     EXPECT_NEAR(Tank().Owner().EulerAngles().y, 270, 0.1f);
+}
+
+TEST_F(MechanismsTest, ACornerLetsOutThePigsOfItsRaceWithoutTheirDoor) {
+    const Ref<Object> race = Spawn(R"({ "at": [0, 0, 400], "children": [
+        { "name": "Door", "base": "world/pig_door", "with": { "pigs": ["Pig"] } },
+        { "name": "Pig", "base": "monsters/guide_pig", "at": [0, 0, 20], "with": { "path": "Run" } },
+        { "name": "Run", "base": "paths/walk", "at": [0, 0, 40], "with": { "curved": false,
+          "points": [[0, 0, 0], [0, 0, 10], [0, 0, 20]] } }
+    ] })");
+    const Ref<ActivatePig> door = race->GetInChildren<ActivatePig>();
+    const Ref<MonsterPig> pig = race->GetInChildren<MonsterPig>(Hidden::Include);
+    const Ref<ActivePlayerTrun> corner = PlaceAtTank("world/corner")->Get<ActivePlayerTrun>();
+    corner->pigTrigger = door;
+    RunFrames(2);
+    ASSERT_TRUE(corner->isTriggered);
+    EXPECT_TRUE(pig->Owner().IsShown());
+    EXPECT_EQ(pig->GetAnimator()->GetInteger("PigStateI"), 3);
+    EXPECT_FALSE(door->isTriggered);
+    RunUntil([&] { return pig->moveTween.IsActive(); }, 4);
 }
 
 TEST_F(MechanismsTest, TheSwitchToTheSkyBringsBackAPartnerThatWasTakenAway) {

@@ -24,5 +24,7 @@ public:
     void AddToCoinSpawn(Ref<CoinSpawn> coinSpawn);
     void RemoveFromCoinSpawn(Ref<CoinSpawn> coinSpawn);
 
-    int showDis = 0;  // the distance flown
+    int showDis = 0;            // the distance flown
+    bool isAccelerate = false;  // the speed-up is on
+    float pathSpeedAdd = 0;     // handed to what comes in during a speed-up
 };

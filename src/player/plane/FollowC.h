@@ -8,6 +8,7 @@
 class Player;
 class PlaneTolk;
 class TurnRed;
+class VirusBuff;
 
 /// The partner plane. It flies beside the tank and fights by itself; in the fly mode the player steers it.
 ///
@@ -195,6 +196,11 @@ public:
     void SetFlyControl(bool hasControl);
     void SetCanShoot(bool canShoot);
     void RemoveAllVirus();
+
+    /// The first buff point that no virus holds, or -1 when all are taken.
+    int GetBuffTarget() { return NotYetWritten("FollowC::GetBuffTarget"); }
+    void SetVirusBuff(Ref<VirusBuff> /*buff*/) { NotYetWritten("FollowC::SetVirusBuff"); }
+    void RemoveVirusBuff(Ref<VirusBuff> /*buff*/) { NotYetWritten("FollowC::RemoveVirusBuff"); }
 
 private:
     friend Registration<FollowC>;

@@ -60,7 +60,7 @@ void Boss::ShowBar() const {
     BossFrame::ShowBar(*this, CurChapterBossHpOfOne, bossEnum);
 }
 
-void Boss::SetReceiveAttack(int attack, Vec3 /*force*/, bool isCrit, HurtType /*hurtType*/, float /*debuffTm*/,
+void Boss::SetReceiveAttack(int attack, Vec3 /*force*/, bool isCrit, HurtType hurtType, float /*debuffTm*/,
                             bool /*isSetDeadLine*/) {
     if (attack <= 0 || curHp <= 0 || BeInvincible) {
         return;
@@ -70,6 +70,8 @@ void Boss::SetReceiveAttack(int attack, Vec3 /*force*/, bool isCrit, HurtType /*
     ShowBar();
     if (curHp <= 0) {
         OnDefeated();
+    } else {
+        OnWounded(hurtType);
     }
 }
 

@@ -35,6 +35,9 @@ protected:
     /// At the hit that takes its last hit point.
     virtual void OnDefeated() { setDead(); }
 
+    /// At any other hit that it takes.
+    virtual void OnWounded(HurtType /*hurtType*/) {}
+
     void OnLoaded(const Json& source) override;
     void SubDisable() override;
     void setDead() override;

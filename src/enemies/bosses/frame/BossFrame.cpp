@@ -54,6 +54,10 @@ void BossFrame::HoldPartnerAndButtons() {
     SetPartnerAndButtonsHeld(true);
 }
 
+void BossFrame::ReleasePartnerAndButtons() {
+    SetPartnerAndButtonsHeld(false);
+}
+
 void BossFrame::ReleasePlayer() {
     Player::self->IsDisControl = false;
     SetPartnerAndButtonsHeld(false);

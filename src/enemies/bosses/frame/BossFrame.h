@@ -29,6 +29,9 @@ void TakeControl(std::string_view reason);
 /// Puts the partner on stand-by and disables the buttons.
 void HoldPartnerAndButtons();
 
+/// Undoes it, and leaves the tank to the boss.
+void ReleasePartnerAndButtons();
+
 /// Undoes both.
 void ReleasePlayer();
 

@@ -1,0 +1,136 @@
+#include "enemies/bosses/shoepig/PigShoeBullet.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/physics/Collider.h"
+#include "engine/reflect/Register.h"
+#include "framework/base/Tool.h"
+#include "framework/pool/Pool.h"
+#include "framework/sound/SoundEffectMgr.h"
+#include "player/Biont.h"
+#include "player/tank/Player.h"
+#include "state/Data.h"
+
+ENUM(PigShoeBullet::BulletType, 毒气, 垃圾, 蛋);
+REGISTER(PigShoeBullet, Component,
+         FIELDS(type, MoveDistanceY, MoveTm, baseDamage, addDamage, hurtType, hurtInterval, exitTime, DeadEffect,
+                DeadAudioClip, bornAudioClip),
+         STATE(targetPos, isMove, curDamage, hurtTime));
+
+namespace {
+
+constexpr float kFirstStingDelay = 0.6f;
+
+}  // namespace
+
+void PigShoeBullet::OnEnable() {
+    const Data& data = *Data::self;
+    target = Player::self->Owner();
+    Tween::KillAll(Owner());
+    if (!data.isPlayerTrunX) {
+        Tool::SetLocalPositionX(Owner(), Player::self->Owner().Position().x);
+    }
+    curDamage = baseDamage + data.GetChapterLv() * addDamage;
+    SoundEffectMgr::self->SetPlayEffectAC(bornAudioClip);
+    if (isMove) {
+        return;
+    }
+    if (IsGas()) {
+        Tool::SetCoroutine(
+            *this, [this] { Pool::SetRecycleOrDestroy(Owner()); }, exitTime);
+    } else {
+        Lob();
+    }
+}
+
+// Up and down take the shares of the flight time that their heights take of the whole way.
+void PigShoeBullet::Lob() {
+    targetPos = target->Position();
+    isMove = true;
+    const float start = Owner().Position().y;
+    const float top = start + MoveDistanceY;
+    const float way = start + 2 * MoveDistanceY - targetPos.y;
+    const float upTime = way > 0 ? MoveTm * MoveDistanceY / way : 0;
+    const float downTime = way > 0 ? MoveTm * (top - targetPos.y) / way : MoveTm;
+    Tween::MoveY(Owner(), top, upTime).SetEase(Ease::OutQuad).OnComplete(Guarded([this, downTime] {
+        Tween::MoveY(Owner(), targetPos.y, downTime).SetEase(Ease::InQuad);
+    }));
+    if (Data::self->isPlayerTrunX) {
+        Tween::MoveX(Owner(), targetPos.x, MoveTm);
+    } else {
+        Tween::MoveZ(Owner(), targetPos.z, MoveTm);
+    }
+}
+
+void PigShoeBullet::OnDisable() {
+    isMove = false;
+    Tween::KillAll(Owner());
+}
+
+void PigShoeBullet::FixedUpdate() {
+    if (!IsGas()) {
+        Owner().LookAt(targetPos);
+    }
+}
+
+void PigShoeBullet::OnTriggerEnter(Collider& other) {
+    const int layer = other.Layer();
+    const Data& data = *Data::self;
+    if (IsGas()) {
+        if (layer != data.playerLayer) {
+            return;
+        }
+        hurtTime = 0;
+        if (const Ref<Biont> victim = other.Get<Biont>()) {
+            Tool::SetCoroutine(
+                *this, [this, victim] { Sting(*victim, hurtType); }, kFirstStingDelay);
+        }
+        return;
+    }
+    if (layer == data.playerLayer) {
+        if (const Ref<Biont> victim = other.Get<Biont>()) {
+            victim->SetReceiveAttack(curDamage, kZero, false, hurtType, 0, false);
+        }
+        Burst();
+    } else if (layer == data.sceneLayer) {
+        Burst();
+    }
+}
+
+void PigShoeBullet::OnTriggerStay(Collider& other) {
+    if (other.Layer() != Data::self->playerLayer) {
+        return;
+    }
+    const Ref<Biont> victim = other.Get<Biont>();
+    if (!victim) {
+        return;
+    }
+    if (hurtTime < hurtInterval) {
+        hurtTime += Tool::deltaTime;
+    } else {
+        hurtTime = 0;
+        Sting(*victim, HurtType::NON);
+    }
+}
+
+void PigShoeBullet::OnTriggerExit(Collider& other) {
+    if (IsGas() && other.Layer() == Data::self->playerLayer) {
+        hurtTime = 0;
+    }
+}
+
+int PigShoeBullet::DamageTo(const Object& victim) const {
+    const bool isTank = Player::self && &victim == &Player::self->Owner();
+    return isTank ? curDamage / 2 : curDamage;
+}
+
+void PigShoeBullet::Sting(Biont& victim, HurtType kind) const {
+    victim.SetReceiveAttack(DamageTo(victim.Owner()), kZero, false, kind, 0, false);
+}
+
+void PigShoeBullet::Burst() {
+    if (DeadEffect) {
+        Data::self->objectPool->SetSpawn(DeadEffect, Owner().Position());
+    }
+    Pool::SetRecycleOrDestroy(Owner());
+    SoundEffectMgr::self->SetPlayEffectAC(DeadAudioClip);
+}

@@ -1,0 +1,317 @@
+#include <vector>
+
+#include "enemies/base/NormalSkill.h"
+#include "enemies/bosses/shoepig/BossShoePig.h"
+#include "enemies/bosses/shoepig/PigShoeBullet.h"
+#include "enemies/bosses/shoepig/ThreePigMgr.h"
+#include "enemies/zones/EnemyCreat.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Templates.h"
+#include "framework/pool/Pool.h"
+#include "player/plane/FollowC.h"
+#include "player/tank/Player.h"
+#include "tests/game_support/LevelTest.h"
+#include "world/camera/CameraMgr.h"
+
+namespace {
+
+using State = Enemy::StateEnum;
+using Show = PigShow::ShowEnum;
+
+/// The pig king against a tank that stands where it is put, and its plane.
+class ShoePigFight : public LevelTest {
+protected:
+    static constexpr int kPlentyOfHp = 1000000;
+
+    ShoePigFight() {
+        LeaveOutReliveOffer();
+        StartLevel();
+        for (const Ref<Biont>& role : {Ref<Biont>(Player::self), Ref<Biont>(FollowC::self)}) {
+            role->maxHp = kPlentyOfHp;
+            role->curHp = kPlentyOfHp;
+        }
+    }
+
+    static Ref<BossShoePig> Find() {
+        for (const Ref<Biont>& enemy : Data::self->curGroundEnemyBionts) {
+            if (const Ref<BossShoePig> boss = enemy->Get<BossShoePig>()) {
+                return boss;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Sets off a zone that sends the boss, and gives it hit points that the plane cannot wear down.
+    Ref<BossShoePig> Summon() {
+        constexpr const char* kZone =
+            R"({{ "base": "zones/fight", "at": [0, 0, {}], "with": {{ "waves": [{{ "boss": "BossShoePig" }}] }} }})";
+        zone = Spawn(fmt::format(kZone, Player::self->Owner().Position().z))->Get<EnemyCreat>();
+        zone->TriggerSpawnEnemy();
+        RunUntil([] { return static_cast<bool>(Find()); });
+        const Ref<BossShoePig> boss = Find();
+        boss->maxHp = kPlentyOfHp;
+        boss->curHp = kPlentyOfHp;
+        return boss;
+    }
+
+    void AwaitState(Ref<BossShoePig> boss, State state, float seconds = 20) {
+        RunUntil([&] { return boss->curStateType == state; }, seconds);
+    }
+
+    /// Up to its first gun attack, which ends the entrance.
+    Ref<BossShoePig> Face() {
+        const Ref<BossShoePig> boss = Summon();
+        AwaitState(boss, State::Attack);
+        return boss;
+    }
+
+    /// The attacks that follow, each as it starts.
+    std::vector<int> NextAttacks(Ref<BossShoePig> boss, int count) {
+        std::vector<int> attacks;
+        while (std::ssize(attacks) < count) {
+            AwaitState(boss, State::Attack);
+            attacks.push_back(boss->curAttackI);
+            RunUntil([&] { return boss->curStateType != State::Attack; });
+        }
+        return attacks;
+    }
+
+    static PigShow& Pig(const BossShoePig& boss, int index) { return *boss.threePigMgr->pigShows[index]; }
+
+    static void Hit(Biont& victim, int attack, HurtType hurtType = HurtType::Stun) {
+        victim.SetReceiveAttack(attack, kZero, false, hurtType, 0, false);
+    }
+    static void Kill(Biont& victim) { Hit(victim, victim.curHp); }
+
+    /// Its skill shots would make the boss flinch, which starts the cycle over.
+    static void GroundThePlane() { FollowC::self->Owner().Destroy(); }
+
+    static bool IsPlayerFree() {
+        return !Player::self->IsDisControl && !Data::self->beBtnDisable && !Data::self->BeBossComeCamera;
+    }
+
+    /// From the killing hit to the pigs' getaway, which ends the fight.
+    void AwaitTheEscape(Ref<BossShoePig> boss) {
+        RunUntil([&] { return Pig(*boss, 0).curShowEnum == Show::LandEscape; });
+        for (int pig = 0; pig < 3; pig++) {
+            EXPECT_EQ(Pig(*boss, pig).Owner().Parent(), &boss->Owner());
+        }
+        RunUntil([&] { return zone->isModeOver && IsPlayerFree(); });
+        EXPECT_FALSE(boss->Owner().IsShown());
+        EXPECT_FALSE(boss->carAni->Owner().IsActive());
+        EXPECT_EQ(Data::self->curAttackBossNum, 0);
+        EXPECT_EQ(Data::self->curAttakEnemyNum, 0);
+        EXPECT_EQ(Data::self->curGroundEnemyBionts.Count(), 0);
+    }
+
+    Ref<EnemyCreat> zone;
+};
+
+TEST_F(ShoePigFight, OnlyTheEndOfTheProvocationGivesThePlayerTheTankBack) {
+    const Ref<BossShoePig> boss = Summon();
+    Hit(*boss, 100);
+    EXPECT_EQ(boss->curHp, boss->maxHp);
+    EXPECT_TRUE(Player::self->IsDisControl && FollowC::self->isStandBy && Data::self->beBtnDisable);
+    EXPECT_TRUE(boss->telescopeObj->IsShown() && boss->BossCamera->IsShown());
+    RunUntil([&] { return Pig(*boss, 1).curShowEnum == Show::ComeProvocation; });
+
+    AwaitState(boss, State::Provocation);
+    EXPECT_FALSE(FollowC::self->isStandBy || Data::self->beBtnDisable || Data::self->BeBossComeCamera);
+    EXPECT_FALSE(boss->telescopeObj->IsShown());
+    EXPECT_TRUE(Player::self->IsDisControl && boss->BeInvincible);
+    EXPECT_EQ(Pig(*boss, 2).curShowEnum, Show::CarProvocation);
+
+    AwaitState(boss, State::Attack);
+    EXPECT_TRUE(IsPlayerFree());
+    EXPECT_EQ(boss->curAttackI, 0);
+    RunFrames(2);
+    EXPECT_TRUE(boss->gunAni->GetBool("Attack"));
+    Hit(*boss, 100, HurtType::NON);
+    EXPECT_EQ(boss->curHp, boss->maxHp - 100);
+    EXPECT_EQ(boss->curStateType, State::Attack);
+}
+
+TEST_F(ShoePigFight, ThePigsAnnounceAndCloseEachRunOfTheCycle) {
+    GroundThePlane();
+    const Ref<BossShoePig> boss = Face();
+    const struct {
+        int special1;
+        int special2Min;
+        int special2Max;
+        std::vector<int> attacks;
+    } cases[] = {
+        {0, 2, 2, {1, 2, 2, 0}},
+        {3, 1, 1, {1, 1, 1, 2, 0}},
+    };
+    for (const auto& [special1, min, max, attacks] : cases) {
+        boss->specialAttack1Time = special1;
+        boss->specialAttack2Min = min;
+        boss->specialAttack2Max = max;
+        RunUntil([&] { return boss->curStateType == State::Idle; });
+        EXPECT_EQ(Pig(*boss, 0).curStartI, 2);
+        EXPECT_EQ(boss->threePigMgr->attackI, 1);
+        EXPECT_EQ(NextAttacks(boss, std::ssize(attacks)), attacks) << special1;
+        EXPECT_EQ(boss->speciaAttack2Time, min);
+        EXPECT_EQ(Pig(*boss, 2).curEndI, 0);
+    }
+}
+
+TEST_F(ShoePigFight, APigAskedForWhatItPlaysKeepsItsSubIndex) {
+    const Ref<BossShoePig> boss = Face();
+    PigShow& announcer = Pig(*boss, 2);
+    RunUntil([&] { return announcer.curShowEnum == Show::SpecialStart; });
+    const int first = announcer.curStartI;
+    announcer.SetSpecialStart(1 - first);
+    EXPECT_EQ(announcer.animator->GetInteger("StartI"), first);
+    EXPECT_EQ(announcer.curStartI, 1 - first);
+}
+
+TEST_F(ShoePigFight, HitsBurnFlinchOrOnlyCount) {
+    const Ref<BossShoePig> boss = Face();
+    boss->attacks[0]->SkillAnimSpeed = Curve(0.5f);
+    RunFrames(3);
+    ASSERT_EQ(boss->myAnimator->speed, 0.5f);
+
+    Hit(*boss, 10, HurtType::Red);
+    EXPECT_TRUE(boss->RedBodyTF[0]->IsShown());
+    EXPECT_EQ(boss->curStateType, State::Attack);
+
+    Hit(*boss, 10, HurtType::Stun);
+    EXPECT_EQ(boss->curStateType, State::Hurt);
+    RunFrames(2);
+    EXPECT_EQ(boss->myAnimator->speed, 1);
+    EXPECT_FALSE(boss->attacks[0]->Owner().IsActive());
+    for (int pig = 0; pig < 3; pig++) {
+        EXPECT_EQ(Pig(*boss, pig).curShowEnum, Show::Hurt);
+    }
+    AwaitState(boss, State::Attack, 3);
+    EXPECT_EQ(boss->curAttackI, 0);
+    RunUntil([&] { return Pig(*boss, 0).curShowEnum == Show::Idle; });
+    EXPECT_EQ(boss->curStateType, State::Attack);
+}
+
+// A repeat that is still waiting when the boss falls must leave the pigs to their fall, or they never carry it off.
+TEST_F(ShoePigFight, KilledBetweenTwoRepeatsItIsStillCarriedOff) {
+    GroundThePlane();
+    const Ref<BossShoePig> boss = Face();
+    boss->specialAttack1Time = 2;
+    boss->specialAttack1Interval = 1.5f;
+    RunUntil([&] { return boss->curAttackI == 1 && boss->curStateType == State::Idle; });
+    Kill(*boss);
+    EXPECT_TRUE(Player::self->IsDisControl);
+    RunSeconds(2);
+    EXPECT_NE(boss->curStateType, State::Attack);
+    EXPECT_EQ(boss->mSpecialAttack1Time, 1);
+    AwaitTheEscape(boss);
+}
+
+struct Case {
+    const char* name;
+    bool hasPartner;
+    bool isTankDead;
+};
+
+class ShoePigRounds : public ShoePigFight, public testing::WithParamInterface<Case> {};
+
+TEST_P(ShoePigRounds, ItAttacksFallsAndComesBackFromThePool) {
+    if (!GetParam().hasPartner) {
+        FollowC::self->Owner().Destroy();
+    }
+    Ref<BossShoePig> first;
+    for (int round = 0; round < 2; round++) {
+        const Ref<BossShoePig> boss = Face();
+        if (round == 0) {
+            first = boss;
+        }
+        EXPECT_EQ(boss, first);
+        EXPECT_TRUE(boss->carAni->Owner().IsActive());
+        EXPECT_EQ(Pig(*boss, 0).Owner().Parent()->Name(), "Seat0");
+        if (GetParam().isTankDead) {
+            Kill(*Player::self);
+        }
+        EXPECT_EQ(NextAttacks(boss, 2).front(), 0);
+        Kill(*boss);
+        AwaitTheEscape(boss);
+        if (GetParam().isTankDead) {
+            Player::self->isDead = false;
+            Player::self->curHp = kPlentyOfHp;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fights, ShoePigRounds,
+                         testing::Values(Case{"WithThePlane", true, false}, Case{"Alone", false, false},
+                                         Case{"OverADeadTank", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShoePigFight, OnlyEndlessModeAndTheLastEndlessChapterGiveControlBackAtTheEscape) {
+    for (const auto& [chapter, isEndless, isGivenBack] :
+         {std::tuple{24, false, true}, {3, true, true}, {3, false, false}}) {
+        const Ref<BossShoePig> boss = Face();
+        Data::self->selectChapterI = chapter;
+        Data::self->endlessMode = isEndless;
+        Kill(*boss);
+        RunUntil([&] { return !boss->Owner().IsShown(); });
+        EXPECT_EQ(!Player::self->IsDisControl, isGivenBack) << chapter;
+        RunUntil([&] { return zone->isModeOver && IsPlayerFree(); });
+        Data::self->selectChapterI = 0;
+        Data::self->endlessMode = false;
+    }
+}
+
+TEST_F(ShoePigFight, TheFirstChapterOffersTheRobotTankAndTeachesTheSkillOnce) {
+    const Ref<BossShoePig> boss = Face();
+    const struct {
+        int chapter;
+        int tank;
+        float share;
+        bool isOffered;
+        bool isTaught;
+    } cases[] = {{1, 0, 0.1f, false, false}, {0, 4, 0.5f, false, false}, {0, 0, 0.91f, false, false},
+                 {0, 0, 0.9f, true, false},  {0, 0, 0.31f, true, false}, {0, 0, 0.3f, true, true}};
+    for (const auto& [chapter, tank, share, isOffered, isTaught] : cases) {
+        Data::self->selectChapterI = chapter;
+        Data::self->curPlayerI = tank;
+        boss->curHp = static_cast<int>(static_cast<float>(kPlentyOfHp) * share);
+        RunFrames(1);
+        EXPECT_EQ(boss->IsUseRobotTank, isOffered) << share;
+        EXPECT_EQ(boss->IsTeachSkill, isTaught) << share;
+    }
+}
+
+/// The shots on their own, against the tank and the plane.
+class ShoePigShots : public ShoePigFight {
+protected:
+    Ref<PigShoeBullet> Shoot(const char* kind, Vec3 at) {
+        return Data::self->objectPool->SetSpawn(Templates::Get(std::string("bosses/shoepig/") + kind), at)
+            ->Get<PigShoeBullet>();
+    }
+};
+
+TEST_F(ShoePigShots, GasStingsTheTankAtHalfAndOthersInFull) {
+    for (const Ref<Biont>& victim : {Ref<Biont>(Player::self), Ref<Biont>(FollowC::self)}) {
+        const Ref<PigShoeBullet> gas = Shoot("gas", victim->Owner().Position());
+        gas->curDamage = 15;
+        gas->hurtInterval = 10;
+        const int before = victim->curHp;
+        RunSeconds(0.5f);
+        EXPECT_EQ(victim->curHp, before) << "the first sting waits";
+        RunSeconds(0.3f);
+        const int sting = victim == Ref<Biont>(Player::self) ? 7 : 15;
+        EXPECT_EQ(before - victim->curHp, sting);
+        RunUntil([&] { return !gas->Owner().IsActive(); }, 3);
+        Tool::SetPositionZ(victim->Owner(), victim->Owner().Position().z + 40);
+    }
+}
+
+TEST_F(ShoePigShots, ALobLandsWhereTheTankStoodAndBurstsOnIt) {
+    const Vec3 tank = Player::self->Owner().Position();
+    const Ref<PigShoeBullet> egg = Shoot("egg", tank + Vec3(9, 6, 30));
+    EXPECT_NEAR(egg->Owner().Position().x, tank.x, 0.01f) << "it flies in the tank's lane";
+    const int before = Player::self->curHp;
+    RunUntil([&] { return !egg->Owner().IsActive(); }, 3);
+    EXPECT_EQ(before - Player::self->curHp, egg->curDamage);
+    EXPECT_GT(egg->curDamage, 0);
+}
+
+}  // namespace
