@@ -6,7 +6,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/reflect/Register.h"
-#include "engine/render/Camera.h"
 #include "flow/endless/EndlessRoad.h"
 #include "framework/base/Tool.h"
 #include "framework/sound/SoundEffectMgr.h"
@@ -15,11 +14,8 @@
 #include "hud/settle/PanelSupply.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
-#include "world/camera/CameraMgr.h"
 
 RECORD(DistanceClass, FIELDS(dis, isShow));
-RECORD(CloudMoveClass, FIELDS(cloudObj, originalSpeed, acceleration, fromPosInScreen, toPosInScreen, direction),
-       STATE(curSpeed));
 REGISTER(EndLessModeMgr, Component,
          FIELDS(roadLimit, door, showEnemyList, showRoadList, roadIntervalList, enemyLevelList, levelOrigion, levelStep,
                 stationList, randomStationData, randomRoad, randomEnemy, randomEnemyDisMin, randomEnemyDisMax,
@@ -231,29 +227,11 @@ void EndLessModeMgr::PlaceSign(int number, float z) {
 // Clouds
 
 void EndLessModeMgr::UpdateClouds() {
-    const Ref<Camera> camera = Camera::Main();
-    if (!Player::self || !camera || !CameraMgr::self) {
+    if (!Player::self) {
         return;
     }
-    const Vec3 eye = camera->Owner().Position();
     for (CloudMoveClass& cloud : cloudData) {
-        if (cloud.curSpeed == 0) {
-            cloud.curSpeed = cloud.originalSpeed;
-        }
-        Vec3 at = cloud.cloudObj->Position();
-        at.z += static_cast<float>(cloud.direction) * cloud.curSpeed * Tool::deltaTime - CameraMgr::self->curMoveV3.z;
-        cloud.curSpeed += cloud.acceleration * Tool::deltaTime;
-        const float depth = eye.x - at.x;
-        const float to = camera->ViewportToWorldPoint({cloud.toPosInScreen, 0.5F, depth}).z;
-        const float from = camera->ViewportToWorldPoint({cloud.fromPosInScreen, 0.5F, depth}).z;
-        if (at.z >= to && cloud.direction == 1) {
-            at.z = from;
-            cloud.curSpeed = cloud.originalSpeed;
-        } else if (at.z <= from && cloud.direction == -1) {
-            at.z = to;
-            cloud.curSpeed = cloud.originalSpeed;
-        }
-        cloud.cloudObj->SetPosition(at);
+        cloud.Move(Tool::deltaTime);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "flow/endless/SupplyStation.h"
+#include "world/scenery/Cloud.h"
 
 /// A shown or pooled object of the endless road, with its pool key: the name of the template that it came from.
 struct EndlessPrefab {
@@ -19,17 +20,6 @@ struct EndlessPrefab {
 struct DistanceClass {
     int dis = 0;  // run distance, in world units
     bool isShow = false;
-};
-
-/// A background cloud that drifts across the screen, and jumps back when it has crossed it.
-struct CloudMoveClass {
-    Ref<Object> cloudObj;
-    float originalSpeed = 0;
-    float acceleration = 0;
-    float fromPosInScreen = 0;  // fractions of the screen's width, 0 at the left
-    float toPosInScreen = 1;
-    int direction = 1;  // +1 or -1
-    float curSpeed = 0;
 };
 
 /// Runs the endless mode: lays the road ahead of the tank, starts one wave after another, places distance signs,
