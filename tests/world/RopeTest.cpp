@@ -166,4 +166,27 @@ TEST_F(RopeTest, AWoundRopeStartsWithAllButItsLastJointAtTheTop) {
     EXPECT_FALSE(rope->joints[5]->Get<Rigidbody>()->isKinematic);
 }
 
+TEST_F(RopeTest, TheKeysPayTheRopeOutAndWindItInAgainButMoveNothingWithoutARope) {
+    const Ref<Rope2> rope = Hang(R"(, "ropeControlEnabled": true, "ropeMeshType": "NoSkin")");
+    Input::InjectKey(Key::Digit2, true);
+    RunSeconds(3);
+    Input::InjectKey(Key::Digit2, false);
+    const int paidOut = rope->movingLink;
+    EXPECT_LT(paidOut, 4);
+    EXPECT_FALSE(rope->joints[paidOut + 1]->Get<Rigidbody>()->isKinematic);
+    Input::InjectKey(Key::Digit1, true);
+    RunSeconds(3);
+    Input::InjectKey(Key::Digit1, false);
+    EXPECT_GT(rope->movingLink, paidOut);
+
+    const Ref<Rope2> unhung = Spawn(R"({ "Rope2": { "ropeControlEnabled": true } })")->Get<Rope2>();
+    EXPECT_TRUE(unhung->joints.empty());
+    for (const Key key : {Key::Digit1, Key::Digit2}) {
+        Input::InjectKey(key, true);
+        RunFrames(3);
+        Input::InjectKey(key, false);
+    }
+    EXPECT_EQ(unhung->movingLink, 0);
+}
+
 }  // namespace
