@@ -189,4 +189,19 @@ TEST_F(RopeTest, TheKeysPayTheRopeOutAndWindItInAgainButMoveNothingWithoutARope)
     EXPECT_EQ(unhung->movingLink, 0);
 }
 
+TEST_F(RopeTest, TheChainedWeightBarsTheRoadUntilACutDropsIt) {
+    const float z = Player::self->Owner().Position().z + 20;
+    const Ref<Object> crane = Spawn(fmt::format(R"({{ "base": "world/rope", "at": [0, 0, {}] }})", z));
+    const Ref<Rope2> rope = crane->Get<Rope2>();
+    RunSeconds(1);
+    const Ref<Object> bar = crane->Find("Bar");
+    EXPECT_TRUE(bar->IsShown());
+    const Vec3 middle = Camera::Main()->WorldToScreenPoint(rope->joints[3]->Position());
+    Swipe({middle.x - 100, middle.y}, {middle.x + 100, middle.y});
+    EXPECT_EQ(Hidden(*rope).Count(), 1);
+    RunSeconds(2);
+    EXPECT_LT(rope->PointB->Position().y, 3);
+    EXPECT_FALSE(bar->IsShown());
+}
+
 }  // namespace
