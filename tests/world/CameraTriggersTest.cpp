@@ -50,10 +50,9 @@ class CameraLookTest : public CameraTriggersTest, public testing::WithParamInter
 
 TEST_P(CameraLookTest, TheCameraFliesToThePointAndComesBackUnlessItStays) {
     const LookCase& c = GetParam();
-    const Ref<Object> trigger =
-        PlaceAtTank("world/camera_look", fmt::format(R"({{ "eye": [90, 30, 60], "delay": {} }})", c.delay));
+    const Ref<Object> trigger = PlaceAtTank(
+        "world/camera_look", fmt::format(R"({{ "eye": [90, 30, 60], "delay": {}, "stay": {} }})", c.delay, c.stay));
     const Ref<ColliderCameraLook> look = trigger->Get<ColliderCameraLook>();
-    look->stayTm = c.stay;  // content may not stay for good, but code may
     const Vec3 eye = trigger->Position() + Vec3(90, 30, 60);
     EXPECT_TRUE(Near(look->targetPos, eye));
     const Vec3 before = Cam().Owner().Position();
@@ -102,11 +101,6 @@ TEST_F(CameraTriggersTest, AReturnMovesTheCameraOnceAndZoomsForTenSeconds) {
     lens = start;
     RunFrames(2);
     EXPECT_EQ(lens, start);
-}
-
-TEST_F(CameraTriggersTest, ContentMayNotLeaveTheCameraAtALookForGood) {
-    EXPECT_NE(SpawnError(R"({ "base": "world/camera_look", "with": { "stay": -1 } })").find("stayTm"),
-              std::string::npos);
 }
 
 TEST_F(CameraTriggersTest, AShakeShakesWheneverItIsShown) {

@@ -166,4 +166,42 @@ TEST_F(RopeTest, AWoundRopeStartsWithAllButItsLastJointAtTheTop) {
     EXPECT_FALSE(rope->joints[5]->Get<Rigidbody>()->isKinematic);
 }
 
+TEST_F(RopeTest, TheKeysPayTheRopeOutAndWindItInAgainButMoveNothingWithoutARope) {
+    const Ref<Rope2> rope = Hang(R"(, "ropeControlEnabled": true, "ropeMeshType": "NoSkin")");
+    Input::InjectKey(Key::Digit2, true);
+    RunSeconds(3);
+    Input::InjectKey(Key::Digit2, false);
+    const int paidOut = rope->movingLink;
+    EXPECT_LT(paidOut, 4);
+    EXPECT_FALSE(rope->joints[paidOut + 1]->Get<Rigidbody>()->isKinematic);
+    Input::InjectKey(Key::Digit1, true);
+    RunSeconds(3);
+    Input::InjectKey(Key::Digit1, false);
+    EXPECT_GT(rope->movingLink, paidOut);
+
+    const Ref<Rope2> unhung = Spawn(R"({ "Rope2": { "ropeControlEnabled": true } })")->Get<Rope2>();
+    EXPECT_TRUE(unhung->joints.empty());
+    for (const Key key : {Key::Digit1, Key::Digit2}) {
+        Input::InjectKey(key, true);
+        RunFrames(3);
+        Input::InjectKey(key, false);
+    }
+    EXPECT_EQ(unhung->movingLink, 0);
+}
+
+TEST_F(RopeTest, TheChainedWeightBarsTheRoadUntilACutDropsIt) {
+    const float z = Player::self->Owner().Position().z + 20;
+    const Ref<Object> crane = Spawn(fmt::format(R"({{ "base": "world/rope", "at": [0, 0, {}] }})", z));
+    const Ref<Rope2> rope = crane->Get<Rope2>();
+    RunSeconds(1);
+    const Ref<Object> bar = crane->Find("Bar");
+    EXPECT_TRUE(bar->IsShown());
+    const Vec3 middle = Camera::Main()->WorldToScreenPoint(rope->joints[3]->Position());
+    Swipe({middle.x - 100, middle.y}, {middle.x + 100, middle.y});
+    EXPECT_EQ(Hidden(*rope).Count(), 1);
+    RunSeconds(2);
+    EXPECT_LT(rope->PointB->Position().y, 3);
+    EXPECT_FALSE(bar->IsShown());
+}
+
 }  // namespace

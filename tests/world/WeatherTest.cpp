@@ -169,10 +169,14 @@ TEST_F(WeatherTest, LeavesBlowClearOfTheTankAndAreHiddenAfterTheirGust) {
     EXPECT_EQ(spot.leafEffectObj, gust);
 }
 
-TEST_F(WeatherTest, ContentMayNotOfferNoWeatherAsACandidate) {
-    const std::string error =
-        SpawnError(R"({ "base": "world/weather", "with": { "data": [{ "type": "Null", "rate": 0.5 }] } })");
-    EXPECT_NE(error.find("Null candidate"), std::string::npos) << error;
+TEST_F(WeatherTest, ANoWeatherCandidateIsAllowedAndShowsNone) {
+    const Ref<SingleWeather> zone =
+        Spawn(R"({ "base": "world/weather", "with": { "data": [{ "type": "Null", "rate": 1 }], "num": 1 } })")
+            ->Get<SingleWeather>();
+    RunFrames(2);
+    EXPECT_TRUE(zone->isCreated);
+    EXPECT_FALSE(Weather().isWeather);
+    EXPECT_TRUE(Weather().weatherPool.empty());
 }
 
 TEST_F(WeatherTest, NoWeatherIsDrawnOrRunsWithoutATank) {

@@ -38,12 +38,6 @@ void SetCameraView::OnTriggerEnter(Collider& other) {
     isCollider = true;
 }
 
-void ColliderCameraLook::OnLoaded(const Json& source) {
-    if (stayTm < 0) {
-        source.Fail("has a negative stayTm: the camera would stay at the point for the rest of the level");
-    }
-}
-
 void ColliderCameraLook::OnCreate() {
     isColliderOnce = false;
     targetPos = target ? target->TransformPoint(addPos) : addPos;

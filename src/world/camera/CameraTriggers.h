@@ -33,7 +33,6 @@ public:
     bool isColliderOnce = false;
 
 private:
-    void OnLoaded(const Json& source) override;
     void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
     void Look();

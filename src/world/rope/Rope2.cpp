@@ -238,7 +238,11 @@ void Rope2::UpdateLine() {
     }
 }
 
+// A rope whose ends were never set has no joints to wind.
 void Rope2::GetRopeActivity() {
+    if (joints.empty()) {
+        return;
+    }
     if (ropeControlPull != 0 && IsHeld(ropeControlPull)) {
         PullRope(ropeRaiseLowerSpeed);
     }
@@ -337,7 +341,7 @@ int Rope2::GetCutIndex(Vec3 Intersection) const {
 // Winding
 
 void Rope2::WindUpRope(int linksToWind) {
-    const int count = std::clamp(linksToWind, 0, joints.Count() - 1);
+    const int count = std::clamp(linksToWind, 0, std::max(joints.Count() - 1, 0));
     for (int i = 0; i < count; ++i) {
         Object& joint = *joints[i];
         joint.SetPosition(PointA->Position());

@@ -10,14 +10,6 @@ REGISTER(SingleWeather, Component, FIELDS(data, num, creatPos, dynamicObjectPare
          CALLS(creatWeather));
 REGISTER(ShowWeather, Component, FIELDS(hideWeather, showWeather), STATE(isTrigger));
 
-void SingleWeather::OnLoaded(const Json& source) {
-    for (const weatherRateData& candidate : data) {
-        if (candidate.type == weatherType::Null) {
-            source.Fail("has a Null candidate: leave the list short instead, and the rest of the chance gives none");
-        }
-    }
-}
-
 void SingleWeather::OnCreate() {
     if (dynamicObjectParent) {
         dynamicObjects = dynamicObjectParent->GetAllInChildren<DynamicObject>(Hidden::Include);

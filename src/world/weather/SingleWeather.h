@@ -23,7 +23,6 @@ public:
     static weatherType Choose(const List<weatherRateData>& candidates, Draw&& draw);
 
 private:
-    void OnLoaded(const Json& source) override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
