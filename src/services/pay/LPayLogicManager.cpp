@@ -25,6 +25,17 @@ const char* DealName(DealPayReason reason) {
     return "";
 }
 
+/// Coins come before diamonds; none when the option asks for neither.
+std::optional<LPayLogicManager::CurrencyPrice> CurrencyPriceOf(const LPayItem& option) {
+    if (option.priceInCoin > 0) {
+        return LPayLogicManager::CurrencyPrice{2, option.priceInCoin, "金币", PayType::金币};
+    }
+    if (option.priceInDiamond > 0) {
+        return LPayLogicManager::CurrencyPrice{1, option.priceInDiamond, "钻石", PayType::钻石};
+    }
+    return std::nullopt;
+}
+
 void TellGame(int itemId, int count) {
     if (const Ref<LTarvel> sdk = LTarvel::Instance(); sdk && sdk->mInf) {
         sdk->mInf->ChangeItemCount(itemId, -count, true);
@@ -115,20 +126,13 @@ void LPayLogicManager::dealPay(Request request, bool force, int param1) {
     }
     if (PayWithFragments(request, result)) {
         type = PayType::材料;
-    } else if (option.priceInCoin > 0) {
-        if (!PayWithCurrency(request, 2, option.priceInCoin, "金币", result)) {
+    } else if (const std::optional<CurrencyPrice> price = CurrencyPriceOf(option)) {
+        if (!PayWithCurrency(request, *price, result)) {
             PayWithMoney(request);
             return;
         }
-        amount = option.priceInCoin;
-        type = PayType::金币;
-    } else if (option.priceInDiamond > 0) {
-        if (!PayWithCurrency(request, 1, option.priceInDiamond, "钻石", result)) {
-            PayWithMoney(request);
-            return;
-        }
-        amount = option.priceInDiamond;
-        type = PayType::钻石;
+        amount = price->amount;
+        type = price->type;
     } else if (option.priceInRMB > 0) {
         PayWithMoney(request);
         return;
@@ -163,13 +167,12 @@ bool LPayLogicManager::PayWithFragments(const Request& request, PayResult& resul
     return true;
 }
 
-bool LPayLogicManager::PayWithCurrency(const Request& request, int itemId, int price, const char* name,
-                                       PayResult& result) {
-    if (!LItemManager::Instance().UseItem(itemId, price, request.logData)) {
+bool LPayLogicManager::PayWithCurrency(const Request& request, const CurrencyPrice& price, PayResult& result) {
+    if (!LItemManager::Instance().UseItem(price.itemId, price.amount, request.logData)) {
         return false;
     }
-    TellGame(itemId, price);
-    result.message = fmt::format("消耗{}*{}", name, price);
+    TellGame(price.itemId, price.amount);
+    result.message = fmt::format("消耗{}*{}", price.name, price.amount);
     return true;
 }
 

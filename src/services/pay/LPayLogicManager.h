@@ -17,6 +17,14 @@ public:
     static void dealQuickUpgrade(const LPayItem* payItem, int itemId, int maxLevel, PayCallback callback,
                                  bool checkMonth);
 
+    /// A price in coins or diamonds.
+    struct CurrencyPrice {
+        int itemId;
+        int amount;
+        const char* name;
+        PayType type;
+    };
+
 private:
     /// The running request.
     struct Request {
@@ -37,7 +45,7 @@ private:
     static void Upgrade(const LPayItem* payItem, int itemId, int level, DealPayReason reason, PayCallback callback,
                         bool checkMonth);
     static bool PayWithFragments(const Request& request, PayResult& result);
-    static bool PayWithCurrency(const Request& request, int itemId, int price, const char* name, PayResult& result);
+    static bool PayWithCurrency(const Request& request, const CurrencyPrice& price, PayResult& result);
     static void PayWithMoney(const Request& request);
 
     static Request& _request();

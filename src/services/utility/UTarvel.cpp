@@ -10,6 +10,7 @@
 #include "services/log/LLogSender.h"
 #include "services/utility/USDKLinker.h"
 #include "services/utility/USDKUtils.h"
+#include "services/utility/UUILogCollect.h"
 
 REGISTER(UTarvel, Component, STATE(self, isAlreadyInited), CALLS(onGotPackageListData));
 
@@ -28,6 +29,16 @@ void ReadParameters(const Json& param) {
     if (const std::optional<int> icon = values.Int("channelIcon")) {
         USDKUtils::UServerData::isOpenChannelIcon = *icon > 0;
     }
+}
+
+/// Passes the grave log entries to the publisher from now on; once.
+void StartLogCollection() {
+    if (World::Find("LogCollection")) {
+        return;
+    }
+    const Ref<Object> collector = Object::Create("LogCollection");
+    collector->KeepAcrossScenes();
+    collector->Add<UUILogCollect>();
 }
 
 }  // namespace
@@ -81,6 +92,9 @@ void UTarvel::initSDK() {
         logSender = std::make_shared<LLogSender>();
         logSender->Initialize();
         getPackageListData();
+        if (Branch::IsDevice() && getChannelID() == "9999999") {
+            StartLogCollection();
+        }
     } catch (const std::exception& error) {
         Log::Error("UTarvel.initSDK: {}", error.what());
     }
@@ -118,6 +132,9 @@ void UTarvel::onGotPackageListData(const std::string& data) {
         USDKUtils::UServerData::serverControlData = data;
         if (const Json* param = answer.Find("param"); param && param->IsObject()) {
             ReadParameters(*param);
+        }
+        if (USDKUtils::UServerData::GetServerParamB("logCollect", false)) {
+            StartLogCollection();
         }
     }
     OnGotPackageListData.Raise();

@@ -1,3 +1,4 @@
+#include "engine/scene/World.h"
 #include "services/sdk/LBaseData.h"
 #include "services/utility/UDataSupport.h"
 #include "services/utility/USDKLinker.h"
@@ -78,6 +79,16 @@ TEST_F(SdkCopyTest, ThePackageAnswerFillsOnlyTheCopysParameters) {
     EXPECT_FALSE(USDKUtils::UServerData::isNeedCurrencyConfirm);
     EXPECT_EQ(USDKUtils::UServerData::serverDynamicData.count(""), 0U);
     EXPECT_EQ(LBaseData::serverControlData, before);
+    EXPECT_FALSE(World::Find("LogCollection"));
+    Answer(R"({"status": 1, "param": {"logCollect": "1"}})");
+    EXPECT_TRUE(World::Find("LogCollection"));
+}
+
+TEST_F(SdkCopyTest, TheSevenNinesChannelCollectsLogsFromTheStart) {
+    Start(R"({"host": {"returns": {"getChannelId": "9999999"}}})");
+    PlaceLinker("{}");
+    EXPECT_TRUE(World::Find("LogCollection"));
+    EXPECT_FALSE(UTarvel::IsTestChannel());
 }
 
 TEST_F(SdkCopyTest, OnlySixNinesIsTheCopysTestChannel) {
