@@ -2,12 +2,16 @@
 
 #include <stdexcept>
 
+#include "engine/platform/Http.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/World.h"
 #include "framework/utility/VeskoLog.h"
 #include "services/bridge/Branch.h"
+#include "services/bridge/PublisherSettings.h"
 #include "services/bridge/ServerAnswer.h"
 #include "services/log/LLogSender.h"
+#include "services/pay/LPayment.h"
+#include "services/utility/UDataSupport.h"
 #include "services/utility/USDKLinker.h"
 #include "services/utility/USDKUtils.h"
 #include "services/utility/UUILogCollect.h"
@@ -16,7 +20,11 @@ REGISTER(UTarvel, Component, STATE(self, isAlreadyInited), CALLS(onGotPackageLis
 
 namespace {
 
-void ReadParameters(const Json& param) {
+void ReadParameters(Json param) {
+    const Ref<USDKLinker> linker = USDKLinker::Instance();
+    if (Branch::IsEditor() && linker && !linker->testParamKey.empty()) {
+        param.Set(linker->testParamKey, linker->testParamValue);
+    }
     for (const auto& [key, value] : param.Members()) {
         if (!key.empty()) {
             USDKUtils::UServerData::serverDynamicData[key] = ServerAnswer::TextOf(value);
@@ -118,7 +126,29 @@ void UTarvel::initAPI() {
 }
 
 void UTarvel::getPackageListData() {
-    mJavaClass.Call("getPacksListT", std::string("onGotPackageListData"));
+    const std::string handler = "onGotPackageListData";
+    if (Branch::IsEditor()) {
+        Run(TestOnPC("/bigtolk/getPacksList/", handler));
+    } else {
+        mJavaClass.Call("getPacksListT", handler);
+    }
+}
+
+Routine UTarvel::TestOnPC(std::string path, std::string handler) {
+    const Ref<USDKLinker> linker = USDKLinker::Instance();
+    Json answer = "";
+    if (linker && linker->testInternetPC) {
+        WebForm form;
+        form.Add("app_id", linker->appId);
+        form.Add("channel_id", getChannelID());
+        form.Add("data", UInnerDataManager::PakcageData());
+        form.Add("payLimit", ToInt(LPayment::TodayPay()));
+        form.Add("uid", PublisherSettings::Current().testUserId);
+        WebRequest request(PublisherSettings::UserServerUrl(path), form);
+        co_await request.Send();
+        answer = request.Text();
+    }
+    CallByName(handler, std::span(&answer, 1));
 }
 
 void UTarvel::onGotPackageListData(const std::string& data) {

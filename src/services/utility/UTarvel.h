@@ -48,6 +48,9 @@ private:
     void initAPI();
     void onGotPackageListData(const std::string& data);
 
+    /// The editor's form post in place of a Java request; its answer goes to the handler, empty without network.
+    Routine TestOnPC(std::string path, std::string handler);
+
     static inline Ref<UTarvel> self;
 
     JavaClass mJavaClass;

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/scene/World.h"
 #include "services/sdk/LBaseData.h"
 #include "services/utility/UDataSupport.h"
@@ -5,6 +7,7 @@
 #include "services/utility/USDKUtils.h"
 #include "services/utility/UTarvel.h"
 #include "tests/services/sdk/SdkTest.h"
+#include "tests/support/OneShotServer.h"
 
 namespace {
 
@@ -99,6 +102,25 @@ TEST_F(SdkCopyTest, OnlySixNinesIsTheCopysTestChannel) {
         USDKLinker::Instance()->chanelId = channel;
         EXPECT_EQ(UTarvel::IsTestChannel(), isTest) << channel;
     }
+}
+
+TEST_F(SdkCopyTest, TheEditorAsksTheServerForTheParametersByHttp) {
+    OneShotServer server("200 OK", R"({"status": 1, "param": {"RandomControl": "1"}})");
+    Start(R"({"services": "Editor"})");
+    Configure(fmt::format(
+        R"({{"services": "Editor", "publisher": {{"userServer": "127.0.0.1", "userServerPort": {}}}}})", server.port));
+    TakeCalls();
+    PlaceLinker(R"({"appId": 55, "chanelId": "0000843", "testParamKey": "extra", "testParamValue": "7"})");
+    for (int frame = 0; frame < 5000 && USDKUtils::UServerData::serverDynamicData.empty(); ++frame) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(USDKUtils::UServerData::GetServerParamB("RandomControl", false));
+    EXPECT_EQ(USDKUtils::UServerData::GetServerParamI("extra", 0), 7);
+    EXPECT_THAT(server.Finish(),
+                AllOf(testing::StartsWith("POST /bigtolk/getPacksList/ "),
+                      testing::EndsWith("app_id=55&channel_id=0000843&data=&payLimit=0&uid=100000001")));
+    EXPECT_THAT(TakeCalls(), Not(Contains(HasSubstr("getPacksListT"))));
 }
 
 /// A game that keeps one count per item.
