@@ -179,8 +179,7 @@ bool LPayLogicManager::PayWithCurrency(const Request& request, const CurrencyPri
 void LPayLogicManager::PayWithMoney(const Request& request) {
     const Ref<LPayment> runner = LPayment::Instance();
     if (!runner) {
-        Answer(request.callback, {PayResultCode::计费失败, "no purchase runner"}, kNothing,
-               static_cast<PayType>(kNothing));
+        Answer(request.callback, {PayResultCode::计费失败, "计费失败"}, kNothing, static_cast<PayType>(kNothing));
         return;
     }
     const bool isBuy = request.reason == DealPayReason::购买;
