@@ -60,20 +60,15 @@ void LPayLogicManager::dealBuy(const LPayItem* payItem, int itemId, int buyCount
                kNothing, static_cast<PayType>(kNothing));
         return;
     }
-    if (!payItem) {
-        payItem = LPaymentConfigManager::GetPayConfigItem(itemId, buyCount, DealPayReason::购买, false);
-    }
-    Request request{.itemId = itemId,
-                    .count = buyCount,
-                    .reason = DealPayReason::购买,
-                    .logData = LogData::Get(LPayReason::购买物品, itemId, buyCount),
-                    .callback = std::move(callback),
-                    .needCheckConfirm = needCheckConfirm,
-                    .checkMonth = checkMonth};
-    if (payItem) {
-        request.payItem = *payItem;
-    }
-    dealPay(std::move(request), false, kNothing);
+    Begin(payItem,
+          {.itemId = itemId,
+           .count = buyCount,
+           .reason = DealPayReason::购买,
+           .logData = LogData::Get(LPayReason::购买物品, itemId, buyCount),
+           .callback = std::move(callback),
+           .needCheckConfirm = needCheckConfirm,
+           .checkMonth = checkMonth},
+          kNothing);
 }
 
 void LPayLogicManager::dealUpgrade(const LPayItem* payItem, int itemId, int toLevel, PayCallback callback,
@@ -88,20 +83,25 @@ void LPayLogicManager::dealQuickUpgrade(const LPayItem* payItem, int itemId, int
 
 void LPayLogicManager::Upgrade(const LPayItem* payItem, int itemId, int level, DealPayReason reason,
                                PayCallback callback, bool checkMonth) {
+    Begin(payItem,
+          {.itemId = itemId,
+           .count = level,
+           .reason = reason,
+           .logData = LogData::Get(LPayReason::升级物品, itemId, level),
+           .callback = std::move(callback),
+           .needCheckConfirm = true,
+           .checkMonth = checkMonth},
+          1);
+}
+
+void LPayLogicManager::Begin(const LPayItem* payItem, Request request, int param1) {
     if (!payItem) {
-        payItem = LPaymentConfigManager::GetPayConfigItem(itemId, level, reason, false);
+        payItem = LPaymentConfigManager::GetPayConfigItem(request.itemId, request.count, request.reason, false);
     }
-    Request request{.itemId = itemId,
-                    .count = level,
-                    .reason = reason,
-                    .logData = LogData::Get(LPayReason::升级物品, itemId, level),
-                    .callback = std::move(callback),
-                    .needCheckConfirm = true,
-                    .checkMonth = checkMonth};
     if (payItem) {
         request.payItem = *payItem;
     }
-    dealPay(std::move(request), false, 1);
+    dealPay(std::move(request), false, param1);
 }
 
 LPayLogicManager::Request& LPayLogicManager::_request() {

@@ -42,6 +42,8 @@ private:
     static void dealPay(Request request, bool force, int param1);
     static void OnPayResult(const PayResult& result, int param1, int param2);
 
+    /// Looks the option up when none is given.
+    static void Begin(const LPayItem* payItem, Request request, int param1);
     static void Upgrade(const LPayItem* payItem, int itemId, int level, DealPayReason reason, PayCallback callback,
                         bool checkMonth);
     static bool PayWithFragments(const Request& request, PayResult& result);
