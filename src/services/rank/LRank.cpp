@@ -225,7 +225,7 @@ void LRank::ReadUsers(const Json& list) {
     for (const Json& entry : list.Items()) {
         std::optional<LRankUser> user = ReadUser(entry);
         if (!user) {
-            Log::Info("allRankJson error.");
+            Log::Error("allRankJson error.");
             return;
         }
         mData.rankUsers.Add(std::move(*user));
