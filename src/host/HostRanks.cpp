@@ -1,5 +1,5 @@
-// The publisher's leaderboards and duels. The host keeps no boards: it refuses every request, so that callers hear
-// back as they would from a server without the board.
+// The publisher's leaderboards, duels and guilds. The host keeps no boards and no guilds: it refuses every request,
+// so that callers hear back as they would from a server that has none.
 
 #include "host/LocalHost.h"
 #include "services/sdk/LTarvel.h"
@@ -7,6 +7,7 @@
 namespace {
 
 constexpr const char* kRefused = R"({"status":0})";
+constexpr const char* kGuilds = "com.tarv.gamecenter.sdk.offline.api.AllianceAPI";  // as the bridge names it
 
 void Refuse(const JavaCall& call) {
     LocalHost::Reply(call.method, LTarvel::kObjectName, LocalHost::Argument<std::string>(call, -1), kRefused);
@@ -18,6 +19,13 @@ void RefuseAction(const JavaCall& call) {
     LocalHost::Reply(call.method, LTarvel::kObjectName, LocalHost::Argument<std::string>(call, -1), answer.Dump());
 }
 
+/// A guild's answer goes to the receiver that the call names, if it names one.
+void RefuseOnReceiver(const JavaCall& call) {
+    if (const std::string& receiver = LocalHost::Argument<std::string>(call, -1); !receiver.empty()) {
+        LocalHost::Reply(call.method, receiver, "OnResult", kRefused);
+    }
+}
+
 const HostService kRanks([](LocalHost& host) {
     for (const char* className : {JavaNames::kRank, JavaNames::kSecondRank}) {
         for (const char* method : {"setRanksT", "getRanksT", "setPvpArchiveT", "getPvpArchiveT", "getPvpRankT",
@@ -25,6 +33,37 @@ const HostService kRanks([](LocalHost& host) {
             host.On(className, method, Refuse);
         }
         host.On(className, "getCommonDataT", RefuseAction);
+    }
+    for (const char* method : {"createAlliance",
+                               "getAllAlliance",
+                               "queryAllianceByName",
+                               "queryAllianceById",
+                               "getAllianceUsers",
+                               "intentJoinAlliance",
+                               "getIntentJoinAllianceDatas",
+                               "accessJoinAlliance",
+                               "refuseJoinAlliance",
+                               "leaveAlliance",
+                               "upgradeAlliance",
+                               "updateAllianceInfo",
+                               "modifyAllianceInfo",
+                               "uploadEnterGameStatus",
+                               "uploadExitGameStaus",
+                               "getAllianceDynamicInfo",
+                               "changeAlliancePosition",
+                               "intentAlliancePresident",
+                               "getIntentAlliancePresidentInfo",
+                               "queryUserAllianceId",
+                               "queryAllianceRedPackInfo",
+                               "uploadOpenAllianceRedPack",
+                               "queryRoleInfo",
+                               "getAllianceOnlineInfo",
+                               "uploadLikeSomeoneEvent",
+                               "addAllianceSystemMessage",
+                               "getAllianceSystemMessages",
+                               "queryChatServerId",
+                               "queryAlliance"}) {
+        host.On(kGuilds, method, RefuseOnReceiver);
     }
 });
 
