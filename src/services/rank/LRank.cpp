@@ -94,34 +94,30 @@ void LRank::SetMaxDistance(float value) {
 }
 
 bool LRank::SaveScore(int score) {
-    const int best = ReadBest(kScoreKey);
-    LLog::d(fmt::format("SaveScore: highestScore:{} new Score:{}", best, score));
-    if (static_cast<float>(score) > MaxScore()) {
-        SetMaxScore(static_cast<float>(score));
-    }
-    if (best >= score) {
+    if (!SaveDaily({"Score", kScoreKey, kMaxScoreKey, highestScore}, score)) {
         return false;
     }
-    LLog::d(fmt::format("New Record: {}", score));
     LPlayerUtils::Save(kDayKey, Today());
-    SaveBest(kScoreKey, score);
-    highestScore = score;
     return true;
 }
 
-// The kept maximum rises first in every case, as for the score: a daily record is also an all-time candidate.
 bool LRank::SaveDistance(int dis) {
-    const int best = ReadBest(kDistanceKey);
-    LLog::d(fmt::format("SaveDistance: highestDistance:{} new Distance:{}", best, dis));
-    if (static_cast<float>(dis) > MaxDistance()) {
-        SetMaxDistance(static_cast<float>(dis));
+    return SaveDaily({"Distance", kDistanceKey, kMaxDistanceKey, highestDistance}, dis);
+}
+
+// The kept maximum rises first in every case: a daily record is also a candidate for the best of all days.
+bool LRank::SaveDaily(const DailyBest& best, int value) {
+    const int stored = ReadBest(best.key);
+    LLog::d(fmt::format("Save{0}: highest{0}:{1} new {0}:{2}", best.name, stored, value));
+    if (static_cast<float>(value) > LPlayerUtils::GetFloat(best.keptKey)) {
+        LPlayerUtils::Save(best.keptKey, static_cast<float>(value));
     }
-    if (best >= dis) {
+    if (stored >= value) {
         return false;
     }
-    LLog::d(fmt::format("New Record: {}", dis));
-    SaveBest(kDistanceKey, dis);
-    highestDistance = dis;
+    LLog::d(fmt::format("New Record: {}", value));
+    SaveBest(best.key, value);
+    best.today = value;
     return true;
 }
 

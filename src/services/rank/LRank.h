@@ -60,6 +60,15 @@ public:
     static std::string GetTimeFormatStr(int time);
 
 private:
+    struct DailyBest {
+        const char* name;
+        const char* key;
+        const char* keptKey;
+        int& today;
+    };
+
+    /// Whether the value is a new best of the day.
+    static bool SaveDaily(const DailyBest& best, int value);
     static bool ReadRankData(const std::string& data);
     static bool ReadSelf(const Json& body);
     static void ReadUsers(const Json& list);

@@ -143,4 +143,14 @@ TEST_F(BridgeTest, AServerTestSendsNothingWithoutACallbackOrOffTheEditor) {
     EXPECT_EQ(server.Finish(), "");
 }
 
+TEST_F(BridgeTest, WithoutTheSdksObjectABoardAnswersAtOnceUnanswered) {
+    Configure(R"({"services": "Device"})");
+    Submitted heard;
+    LCommonRank::Instance()->SetRanks("week", 5, "", Into(heard));
+    EXPECT_EQ(heard.count, 1);
+    EXPECT_EQ(heard.score, -1);
+    EXPECT_EQ(heard.data, "");
+    EXPECT_NE(LCommonRank::Instance()->Owner().Name(), LTarvel::kObjectName);
+}
+
 }  // namespace
