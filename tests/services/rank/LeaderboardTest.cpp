@@ -116,6 +116,21 @@ TEST_F(BridgeTest, TheEditorPostsAFetchToTheTestApi) {
     EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
+TEST_F(BridgeTest, TheEditorRenamesThePlayerThroughTheTestApi) {
+    OneShotServer server("200 OK", R"({"status":1,"nickname":"铁翼"})");
+    StartInEditor(server);
+    std::optional<bool> renamed;
+    Sdk().UpdateNickName("铁翼", "", [&](bool succeeded, const std::string&) { renamed = succeeded; });
+    RunUntil([&] { return renamed.has_value(); });
+    EXPECT_EQ(renamed, true);
+    EXPECT_EQ(Sdk().NickName(), "铁翼");
+    EXPECT_THAT(
+        server.Finish(),
+        AllOf(StartsWith("POST /user/updateUser "),
+              EndsWith("\r\n\r\nchannel_id=9000000&app_id=1001&guid=%2A%2A%2A&version=1&unlock=1&nickname=%E9%93%"
+                       "81%E7%BF%BC&phone=")));
+}
+
 TEST_F(BridgeTest, TheSecondSdksServerTestNamesItsOwnIdentity) {
     OneShotServer server("500 Internal Server Error", "down");
     StartInEditor(server, false);

@@ -160,6 +160,7 @@ TEST_F(RankTest, BrokenAnswersNeverReportARanking) {
     const std::pair<const char*, int> cases[] = {
         {"", 0},
         {"{", 1},
+        {"\xff\xfe", 1},
         {"[1]", 1},
         {R"({"status":0,"data":{}})", 1},
         {R"({"status":null})", 1},
@@ -181,6 +182,7 @@ TEST_F(RankTest, BrokenAnswersNeverReportARanking) {
             EXPECT_THAT(heard.rankUsers, IsEmpty()) << answer;
         }
     }
+    EXPECT_EQ(Fetch(std::string(200000, '[')), 1);
 }
 
 TEST_F(RankTest, ANewerFetchTakesOverThePendingOne) {
