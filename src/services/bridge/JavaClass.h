@@ -11,8 +11,11 @@ namespace JavaNames {
 
 constexpr const char* kSdk = "com.tarv.gamecenter.sdk.offline.api.SdkAPI";
 constexpr const char* kLog = "com.tarv.gamecenter.sdk.offline.api.LogAPI";
+constexpr const char* kRank = "com.tarv.gamecenter.sdk.offline.api.RankAPI";
+constexpr const char* kAlliance = "com/tarv/gamecenter/sdk/offline/api/AllianceAPI";
 constexpr const char* kPayment = "com.tarv.PaymentSdkV2.PaymentQuop";
 constexpr const char* kAdverts = "com.games.Vx.sdks.ad.AdSDKApi";
+constexpr const char* kSecondRank = "com.games.Vx.sdks.account.rank.RankAPI";
 constexpr const char* kQihoo = "com.tarv.sdk360.api.SDK360API";
 constexpr const char* kBaidu = "com.tarv.baidusdk.api.BaiDuSDKAPI";
 constexpr const char* kAnZhi = "com.tarv.anzhisdk.AnZhiSDK";

@@ -5,7 +5,8 @@
 #include "engine/platform/Settings.h"
 #include "engine/reflect/Register.h"
 
-RECORD(PublisherSettings, FIELDS(userServer, userServerPort, gameServer, testUserId, symbol));
+RECORD(PublisherSettings,
+       FIELDS(userServer, userServerPort, gameServer, testUserId, testServer, secondTestServer, symbol));
 
 namespace {
 

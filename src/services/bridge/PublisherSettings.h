@@ -8,6 +8,8 @@ struct PublisherSettings {
     int userServerPort = 8100;
     std::string gameServer;
     std::string testUserId = "100000001";  // of the editor's requests
+    std::string testServer;                // the test API of the editor's leaderboard and duel requests
+    std::string secondTestServer;          // the same for the advert SDK's copies
     std::string symbol;                    // takes the place of the build symbol
 
     static PublisherSettings Current();

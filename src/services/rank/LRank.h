@@ -3,8 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Faults.h"
 #include "engine/core/List.h"
+
+class Json;
 
 /// One entry of the activity ranking.
 struct LRankUser {
@@ -14,10 +15,10 @@ struct LRankUser {
     int rank = 0;
     bool mySelf = false;
 
-    void LogShow() const { NotYetWritten("LRankUser::LogShow"); }
+    void LogShow() const;
 };
 
-/// One fetched ranking.
+/// One fetched ranking. An empty list of users means the answer had none.
 struct LRankData {
     std::string overTime;
     std::string userCount;
@@ -26,12 +27,57 @@ struct LRankData {
     List<LRankUser> rankUsers;
 };
 
-/// Today's best score and distance, and the activity ranking.
+using RankDataCallback = std::function<void(const LRankData&)>;
+
+/// Today's best score and distance, the bests kept across days, and the activity ranking.
 class LRank {
 public:
     static inline int highestScore = 0;
     static inline int highestDistance = 0;
 
-    static void Initialize() { NotYetWritten("LRank::Initialize"); }
-    static void GetGameRank(std::function<void(const LRankData&)>) { NotYetWritten("LRank::GetGameRank"); }
+    static void Initialize() { Read(); }
+    /// Clears the daily bests when the day of the month has changed, then loads them.
+    static void Read();
+
+    static float MaxScore();
+    static void SetMaxScore(float value);
+    static float MaxDistance();
+    static void SetMaxDistance(float value);
+
+    /// Whether the score is a new best of the day.
+    static bool SaveScore(int score);
+    /// Whether the distance is a new best of the day.
+    static bool SaveDistance(int dis);
+
+    /// Records a finished game's score and submits it, unless it is below today's best.
+    static void HandlePlayerScoreOnGameOver(int score);
+
+    /// Fetches the activity ranking; a newer fetch takes over the pending one.
+    static void GetGameRank(RankDataCallback callBack);
+    static void OnGotRankData(const std::string& data);
+
+    /// The time left as days, hours and minutes; empty below a minute.
+    static std::string GetTimeFormatStr(int time);
+
+private:
+    struct DailyBest {
+        const char* name;
+        const char* key;
+        const char* keptKey;
+        int& today;
+    };
+
+    /// Whether the value is a new best of the day.
+    static bool SaveDaily(const DailyBest& best, int value);
+    static bool ReadRankData(const std::string& data);
+    static bool ReadSelf(const Json& body);
+    static void ReadUsers(const Json& list);
+
+    static inline LRankData mData;
+    static inline RankDataCallback OnGotRankDataCB;
 };
+
+/// The utility library's names for the same service.
+using URank = LRank;
+using URankData = LRankData;
+using URankUser = LRankUser;
