@@ -150,8 +150,8 @@ TEST_F(BossGoalTest, ABrokenRoleIsRepairedFirstAndNothingIsCounted) {
         bool checksRoles;
         const char* opens;  // the repair panel's role, or "" when the fight starts
     };
-    for (const Case& test : {Case{0, 0, true, "tank"}, Case{500, 0, true, "plane"}, Case{0, 0, false, ""},
-                             Case{500, 500, true, ""}}) {
+    for (const Case& test :
+         {Case{0, 0, true, "tank"}, Case{500, 0, true, "plane"}, Case{0, 0, false, ""}, Case{500, 500, true, ""}}) {
         SCOPED_TRACE(fmt::format("{} {} {}", test.tankHp, test.planeHp, test.checksRoles));
         Store::DeleteKey(PanelBossGoal::kFreeUsedKey);
         Store::DeleteKey(PanelBossGoal::kFirstChallengeKey);
@@ -307,7 +307,8 @@ TEST_F(BossRewardTest, EachRowPaysItsPieceOrItsCurrencyAndTheDialPaysTheRest) {
         EXPECT_EQ(Amount(), test.multiplied);
         EXPECT_EQ(ItemCount(kPlanePiece), test.piecesAfter);
         EXPECT_EQ(ItemCount(currency), test.currencyAfter);
-        EXPECT_EQ(panel.scoreImg->sprite, panel.scoreSprite[std::ranges::find(panel.nums, panel.MultiCount) - panel.nums.begin()]);
+        EXPECT_EQ(panel.scoreImg->sprite,
+                  panel.scoreSprite[std::ranges::find(panel.nums, panel.MultiCount) - panel.nums.begin()]);
         EXPECT_FALSE(panel.btnMult->interactable);
         EXPECT_TRUE(panel.btnBgSprite[1]->Owner().IsShown());
         panel.exitPanel();
