@@ -90,15 +90,14 @@ void PanelBossGoal::OnVideoWatched() {
 void PanelBossGoal::BtnStart(bool showRepairTank, bool showRepairPlane) {
     PanelTeach::SetFreeTeach(nullptr, {}, false, TeachFingerDic::F_RightUp);
     Data& data = *Data::self;
-    if (showRepairTank && data.SaveOf(RoleType::T_Tank, data.curPlayerI).Hp < 1) {
-        Logment::GetInstance().SendPageLog(false, "开始", "角色被动修复界面");
-        PanelGameRepair::OpenPanel(RoleType::T_Tank, data.curPlayerI);
-        return;
-    }
-    if (showRepairPlane && data.SaveOf(RoleType::T_Plane, data.curFollowCI).Hp <= 0) {
-        Logment::GetInstance().SendPageLog(false, "开始", "角色被动修复界面");
-        PanelGameRepair::OpenPanel(RoleType::T_Plane, data.curFollowCI);
-        return;
+    for (const RoleType type : {RoleType::T_Tank, RoleType::T_Plane}) {
+        const bool isChecked = type == RoleType::T_Tank ? showRepairTank : showRepairPlane;
+        const int roleI = data.RoleInUse(type);
+        if (isChecked && data.SaveOf(type, roleI).Hp <= 0) {
+            Logment::GetInstance().SendPageLog(false, "开始", "角色被动修复界面");
+            PanelGameRepair::OpenPanel(type, roleI);
+            return;
+        }
     }
     Logment::GetInstance().SendPageLog(false, "开始", "游戏界面");
     exitPanel();
