@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Json.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Store.h"
 #include "engine/scene/Templates.h"
@@ -42,6 +43,25 @@ void StoreFightsToday(int videoFights, bool isFirstDay = true) {
     Store::SetInt(PanelBossGoal::kVideoCountKey, videoFights);
     Store::SetInt(PanelBossGoal::kFirstChallengeKey, 1);
     Store::SetInt(PanelBossGoal::kSecondChallengeKey, isFirstDay ? 0 : 1);
+}
+
+class BossTablesTest : public EngineTest {};
+
+TEST_F(BossTablesTest, EveryRowStopsOnAPictureOfTheDial) {
+    for (const int multiple : {2, 7}) {
+        SCOPED_TRACE(multiple);
+        const std::string row = fmt::format(R"({{ "getItemId": "迅铠飞机碎片", "rewardNums": {} }})", multiple);
+        const std::string rows = fmt::format("[{0}, {0}, {0}, {0}, {0}]", row);
+        const std::string name = fmt::format("tables{}", multiple);
+        WriteContent(
+            "templates/" + name + ".json",
+            fmt::format(R"({{ "BossChallengeData": {{ "firstRewardDatas": {0}, "secondRewardDatas": {0} }} }})", rows));
+        if (multiple == 2) {
+            EXPECT_NO_THROW(Templates::Get(name));
+        } else {
+            EXPECT_THROW(Templates::Get(name), ContentError);
+        }
+    }
 }
 
 /// The door of the challenge, over the chapter screen as the map opens it.
