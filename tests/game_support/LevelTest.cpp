@@ -3,13 +3,14 @@
 #include "flow/boot/InitSet.h"
 #include "flow/chapters/ChapterMgr.h"
 
-void LevelTest::StartLevel(int chapterIndex) {
+void LevelTest::StartLevel(int chapterIndex, const std::string& children) {
     // Nobody is there to tap through the story, the lessons and the offers.
     InitSet::self->beCancleDialog = true;
     InitSet::self->beCancleTeach = true;
     InitSet::self->beUnTryRole = true;
-    WriteContent("scenes/EmptyRoad.json",
-                 fmt::format(R"({{ "base": "level/chapter", "with": {{ "length": {} }} }})", kLength));
+    WriteContent(
+        "scenes/EmptyRoad.json",
+        fmt::format(R"({{ "base": "level/chapter", "with": {{ "length": {} }}, "children": {} }})", kLength, children));
     ChapterMgr& chapters = *ChapterMgr::self;
     chapters.chaptersCtrl[chapterIndex].chapterName = "EmptyRoad";
     chapters.GameStart = false;

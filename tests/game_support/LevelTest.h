@@ -8,7 +8,8 @@ protected:
     static constexpr float kLength = 400;
 
     /// Plays the empty stretch as that chapter, up to the moment when the player gets control.
-    void StartLevel(int chapterIndex = 0);
+    /// `children` are further objects of the stretch's scene, as content writes them.
+    void StartLevel(int chapterIndex = 0, const std::string& children = "[]");
 
     /// Runs frames until the condition holds, and fails the test if that takes longer than `seconds`.
     void RunUntil(const std::function<bool()>& isDone, float seconds = 20);

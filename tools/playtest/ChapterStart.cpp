@@ -102,6 +102,14 @@ ChapterStart ChapterStart::Take(Arguments& arguments) {
 }
 
 void ChapterStart::Run(Playtest& game) const {
+    Prepare(game);
+    ChapterMgr::self->loadGameLevel(chapter);
+    if (!game.RunUntil(GamePanel::bePanelActive, kLongestLoad)) {
+        throw std::runtime_error(fmt::format("chapter {} did not load", chapter));
+    }
+}
+
+void ChapterStart::Prepare(Playtest& game) const {
     PassOpening(game);
     if (!Data::self) {
         Boot(game);
@@ -119,8 +127,4 @@ void ChapterStart::Run(Playtest& game) const {
     Data::self->selectChapterI = chapter;
     Data::self->curPlayerI = tank;
     Data::self->curFollowCI = plane;
-    ChapterMgr::self->loadGameLevel(chapter);
-    if (!game.RunUntil(GamePanel::bePanelActive, kLongestLoad)) {
-        throw std::runtime_error(fmt::format("chapter {} did not load", chapter));
-    }
 }

@@ -22,4 +22,7 @@ struct ChapterStart {
     /// Leaves the level that is running, or boots the game if need be. Then it makes the save fit, with whole roles,
     /// and runs the game's own level start until the roles are in place.
     void Run(Playtest& game) const;
+
+    /// All of that but the level start: the chapter is only selected.
+    void Prepare(Playtest& game) const;
 };

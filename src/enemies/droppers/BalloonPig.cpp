@@ -101,11 +101,18 @@ void Monster1_jiangluosan::SetComeState() {
 }
 
 void Monster1_jiangluosan::FaceTargetOnLanding() {
-    if (!attackTargetObj) {
+    isTurnPending = !attackTargetObj;
+    if (isTurnPending) {
         return;
     }
     LookAlongZ(attackTargetObj->Owner());
     if (!IsFaceRight()) {
         myAnimator->Owner().SetLocalScale(WithX(initScale, -initScale.x));
+    }
+}
+
+void Monster1_jiangluosan::SubUpdate() {
+    if (isTurnPending && attackTargetObj) {
+        FaceTargetOnLanding();
     }
 }

@@ -47,6 +47,14 @@ public:
 
     void SetComeState() override;
 
-    /// Turns toward its target, if it has one, and mirrors the model when that leaves it facing left.
+    /// Turns toward its target, and mirrors the model when that leaves it facing left. Without a target, it does so
+    /// once the target is back: until then it faces the camera, as it did under its parachute.
     void FaceTargetOnLanding();
+
+protected:
+    void SubOnEnable() override { isTurnPending = false; }
+    void SubUpdate() override;
+
+private:
+    bool isTurnPending = false;
 };

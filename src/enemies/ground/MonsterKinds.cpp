@@ -1,6 +1,7 @@
 #include "enemies/ground/MonsterKinds.h"
 
 #include "enemies/base/ActorBehaviour.h"
+#include "enemies/base/PigNormalStates.h"
 #include "enemies/ground/OptionalPart.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -161,6 +162,18 @@ private:
     }
 };
 
+/// Waits like the others; one still unseen jumps out where they would attack, or it would fight on hidden and unhurt
+/// beside a tank that came to it while it waited.
+class IdleMonster6 : public IdlePigNormal {
+    void SetAttack() override {
+        if (const Ref<Monster6> mole = target.As<Monster6>(); mole && !mole->isEnter) {
+            mole->SetState(EnemyState::Enter);
+        } else {
+            IdlePigNormal::SetAttack();
+        }
+    }
+};
+
 /// Jumps out where it has travelled to, and can be hurt from the landing on.
 class EnterMonster6 : public ActorState<Monster6, EnemyState::Enter> {
 public:
@@ -218,6 +231,7 @@ private:
 REGISTER(DashMonster3, StateBehaviour, FIELDS(dashSpeed, dashhurt, hurtType, dashAC));
 REGISTER(RoarMonster3, StateBehaviour, FIELDS(roraAudio));
 REGISTER(WalkMonster6, StateBehaviour, FIELDS(walkAudio));
+REGISTER(IdleMonster6, IdlePigNormal);
 REGISTER(EnterMonster6, StateBehaviour, FIELDS(jumpAudio));
 REGISTER(LaughFox, StateBehaviour);
 REGISTER(JiMuFeiJiAttack, StateBehaviour, FIELDS(moveDistance, moveSpeed));

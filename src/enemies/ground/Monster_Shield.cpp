@@ -204,7 +204,8 @@ class ShieldDoubltShield : public ActorState<Monster_Shield, EnemyState::ShieldD
     }
 };
 
-/// Charges until it reaches the target, and hits it once.
+/// Charges until it reaches the target, and hits it once. A target that dies meanwhile ends the charge where it is:
+/// else it would run on for good, unhurt, and its zone would wait for it.
 class MoveAttackShield : public ActorState<Monster_Shield, EnemyState::MoveAttack> {
 public:
     int moveAttackSpeed = 0;
@@ -214,6 +215,11 @@ private:
     void Enter() override { ShowIfSet(target->moveAttackEffect); }
 
     void Act(const AnimatorStateInfo& /*state*/) override {
+        if (!target->attackTargetObj || target->attackTargetObj->isDead) {
+            target->SetShieldOff();
+            target->SetState(State::Idle);
+            return;
+        }
         MoveForward(Body(), static_cast<float>(moveAttackSpeed));
         ShowIfSet(target->moveAttackEffect);
         if (target->IsTargetInReach()) {

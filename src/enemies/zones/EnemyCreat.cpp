@@ -245,9 +245,15 @@ void EnemyCreat::EndEndlessPiece() {
     RestoreCameraOffset();
 }
 
+// A locked zone's camera move gives the control back when it ends. An open zone has no such move, and a boss that
+// took the tank from the player as it fell leaves it to the zone to give back.
 void EnemyCreat::StartSetPlayerCanControl() {
-    if (!Data::self->isGameWin && IsLocked()) {
-        RestoreCameraOffset();
+    if (!Data::self->isGameWin) {
+        if (IsLocked()) {
+            RestoreCameraOffset();
+        } else {
+            Player::self->IsDisControl = false;
+        }
     }
     Player::self->SetRotation(true);
     Data::self->isAttackMode = false;

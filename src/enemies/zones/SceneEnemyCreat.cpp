@@ -100,5 +100,8 @@ void MonsterBoxTrigger::OnTriggerEnter(Collider& other) {
         return;
     }
     WDebug::WLog("玩家触发怪物盒子");
-    monsterBox->Show();
+    // A box that removes itself, as an airship does once it has flown by, is not there to show again.
+    if (monsterBox) {
+        monsterBox->Show();
+    }
 }

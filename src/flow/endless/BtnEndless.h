@@ -8,4 +8,9 @@ public:
     static constexpr auto kSceneName = "EndLessMode";
 
     void btnWujin();
+
+private:
+    Routine StartRun();
+    static Routine LoadScene(const std::string& sceneName);
+    static void InitTryRole();
 };

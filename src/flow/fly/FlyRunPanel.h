@@ -1,10 +1,28 @@
 #pragma once
 
+#include "engine/render/sprites/Sprite.h"
 #include "engine/scene/Component.h"
 
-/// The HUD's banners in the sky.
+class Animator;
+class Image;
+
+/// The HUD's banners in the sky: the start, and the warning that a boss comes.
 class FlyRunPanel : public Component {
 public:
-    static void SetShowFlyStart() { NotYetWritten("FlyRunPanel::SetShowFlyStart"); }
-    static void SetShowBossComeWarn() { NotYetWritten("FlyRunPanel::SetShowBossComeWarn"); }
+    Ref<Object> flyStart;
+    Ref<Animator> flyStartAni;
+    Ref<Object> flyBossComeWarn;
+    Ref<Animator> flyBossComeWarnAni;
+    List<Ref<Image>> bossRaws;  // where the boss shows
+    List<Sprite> bossTexs;      // the rubbish king, and every other boss
+
+    void SetShowFlyStart();
+    void SetShowBossComeWarn();
+    void SetTexture(const Sprite& tex);
+
+private:
+    friend Registration<FlyRunPanel>;
+
+    void OnEnable() override;
+    void Update() override;
 };

@@ -6,5 +6,7 @@
 class PanelEndLessGetTreasure : public Component {
 public:
     static bool bePanelActive() { return NotYetWritten("PanelEndLessGetTreasure::bePanelActive"); }
-    static void OpenPanel() { NotYetWritten("PanelEndLessGetTreasure::OpenPanel"); }
+
+    /// Until the chest is there, the run goes straight on as if it had been closed.
+    static void OpenPanel();
 };

@@ -7,6 +7,7 @@
 #include "framework/effects/TurnRed.h"
 #include "player/plane/PlaneTolk.h"
 #include "player/tank/Player.h"
+#include "player/weapons/FollowCFlySkill.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
 #include "world/camera/CameraMgr.h"
@@ -21,10 +22,10 @@ REGISTER(FollowC, Biont,
                 ContrlSkillCanMoveTime, skillTalkAudio, skillAudioClip, HpWarningNum, BloodBarHeight, turnRed,
                 greatHurtAudio, hurtAcCD, deadAudioClip, reviveAC, bodies, flyEffect, flyEffect2, PlaneDeadBom,
                 relifeeffect, shieldEffect, accelerateEffect, tryflyeffect, attractR, flyShoot, flyMoveSpeed,
-                buffPoints),
+                flyMoveASpeed, FlyComeInAni, flySkill, buffPoints, disToReduceTm, reduceTmVal, reduceSpeed, maxBuffNum),
          STATE(self, curStateType, level, isStandBy, bePlayerInSkill, existShootBiont, attackTimes, isAttract,
-               isShielding, shieldVal),
-         CALLS(SetState, DoControlSkill, Relife, SetShield, SetAttract));
+               isShielding, shieldVal, BeControlMove, BeInFlyModelAni, beChangeFlyAniOver, curFlyMoveSpeed),
+         CALLS(SetState, DoControlSkill, Relife, SetShield, SetAttract, SetReceiveAttack));
 
 namespace {
 

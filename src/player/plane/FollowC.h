@@ -5,9 +5,11 @@
 #include "engine/audio/AudioClip.h"
 #include "player/Biont.h"
 
+class FollowCFlySkill;
 class Player;
 class PlaneTolk;
 class TurnRed;
+class VirusBuff;
 
 /// The partner plane. It flies beside the tank and fights by itself; in the fly mode the player steers it.
 ///
@@ -87,9 +89,16 @@ public:
     Ref<Object> tryflyeffect;
     float attractR = 10;  // the magnet's reach
 
-    Ref<Object> flyShoot;  // the fly mode's gun, which fires while shown
-    float flyMoveSpeed = 0;
+    Ref<Object> flyShoot;      // the fly mode's gun, which fires while shown
+    float flyMoveSpeed = 0;    // how fast it first follows a drag
+    float flyMoveASpeed = 0;   // and how much faster each second that it keeps following
+    Ref<Object> FlyComeInAni;  // a template, shown where it comes into the sky
+    Ref<FollowCFlySkill> flySkill;
     List<Ref<Object>> buffPoints;  // where viruses cling
+    float disToReduceTm = 0;       // each time it has flown this far, the oldest virus loses reduceTmVal seconds
+    float reduceTmVal = 0;
+    float reduceSpeed = 0.15f;  // of its speed, for each virus on it
+    int maxBuffNum = 5;
 
     // How it stands
 
@@ -190,10 +199,21 @@ public:
     void SetShield(float tm, int val);
     void SetAttract(float tm);
 
+    /// The plane that takes to the sky: this chapter's own one comes back, beside the tank, if a merge or a trial has
+    /// taken the partner away.
+    static FollowC& BringBackForSky();
+
     void SetFlyModel();
-    void SetFlySkill() { NotYetWritten("FollowC::SetFlySkill"); }
+    void SetFlySkill();
     void SetFlyControl(bool hasControl);
     void SetCanShoot(bool canShoot);
+    void ShowFlyComeInAni();
+
+    /// Refused when it carries as many as it can.
+    void SetVirusBuff(Ref<VirusBuff> virus);
+    void RemoveVirusBuff(Ref<VirusBuff> virus);
+    /// The first free perch, or -1.
+    int GetBuffTarget() const;
     void RemoveAllVirus();
 
 private:
@@ -222,6 +242,14 @@ private:
     void Die();
 
     void UpdateFlyTouchMove();
+    void UpdateCloud();
+    void UpdateTouchMove();
+    void ResetTouch();
+    void SetFlyShootModelMove(Vec2 screenPoint);
+    void DoMoveTouch();
+    bool IsHeldStill();
+    void MoveBy(Vec3 step);
+    void AdjustPostion();
     void UpdateAttract();
     void UpdateShield();
     void OverShield();
@@ -240,4 +268,14 @@ private:
     float curFlyMoveSpeed = 0;
     List<Vec3> movePosList;  // steps of the player's drag that are yet to be flown
     Ref<Animator> flyChangeAniCloud;
+    bool beChangeFlyAni = false;
+    bool beTouchPoint = false;
+    Vec3 lastTouch;  // the two latest drag samples; zero when there are none
+    Vec3 nowTouch;
+    int lastTouchCount = 0;
+    bool isBeTouch = false;
+    float stayNoMove = 0;  // how long the oldest step has been too short to count
+
+    float flyDis = 0;                 // flown since a virus last lost time
+    List<Ref<VirusBuff>> virusBuffs;  // oldest first
 };

@@ -1,21 +1,88 @@
-// The plane as the ship that the player steers in the fly mode.
+// The plane as the ship that the player steers in the fly mode: the climb behind the clouds, the drag steering inside
+// the play area, the gun and the skill, and the viruses that cling to it.
 
+#include <cmath>
+
+#include "enemies/fly/Hazards.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
+#include "flow/boot/GamePlayers.h"
+#include "flow/fly/FlyShootModel.h"
+#include "framework/pool/Pool.h"
+#include "framework/sound/SoundEffectMgr.h"
+#include "hud/GamePanel.h"
 #include "player/plane/FollowC.h"
+#include "player/tank/Player.h"
+#include "player/weapons/FollowCFlySkill.h"
+#include "state/Data.h"
+#include "world/camera/CameraMgr.h"
+
+namespace {
+
+constexpr float kCloudSwitchTime = 0.1f;  // of the cloud's clip, when the sky takes over
+constexpr float kShortStep = 0.1f;        // a step this short is a finger held still
+constexpr float kStillWait = 0.5f;        // a finger held still skips one frame in this time
+constexpr float kAreaMargin = 1;
+constexpr float kShakeOffAll = 100000;
+
+using PlaneState = FollowC::StateEnum;
+
+}  // namespace
+
+FollowC& FollowC::BringBackForSky() {
+    if (!self) {
+        const Data& data = *Data::self;
+        const Vec3 beside = Player::self->Owner().Position();
+        GamePlayers::self->followCs[data.curFollowCI]->Copy(beside, kNoRotation);
+        self->isStandBy = false;
+    }
+    return *self;
+}
 
 void FollowC::SetFlyModel() {
-    NotYetWritten("FollowC::SetFlyModel");
+    if (normalAttack) {
+        normalAttack->Hide();
+    }
+    SoundEffectMgr::self->SetPlayEffectAC(SoundEffectMgr::self->E_FlyToSky);
+    SetState(StateEnum::FlyShoot_Fly);
+    if (FlyShootModel::self && FlyShootModel::self->targetPos) {
+        Owner().SetPosition(FlyShootModel::self->targetPos->Position());
+    }
+    if (!flyChangeAniCloud && Data::self->FlyModelChangeAni) {
+        const Ref<Object> cloud = Data::self->FlyModelChangeAni->Copy(Owner());
+        flyChangeAniCloud = cloud->GetInChildren<Animator>();
+    }
+    if (flyChangeAniCloud) {
+        flyChangeAniCloud->Owner().Show();
+    }
+    if (!Data::self->isDirectStart && GamePanel::self) {
+        GamePanel::self->taskTopShow->Hide();
+        GamePanel::self->pauseObj->Hide();
+    }
 }
 
-void FollowC::UpdateFlyTouchMove() {
-    NotYetWritten("FollowC::UpdateFlyTouchMove");
+void FollowC::ShowFlyComeInAni() {
+    if (FlyComeInAni) {
+        Data::self->objectPool->SetSpawn(FlyComeInAni, Owner().Position(), kNoRotation)->Show();
+    }
 }
 
-void FollowC::RemoveAllVirus() {
-    NotYetWritten("FollowC::RemoveAllVirus");
+void FollowC::SetFlySkill() {
+    if (!flySkill || Data::self->beBtnDisable) {
+        return;
+    }
+    flySkill->SetFlySkill();
+    BeInvincible = true;
 }
 
 void FollowC::SetFlyControl(bool hasControl) {
     BeControlMove = hasControl;
+    if (!hasControl) {
+        movePosList.clear();  // a drag from before must not carry it off when control comes back
+    }
     SetCanShoot(hasControl);
     SetState(hasControl ? StateEnum::FlyShoot_Attack : StateEnum::FlyShoot_Idle);
 }
@@ -23,5 +90,188 @@ void FollowC::SetFlyControl(bool hasControl) {
 void FollowC::SetCanShoot(bool canShoot) {
     if (flyShoot) {
         flyShoot->SetActive(canShoot);
+    }
+}
+
+// Steering
+
+void FollowC::UpdateFlyTouchMove() {
+    if (isDead) {
+        return;
+    }
+    UpdateCloud();
+    const FlyShootModel* mode = FlyShootModel::self.Pointer();
+    if (!mode || mode->curFlyModelState != FlyModelState::Fly_Run || !BeControlMove) {
+        return;
+    }
+    if (const Ref<Rigidbody> body = Get<Rigidbody>(); body && body->velocity != kZero) {
+        body->velocity = kZero;
+    }
+    UpdateTouchMove();
+    DoMoveTouch();
+    AdjustPostion();
+}
+
+void FollowC::UpdateCloud() {
+    if (!flyChangeAniCloud || !flyChangeAniCloud->Owner().IsActive()) {
+        return;
+    }
+    const float played = flyChangeAniCloud->CurrentState().normalizedTime;
+    if (!beChangeFlyAni && played > kCloudSwitchTime) {
+        beChangeFlyAni = true;
+        if (FlyShootModel::self) {
+            FlyShootModel::self->SetChangeFlyBackGround();
+        }
+    }
+    if (played >= 1) {
+        beChangeFlyAniOver = true;
+        flyChangeAniCloud->Owner().Hide();
+    }
+}
+
+void FollowC::UpdateTouchMove() {
+    if (!Settings::touchInput) {
+        if (Input::MouseHeld()) {
+            SetFlyShootModelMove(Input::MousePosition());
+        } else {
+            ResetTouch();
+        }
+        return;
+    }
+    const int count = Input::TouchCount();
+    isBeTouch = false;
+    const bool isChange = (lastTouchCount == 2 && count == 1) || (lastTouchCount == 1 && count == 2) ||
+                          (lastTouchCount == 0 && count == 1);
+    if (isChange) {
+        isBeTouch = true;
+        ResetTouch();
+    }
+    lastTouchCount = count;
+    if (count > 0 && !isBeTouch) {
+        SetFlyShootModelMove(Input::Touches().front().position);
+    }
+}
+
+void FollowC::ResetTouch() {
+    if (beTouchPoint) {
+        lastTouch = kZero;
+        nowTouch = kZero;
+    }
+    beTouchPoint = false;
+}
+
+// The point under the finger on the upright plane through the ship, which faces the camera. The ray meets that plane
+// where it has come as far along x as the ship is from the camera; a level camera gives the same point as measuring
+// the ray's angles, and a tilted one keeps drags upward going upward.
+void FollowC::SetFlyShootModelMove(Vec2 screenPoint) {
+    const Ref<Camera> camera = CameraMgr::self->thisCamera;
+    const Ray ray = camera->ScreenPointToRay(screenPoint);
+    const float planeX = Owner().Position().x;
+    if (std::abs(ray.direction.x) < kShortStep * kShortStep) {
+        return;  // a ray along the plane meets it nowhere
+    }
+    const Vec3 point = WithX(ray.At((planeX - ray.origin.x) / ray.direction.x), planeX);
+    beTouchPoint = true;
+    const bool isFirst = lastTouch == kZero;
+    lastTouch = nowTouch;
+    nowTouch = point;
+    if (!isFirst) {
+        movePosList.push_back(nowTouch - lastTouch);
+    }
+}
+
+void FollowC::DoMoveTouch() {
+    if (movePosList.empty()) {
+        curFlyMoveSpeed = flyMoveSpeed;  // each drag starts slow again
+        return;
+    }
+    if (IsHeldStill()) {
+        return;
+    }
+    curFlyMoveSpeed += flyMoveASpeed * Tool::deltaTime;
+    const float budget = curFlyMoveSpeed * Tool::deltaTime;
+    float used = 0;
+    while (!movePosList.empty() && Length(movePosList.front()) < budget - used) {
+        const Vec3 step = movePosList.front();
+        MoveBy(step);
+        used += Length(step);
+        movePosList.erase(movePosList.begin());
+    }
+    if (movePosList.empty()) {
+        return;
+    }
+    const Vec3 part = Normalized(movePosList.front()) * (budget - used);
+    MoveBy(part);
+    movePosList.front() -= part;
+}
+
+bool FollowC::IsHeldStill() {
+    if (Length(movePosList.front()) >= kShortStep) {
+        stayNoMove = 0;
+        return false;
+    }
+    stayNoMove += Tool::deltaTime;
+    if (stayNoMove < kStillWait) {
+        return false;
+    }
+    stayNoMove = 0;
+    return true;
+}
+
+void FollowC::MoveBy(Vec3 step) {
+    if (curStateType == StateEnum::Accelerate) {
+        step.z = 0;  // in the dash it only climbs or dives
+    }
+    const float share = 1 - static_cast<float>(virusBuffs.size()) * reduceSpeed;
+    Owner().SetPosition(Owner().Position() + step * share);
+    flyDis += Length(step) * share;
+    if (!virusBuffs.empty() && flyDis >= disToReduceTm) {
+        flyDis = 0;
+        if (virusBuffs.front()) {
+            virusBuffs.front()->ReduceTm(reduceTmVal);
+        }
+    }
+}
+
+void FollowC::AdjustPostion() {
+    const FlyShootModel& mode = *FlyShootModel::self;
+    Vec3 place = Owner().Position();
+    place.z = std::clamp(place.z, mode.cameraLimitZ + kAreaMargin, mode.cameraLimitZ + mode.cameraZArea - kAreaMargin);
+    place.y = std::clamp(place.y, mode.cameraLimitY + kAreaMargin, mode.cameraLimitY + mode.cameraYArea - kAreaMargin);
+    Owner().SetPosition(place);
+}
+
+// Viruses
+
+void FollowC::SetVirusBuff(Ref<VirusBuff> virus) {
+    if (static_cast<int>(virusBuffs.size()) >= maxBuffNum) {
+        return;
+    }
+    if (virusBuffs.empty()) {
+        flyDis = 0;
+    }
+    virusBuffs.push_back(virus);
+}
+
+void FollowC::RemoveVirusBuff(Ref<VirusBuff> virus) {
+    virusBuffs.Remove(virus);
+}
+
+int FollowC::GetBuffTarget() const {
+    for (int index = 0; index < static_cast<int>(buffPoints.size()); ++index) {
+        const bool isTaken = std::ranges::any_of(
+            virusBuffs, [&](const Ref<VirusBuff>& virus) { return virus && virus->buffIndex == index; });
+        if (!isTaken) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+void FollowC::RemoveAllVirus() {
+    for (const Ref<VirusBuff>& virus : virusBuffs.Copy()) {
+        if (virus) {
+            virus->ReduceTm(kShakeOffAll);
+        }
     }
 }

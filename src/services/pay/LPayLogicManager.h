@@ -1,14 +1,54 @@
 #pragma once
 
+#include <optional>
+
+#include "services/log/LogData.h"
 #include "services/pay/LPayItem.h"
 #include "services/pay/PayResult.h"
 
-/// Pays for an option with fragments, coins or diamonds where it can, and otherwise with real money.
+/// Pays for an option with fragments, coins or diamonds where it can, and otherwise with real money. The answer's
+/// numbers are the amount paid and the PayType. One request at a time: a new one replaces the last.
 class LPayLogicManager {
 public:
+    /// A null `payItem` is looked up.
     static void dealBuy(const LPayItem* payItem, int itemId, int buyCount, bool needCheckConfirm, PayCallback callback,
                         bool checkMonth);
     static void dealUpgrade(const LPayItem* payItem, int itemId, int toLevel, PayCallback callback, bool checkMonth);
     static void dealQuickUpgrade(const LPayItem* payItem, int itemId, int maxLevel, PayCallback callback,
                                  bool checkMonth);
+
+    /// A price in coins or diamonds.
+    struct CurrencyPrice {
+        int itemId;
+        int amount;
+        const char* name;
+        PayType type;
+    };
+
+private:
+    /// The running request.
+    struct Request {
+        std::optional<LPayItem> payItem;
+        int itemId = 0;
+        int count = 0;
+        DealPayReason reason = DealPayReason::购买;
+        std::optional<LogData> logData;
+        PayCallback callback;
+        bool needCheckConfirm = false;
+        bool checkMonth = false;
+    };
+
+    /// With `force` the runner has already charged `param1` and granted the rewards.
+    static void dealPay(Request request, bool force, int param1);
+    static void OnPayResult(const PayResult& result, int param1, int param2);
+
+    /// Looks the option up when none is given.
+    static void Begin(const LPayItem* payItem, Request request, int param1);
+    static void Upgrade(const LPayItem* payItem, int itemId, int level, DealPayReason reason, PayCallback callback,
+                        bool checkMonth);
+    static bool PayWithFragments(const Request& request, PayResult& result);
+    static bool PayWithCurrency(const Request& request, const CurrencyPrice& price, PayResult& result);
+    static void PayWithMoney(const Request& request);
+
+    static Request& _request();
 };

@@ -81,6 +81,9 @@ public:
     bool IsNeedShowMonthGiftUI(float money);
     bool IsNeedShowChargeGiftUI(bool isGiftCharge);
 
+    /// Answers code 3: no price option for the request.
+    static void AnswerNoPrice(const PayCallback& callback, int itemId, int count, DealPayReason reason);
+
     /// Logs only in the editor and on the test channel.
     static void PrintOnTest(std::string_view message);
 
@@ -108,7 +111,6 @@ private:
     static void Grant(const Purchase& purchase);
     void Answer(const Purchase& purchase, bool isPaid, int chargeId);
 
-    static void AnswerNoPrice(const PayCallback& callback, int itemId, int count, DealPayReason reason);
     static void AnswerDeclined(const PayCallback& callback, int chargeId);
 
     /// A question to the player. Only its first answer counts, and none once the purchase has moved on.

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Register.h"
-#include "flow/boot/GamePlayers.h"
 #include "flow/story/Conversation.h"
 #include "framework/base/WDebug.h"
 #include "framework/pool/Pool.h"
@@ -28,11 +27,8 @@ void StartFly::OnTriggerEnter(Collider& other) {
 
 void StartFly::SetFly() {
     Data& data = *Data::self;
-    if (!FollowC::self) {
-        BringBackPartner();
-    }
     data.beBtnDisable = true;
-    FollowC& plane = *FollowC::self;
+    FollowC& plane = FollowC::BringBackForSky();
     plane.existShootBiont = nullptr;
     plane.isNoBossFly = true;
     Player::self->SetIdle();
@@ -43,13 +39,6 @@ void StartFly::SetFly() {
     const Ref<Object> dialog = data.uiPool->SetSpawn(data.PlayerDialogue, place, kNoRotation);
     dialog->Show();
     dialog->Get<Conversation>()->SetPlaneToSky(place);
-}
-
-void StartFly::BringBackPartner() {
-    const Data& data = *Data::self;
-    const Vec3 beside = Player::self->Owner().Position();
-    GamePlayers::self->followCs[data.curFollowCI]->Copy(beside, kNoRotation);
-    FollowC::self->isStandBy = false;
 }
 
 void WinPoint::OnTriggerEnter(Collider& other) {

@@ -15,9 +15,6 @@ private:
 
     void OnEnable() override { isCollider = false; }
     void OnTriggerEnter(Collider& other) override;
-
-    /// Tank 5's merge and the trials may have taken the partner away; the chapter's own plane comes back for the sky.
-    static void BringBackPartner();
 };
 
 /// The end of a reach-the-end chapter.

@@ -102,4 +102,25 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossLifeTest,
                                           testing::Values(Odds::None, Odds::TankDies, Odds::NoPartner)),
                          CaseName);
 
+// These bosses take the tank from the player as they fall and leave it to their zone to give back, also when the
+// zone is an open one halfway along the level.
+class OpenZoneBossTest : public BossLifeTest {};
+
+TEST_P(OpenZoneBossTest, AfterItsFallTheOpenZoneGivesThePlayerTheTankBack) {
+    const std::string kind = std::get<0>(GetParam()).kind;
+    Summon<Biont>(kind, /*isFree=*/true, 40);
+    const Ref<Biont> boss = FindBoss();
+    RunUntil([&] { return IsPlayerFree() && !boss->BeInvincible; });
+    boss->curHp = std::min(boss->curHp, 1000);
+    Kill(*boss);
+    EXPECT_TRUE(Player::self->IsDisControl);
+    RunUntil([&] { return !boss->Owner().IsShown(); }, 40);
+    AwaitTheZonesEnd();
+}
+
+const BossCase kTakers[] = {{"BossKingOfTool"}, {"BossShoePig"}, {"BossXunkai"}};
+
+INSTANTIATE_TEST_SUITE_P(Bosses, OpenZoneBossTest,
+                         testing::Combine(testing::ValuesIn(kTakers), testing::Values(Odds::None)), CaseName);
+
 }  // namespace

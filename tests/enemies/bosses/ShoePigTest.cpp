@@ -1,3 +1,4 @@
+#include <set>
 #include <vector>
 
 #include "enemies/base/NormalSkill.h"
@@ -7,6 +8,7 @@
 #include "enemies/zones/EnemyCreat.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 #include "framework/pool/Pool.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
@@ -205,6 +207,31 @@ TEST_F(ShoePigFight, KilledBetweenTwoRepeatsItIsStillCarriedOff) {
     AwaitTheEscape(boss);
 }
 
+// The gun's lobs and the gas leave on events of the car's clips: an event that finds no receiver would fire nothing.
+TEST_F(ShoePigFight, TheGunLobsThreeShotsAndTheGasOneCloud) {
+    GroundThePlane();
+    const Ref<BossShoePig> boss = Face();
+    for (const auto& [attackI, lobs, clouds] : {std::tuple{0, 3, 0}, {1, 0, 1}}) {
+        RunUntil([&] { return boss->curAttackI == attackI && boss->curStateType == State::Attack; });
+        int lobsSeen = 0;
+        int cloudsSeen = 0;
+        std::set<PigShoeBullet*> before;
+        RunUntil([&] {
+            std::set<PigShoeBullet*> now;
+            for (const Ref<PigShoeBullet>& shot : World::All<PigShoeBullet>()) {
+                now.insert(shot.Pointer());
+                if (!before.contains(shot.Pointer())) {
+                    (shot->type == PigShoeBullet::BulletType::毒气 ? cloudsSeen : lobsSeen) += 1;
+                }
+            }
+            before = now;
+            return boss->curStateType != State::Attack;
+        });
+        EXPECT_EQ(lobsSeen, lobs) << attackI;
+        EXPECT_EQ(cloudsSeen, clouds) << attackI;
+    }
+}
+
 struct Case {
     const char* name;
     bool hasPartner;
@@ -302,6 +329,15 @@ TEST_F(ShoePigShots, GasStingsTheTankAtHalfAndOthersInFull) {
         RunUntil([&] { return !gas->Owner().IsActive(); }, 3);
         Tool::SetPositionZ(victim->Owner(), victim->Owner().Position().z + 40);
     }
+}
+
+// Tank 5's merge takes the plane away, maybe while the gas's first sting is on its way to it.
+TEST_F(ShoePigShots, AStingOnItsWayToAPlaneThatIsGoneFallsOnNobody) {
+    const Ref<PigShoeBullet> gas = Shoot("gas", FollowC::self->Owner().Position());
+    RunSeconds(0.3f);
+    FollowC::self->Owner().Destroy();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(gas->Owner().IsActive());
 }
 
 TEST_F(ShoePigShots, ALobLandsWhereTheTankStoodAndBurstsOnIt) {

@@ -1,6 +1,9 @@
+#include <set>
+
 #include "enemies/bosses/xunkai/BossXunkai.h"
 #include "enemies/zones/EnemyCreat.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/World.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
 #include "tests/game_support/LevelTest.h"
@@ -102,6 +105,28 @@ TEST_F(XunkaiFight, TheRollPicksThePunchOrTheSkillAndEachEndsInIdle) {
         EXPECT_FALSE(boss->normalAttack1->IsShown() || boss->skill->IsShown());
         EXPECT_TRUE(boss->canUseSkill);
     }
+}
+
+// The skill's plasma comes on with an event of the wind-up clip: an event that finds no receiver would rain nothing.
+TEST_F(XunkaiFight, ItsSkillRainsPlasmaOnTheRoad) {
+    const Ref<BossXunkai> boss = Face();
+    boss->SkillRange = 99;
+    AwaitState(*boss, XState::技能攻击);
+    int orbsSeen = 0;
+    std::set<const Object*> before;
+    RunUntil([&] {
+        std::set<const Object*> now;
+        World::Visit(Hidden::Skip, [&](const Object& object) {
+            if (object.Name().starts_with("xunkai_orb") && object.Parent() && object.Parent()->Name() == "xunkai_orb") {
+                now.insert(&object);
+                orbsSeen += before.contains(&object) ? 0 : 1;
+            }
+            return true;
+        });
+        before = now;
+        return StateOf(*boss) == XState::技能攻击后摇;
+    });
+    EXPECT_GE(orbsSeen, 3);
 }
 
 TEST_F(XunkaiFight, ABurningHitShowsTheScorchAndTheAttackGoesOn) {

@@ -201,7 +201,7 @@ TEST_F(AirborneTest, TheParachuteFallsUnhurtAndTurnsToTheTankOnLanding) {
     }
 }
 
-TEST_F(AirborneTest, AParachuteLandingWithoutATargetKeepsItsWayAndGoesOn) {
+TEST_F(AirborneTest, AParachuteLandingWithoutATargetGoesOnAndTurnsToTheTankOnceItIsBack) {
     const Ref<Monster1_jiangluosan> monster = Drop(20);
     ASSERT_TRUE(Reaches(monster, State::Land, 5));
     KillTank();
@@ -209,6 +209,14 @@ TEST_F(AirborneTest, AParachuteLandingWithoutATargetKeepsItsWayAndGoesOn) {
     ASSERT_TRUE(Reaches(monster, State::Idle, 2));
     EXPECT_FALSE(monster->BeInvincible);
     EXPECT_EQ(monster->Owner().Rotation(), facing);
+
+    // Else it would walk off the road toward the camera, and never be beaten.
+    Data::self->isDirectStart = false;  // so that hits count
+    Player::self->SetRevive();
+    Player::self->SetShieldBuff(0);
+    EXPECT_TRUE(Within(8, [] { return Player::self->curHp < Player::self->maxHp; }));
+    EXPECT_NEAR(monster->Owner().Position().x, 0, 4);
+    EXPECT_FALSE(monster->IsFaceRight());
 }
 
 }  // namespace

@@ -73,6 +73,26 @@ TEST_F(AirshipTest, WithoutMonstersItStillCountsUntilItHasGone) {
     EXPECT_EQ(Alive(), 0);
 }
 
+TEST_F(AirshipTest, ATriggerThatCalledAnAirshipOnceGoneDoesNothingWhenPassedAgain) {
+    const Ref<Object> call = Spawn(fmt::format(R"({{ "at": [0, 0, {}], "children": [
+        {{ "name": "Ship", "base": "monsters/airship", "at": [0, 0, 70], "active": false,
+           "with": {{ "monsterNum": 0, "speed": 60 }} }},
+        {{ "BoxCollider": {{ "size": [20, 40, 10], "isTrigger": true }}, "MonsterBoxTrigger": {{ "monsterBox": "Ship" }} }}
+    ] }})",
+                                               TankZ()));
+    const Ref<Object> ship = call->Find("Ship");
+    RunFrames(2);
+    ASSERT_TRUE(ship->IsShown());
+    ASSERT_TRUE(Within(8, [&] { return !ship; }));
+    EXPECT_EQ(Alive(), 0);
+
+    Player::self->Owner().MoveBy({0, 0, -80});
+    RunFrames(3);
+    Player::self->Owner().MoveBy({0, 0, 80});
+    RunFrames(3);
+    EXPECT_EQ(Alive(), 0);
+}
+
 TEST_F(AirshipTest, BeforeThePlayBeginsItHangsStill) {
     ChapterMgr::self->GameStart = false;
     const Ref<feiting> ship = Launch(45);

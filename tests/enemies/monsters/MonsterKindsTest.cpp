@@ -106,6 +106,26 @@ TEST_F(MonsterKindsTest, TheMoleTravelsUnseenAndUnhurtUntilItHasJumpedOutBesideI
     }
 }
 
+TEST_F(MonsterKindsTest, AMoleThatWaitsUnseenBesideItsTargetJumpsOutBeforeItAttacks) {
+    const Ref<Monster6> mole = SendKind<Monster6>("mole", 40);
+    RunFrames(2);
+    Data::self->isDirectStart = true;  // no offer to revive
+    Player::self->SetDead();
+    ASSERT_TRUE(Reaches(mole, State::Idle, 1));
+    mole->Owner().SetPosition({0, 0, TankZ() + 3});
+    Player::self->SetRevive();
+
+    bool isAttackedUnseen = false;
+    EXPECT_TRUE(Within(3, [&] {
+        isAttackedUnseen = isAttackedUnseen || (mole->curStateType == State::Attack && !mole->isEnter);
+        return mole->curStateType == State::Enter;
+    }));
+    EXPECT_FALSE(isAttackedUnseen);
+    ASSERT_TRUE(Reaches(mole, State::Idle, 1.5f));
+    EXPECT_TRUE(mole->body->IsShown());
+    EXPECT_FALSE(IsUnhurtBy(*mole, 50));
+}
+
 // The fox
 
 TEST_F(MonsterKindsTest, TheFoxLaughsWhenItsIceCreamLandsButNotWhileKnockedDown) {
@@ -299,6 +319,26 @@ TEST_F(MonsterKindsTest, ABrokenShieldNearTheTankEndsInOneChargingBlow) {
     ASSERT_TRUE(Reaches(guard, State::Idle, 3));
     RunFrames(3);
     EXPECT_FALSE(guard->angryEffect->IsShown());
+}
+
+TEST_F(MonsterKindsTest, AChargeWhoseTankDiesEndsThereAndLeavesTheGuardToBeBeaten) {
+    const Ref<Monster_Shield> guard = SendKind<Monster_Shield>("shield_guard", 6, 1);
+    RunFrames(2);
+    Hit(*guard, kMaxInt);
+    ASSERT_TRUE(Reaches(guard, State::MoveAttack, 2.5f));
+    Data::self->isDirectStart = true;  // no offer to revive
+    const int hp = TankHp();
+    Player::self->SetDead();
+    const float z = guard->Owner().Position().z;
+
+    ASSERT_TRUE(Reaches(guard, State::Idle, 1)) << "it charged on for good, unhurt, and held up its zone";
+    EXPECT_FALSE(guard->beShieldIng);
+    EXPECT_EQ(TankHp(), hp);
+    RunSeconds(1);
+    EXPECT_NEAR(guard->Owner().Position().z, z, 2);
+    EXPECT_FALSE(guard->moveAttackEffect->IsShown());
+    Hit(*guard, kMaxInt);
+    EXPECT_TRUE(guard->isDead);
 }
 
 // The flag squad

@@ -3,6 +3,7 @@
 #include "enemies/base/Enemy.h"
 #include "enemies/zones/EnemyCreat.h"
 #include "engine/core/Strings.h"
+#include "framework/base/Tool.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
 #include "tests/game_support/LevelTest.h"
@@ -60,8 +61,9 @@ protected:
     Ref<EnemyCreat> Enter() {
         std::string entries;
         for (const std::string_view kind : Split(GetParam().kinds, ",")) {
-            // A shielded entry starts with its shielded attack.
-            entries += fmt::format(R"({{"who": "{}", "attack": {}}},)", kind, kind == "shield_guard" ? 1 : 0);
+            // A shielded entry starts with its shielded attack, and a balloon rises within the view.
+            entries += fmt::format(R"({{"who": "{}", "attack": {}, "views": {}}},)", kind,
+                                   kind == "shield_guard" ? 1 : 0, kind.starts_with("balloon_pig") ? -0.2 : 0.06);
         }
         entries.pop_back();
         const std::string wave = fmt::format(R"({{"send": [{}], "wait": 0.3}})", entries);
@@ -74,15 +76,34 @@ protected:
 
     List<Ref<Biont>> AwaitWave(const Ref<EnemyCreat>& zone) {
         const int count = Split(GetParam().kinds, ",").Count();
-        RunUntil([&] { return zone->biontCreated.Count() == count; }, 10);
+        RunUntil(
+            [&] {
+                for (const Ref<Biont>& monster : zone->biontCreated) {
+                    DropFromHigh(monster);
+                }
+                return zone->biontCreated.Count() == count;
+            },
+            10);
         wave = zone->biontCreated;
         vanished.assign(wave.Count(), false);
         return wave;
     }
 
+    /// A parachute comes from high up, as from an airship.
+    static void DropFromHigh(const Ref<Biont>& monster) {
+        constexpr float kDropHeight = 40;
+        const Ref<Enemy> enemy = monster.As<Enemy>();
+        if (enemy->curStateType == Enemy::StateEnum::Born && enemy->Owner().Position().y < kDropHeight / 2) {
+            Tool::SetPositionY(enemy->Owner(), kDropHeight);
+        }
+    }
+
     /// Notes which of the wave have gone, since the pool may already have sent them out again.
     bool Track() {
         for (int i = 0; i < wave.Count(); ++i) {
+            if (!vanished[i]) {
+                DropFromHigh(wave[i]);
+            }
             vanished[i] = vanished[i] || !wave[i]->Owner().IsShown();
         }
         return std::ranges::all_of(vanished, std::identity());
@@ -153,7 +174,8 @@ TEST_P(MonsterLivesTest, ItComesAttacksDiesAndDoesItAllAgainFromThePool) {
 std::vector<Life> AllLives() {
     std::vector<Life> lives;
     for (const char* kinds : {"dasher", "icefox", "mole", "wasp", "bat", "yarn_chick", "drummer", "flag_soldier",
-                              "flag_captain,flag_follower,flag_follower", "mouse", "shield_guard", "toy_plane"}) {
+                              "flag_captain,flag_follower,flag_follower", "mouse", "shield_guard", "toy_plane",
+                              "balloon_pig", "balloon_pig_sinking", "parachute"}) {
         for (const Ending ending : {Ending::WithPartner, Ending::WithoutPartner, Ending::TankDies}) {
             lives.push_back({kinds, ending});
         }

@@ -80,9 +80,16 @@ void PigShoeBullet::OnTriggerEnter(Collider& other) {
             return;
         }
         hurtTime = 0;
+        // The plane may be gone by then: tank 5's merge takes it away.
         if (const Ref<Biont> victim = other.Get<Biont>()) {
             Tool::SetCoroutine(
-                *this, [this, victim] { Sting(*victim, hurtType); }, kFirstStingDelay);
+                *this,
+                [this, victim] {
+                    if (victim) {
+                        Sting(*victim, hurtType);
+                    }
+                },
+                kFirstStingDelay);
         }
         return;
     }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include "engine/core/List.h"
+#include "services/ads/qix/SDKCallback.h"
+#include "services/bridge/Listeners.h"
 
 /// The publisher's second SDK, of which the game uses the adverts.
 namespace qix {
@@ -33,6 +37,16 @@ class QixSDK {
 public:
     static inline Push push;
     static inline Payment payment;
+    static inline User user;
+
+    // What the pack-list answer brought
+    static inline std::string serverControlData;
+    static inline std::map<std::string, std::string> serverDynamicData;
+    static inline Listeners<const std::string&> _onGotPackageListDataEvent;
+
+    /// Missed orders wait here, in the order they came, until a listener is registered.
+    static inline Listeners<const std::string&> _onQixMissOrderEvent;
+    static inline List<std::string> missOrdersBeforeEventReg;
 
     static void ShowAdAndVideo(int position, AdCallback resultCB) {
         push.ShowAdAndVideo(position, std::move(resultCB));

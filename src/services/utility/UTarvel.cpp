@@ -1,0 +1,171 @@
+#include "services/utility/UTarvel.h"
+
+#include <stdexcept>
+
+#include "engine/platform/Http.h"
+#include "engine/reflect/Register.h"
+#include "engine/scene/World.h"
+#include "framework/utility/VeskoLog.h"
+#include "services/bridge/Branch.h"
+#include "services/bridge/PublisherSettings.h"
+#include "services/bridge/ServerAnswer.h"
+#include "services/log/LLogSender.h"
+#include "services/pay/LPayment.h"
+#include "services/utility/UDataSupport.h"
+#include "services/utility/USDKLinker.h"
+#include "services/utility/USDKUtils.h"
+#include "services/utility/UUILogCollect.h"
+
+REGISTER(UTarvel, Component, STATE(self, isAlreadyInited), CALLS(onGotPackageListData));
+
+namespace {
+
+void ReadParameters(Json param) {
+    const Ref<USDKLinker> linker = USDKLinker::Instance();
+    if (Branch::IsEditor() && linker && !linker->testParamKey.empty()) {
+        param.Set(linker->testParamKey, linker->testParamValue);
+    }
+    for (const auto& [key, value] : param.Members()) {
+        if (!key.empty()) {
+            USDKUtils::UServerData::serverDynamicData[key] = ServerAnswer::TextOf(value);
+        }
+    }
+    const ServerAnswer values = ServerAnswer::Of(param);
+    if (const std::optional<int> confirms = values.Int("isShowCostConfirm")) {
+        USDKUtils::UServerData::isNeedCurrencyConfirm = *confirms >= 1;
+    }
+    if (const std::optional<int> icon = values.Int("channelIcon")) {
+        USDKUtils::UServerData::isOpenChannelIcon = *icon > 0;
+    }
+}
+
+/// Passes the grave log entries to the publisher from now on; once.
+void StartLogCollection() {
+    if (World::Find("LogCollection")) {
+        return;
+    }
+    const Ref<Object> collector = Object::Create("LogCollection");
+    collector->KeepAcrossScenes();
+    collector->Add<UUILogCollect>();
+}
+
+}  // namespace
+
+Ref<UTarvel> UTarvel::Instance() {
+    return self ? self : World::First<UTarvel>();
+}
+
+JavaClass UTarvel::GetSDKJavaClass() {
+    const Ref<UTarvel> tarvel = Instance();
+    return tarvel ? tarvel->mJavaClass : JavaClass();
+}
+
+void UTarvel::recordErrorLog(const std::string& msg) {
+    GetSDKJavaClass().Call("recordErrorLog", msg);
+}
+
+bool UTarvel::IsTestChannel() {
+    return USDKUtils::UChannelID::IsTestChannel();
+}
+
+bool UTarvel::IsVxGame() {
+    const Ref<USDKLinker> linker = USDKLinker::Instance();
+    return linker && linker->isVxGame;
+}
+
+void UTarvel::OnDestroy() {
+    if (self == this) {
+        self = nullptr;
+    }
+    isAlreadyInited = false;
+    OnInit.Clear();
+}
+
+std::string UTarvel::getChannelID() {
+    const Ref<USDKLinker> linker = USDKLinker::Instance();
+    if (!linker) {
+        return "";
+    }
+    if (linker->chanelId.empty() && mJavaClass) {
+        linker->chanelId = mJavaClass.Ask<std::string>("getChannelId");
+    }
+    return linker->chanelId;
+}
+
+void UTarvel::initSDK() {
+    Log::Error("UTarvel.initSDK isVxGame:{}", IsVxGame() ? "True" : "False");
+    startTime = DateTime::Now();
+    try {
+        initAPI();
+        logSender = std::make_shared<LLogSender>();
+        logSender->Initialize();
+        getPackageListData();
+        if (Branch::IsDevice() && getChannelID() == "9999999") {
+            StartLogCollection();
+        }
+    } catch (const std::exception& error) {
+        Log::Error("UTarvel.initSDK: {}", error.what());
+    }
+}
+
+void UTarvel::initAPI() {
+    VeskoLog::Log("tarv initAPI enter");
+    const Ref<USDKLinker> linker = USDKLinker::Instance();
+    if (!Branch::IsEditor() && linker) {
+        linker->chanelId.clear();
+    }
+    if (Branch::IsDevice() && !IsVxGame()) {
+        mJavaClass = JavaClass(JavaNames::kSdk);
+        USDKUtils::LogOnTestChannel("initAPIT start");
+        mJavaClass.Call("initAPIT", Java::Activity(), linker ? linker->appId : 0, std::string());
+        USDKUtils::LogOnTestChannel("InitSDK end");
+        Log::Info("tarv finished:{}", (DateTime::Now() - startTime).TotalSeconds());
+    }
+    OnInit.Raise();
+    isAlreadyInited = true;
+}
+
+void UTarvel::getPackageListData() {
+    const std::string handler = "onGotPackageListData";
+    if (Branch::IsEditor()) {
+        Run(TestOnPC("/bigtolk/getPacksList/", handler));
+    } else {
+        mJavaClass.Call("getPacksListT", handler);
+    }
+}
+
+Routine UTarvel::TestOnPC(std::string path, std::string handler) {
+    const Ref<USDKLinker> linker = USDKLinker::Instance();
+    Json answer = "";
+    if (linker && linker->testInternetPC) {
+        WebForm form;
+        form.Add("app_id", linker->appId);
+        form.Add("channel_id", getChannelID());
+        form.Add("data", UInnerDataManager::PakcageData());
+        form.Add("payLimit", ToInt(LPayment::TodayPay()));
+        form.Add("uid", PublisherSettings::Current().testUserId);
+        WebRequest request(PublisherSettings::UserServerUrl(path), form);
+        co_await request.Send();
+        answer = request.Text();
+    }
+    CallByName(handler, std::span(&answer, 1));
+}
+
+void UTarvel::onGotPackageListData(const std::string& data) {
+    VeskoLog::Log("onGotPackageListData:", data);
+    if (data.empty()) {
+        USDKUtils::LogOnTestChannel("服务器下发数据为空，检查appId或者网络是否正确");
+        return;
+    }
+    const ServerAnswer answer(data);
+    if (answer.Int("status") >= 1) {
+        USDKUtils::UServerData::serverControlData = data;
+        if (const Json* param = answer.Find("param"); param && param->IsObject()) {
+            ReadParameters(*param);
+        }
+        if (USDKUtils::UServerData::GetServerParamB("logCollect", false)) {
+            StartLogCollection();
+        }
+    }
+    OnGotPackageListData.Raise();
+}

@@ -1,0 +1,305 @@
+#include "tests/flow/fly/FlyModeTest.h"
+
+#include "enemies/fly/ObjectBase.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "flow/fly/FlyDialog.h"
+#include "flow/fly/FlyEnemyWave.h"
+#include "flow/fly/FlyRunPanel.h"
+#include "flow/fly/FlyShootModel.h"
+#include "framework/base/Tool.h"
+#include "framework/pool/Pool.h"
+#include "hud/GamePanel.h"
+#include "player/plane/FollowC.h"
+#include "player/tank/Player.h"
+#include "state/Data.h"
+#include "tests/game_support/LevelTest.h"
+#include "world/camera/CameraMgr.h"
+#include "world/mechanisms/StartFly.h"
+
+namespace {
+
+using PlaneState = FollowC::StateEnum;
+
+TEST_F(FlyModeTest, TheRoadEndsInTheSkyWithOrWithoutAPartner) {
+    for (const bool hasPartner : {true, false}) {
+        SCOPED_TRACE(hasPartner ? "with its partner" : "after the partner was taken away");
+        Start();
+        if (!hasPartner) {
+            Plane().Owner().Destroy();
+            RunFrames(1);
+            ASSERT_FALSE(FollowC::self);
+        }
+        TakeOff();
+        const FlyShootModel& mode = Mode();
+        ASSERT_TRUE(FollowC::self);
+        EXPECT_EQ(Plane().id, Data::self->curFollowCI);
+        EXPECT_TRUE(Data::self->beFlyModel);
+        EXPECT_FALSE(Data::self->beBtnDisable);
+        EXPECT_TRUE(Plane().BeControlMove);
+        EXPECT_EQ(Plane().curStateType, PlaneState::FlyShoot_Attack);
+        EXPECT_TRUE(Plane().flyShoot->IsActive()) << "the gun fires";
+        EXPECT_TRUE(Plane().beChangeFlyAniOver) << "the clouds have passed";
+        EXPECT_TRUE(mode.thisCamera->Owner().IsShown());
+        EXPECT_FALSE(CameraMgr::self->Owner().IsShown());
+        EXPECT_FALSE(Player::self->Owner().IsShown());
+        EXPECT_TRUE(mode.flyCloud->IsShown());
+        EXPECT_TRUE(GamePanel::self->flyShootPanel->IsShown());
+        EXPECT_FALSE(GamePanel::self->nomalPanel->IsShown());
+        const float aboveTarget = Plane().Owner().Position().y - mode.targetPos->Position().y;
+        EXPECT_NEAR(aboveTarget, 0, 3) << "it flies in the play area";
+    }
+}
+
+TEST_F(FlyModeTest, ThePlayAreaIsTheSkyCamerasViewAtThePlanesDepth) {
+    Start();
+    const FlyShootModel& mode = Mode();
+    const float depth = mode.thisCamera->Owner().Position().x - mode.targetPos->Position().x;
+    EXPECT_FLOAT_EQ(mode.cameraDeepth, depth);
+    const Vec2 view = mode.thisCamera->ViewSizeAt(depth);
+    EXPECT_NEAR(mode.cameraYArea, view.y, 0.01f);
+    EXPECT_NEAR(mode.cameraZArea, view.x, 0.01f);
+    EXPECT_NEAR(mode.cameraLimitY + mode.cameraYArea / 2, mode.thisCamera->Owner().Position().y, 0.01f);
+    EXPECT_FALSE(mode.flyEnemyWave->IsActive()) << "the waves wait for the run";
+    EXPECT_FALSE(mode.thisCamera->Owner().IsActive());
+}
+
+// When a speed-up ends, the plane is whole again however far it had got.
+TEST_F(FlyModeTest, TheEndOfASpeedUpGivesBackThePlaneInAnyState) {
+    struct Case {
+        PlaneState state;
+        bool isBackInAttack;
+        bool isButtonFree;
+    };
+    const Case cases[] = {
+        {PlaneState::Accelerate, true, true},
+        {PlaneState::AccelerateReady, true, true},
+        {PlaneState::FlyShoot_Try, false, true},
+        {PlaneState::FlyShoot_Hurt, false, false},
+    };
+    Start();
+    TakeOff();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(static_cast<int>(one.state));
+        Mode().SetAccelerateMode(true, 5);
+        EXPECT_TRUE(Data::self->beBtnDisable);
+        EXPECT_FALSE(Plane().flyShoot->IsActive());
+        const float end = Mode().endAccelerateTm;
+        Mode().SetAccelerateMode(true, 50);
+        EXPECT_FLOAT_EQ(Mode().endAccelerateTm, end) << "a second pickup does not lengthen the first";
+
+        Plane().SetState(one.state);
+        Plane().accelerateEffect->Show();
+        Plane().MyHPTF->SetLocalScale(0.0f);
+        Mode().SetAccelerateMode(false, 0);
+
+        EXPECT_FALSE(Mode().isAccelerate);
+        EXPECT_FALSE(Plane().accelerateEffect->IsActive());
+        EXPECT_FLOAT_EQ(Plane().MyHPTF->LocalScale().x, 1);
+        EXPECT_EQ(Data::self->beBtnDisable, !one.isButtonFree);
+        EXPECT_EQ(Plane().curStateType == PlaneState::FlyShoot_Attack, one.isBackInAttack);
+        if (one.isBackInAttack) {
+            EXPECT_TRUE(Plane().flyShoot->IsActive());
+            EXPECT_FALSE(Plane().isStandBy);
+            EXPECT_TRUE(Plane().BeInvincible);
+            RunSeconds(2.1f);
+            EXPECT_FALSE(Plane().BeInvincible) << "for two seconds only";
+        }
+        Data::self->beBtnDisable = false;
+        Plane().SetFlyControl(true);
+        RunFrames(2);
+    }
+}
+
+TEST_F(FlyModeTest, ASpeedUpEndsByItselfAndATrialEndsItAtOnce) {
+    Start();
+    TakeOff();
+    Mode().SetAccelerateMode(true, 1);
+    RunUntil([] { return Plane().curStateType == PlaneState::Accelerate; }, 3);
+    RunUntil([] { return !Mode().isAccelerate; }, 1);
+    EXPECT_EQ(Plane().curStateType, PlaneState::FlyShoot_Attack);
+    EXPECT_FALSE(Data::self->beBtnDisable);
+
+    RunSeconds(2.5f);
+    Mode().SetAccelerateMode(true, 10);
+    Plane().SetState(PlaneState::FlyShoot_Try);
+    RunFrames(3);
+    EXPECT_FALSE(Mode().isAccelerate);
+    EXPECT_FALSE(Data::self->beBtnDisable);
+    RunUntil([] { return Plane().curStateType == PlaneState::FlyShoot_Attack; }, 3);
+    EXPECT_TRUE(Plane().BeControlMove);
+}
+
+// Drags
+
+class FlyDragTest : public FlyModeTest {
+protected:
+    void SetUp() override {
+        Start();
+        TakeOff();
+    }
+
+    static Vec2 Middle() { return Screen::Size() / 2.0f; }
+    static Vec3 Place() { return Plane().Owner().Position(); }
+
+    /// Presses, moves the pointer through the offsets from the middle one frame each, and lets go.
+    void Drag(std::initializer_list<Vec2> offsets, int framesAfter = 30) {
+        Input::InjectPress(Middle());
+        RunFrames(1);
+        for (const Vec2& offset : offsets) {
+            Input::InjectMove(Middle() + offset);
+            RunFrames(1);
+        }
+        Input::InjectRelease();
+        RunFrames(framesAfter);
+    }
+};
+
+TEST_F(FlyDragTest, TheFirstTwoSamplesOfADragMoveNothing) {
+    const Vec3 before = Place();
+    Drag({{120, 80}});
+    EXPECT_NEAR(Length(Place() - before), 0, 0.001f);
+}
+
+TEST_F(FlyDragTest, ThePlaneFollowsTheFingerFromItsThirdSampleOn) {
+    const Vec3 before = Place();
+    Drag({{0, 0}, {60, 0}, {120, 0}});
+    const Vec3 rightward = Place() - before;
+    EXPECT_GT(rightward.z, 1) << "right on screen is ahead along the level";
+    EXPECT_NEAR(rightward.y, 0, 0.5f);
+
+    const Vec3 middle = Place();
+    Drag({{0, 0}, {0, -40}, {0, -80}});
+    EXPECT_LT(Place().y - middle.y, -0.5f);
+    EXPECT_NEAR(Place().z, middle.z, 0.5f);
+}
+
+TEST_F(FlyDragTest, ThePlaneStaysOneUnitInsideThePlayArea) {
+    const FlyShootModel& mode = Mode();
+    Drag({{0, 0}, {0, 300}, {0, 600}, {0, 900}, {0, 1200}}, 120);
+    EXPECT_FLOAT_EQ(Place().y, mode.cameraLimitY + mode.cameraYArea - 1);
+    Drag({{0, 0}, {-500, 0}, {-1000, 0}, {-1500, 0}, {-2000, 0}}, 120);
+    EXPECT_FLOAT_EQ(Place().z, mode.cameraLimitZ + 1);
+}
+
+TEST_F(FlyDragTest, InTheDashADragOnlyClimbsOrDives) {
+    Mode().SetAccelerateMode(true, 10);
+    RunUntil([] { return Plane().curStateType == PlaneState::Accelerate; }, 3);
+    const Vec3 before = Place();
+    Drag({{0, 0}, {50, 50}, {100, 100}}, 20);
+    EXPECT_FLOAT_EQ(Place().z, before.z);
+    EXPECT_GT(Place().y, before.y + 0.5f);
+}
+
+// Waves and goals
+
+TEST_F(FlyModeTest, NoSubWavesWinAtOnce) {
+    Start("[]");
+    Run();
+    RunFrames(2);
+    EXPECT_TRUE(Data::self->isGameWin);
+}
+
+TEST_F(FlyModeTest, ASubWaveEndsWhenItsFliersAreGoneButPickupsDoNotHoldItBack) {
+    Start(R"([{ "wait": 0, "spawns": [{ "who": "@TestFly/flier", "next": 0.5, "x": 0.8, "y": 0.5 },
+                                      { "who": "@TestFly/pickup", "next": 0, "x": 0.9, "y": 0.5 }] },
+              { "wait": 1, "spawns": [] }])");
+    Run();
+    RunSeconds(1);
+    ASSERT_EQ(FlyEnemyWaveCreat::enemyList.size(), 1u) << "the pickup is not counted";
+    const Ref<Object> flier = FlyEnemyWaveCreat::enemyList[0];
+    const FlyShootModel& mode = Mode();
+    EXPECT_NEAR(flier->Position().z, mode.cameraLimitZ + mode.cameraZArea * 0.8f, 0.01f);
+    EXPECT_NEAR(flier->Position().y, mode.cameraLimitY + mode.cameraYArea * 0.5f, 0.01f);
+    RunSeconds(3);
+    EXPECT_EQ(Waves().curEnemyWaveIndex, 1) << "the next one waits for the flier";
+
+    flier->Hide();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Waves().curEnemyWaveIndex, 1) << "and then its own wait";
+    EXPECT_FALSE(Data::self->isGameWin);
+    RunSeconds(1);
+    EXPECT_EQ(Waves().curEnemyWaveIndex, 2);
+    EXPECT_TRUE(Data::self->isGameWin);
+}
+
+TEST_F(FlyModeTest, ASpawnThatWaitsForItsFlierGoesOnWhenItIsHidden) {
+    Start(R"([{ "wait": 0, "spawns": [{ "who": "@TestFly/flier", "next": 0, "dead": true },
+                                      { "who": "@TestFly/flier", "next": 0 }] }])");
+    Run();
+    RunSeconds(2);
+    const FlyEnemyWaveCreat& wave = *Waves().curEnemyCreatWave;
+    ASSERT_EQ(wave.curEnemyCreatIndex, 1);
+    FlyEnemyWaveCreat::enemyList[0]->Hide();
+    RunFrames(3);
+    EXPECT_EQ(wave.curEnemyCreatIndex, 2) << "the second has come";
+}
+
+TEST_F(FlyModeTest, ASpeedUpDoublesTheWaveClock) {
+    Start(R"([{ "wait": 0, "spawns": [{ "who": "@TestFly/pickup", "next": 4 },
+                                      { "who": "@TestFly/flier", "next": 0 }] }])");
+    Run();
+    RunFrames(1);
+    Mode().SetAccelerateMode(true, 30);
+    RunSeconds(1.9f);
+    EXPECT_TRUE(FlyEnemyWaveCreat::enemyList.empty());
+    RunSeconds(0.2f);
+    EXPECT_EQ(FlyEnemyWaveCreat::enemyList.size(), 1u) << "4 s of the clock pass in 2";
+}
+
+TEST_F(FlyModeTest, TheDistanceGoalCountsFiveASecondAndFifteenInASpeedUp) {
+    Start(R"([{ "wait": 999, "spawns": [] }])", true);
+    Run();
+    const ReachEndFlyMode& goal = *Mode().flyEnemyWave->Get<ReachEndFlyMode>();
+    RunSeconds(2);
+    EXPECT_NEAR(goal.curDis, 10, 0.2f);
+    Mode().SetAccelerateMode(true, 1);
+    RunSeconds(1);
+    EXPECT_NEAR(goal.curDis, 25, 0.5f);
+    EXPECT_EQ(Mode().showDis, static_cast<int>(std::nearbyint(goal.curDis)));
+    RunUntil([] { return Data::self->isGameWin; }, 200);
+    EXPECT_GE(Mode().showDis, 600);
+}
+
+TEST_F(FlyModeTest, TheSkysBannersShowOnceAndGoWhenTheyHavePlayed) {
+    Start();
+    TakeOff();
+    const FlyRunPanel& panel = *GamePanel::self->flyShootPanel->Get<FlyRunPanel>();
+    EXPECT_TRUE(panel.flyStart->IsActive()) << "the start banner came with the fly-in";
+    RunSeconds(3);
+    EXPECT_FALSE(panel.flyStart->IsActive());
+
+    GamePanel::self->SetFlyBossComeWarn();
+    RunFrames(1);
+    EXPECT_TRUE(panel.flyBossComeWarn->IsActive());
+    RunSeconds(3);
+    EXPECT_FALSE(panel.flyBossComeWarn->IsActive());
+}
+
+TEST_F(FlyModeTest, AFliersBubbleSaysItsLineAndGoesWithIt) {
+    Start();
+    const Ref<Object> flier = Data::self->objectPool->SetSpawn(Templates::Get("TestFly/flier"), {0, 400, 10});
+    flier->Show();
+    const Ref<Object> bubble = Data::self->uiPool->SetSpawn(Data::self->FlyDialogObj, kZero);
+    FlyDialog& dialog = *bubble->Get<FlyDialog>();
+    dialog.SetDialog(FlyDialog::FlyDialogType::Zxo, flier->Get<Biont>());
+    EXPECT_EQ(dialog.dialogTX->text, dialog.dialogTexts[3]);
+    RunFrames(2);
+    EXPECT_TRUE(bubble->IsShown());
+
+    flier->Hide();
+    RunFrames(1);
+    EXPECT_FALSE(bubble->IsShown()) << "it goes with its speaker";
+    EXPECT_FALSE(dialog.parentBiont);
+
+    flier->Show();
+    dialog.SetDialog(FlyDialog::FlyDialogType::Zx, flier->Get<Biont>());
+    RunSeconds(3);
+    EXPECT_FALSE(bubble->IsShown()) << "and once it has been said";
+}
+
+}  // namespace

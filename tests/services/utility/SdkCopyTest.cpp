@@ -1,0 +1,165 @@
+#include <thread>
+
+#include "engine/scene/World.h"
+#include "services/sdk/LBaseData.h"
+#include "services/utility/UDataSupport.h"
+#include "services/utility/USDKLinker.h"
+#include "services/utility/USDKUtils.h"
+#include "services/utility/UTarvel.h"
+#include "tests/services/sdk/SdkTest.h"
+#include "tests/support/OneShotServer.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class SdkCopyTest : public SdkTest {
+protected:
+    void PlaceLinker(const std::string& fields) {
+        Spawn(R"({"USDKLinker": )" + fields + "}");
+        RunFrames(1);
+    }
+
+    static void Answer(const std::string& text) {
+        const Json argument = text;
+        UTarvel::Instance()->CallByName("onGotPackageListData", {&argument, 1});
+    }
+
+    static void SendBossPageLog() { USDKUtils::ULogSender::SendPageLog(true, "BossGoal", "Fight", "start"); }
+};
+
+TEST_F(SdkCopyTest, WithoutALinkerThePageLogSendsNothing) {
+    Start();
+    TakeCalls();
+    EXPECT_FALSE(UTarvel::Instance());
+    SendBossPageLog();
+    USDKUtils::ULogSender::SendGameOverLog(1, 0, 10, 20, 30, 40);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    EXPECT_FALSE(UTarvel::GetSDKJavaClass());
+    EXPECT_FALSE(UTarvel::IsVxGame());
+    EXPECT_EQ(USDKUtils::UChannelID::Current(), "");
+}
+
+TEST_F(SdkCopyTest, ALinkerStartsTheCopyWithItsAppId) {
+    Start();
+    TakeCalls();
+    PlaceLinker(R"({"appId": 77})");
+    const std::vector<std::string> calls = TakeCalls();
+    EXPECT_THAT(calls, Contains("initAPIT(object,77,'')"));
+    EXPECT_THAT(calls, Contains("getPacksListT('onGotPackageListData')"));
+    EXPECT_TRUE(UTarvel::isAlreadyInited);
+    SendBossPageLog();
+    EXPECT_THAT(TakeCalls(), AllOf(Contains("setPageFrom('BossGoal')"), Contains("setPageTo('Fight')")));
+}
+
+TEST_F(SdkCopyTest, ABuildWithoutThePublisherClassesMakesNoSdkCallButStillLogs) {
+    Start();
+    TakeCalls();
+    PlaceLinker(R"({"appId": 77, "isVxGame": true})");
+    EXPECT_THAT(TakeCalls(), Not(Contains(HasSubstr("initAPIT"))));
+    EXPECT_TRUE(UTarvel::IsVxGame());
+    ASSERT_TRUE(UTarvel::Instance()->logSender);
+    EXPECT_FALSE(UTarvel::GetSDKJavaClass());
+}
+
+TEST_F(SdkCopyTest, ThePackageAnswerFillsOnlyTheCopysParameters) {
+    Start();
+    PlaceLinker("{}");
+    const std::string before = LBaseData::serverControlData;
+    for (const char* malformed :
+         {"", "not json", "[1,2]", R"({"status": "x", "param": {"a": 1}})", R"({"status": 1, "param": "text"})"}) {
+        Answer(malformed);
+        EXPECT_TRUE(USDKUtils::UServerData::serverDynamicData.empty()) << malformed;
+    }
+    Answer(R"({"status": 1, "param": {"RandomControl": 1, "price": "2.5", "isShowCostConfirm": "no", "": 3}})");
+    EXPECT_TRUE(USDKUtils::UServerData::GetServerParamB("RandomControl", false));
+    EXPECT_FLOAT_EQ(USDKUtils::UServerData::GetServerParamF("price", 0), 2.5F);
+    EXPECT_EQ(USDKUtils::UServerData::GetServerParamI("price", 7), 7);
+    EXPECT_FALSE(USDKUtils::UServerData::isNeedCurrencyConfirm);
+    EXPECT_EQ(USDKUtils::UServerData::serverDynamicData.count(""), 0U);
+    EXPECT_EQ(LBaseData::serverControlData, before);
+    EXPECT_FALSE(World::Find("LogCollection"));
+    Answer(R"({"status": 1, "param": {"logCollect": "1"}})");
+    EXPECT_TRUE(World::Find("LogCollection"));
+}
+
+TEST_F(SdkCopyTest, TheSevenNinesChannelCollectsLogsFromTheStart) {
+    Start(R"({"host": {"returns": {"getChannelId": "9999999"}}})");
+    PlaceLinker("{}");
+    EXPECT_TRUE(World::Find("LogCollection"));
+    EXPECT_FALSE(UTarvel::IsTestChannel());
+}
+
+TEST_F(SdkCopyTest, OnlySixNinesIsTheCopysTestChannel) {
+    Start();
+    PlaceLinker("{}");
+    const std::pair<const char*, bool> cases[] = {{"999999", true}, {"9999999", false}, {"", false}, {"99999", false}};
+    for (const auto& [channel, isTest] : cases) {
+        USDKLinker::Instance()->chanelId = channel;
+        EXPECT_EQ(UTarvel::IsTestChannel(), isTest) << channel;
+    }
+}
+
+TEST_F(SdkCopyTest, TheEditorAsksTheServerForTheParametersByHttp) {
+    OneShotServer server("200 OK", R"({"status": 1, "param": {"RandomControl": "1"}})");
+    Start(R"({"services": "Editor"})");
+    Configure(fmt::format(
+        R"({{"services": "Editor", "publisher": {{"userServer": "127.0.0.1", "userServerPort": {}}}}})", server.port));
+    TakeCalls();
+    PlaceLinker(R"({"appId": 55, "chanelId": "0000843", "testParamKey": "extra", "testParamValue": "7"})");
+    for (int frame = 0; frame < 5000 && USDKUtils::UServerData::serverDynamicData.empty(); ++frame) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(USDKUtils::UServerData::GetServerParamB("RandomControl", false));
+    EXPECT_EQ(USDKUtils::UServerData::GetServerParamI("extra", 0), 7);
+    EXPECT_THAT(server.Finish(),
+                AllOf(testing::StartsWith("POST /bigtolk/getPacksList/ "),
+                      testing::EndsWith("app_id=55&channel_id=0000843&data=&payLimit=0&uid=100000001")));
+    EXPECT_THAT(TakeCalls(), Not(Contains(HasSubstr("getPacksListT"))));
+}
+
+/// A game that keeps one count per item.
+class FakeGame : public UDataSupport {
+public:
+    std::map<int, int> counts;
+
+    void OpenLevel(int) override {}
+    int PassedGameLevel() override { return 0; }
+    int CurrentGameLevel() override { return 0; }
+    bool IsGaming() override { return false; }
+    std::string GetPakcageData() override { return ""; }
+    int GetItemLevel(int) override { return 0; }
+    void UpgradeItemLevel(int, int) override {}
+    int GetItemCount(int itemId) override { return counts[itemId]; }
+    void AddItemCount(int itemId, int addCount) override { counts[itemId] += addCount; }
+    bool UseItemCount(int itemId, int useCount) override {
+        if (counts[itemId] < useCount) {
+            return false;
+        }
+        counts[itemId] -= useCount;
+        return true;
+    }
+    std::string GetItemName(int) override { return ""; }
+    void ShowCurrencyConfirmDialog(int, int, int, float, const std::string&, std::function<void(bool)>) override {}
+};
+
+TEST(InnerDataTest, ChangesGoThroughTheGameAndOnlyRealChangesAnswerTrue) {
+    EXPECT_FALSE(UInnerDataManager::ChangeItemCount(2, 5));
+    EXPECT_EQ(UInnerDataManager::GetItemCount(2), 0);
+    FakeGame game;
+    UDataSupport::Instance = &game;
+    const std::tuple<int, bool, int> cases[] = {{5, true, 5}, {-3, true, 2}, {-5, false, 2}, {0, true, 2}};
+    for (const auto& [change, answer, left] : cases) {
+        EXPECT_EQ(UInnerDataManager::ChangeItemCount(UConstants::COIN_ID, change), answer) << change;
+        EXPECT_EQ(game.CoinCount(), left) << change;
+    }
+    EXPECT_TRUE(game.UseDiamond(0));
+    UDataSupport::Instance = nullptr;
+}
+
+}  // namespace

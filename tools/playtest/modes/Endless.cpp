@@ -1,0 +1,164 @@
+#include <algorithm>
+#include <set>
+
+#include "engine/platform/Device.h"
+#include "engine/scene/World.h"
+#include "flow/endless/EndLessModeMgr.h"
+#include "hud/GamePanel.h"
+#include "menus/chapters/PanelLevelGoalEndLess.h"
+#include "playtest/ChapterStart.h"
+#include "playtest/Registry.h"
+#include "playtest/bench/Figures.h"
+#include "playtest/bot/Bot.h"
+#include "state/Data.h"
+#include "state/EnargyMgr.h"
+#include "state/GameDataSave.h"
+
+namespace {
+
+constexpr float kLongestLoad = 10;
+constexpr float kLongestWave = 150;  // a boss at a high level takes a while
+constexpr float kStep = 0.5F;
+constexpr double kMebibyte = 1024.0 * 1024.0;
+constexpr double kAllowedGrowth = 1.05;  // of objects and memory, once every kind of wave and road has run
+constexpr double kAllowedSlowing = 2;    // of the frame time, which is measured on a shared machine
+
+/// What the run weighs at the end of a wave.
+struct Weight {
+    int objects = 0;
+    double mib = 0;
+    double frameMs = 0;
+
+    Json ToJson() const { return Json::MakeObject({{"objects", objects}, {"mib", mib}, {"frame_ms", frameMs}}); }
+};
+
+int CountObjects() {
+    int count = 0;
+    World::Visit(Hidden::Include, [&count](const Object&) {
+        ++count;
+        return true;
+    });
+    return count;
+}
+
+/// Names of every wave that the scene can show, and of its station.
+std::set<std::string> AllKinds(const EndLessModeMgr& run) {
+    std::set<std::string> kinds;
+    for (const List<std::string>& names : {run.showEnemyList, run.randomEnemyList}) {
+        kinds.insert(names.begin(), names.end());
+    }
+    if (!run.stationList.empty()) {
+        kinds.insert(EndLessModeMgr::kStationName);
+    }
+    return kinds;
+}
+
+void NoteShown(const EndLessModeMgr& run, std::set<std::string>& seen) {
+    for (const EndlessPrefab& shown : run.activeList) {
+        seen.insert(shown.name);
+    }
+}
+
+Json Unseen(const std::set<std::string>& kinds, const std::set<std::string>& seen) {
+    Json unseen = Json::MakeArray();
+    for (const std::string& kind : kinds) {
+        if (!seen.contains(kind)) {
+            unseen.Add(kind);
+        }
+    }
+    return unseen;
+}
+
+/// Once the road has all its pieces, it only moves them on: every kind of road that the run has is out.
+bool HasWholeRoad(const EndLessModeMgr& run) {
+    return run.loadedRoadList.Count() > run.roadLimit;
+}
+
+/// Opens the endless goal screen over the chapter screen and presses its start, as a player would.
+void EnterEndless(Playtest& game) {
+    EnargyMgr::self->AddEnargy(1);
+    PanelLevelGoalEndLess::OpenPanel();
+    if (!game.RunUntil([] { return PanelLevelGoalEndLess::self->isClick; }, kLongestLoad)) {
+        throw std::runtime_error("the endless goal screen took no presses");
+    }
+    PanelLevelGoalEndLess::self->BtnStart(true, true);
+    if (!game.RunUntil([] { return GamePanel::bePanelActive() && EndLessModeMgr::Instance; }, kLongestLoad)) {
+        throw std::runtime_error("the endless run did not load");
+    }
+}
+
+/// Plays until the wave has ended and the next is due. False if the run ended or the wave took too long.
+bool PlayWave(Bot& bot, const EndLessModeMgr& run, int wave, std::set<std::string>& seen, int& frames) {
+    for (float played = 0; played < kLongestWave; played += kStep) {
+        if (bot.Play(kStep)) {
+            return false;
+        }
+        frames += ToInt(kStep / Playtest::kFrame);
+        NoteShown(run, seen);
+        if (run.waveNum >= wave && run.isMissionOver) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Takes "[--tank T] [--plane P] [--chapter C]", makes the save fit with top-level roles and the chapter selected, and
+/// starts a run.
+void StartEndless(Playtest& game, Arguments& arguments) {
+    ChapterStart start;
+    start.tank = arguments.IntOption("--tank", 0);
+    start.plane = arguments.IntOption("--plane", 0);
+    start.chapter = arguments.IntOption("--chapter", 0);
+    start.Prepare(game);
+    GameDataSave::AddMaxLevel(RoleType::T_Tank, start.tank);
+    GameDataSave::AddMaxLevel(RoleType::T_Plane, start.plane);
+    EnterEndless(game);
+}
+
+Outcome PlayEndless(Playtest& game, Arguments& arguments) {
+    const int waves = arguments.Int("WAVES");
+    StartEndless(game, arguments);
+
+    const EndLessModeMgr& run = *EndLessModeMgr::Instance;
+    const std::set<std::string> kinds = AllKinds(run);
+    std::set<std::string> seen;
+    std::optional<Weight> settled;
+    Weight last;
+    Json objects = Json::MakeArray();  // at the end of each wave
+    Bot bot(game);
+    int wave = 1;
+    for (; wave <= waves; ++wave) {
+        Stopwatch clock;
+        int frames = 0;
+        if (!PlayWave(bot, run, wave, seen, frames)) {
+            break;
+        }
+        last = {CountObjects(), static_cast<double>(Device::Memory().resident) / kMebibyte,
+                clock.Milliseconds() / std::max(frames, 1)};
+        objects.Add(last.objects);
+        if (!settled && std::ranges::includes(seen, kinds) && HasWholeRoad(run)) {
+            settled = last;
+        }
+    }
+    const int cleared = std::min(wave - 1, waves);
+    const bool isSteady =
+        !settled || (last.objects <= settled->objects * kAllowedGrowth && last.mib <= settled->mib * kAllowedGrowth &&
+                     last.frameMs <= settled->frameMs * kAllowedSlowing);
+    Json report = bot.Report();
+    report.Set("waves", cleared);
+    report.Set("distance", ToInt(run.moveDistance));
+    report.Set("unseen", Unseen(kinds, seen));
+    report.Set("settled", settled ? settled->ToJson() : Json());
+    report.Set("last", last.ToJson());
+    report.Set("objects", objects);
+    return {report, cleared == waves && isSteady};
+}
+
+const Mode kEndless("endless WAVES [--tank T] [--plane P] [--chapter C]",
+                    "let the bot play an endless run with top-level roles, and watch that it stays the same size",
+                    PlayEndless);
+
+const Command kStartEndless("endless [--tank T] [--plane P] [--chapter C]",
+                            "start an endless run with top-level roles, from the endless goal screen", StartEndless);
+
+}  // namespace
