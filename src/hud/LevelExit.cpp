@@ -7,7 +7,7 @@
 #include "menus/hubs/PanelSelectTank.h"
 #include "state/Data.h"
 
-Routine LevelExit::StartGoBackCapter(Action closePanel, Action openMenu) {
+Routine LevelExit::StartGoBackCapter(Action closePanel, Action openMenu, bool keepsMusic) {
     Data::self->isGameOver = true;
     Data::self->objectPool->SetHideAll();
     Data::self->uiPool->SetHideAll();
@@ -15,7 +15,9 @@ Routine LevelExit::StartGoBackCapter(Action closePanel, Action openMenu) {
     const Ref<PanelLoading> loading = UiMgr::self->panelLoading;
     loading->openPanel();
     SoundEffectMgr::self->SetLoopAudioStop();
-    SoundEffectMgr::self->SetPlayBgAC(SoundEffectMgr::self->M_BG_Menu);
+    if (!keepsMusic) {
+        SoundEffectMgr::self->SetPlayBgAC(SoundEffectMgr::self->M_BG_Menu);
+    }
     co_await loading->StartLoadScene("Clear");
 
     closePanel();

@@ -13,8 +13,8 @@ public:
     using Action = std::function<void()>;
 
     /// Ends the level and unloads it behind the loading screen; then closes the caller's panel and opens a menu. Run
-    /// it on that panel.
-    static Routine StartGoBackCapter(Action closePanel, Action openMenu = OpenTankScreen);
+    /// it on that panel. The menu music starts unless the player is only going round for another fight.
+    static Routine StartGoBackCapter(Action closePanel, Action openMenu = OpenTankScreen, bool keepsMusic = false);
 
     static void OpenTankScreen();
 };

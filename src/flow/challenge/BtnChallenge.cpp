@@ -1,14 +1,13 @@
 #include "engine/reflect/Register.h"
+#include "flow/challenge/PanelBossGoal.h"
 #include "framework/ui/ClickRouter.h"
-#include "framework/ui/UiMgr.h"
 
 /// The chapter screen's door to the boss challenge.
 class BtnChallenge : public Component {
 public:
     void OnClickButtonChallenge() {
         PlayClickSound(ClickSound::Click);
-        NotYetWritten("BtnChallenge::OnClickButtonChallenge");
-        UiMgr::Toast("挑战还在准备中，敬请期待！");
+        PanelBossGoal::OpenPanel();
     }
 };
 

@@ -1,0 +1,163 @@
+#include "flow/challenge/PanelBossGoal.h"
+
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Store.h"
+#include "engine/reflect/Register.h"
+#include "engine/ui/Text.h"
+#include "flow/chapters/ChapterGoal.h"
+#include "flow/chapters/ChapterMgr.h"
+#include "flow/teach/PanelTeach.h"
+#include "framework/base/WDebug.h"
+#include "framework/ui/ClickRouter.h"
+#include "hud/relive/PanelGameRepair.h"
+#include "menus/chapters/PanelSelectChapter.h"
+#include "services/ads/VideoPlayerManager.h"
+#include "services/log/LLogSender.h"
+#include "services/log/Logment.h"
+#include "services/sdk/LTarvel.h"
+#include "state/Data.h"
+
+REGISTER(PanelBossGoal, StackedPanel, FIELDS(bossObj, showTime, btnStart, videoObj, textHint, targetText),
+         STATE(self, isGetVideoChance, canGetNextDayReward),
+         CALLS(OnClickStartGame, OnClickVideoGetCount, ClosePanel, ClearData, showLevelTarget),
+         CALL_AS("OpenPanel", [] { PanelBossGoal::OpenPanel(); }));
+
+void PanelBossGoal::OnCreate() {
+    WhenClicked(btnStart, WithClickSound([this] { OnClickStartGame(); }, ClickSound::Click));
+    WhenClicked(videoObj, WithClickSound([this] { OnClickVideoGetCount(); }));
+}
+
+void PanelBossGoal::openPanel() {
+    Owner().Show();
+    Init();
+    if (bossObj) {
+        bossObj->Hide();
+        Run(ShowBoss());
+    }
+    SetBtnObjActive(Store::GetInt(kFreeUsedKey) == 0);
+    if (VideoChallengeCount() >= Data::self->maxVideoChanllengeCount) {
+        WDebug::WLog("当天挑战次数已用完");
+        btnStart->Hide();
+        videoObj->Hide();
+        textHint->Owner().Show();
+    }
+    showLevelTarget();
+}
+
+void PanelBossGoal::OnClosed() {
+    if (bossObj) {
+        bossObj->Hide();
+    }
+}
+
+Routine PanelBossGoal::ShowBoss() {
+    co_await Seconds(showTime);
+    bossObj->Show();
+}
+
+void PanelBossGoal::Init() {
+    const std::string stamp = DayStamp();
+    if (Store::GetString(kSameDayKey) == stamp) {
+        return;
+    }
+    if (Store::GetInt(kFirstChallengeKey) == 1) {
+        canGetNextDayReward = true;
+    }
+    Store::SetString(kSameDayKey, stamp);
+    Store::SetInt(kVideoCountKey, 0);
+    Store::SetInt(kFreeUsedKey, 0);
+    Store::SetInt(kVideoChanceKey, 0);
+}
+
+void PanelBossGoal::SetBtnObjActive(bool isFreeLeft) {
+    isGetVideoChance = Store::GetInt(kVideoChanceKey) == 1;
+    const bool offersStart = isGetVideoChance || isFreeLeft;
+    btnStart->SetActive(offersStart);
+    videoObj->SetActive(!offersStart);
+    textHint->Owner().Hide();
+}
+
+void PanelBossGoal::OnClickVideoGetCount() {
+    VideoPlayerManager::PlayVideoAds(VideoPosition::关卡界面免费钻石, Guarded([this] { OnVideoWatched(); }));
+}
+
+void PanelBossGoal::OnVideoWatched() {
+    Store::SetInt(kVideoChanceKey, 1);
+    isGetVideoChance = true;
+    SetBtnObjActive(true);
+}
+
+void PanelBossGoal::BtnStart(bool showRepairTank, bool showRepairPlane) {
+    PanelTeach::SetFreeTeach(nullptr, {}, false, TeachFingerDic::F_RightUp);
+    Data& data = *Data::self;
+    for (const RoleType type : {RoleType::T_Tank, RoleType::T_Plane}) {
+        const bool isChecked = type == RoleType::T_Tank ? showRepairTank : showRepairPlane;
+        const int roleI = data.RoleInUse(type);
+        if (isChecked && data.SaveOf(type, roleI).Hp <= 0) {
+            Logment::GetInstance().SendPageLog(false, "开始", "角色被动修复界面");
+            PanelGameRepair::OpenPanel(type, roleI);
+            return;
+        }
+    }
+    Logment::GetInstance().SendPageLog(false, "开始", "游戏界面");
+    exitPanel();
+    if (PanelSelectChapter::self) {
+        PanelSelectChapter::self->exitPanel();
+    }
+    data.endlessMode = false;
+    data.selectChapterI = data.BossLevel;
+
+    if (Store::GetInt(kFirstChallengeKey) == 0) {
+        Store::SetInt(kFirstChallengeKey, 1);
+    } else if (Store::GetInt(kSecondChallengeKey) == 0 && canGetNextDayReward) {
+        Store::SetInt(kSecondChallengeKey, 1);
+    }
+    if (!CountFight()) {
+        return;
+    }
+    Store::SetInt(kVideoChanceKey, 0);
+    isGetVideoChance = Store::GetInt(kVideoChanceKey) == 1;
+    SendPageLog("BossPanelBossGoal", "StartBtn", "Boss活动关开始按钮");
+    ChapterMgr::self->loadGameLevel(data.selectChapterI);
+}
+
+bool PanelBossGoal::CountFight() {
+    if (Store::GetInt(kFreeUsedKey) == 0) {
+        Store::SetInt(kFreeUsedKey, 1);
+        return true;
+    }
+    const int count = VideoChallengeCount() + 1;
+    Store::SetInt(kVideoCountKey, count);
+    if (count > Data::self->maxVideoChanllengeCount) {
+        UiMgr::Toast("当天观看次数已用完");
+        return false;
+    }
+    return true;
+}
+
+void PanelBossGoal::ClearData() {
+    Store::SetInt(kVideoCountKey, 0);
+}
+
+void PanelBossGoal::showLevelTarget() {
+    targetText->SetText(GoalOf(ChapterMgr::self->chaptersCtrl[Data::self->BossLevel]));
+}
+
+std::string PanelBossGoal::DayStamp() {
+    const DateTime today = DateTime::Now();
+    return std::to_string(today.Year() + today.Month() + today.Day());
+}
+
+int PanelBossGoal::VideoChallengeCount() {
+    return Store::GetInt(kVideoCountKey);
+}
+
+bool PanelBossGoal::IsFirstRewardTable() {
+    return Store::GetInt(kFirstChallengeKey) == 1 && Store::GetInt(kSecondChallengeKey) != 1;
+}
+
+void PanelBossGoal::SendPageLog(const std::string& from, const std::string& to, const std::string& mark) {
+    if (const std::shared_ptr<LLogSender> sender = LTarvel::Instance()->logSender) {
+        sender->SendPageLog(false, from, to, mark);
+    }
+}

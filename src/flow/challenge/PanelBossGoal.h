@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "framework/ui/Panel.h"
+
+class Text;
+
+/// The door to the daily boss: one free fight a day and a few more for watching videos. It keeps the day's counts,
+/// which the reward panel reads to choose its row.
+class PanelBossGoal : public Panel<PanelBossGoal> {
+public:
+    // The stored keys of the challenge
+    static constexpr auto kSameDayKey = "IsTheSameDay";
+    static constexpr auto kVideoCountKey = "VideoChallengeCount";
+    static constexpr auto kFreeUsedKey = "IsHaveChallengedFree";
+    static constexpr auto kVideoChanceKey = "isGetVideoChance";
+    static constexpr auto kFirstChallengeKey = "IsFirstChallengeBoss";
+    static constexpr auto kSecondChallengeKey = "IsSecondChallengeBoss";
+
+    Ref<Object> bossObj;  // may be empty
+    float showTime = 1;   // game seconds before the boss shows
+    Ref<Object> btnStart;
+    Ref<Object> videoObj;
+    Ref<Text> textHint;
+    Ref<Text> targetText;
+
+    bool isGetVideoChance = false;     // a watched video waits for its fight
+    bool canGetNextDayReward = false;  // this panel saw a new day after the first challenge ever
+
+    void openPanel();
+
+    void OnClickStartGame() { BtnStart(true, true); }
+
+    /// A broken role for which its flag is set opens the repair panel instead.
+    void BtnStart(bool showRepairTank, bool showRepairPlane);
+
+    void OnClickVideoGetCount();
+    void ClosePanel() { exitPanel(); }
+    void ClearData();
+    void showLevelTarget();
+
+    /// The day's stamp: year + month + day, added.
+    static std::string DayStamp();
+
+    /// The video fights started today.
+    static int VideoChallengeCount();
+
+    /// Whether the first reward table holds: from the first challenge ever until one on a later day.
+    static bool IsFirstRewardTable();
+
+    /// A log of the challenge's own pages.
+    static void SendPageLog(const std::string& from, const std::string& to, const std::string& mark);
+
+private:
+    void OnCreate() override;
+    void OnClosed() override;
+    bool TakesBackKey() const override { return false; }
+
+    void Init();
+    void SetBtnObjActive(bool isFreeLeft);
+    void OnVideoWatched();
+    Routine ShowBoss();
+
+    /// Counts the fight; false when the day has none left.
+    bool CountFight();
+};
