@@ -80,7 +80,8 @@ void VeskoFPS::OnGui() {
     if (speedBln) {
         text += "\nTS:" + ScaleText(Time::Scale());
     }
-    Gui::Label(labRec, text, sty);
+    // The text runs on past the label rather than wrapping in it.
+    Gui::Label(Gui::Area(labRec.min.x, labRec.min.y, ScreenWidth() - labRec.min.x, ScreenHeight()), text, sty);
     if (!speedBln) {
         return;
     }
@@ -95,7 +96,9 @@ void VeskoFPS::OnGui() {
 
 void VeskoToolView::Show() {
     if (!instance) {
-        Object::Create("VeskoLogView")->Add<VeskoToolView>();
+        const Ref<Object> view = Object::Create("VeskoLogView");
+        view->KeepAcrossScenes();
+        view->Add<VeskoToolView>();
     }
 }
 
@@ -118,7 +121,6 @@ void VeskoToolView::LogSelf(std::string_view text) {
 
 void VeskoToolView::OnCreate() {
     instance = this;
-    Owner().KeepAcrossScenes();
     const int width = Screen::Width();
     const int height = Screen::Height();
     btnW = IsLandscape() ? width / 16 : width / 8;

@@ -29,6 +29,7 @@ std::string ShowMemoryInfo::Describe(const MemoryUse& memory, const std::string&
 
 void ShowMemoryInfo::OnGui() {
     style.textColor = Color{1, 0, 0, 1};
+    style.fontSize = 24;
     // Nothing profiles to a file here, so that line stays empty.
     info = Describe(Device::Memory(), "");
     const int width = Screen::Width();
