@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/core/List.h"
+
 /// Marks on fields that only the content editor reads: how it lays the field out.
 enum class VeskoInspectorType { NONE, LABEL, TAG, BUTTON, HIDE, BOX_START, BOX_END, BAR };
 
@@ -45,3 +47,52 @@ struct VeskoInspectorBoxStart : VeskoInspector {
 struct VeskoInspectorBoxEnd : VeskoInspector {
     VeskoInspectorBoxEnd() : VeskoInspector{VeskoInspectorType::BOX_END} {}
 };
+
+/// A field's Chinese caption in the editor, optionally with buttons to save and load the component.
+struct CNName {
+    explicit CNName(std::string name, bool showSaveLoadBtn = false)
+        : cnName(std::move(name)), showSaveLoadBtn(showSaveLoadBtn) {}
+
+    std::string cnName;
+    bool showSaveLoadBtn;
+    bool enable = true;
+};
+
+/// Shows a field in the editor only while other fields hold the given values.
+struct UToggleField {
+    UToggleField(std::string name, bool isTrue) : name(std::move(name)), isTrues{isTrue}, flagofShow("bool") {}
+    UToggleField(std::string names, List<bool> isTrues)
+        : name(std::move(names)), isTrues(std::move(isTrues)), flagofShow("bools") {}
+    UToggleField(std::string enumName, int value, bool checkIs)
+        : name(std::move(enumName)), values{value}, flagofShow(checkIs ? "enum_True" : "enum_False") {}
+    UToggleField(std::string enumName, List<int> values, bool checkIs)
+        : name(std::move(enumName)), values(std::move(values)), flagofShow(checkIs ? "enums_True" : "enums_False") {}
+
+    std::string name;  // names are separated by commas
+    List<bool> isTrues;
+    List<int> values;
+    std::string flagofShow;
+};
+
+namespace KV {
+
+struct VisibilityWithBoolAttribute {
+    std::string boolName;
+    bool isShowWithTrue = true;
+};
+
+struct VisibilityWithEnumAttribute {
+    std::string enumName;
+    bool isShowWithEqual = true;
+    List<int> enumIndexs;
+};
+
+struct VisibilityWithBoolAndEnumAttribute {
+    std::string boolName;
+    bool isShowWithTrue = true;
+    std::string enumName;
+    bool isShowWithEqual = true;
+    List<int> enumIndexs;
+};
+
+}  // namespace KV
