@@ -1,6 +1,7 @@
 #include "framework/utility/VeskoLog.h"
 
 #include "engine/platform/DateTime.h"
+#include "framework/utility/VeskoToolView.h"
 
 void VeskoLog::Write(LogLevel level, std::string line) {
     if (!isOpen || line.empty()) {
@@ -12,5 +13,6 @@ void VeskoLog::Write(LogLevel level, std::string line) {
         const std::int64_t fraction = now.Ticks() % TimeSpan::kTicksPerSecond / kTicksPerDigit;
         line += fmt::format("[时间: {}.{:04}]", now.ToString("mm:ss"), fraction);
     }
+    VeskoToolView::Log(line);
     ::Log::Write(level, line);
 }

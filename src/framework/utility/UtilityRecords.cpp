@@ -1,0 +1,5 @@
+#include "framework/utility/UtilityRecords.h"
+
+#include "engine/reflect/Register.h"
+
+REGISTER(UDataSoundGroup, UDataBase, FIELDS(count, path, info));
