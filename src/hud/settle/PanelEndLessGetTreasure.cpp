@@ -75,8 +75,8 @@ void PanelEndLessGetTreasure::OnLoaded(const Json& source) {
         // The first wave of a run that the row matches pays the least: negative steps count down.
         const int firstWave = (((row.endLessWaveBase - 1) % kWaveLevels) + kWaveLevels) % kWaveLevels + 1;
         if (row.MaxLV < 1 || RowCount(row, firstWave).value_or(0) < 1) {
-            source.Fail(fmt::format("the fragment row from wave {} pays nothing at wave {}", row.endLessWaveBase,
-                                    firstWave));
+            source.Fail(
+                fmt::format("the fragment row from wave {} pays nothing at wave {}", row.endLessWaveBase, firstWave));
         }
     }
 }

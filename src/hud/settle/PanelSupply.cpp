@@ -58,7 +58,8 @@ int MaxHp(RoleType type, int roleI) {
 }
 
 float TankShare() {
-    return static_cast<float>(Player::self->curHp) / static_cast<float>(MaxHp(RoleType::T_Tank, Data::self->curPlayerI));
+    return static_cast<float>(Player::self->curHp) /
+           static_cast<float>(MaxHp(RoleType::T_Tank, Data::self->curPlayerI));
 }
 
 float PlaneShare() {
