@@ -3,8 +3,12 @@
 
 #include "engine/platform/Device.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "flow/endless/EndLessModeMgr.h"
 #include "hud/GamePanel.h"
+#include "hud/results/PanelEndLessSettle.h"
+#include "hud/results/SettleReward.h"
+#include "hud/settle/PanelEndLessGetTreasure.h"
 #include "menus/chapters/PanelLevelGoalEndLess.h"
 #include "playtest/ChapterStart.h"
 #include "playtest/Registry.h"
@@ -22,6 +26,9 @@ constexpr float kStep = 0.5F;
 constexpr double kMebibyte = 1024.0 * 1024.0;
 constexpr double kAllowedGrowth = 1.05;  // of objects and memory, once every kind of wave and road has run
 constexpr double kAllowedSlowing = 2;    // of the frame time, which is measured on a shared machine
+constexpr float kLastChestSeconds = 12;  // the last wave's win, and its chest
+constexpr float kSettleSeconds = 5;      // until the settle panel has counted up its rows
+constexpr int kPaidLines = 2;            // coins and fragments: what the settle panel shows
 
 /// What the run weighs at the end of a wave.
 struct Weight {
@@ -87,12 +94,53 @@ void EnterEndless(Playtest& game) {
     }
 }
 
+/// Adds up what each chest paid, as it closes.
+struct ChestTally {
+    bool wasOpen = false;
+    int closed = 0;
+    std::array<int, kPaidLines> paid{};
+
+    void Look() {
+        const bool isOpen = PanelEndLessGetTreasure::bePanelActive();
+        if (wasOpen && !isOpen) {
+            for (int line = 0; line < kPaidLines; ++line) {
+                paid[line] += PanelEndLessGetTreasure::self->paid[line];
+            }
+            ++closed;
+        }
+        wasOpen = isOpen;
+    }
+};
+
+/// Ends the run on its settle panel, and answers whether its rows show what the chests paid.
+bool SettlesAsPaid(Playtest& game, Bot& bot, ChestTally& chests, Json& report) {
+    const int closed = chests.closed;
+    for (float played = 0; played < kLastChestSeconds && chests.closed == closed; played += kStep) {
+        bot.Play(kStep);
+        chests.Look();
+    }
+    PanelEndLessSettle::OpenPanel();
+    game.RunFor(kSettleSeconds);
+    const SettleReward& rows = *PanelEndLessSettle::self->settleReward;
+    Json shown = Json::MakeArray();
+    bool isExact = true;
+    for (int line = 0; line < kPaidLines; ++line) {
+        shown.Add(rows.rewardNums[line]->text);
+        isExact = isExact && rows.rewardNums[line]->text == fmt::format("x{}", chests.paid[line]);
+    }
+    report.Set("chests_paid", Json::MakeArray({chests.paid[0], chests.paid[1]}));
+    report.Set("settle_shows", shown);
+    return isExact;
+}
+
 /// Plays until the wave has ended and the next is due. False if the run ended or the wave took too long.
-bool PlayWave(Bot& bot, const EndLessModeMgr& run, int wave, std::set<std::string>& seen, int& frames) {
+bool PlayWave(Bot& bot, const EndLessModeMgr& run, int wave, std::set<std::string>& seen, int& frames,
+              ChestTally& chests) {
     for (float played = 0; played < kLongestWave; played += kStep) {
         if (bot.Play(kStep)) {
             return false;
         }
+        chests.Look();
         frames += ToInt(kStep / Playtest::kFrame);
         NoteShown(run, seen);
         if (run.waveNum >= wave && run.isMissionOver) {
@@ -126,11 +174,12 @@ Outcome PlayEndless(Playtest& game, Arguments& arguments) {
     Weight last;
     Json objects = Json::MakeArray();  // at the end of each wave
     Bot bot(game);
+    ChestTally chests;
     int wave = 1;
     for (; wave <= waves; ++wave) {
         Stopwatch clock;
         int frames = 0;
-        if (!PlayWave(bot, run, wave, seen, frames)) {
+        if (!PlayWave(bot, run, wave, seen, frames, chests)) {
             break;
         }
         last = {CountObjects(), static_cast<double>(Device::Memory().resident) / kMebibyte,
@@ -151,7 +200,8 @@ Outcome PlayEndless(Playtest& game, Arguments& arguments) {
     report.Set("settled", settled ? settled->ToJson() : Json());
     report.Set("last", last.ToJson());
     report.Set("objects", objects);
-    return {report, cleared == waves && isSteady};
+    const bool isPaidAsShown = cleared == waves && SettlesAsPaid(game, bot, chests, report);
+    return {report, cleared == waves && isSteady && isPaidAsShown};
 }
 
 const Mode kEndless("endless WAVES [--tank T] [--plane P] [--chapter C]",
