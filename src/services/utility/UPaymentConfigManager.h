@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "services/pay/LPaymentConfigManager.h"
+
+/// One charge point of the copy's payment SDK.
+struct UChargeItem {
+    int cId = 0;
+    float money = 0;  // yuan
+    std::string desc;
+    bool isGift = false;
+};
+
+using UPayConfigItem = LPayConfigItem;
+
+/// The copy's pay configuration as it is written.
+struct UPayConfigs {
+    List<UPayConfigItem> items;
+    List<UChargeItem> charges;
+};
+
+/// The SDK copy's prices. It has tables of its own, read from JSON, and answers as the SDK layer's does.
+class UPaymentConfigManager {
+public:
+    static constexpr const char* CFG_NAME = "UDatapayConfig";
+
+    /// Keeps the tables read before when no document can be read.
+    static void Initialize();
+
+    static const UPayConfigItem* GetPayConfig(int itemId);
+    static const UChargeItem* GetCharge(int chargeId);
+    static const LPayItem* GetPayConfigItem(int itemId, int count, DealPayReason reason, bool forceMath);
+
+    /// The options are left unread.
+    static std::optional<UPayConfigs> Parse(std::string_view content);
+
+private:
+    static inline std::map<int, UPayConfigItem> configs;
+    static inline std::map<int, UChargeItem> charges;
+};
