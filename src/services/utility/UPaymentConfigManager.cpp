@@ -3,7 +3,9 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "services/utility/UDataSupport.h"
 #include "services/utility/USDKUtils.h"
+#include "state/storage/LPlayerUtils.h"
 
 namespace {
 
@@ -32,7 +34,27 @@ std::optional<float> PriceOf(int chargeId) {
     return charge ? std::optional(charge->money) : std::nullopt;
 }
 
+void Give(const LPayRewardInfo& reward) {
+    switch (static_cast<UPayRewardType>(reward.type)) {
+        case UPayRewardType::添加物品:
+            UInnerDataManager::ChangeItemCount(reward.itemId, reward.count);
+            break;
+        case UPayRewardType::升级物品:
+            UInnerDataManager::UpgradeItemLevel(reward.itemId, reward.count);
+            break;
+        case UPayRewardType::保存键值:
+            UPlayerUtils::Save(reward.key, reward.value);
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
+
+void UPayItem::GiveReward(const LPayItem& option) {
+    std::ranges::for_each(option.GetRewards(), Give);
+}
 
 void UPaymentConfigManager::Initialize() {
     Log::Error("Initialize");

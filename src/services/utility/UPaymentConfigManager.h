@@ -15,6 +15,15 @@ struct UChargeItem {
     bool isGift = false;
 };
 
+/// What one reward of the copy's options does.
+enum class UPayRewardType { 添加物品 = 1, 升级物品 = 2, 保存键值 = 3 };
+
+/// The copy grants through the game-data bridge instead of the item store.
+struct UPayItem {
+    /// Throws ContentError, before anything is granted, if one reward is malformed.
+    static void GiveReward(const LPayItem& option);
+};
+
 using UPayConfigItem = LPayConfigItem;
 
 /// The copy's pay configuration as it is written.
