@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "framework/utility/VeskoLog.h"
+#include "framework/utility/panels/UPanelManager.h"
 #include "services/bridge/Branch.h"
 #include "services/log/LLogSender.h"
 #include "services/utility/UTarvel.h"
@@ -69,4 +70,14 @@ void USDKUtils::LogOnTestChannel(const std::string& message) {
     if (!Branch::IsEditor()) {
         VeskoLog::Log(message);
     }
+}
+
+void USDKUtils::ShowTipsOnTestChannel(const std::string& message) {
+    if (!Branch::IsEditor() && UChannelID::IsTestChannel()) {
+        UPanelManager::Instance()->ShowTips(message);
+    }
+}
+
+bool USDKUtils::UCommon::CanShowLottery() {
+    return UServerData::GetServerParamB("RandomControl", false);
 }

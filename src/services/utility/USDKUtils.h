@@ -44,6 +44,14 @@ public:
                                     int coinCollection);
     };
 
+    struct UCommon {
+        /// The server's "RandomControl"; off unless it says otherwise.
+        static bool CanShowLottery();
+    };
+
     /// Outside the editor, to the utility library's log.
     static void LogOnTestChannel(const std::string& message);
+
+    /// Outside the editor and on the copy's test channel, as a tip of the utility library's panel manager.
+    static void ShowTipsOnTestChannel(const std::string& message);
 };

@@ -1,8 +1,10 @@
 #include <thread>
 
 #include "engine/scene/World.h"
+#include "framework/utility/panels/UPanelManager.h"
 #include "services/sdk/LBaseData.h"
 #include "services/utility/UDataSupport.h"
+#include "services/utility/UPaymentConfigManager.h"
 #include "services/utility/USDKLinker.h"
 #include "services/utility/USDKUtils.h"
 #include "services/utility/UTarvel.h"
@@ -75,7 +77,11 @@ TEST_F(SdkCopyTest, ThePackageAnswerFillsOnlyTheCopysParameters) {
         Answer(malformed);
         EXPECT_TRUE(USDKUtils::UServerData::serverDynamicData.empty()) << malformed;
     }
+    EXPECT_FALSE(USDKUtils::UCommon::CanShowLottery());
+    Answer(R"({"status": 1, "param": {"ShowCjGifts": 1}})");
+    EXPECT_FALSE(USDKUtils::UCommon::CanShowLottery()) << "the SDK layer's switch is not the copy's";
     Answer(R"({"status": 1, "param": {"RandomControl": 1, "price": "2.5", "isShowCostConfirm": "no", "": 3}})");
+    EXPECT_TRUE(USDKUtils::UCommon::CanShowLottery());
     EXPECT_TRUE(USDKUtils::UServerData::GetServerParamB("RandomControl", false));
     EXPECT_FLOAT_EQ(USDKUtils::UServerData::GetServerParamF("price", 0), 2.5F);
     EXPECT_EQ(USDKUtils::UServerData::GetServerParamI("price", 7), 7);
@@ -102,6 +108,29 @@ TEST_F(SdkCopyTest, OnlySixNinesIsTheCopysTestChannel) {
         USDKLinker::Instance()->chanelId = channel;
         EXPECT_EQ(UTarvel::IsTestChannel(), isTest) << channel;
     }
+}
+
+TEST_F(SdkCopyTest, OnlyTheCopysTestChannelShowsTipsThroughTheUtilityPanelManager) {
+    Start();
+    PlaceLinker("{}");
+    std::vector<std::string> tips;
+    UPanelManager::Instance()->ShowTips("");
+    UPanelManager::Instance()->ShowTipEvent = [&tips](const std::string& text) { tips.push_back(text); };
+    for (const char* channel : {"999999", "9999999", ""}) {
+        USDKLinker::Instance()->chanelId = channel;
+        USDKUtils::ShowTipsOnTestChannel(fmt::format("on {}", channel));
+    }
+    EXPECT_THAT(tips, testing::ElementsAre("on 999999"));
+}
+
+TEST_F(SdkCopyTest, ALinkerLoadsTheCopysPrices) {
+    WriteContent("tables/CFG/UDatapayConfig.json", R"({"items": [{"itemId": 50, "content": "1_1_0_0__0_0_777_"}],
+        "charges": [{"cId": 777, "money": 3}]})");
+    Start();
+    EXPECT_FALSE(UPaymentConfigManager::GetPayConfig(50));
+    PlaceLinker("{}");
+    ASSERT_TRUE(UPaymentConfigManager::GetPayConfig(50));
+    EXPECT_FLOAT_EQ(UPaymentConfigManager::GetPayConfig(50)->datas[0].priceInRMB, 3);
 }
 
 TEST_F(SdkCopyTest, TheEditorAsksTheServerForTheParametersByHttp) {
