@@ -1,10 +1,12 @@
 #include "services/utility/USDKUtils.h"
 
 #include "engine/core/Strings.h"
+#include "engine/scene/World.h"
 #include "framework/utility/VeskoLog.h"
 #include "framework/utility/panels/UPanelManager.h"
 #include "services/bridge/Branch.h"
 #include "services/log/LLogSender.h"
+#include "services/utility/UPaymentSDK.h"
 #include "services/utility/UTarvel.h"
 
 namespace {
@@ -80,4 +82,15 @@ void USDKUtils::ShowTipsOnTestChannel(const std::string& message) {
 
 bool USDKUtils::UCommon::CanShowLottery() {
     return UServerData::GetServerParamB("RandomControl", false);
+}
+
+bool USDKUtils::UCommon::UseValidateUI(bool isGift) {
+    if (UChannelID::IsForceValidateUIChannel()) {
+        return true;
+    }
+    const Ref<UPaymentSDK> paySDK = World::First<UPaymentSDK>();
+    if (isGift && paySDK && paySDK->IsSpecialUser()) {
+        return true;
+    }
+    return UServerData::GetServerParamB("ShowBtUI", true);
 }

@@ -123,6 +123,25 @@ TEST_F(SdkCopyTest, OnlyTheCopysTestChannelShowsTipsThroughTheUtilityPanelManage
     EXPECT_THAT(tips, testing::ElementsAre("on 999999"));
 }
 
+TEST_F(SdkCopyTest, PurchasesAreConfirmedOnTheCopysChannelOrAsTheServerSays) {
+    Start();
+    PlaceLinker("{}");
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"0002275", R"({"ShowBtUI": 0})", true},   {"0002427", R"({"ShowBtUI": 0})", true},
+        {"0000843", R"({"ShowBtUI": 0})", false},  {"0000843", R"({"other": 1})", true},
+        {"0000843", R"({"ShowBtUI": "x"})", true},
+    };
+    for (const auto& [channel, param, isConfirmed] : cases) {
+        USDKUtils::UServerData::serverDynamicData.clear();
+        Answer(fmt::format(R"({{"status": 1, "param": {}}})", param));
+        USDKLinker::Instance()->chanelId = channel;
+        EXPECT_EQ(USDKUtils::UCommon::UseValidateUI(), isConfirmed) << channel << param;
+        EXPECT_EQ(USDKUtils::UCommon::UseValidateUI(true), isConfirmed) << "no special user without a payment SDK";
+    }
+    EXPECT_TRUE(USDKUtils::UChannelID::IsQihoo());
+    EXPECT_FALSE(LChannelID::IsQihoo()) << "the copy's channel is its own";
+}
+
 TEST_F(SdkCopyTest, ALinkerLoadsTheCopysPrices) {
     WriteContent("tables/CFG/UDatapayConfig.json", R"({"items": [{"itemId": 50, "content": "1_1_0_0__0_0_777_"}],
         "charges": [{"cId": 777, "money": 3}]})");
