@@ -9,6 +9,7 @@
 #include "services/utility/USDKUtils.h"
 #include "services/utility/UTarvel.h"
 #include "tests/services/sdk/SdkTest.h"
+#include "tests/services/utility/FakeGame.h"
 #include "tests/support/OneShotServer.h"
 
 namespace {
@@ -170,31 +171,6 @@ TEST_F(SdkCopyTest, TheEditorAsksTheServerForTheParametersByHttp) {
                       testing::EndsWith("app_id=55&channel_id=0000843&data=&payLimit=0&uid=100000001")));
     EXPECT_THAT(TakeCalls(), Not(Contains(HasSubstr("getPacksListT"))));
 }
-
-/// A game that keeps one count per item.
-class FakeGame : public UDataSupport {
-public:
-    std::map<int, int> counts;
-
-    void OpenLevel(int) override {}
-    int PassedGameLevel() override { return 0; }
-    int CurrentGameLevel() override { return 0; }
-    bool IsGaming() override { return false; }
-    std::string GetPakcageData() override { return ""; }
-    int GetItemLevel(int) override { return 0; }
-    void UpgradeItemLevel(int, int) override {}
-    int GetItemCount(int itemId) override { return counts[itemId]; }
-    void AddItemCount(int itemId, int addCount) override { counts[itemId] += addCount; }
-    bool UseItemCount(int itemId, int useCount) override {
-        if (counts[itemId] < useCount) {
-            return false;
-        }
-        counts[itemId] -= useCount;
-        return true;
-    }
-    std::string GetItemName(int) override { return ""; }
-    void ShowCurrencyConfirmDialog(int, int, int, float, const std::string&, std::function<void(bool)>) override {}
-};
 
 TEST(InnerDataTest, ChangesGoThroughTheGameAndOnlyRealChangesAnswerTrue) {
     EXPECT_FALSE(UInnerDataManager::ChangeItemCount(2, 5));

@@ -1,8 +1,8 @@
 #include "engine/content/ContentCheck.h"
-#include "services/utility/UDataSupport.h"
 #include "services/utility/UPaymentConfigManager.h"
 #include "state/storage/LPlayerUtils.h"
 #include "tests/services/sdk/SdkTest.h"
+#include "tests/services/utility/FakeGame.h"
 
 namespace {
 
@@ -66,36 +66,9 @@ TEST_F(UPayTest, WithoutATableTheErrorLogNamesTheFile) {
     EXPECT_FALSE(UPaymentConfigManager::GetPayConfig(2));
 }
 
-/// A game that notes each change it is asked for.
-class NotingGame : public UDataSupport {
-public:
-    std::vector<std::string> changes;
-
-    void OpenLevel(int) override {}
-    int PassedGameLevel() override { return 0; }
-    int CurrentGameLevel() override { return 0; }
-    bool IsGaming() override { return false; }
-    std::string GetPakcageData() override { return ""; }
-    int GetItemLevel(int) override { return 0; }
-    void UpgradeItemLevel(int itemId, int levelUp) override { Note("level", itemId, levelUp); }
-    int GetItemCount(int) override { return 0; }
-    void AddItemCount(int itemId, int addCount) override { Note("add", itemId, addCount); }
-    bool UseItemCount(int itemId, int useCount) override {
-        Note("use", itemId, useCount);
-        return true;
-    }
-    std::string GetItemName(int) override { return ""; }
-    void ShowCurrencyConfirmDialog(int, int, int, float, const std::string&, std::function<void(bool)>) override {}
-
-private:
-    void Note(const char* what, int itemId, int count) {
-        changes.push_back(fmt::format("{} {} {}", what, itemId, count));
-    }
-};
-
 TEST_F(UPayTest, RewardsGoThroughTheGameDataBridgeAndAllOrNone) {
     Start();
-    NotingGame game;
+    FakeGame game;
     UDataSupport::Instance = &game;
     LPayItem option;
     option.giveReward = "1$2$5$$*1$1$-3$$**2$30$2$$*3$0$0$copyKey$7*9$1$1$$";
