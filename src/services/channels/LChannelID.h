@@ -1,14 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-/// Tests of the build's channel id.
-class LChannelID {
+/// Tests of a channel id, the one that `Source::Current()` gives.
+template <class Source>
+class ChannelTests {
 public:
-    static std::string Current();
-
     static bool IsQihoo() { return IsOneOf({"0000843"}); }
     static bool IsBaidu() { return IsOneOf({"0001214", "0002150", "0000700"}); }
     static bool IsOppo() { return IsOneOf({"0002275", "0001142"}); }
@@ -26,5 +26,16 @@ public:
     static bool IsCT() { return IsOneOf({"3000000", "0002160"}); }
     static bool IsOperators() { return IsCT() || IsCM() || IsCMMM() || IsCU(); }
 
-    static bool IsOneOf(std::initializer_list<std::string_view> ids);
+    /// The channels on which a purchase always asks the player to confirm.
+    static bool IsForceValidateUIChannel() { return IsOppo() || Is4399() || IsHuawei() || IsVIVO(); }
+
+    static bool IsOneOf(std::initializer_list<std::string_view> ids) {
+        return std::ranges::find(ids, Source::Current()) != ids.end();
+    }
+};
+
+/// Tests of the build's channel id.
+class LChannelID : public ChannelTests<LChannelID> {
+public:
+    static std::string Current();
 };

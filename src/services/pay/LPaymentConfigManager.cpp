@@ -64,27 +64,25 @@ private:
     List<std::string> fields;
 };
 
-bool LookUpMoney(LPayItem& option) {
+bool LookUpMoney(LPayItem& option, const ChargePrice& priceOf) {
     if (option.chargeId <= 0) {
         option.priceInRMB = -1;
         return true;
     }
-    const LChargeItem* charge = LPaymentConfigManager::GetCharge(option.chargeId);
-    if (charge) {
-        option.priceInRMB = charge->money;
-    }
-    return charge != nullptr;
+    const std::optional<float> money = priceOf(option.chargeId);
+    option.priceInRMB = money.value_or(option.priceInRMB);
+    return money.has_value();
 }
 
 /// Stops at the first field that it cannot read, and keeps what it has.
-LPayItem ReadOption(std::string_view text) {
+LPayItem ReadOption(std::string_view text, const ChargePrice& priceOf) {
     const OptionReader read(text);
     LPayItem option;
     const bool isWhole = read.Number(kReason, option.isBuy) && read.Number(kCount, option.count) &&
                          read.Number(kCoins, option.priceInCoin) && read.Number(kDiamonds, option.priceInDiamond) &&
                          read.Fragments(option.priceInFragments) && read.Number(kLess, option.priceInLess) &&
                          read.Number(kChargeId, option.chargeId) && read.Words(kRewards, option.giveReward) &&
-                         LookUpMoney(option);
+                         LookUpMoney(option, priceOf);
     if (isWhole) {
         read.Number(kOptionId, option.id);
     }
@@ -178,9 +176,16 @@ const Value* FindIn(const std::map<int, Value>& table, int id) {
 }  // namespace
 
 void LPayConfigItem::Init() {
+    Init([](int chargeId) -> std::optional<float> {
+        const LChargeItem* charge = LPaymentConfigManager::GetCharge(chargeId);
+        return charge ? std::optional(charge->money) : std::nullopt;
+    });
+}
+
+void LPayConfigItem::Init(const ChargePrice& priceOf) {
     datas.clear();
     for (const std::string& text : Split(content, "|")) {
-        datas.Add(ReadOption(text));
+        datas.Add(ReadOption(text, priceOf));
     }
     std::ranges::stable_sort(datas, {}, [](const LPayItem& option) { return std::pair(option.isBuy, option.count); });
 }
@@ -232,7 +237,11 @@ const LChargeItem* LPaymentConfigManager::GetCharge(int chargeId) {
 }
 
 const LPayItem* LPaymentConfigManager::GetPayConfigItem(int itemId, int count, DealPayReason reason, bool forceMath) {
-    const LPayConfigItem* item = GetPayConfig(itemId);
+    return PickOption(GetPayConfig(itemId), count, reason, forceMath);
+}
+
+const LPayItem* LPaymentConfigManager::PickOption(const LPayConfigItem* item, int count, DealPayReason reason,
+                                                  bool forceMath) {
     if (!item) {
         return nullptr;
     }
@@ -246,7 +255,7 @@ const LPayItem* LPaymentConfigManager::GetPayConfigItem(int itemId, int count, D
         }
         largest = &option;
     }
-    const bool isCurrency = itemId == Constants::DIAMOND || itemId == Constants::COIN;
+    const bool isCurrency = item->itemId == Constants::DIAMOND || item->itemId == Constants::COIN;
     return isCurrency && !forceMath ? largest : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,14 +18,20 @@ struct LChargeItem {
     bool skipMonth = false;  // the monthly card is never offered in its place
 };
 
+/// The money, in yuan, of a charge point; nothing when the table has no such point.
+using ChargePrice = std::function<std::optional<float>(int chargeId)>;
+
 /// The prices of one item.
 struct LPayConfigItem {
     int itemId = 0;
     std::string content;
     List<LPayItem> datas;
 
-    /// Reads `datas` from `content`. The charge points must have been loaded.
+    /// Reads `datas` from `content`, with the prices of LPaymentConfigManager's charge points, which must be loaded.
     void Init();
+
+    /// The same with the prices of another charge table.
+    void Init(const ChargePrice& priceOf);
 };
 
 /// The pay configuration as it is written.
@@ -48,6 +55,9 @@ public:
 
     /// The option for exactly `count` or, unless `forceMath`, the smallest that covers it.
     static const LPayItem* GetPayConfigItem(int itemId, int count, DealPayReason reason, bool forceMath);
+
+    /// The same choice among the options of `item`, which may be null.
+    static const LPayItem* PickOption(const LPayConfigItem* item, int count, DealPayReason reason, bool forceMath);
 
     /// The JSON form of the configuration; the options are left unread.
     static std::optional<LPayConfigs> Parse(std::string_view content);

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Register.h"
 #include "engine/scene/World.h"
+#include "services/utility/UPaymentConfigManager.h"
 #include "services/utility/UTarvel.h"
 
 REGISTER(USDKLinker, Component,
@@ -29,6 +30,7 @@ void USDKLinker::Start() {
     if (const Ref<UTarvel> tarvel = UTarvel::Instance()) {
         tarvel->initSDK();
     }
+    UPaymentConfigManager::Initialize();
 }
 
 void USDKLinker::OnDestroy() {

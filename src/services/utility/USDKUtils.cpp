@@ -1,9 +1,12 @@
 #include "services/utility/USDKUtils.h"
 
 #include "engine/core/Strings.h"
+#include "engine/scene/World.h"
 #include "framework/utility/VeskoLog.h"
+#include "framework/utility/panels/UPanelManager.h"
 #include "services/bridge/Branch.h"
 #include "services/log/LLogSender.h"
+#include "services/utility/UPaymentSDK.h"
 #include "services/utility/UTarvel.h"
 
 namespace {
@@ -69,4 +72,25 @@ void USDKUtils::LogOnTestChannel(const std::string& message) {
     if (!Branch::IsEditor()) {
         VeskoLog::Log(message);
     }
+}
+
+void USDKUtils::ShowTipsOnTestChannel(const std::string& message) {
+    if (!Branch::IsEditor() && UChannelID::IsTestChannel()) {
+        UPanelManager::Instance()->ShowTips(message);
+    }
+}
+
+bool USDKUtils::UCommon::CanShowLottery() {
+    return UServerData::GetServerParamB("RandomControl", false);
+}
+
+bool USDKUtils::UCommon::UseValidateUI(bool isGift) {
+    if (UChannelID::IsForceValidateUIChannel()) {
+        return true;
+    }
+    const Ref<UPaymentSDK> paySDK = World::First<UPaymentSDK>();
+    if (isGift && paySDK && paySDK->IsSpecialUser()) {
+        return true;
+    }
+    return UServerData::GetServerParamB("ShowBtUI", true);
 }

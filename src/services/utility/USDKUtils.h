@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "services/channels/LChannelID.h"
 #include "services/log/LogData.h"
 #include "services/sdk/LGameChannel.h"
 
@@ -27,7 +28,8 @@ public:
         static std::string GetServerParamS(const std::string& key, const std::string& defaultVal);
     };
 
-    struct UChannelID {
+    /// The SDK layer's tests, on the copy's channel id.
+    struct UChannelID : ChannelTests<UChannelID> {
         /// Empty while the copy has not started.
         static std::string Current();
 
@@ -44,6 +46,18 @@ public:
                                     int coinCollection);
     };
 
+    struct UCommon {
+        /// The server's "RandomControl"; off unless it says otherwise.
+        static bool CanShowLottery();
+
+        /// Whether a purchase asks the player to confirm it: always on the channels that demand it and, for a gift,
+        /// for a special user; else as the server's "ShowBtUI" says, yes by default.
+        static bool UseValidateUI(bool isGift = false);
+    };
+
     /// Outside the editor, to the utility library's log.
     static void LogOnTestChannel(const std::string& message);
+
+    /// Outside the editor and on the copy's test channel, as a tip of the utility library's panel manager.
+    static void ShowTipsOnTestChannel(const std::string& message);
 };

@@ -1,12 +1,15 @@
 #include <thread>
 
 #include "engine/scene/World.h"
+#include "framework/utility/panels/UPanelManager.h"
 #include "services/sdk/LBaseData.h"
 #include "services/utility/UDataSupport.h"
+#include "services/utility/UPaymentConfigManager.h"
 #include "services/utility/USDKLinker.h"
 #include "services/utility/USDKUtils.h"
 #include "services/utility/UTarvel.h"
 #include "tests/services/sdk/SdkTest.h"
+#include "tests/services/utility/FakeGame.h"
 #include "tests/support/OneShotServer.h"
 
 namespace {
@@ -75,7 +78,11 @@ TEST_F(SdkCopyTest, ThePackageAnswerFillsOnlyTheCopysParameters) {
         Answer(malformed);
         EXPECT_TRUE(USDKUtils::UServerData::serverDynamicData.empty()) << malformed;
     }
+    EXPECT_FALSE(USDKUtils::UCommon::CanShowLottery());
+    Answer(R"({"status": 1, "param": {"ShowCjGifts": 1}})");
+    EXPECT_FALSE(USDKUtils::UCommon::CanShowLottery()) << "the SDK layer's switch is not the copy's";
     Answer(R"({"status": 1, "param": {"RandomControl": 1, "price": "2.5", "isShowCostConfirm": "no", "": 3}})");
+    EXPECT_TRUE(USDKUtils::UCommon::CanShowLottery());
     EXPECT_TRUE(USDKUtils::UServerData::GetServerParamB("RandomControl", false));
     EXPECT_FLOAT_EQ(USDKUtils::UServerData::GetServerParamF("price", 0), 2.5F);
     EXPECT_EQ(USDKUtils::UServerData::GetServerParamI("price", 7), 7);
@@ -104,6 +111,48 @@ TEST_F(SdkCopyTest, OnlySixNinesIsTheCopysTestChannel) {
     }
 }
 
+TEST_F(SdkCopyTest, OnlyTheCopysTestChannelShowsTipsThroughTheUtilityPanelManager) {
+    Start();
+    PlaceLinker("{}");
+    std::vector<std::string> tips;
+    UPanelManager::Instance()->ShowTips("");
+    UPanelManager::Instance()->ShowTipEvent = [&tips](const std::string& text) { tips.push_back(text); };
+    for (const char* channel : {"999999", "9999999", ""}) {
+        USDKLinker::Instance()->chanelId = channel;
+        USDKUtils::ShowTipsOnTestChannel(fmt::format("on {}", channel));
+    }
+    EXPECT_THAT(tips, testing::ElementsAre("on 999999"));
+}
+
+TEST_F(SdkCopyTest, PurchasesAreConfirmedOnTheCopysChannelOrAsTheServerSays) {
+    Start();
+    PlaceLinker("{}");
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"0002275", R"({"ShowBtUI": 0})", true},   {"0002427", R"({"ShowBtUI": 0})", true},
+        {"0000843", R"({"ShowBtUI": 0})", false},  {"0000843", R"({"other": 1})", true},
+        {"0000843", R"({"ShowBtUI": "x"})", true},
+    };
+    for (const auto& [channel, param, isConfirmed] : cases) {
+        USDKUtils::UServerData::serverDynamicData.clear();
+        Answer(fmt::format(R"({{"status": 1, "param": {}}})", param));
+        USDKLinker::Instance()->chanelId = channel;
+        EXPECT_EQ(USDKUtils::UCommon::UseValidateUI(), isConfirmed) << channel << param;
+        EXPECT_EQ(USDKUtils::UCommon::UseValidateUI(true), isConfirmed) << "no special user without a payment SDK";
+    }
+    EXPECT_TRUE(USDKUtils::UChannelID::IsQihoo());
+    EXPECT_FALSE(LChannelID::IsQihoo()) << "the copy's channel is its own";
+}
+
+TEST_F(SdkCopyTest, ALinkerLoadsTheCopysPrices) {
+    WriteContent("tables/CFG/UDatapayConfig.json", R"({"items": [{"itemId": 50, "content": "1_1_0_0__0_0_777_"}],
+        "charges": [{"cId": 777, "money": 3}]})");
+    Start();
+    EXPECT_FALSE(UPaymentConfigManager::GetPayConfig(50));
+    PlaceLinker("{}");
+    ASSERT_TRUE(UPaymentConfigManager::GetPayConfig(50));
+    EXPECT_FLOAT_EQ(UPaymentConfigManager::GetPayConfig(50)->datas[0].priceInRMB, 3);
+}
+
 TEST_F(SdkCopyTest, TheEditorAsksTheServerForTheParametersByHttp) {
     OneShotServer server("200 OK", R"({"status": 1, "param": {"RandomControl": "1"}})");
     Start(R"({"services": "Editor"})");
@@ -122,31 +171,6 @@ TEST_F(SdkCopyTest, TheEditorAsksTheServerForTheParametersByHttp) {
                       testing::EndsWith("app_id=55&channel_id=0000843&data=&payLimit=0&uid=100000001")));
     EXPECT_THAT(TakeCalls(), Not(Contains(HasSubstr("getPacksListT"))));
 }
-
-/// A game that keeps one count per item.
-class FakeGame : public UDataSupport {
-public:
-    std::map<int, int> counts;
-
-    void OpenLevel(int) override {}
-    int PassedGameLevel() override { return 0; }
-    int CurrentGameLevel() override { return 0; }
-    bool IsGaming() override { return false; }
-    std::string GetPakcageData() override { return ""; }
-    int GetItemLevel(int) override { return 0; }
-    void UpgradeItemLevel(int, int) override {}
-    int GetItemCount(int itemId) override { return counts[itemId]; }
-    void AddItemCount(int itemId, int addCount) override { counts[itemId] += addCount; }
-    bool UseItemCount(int itemId, int useCount) override {
-        if (counts[itemId] < useCount) {
-            return false;
-        }
-        counts[itemId] -= useCount;
-        return true;
-    }
-    std::string GetItemName(int) override { return ""; }
-    void ShowCurrencyConfirmDialog(int, int, int, float, const std::string&, std::function<void(bool)>) override {}
-};
 
 TEST(InnerDataTest, ChangesGoThroughTheGameAndOnlyRealChangesAnswerTrue) {
     EXPECT_FALSE(UInnerDataManager::ChangeItemCount(2, 5));

@@ -1,0 +1,97 @@
+#include "services/utility/UPaymentConfigManager.h"
+
+#include "engine/content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "services/utility/UDataSupport.h"
+#include "services/utility/USDKUtils.h"
+#include "state/storage/LPlayerUtils.h"
+
+namespace {
+
+const std::string kFolder = "CFG/";
+
+/// A channel may have prices of its own.
+std::string FindDocument() {
+    const std::string name = kFolder + UPaymentConfigManager::CFG_NAME;
+    for (const std::string& candidate : {name + "-v" + ToLower(USDKUtils::UChannelID::Current()), name}) {
+        std::string text = Content::Table(candidate).value_or("");
+        if (!text.empty()) {
+            return text;
+        }
+    }
+    return "";
+}
+
+template <class Value>
+const Value* FindIn(const std::map<int, Value>& table, int id) {
+    const auto found = table.find(id);
+    return found == table.end() ? nullptr : &found->second;
+}
+
+std::optional<float> PriceOf(int chargeId) {
+    const UChargeItem* charge = UPaymentConfigManager::GetCharge(chargeId);
+    return charge ? std::optional(charge->money) : std::nullopt;
+}
+
+void Give(const LPayRewardInfo& reward) {
+    switch (static_cast<UPayRewardType>(reward.type)) {
+        case UPayRewardType::添加物品:
+            UInnerDataManager::ChangeItemCount(reward.itemId, reward.count);
+            break;
+        case UPayRewardType::升级物品:
+            UInnerDataManager::UpgradeItemLevel(reward.itemId, reward.count);
+            break;
+        case UPayRewardType::保存键值:
+            UPlayerUtils::Save(reward.key, reward.value);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void UPayItem::GiveReward(const LPayItem& option) {
+    std::ranges::for_each(option.GetRewards(), Give);
+}
+
+void UPaymentConfigManager::Initialize() {
+    Log::Error("Initialize");
+    std::optional<UPayConfigs> tables = Parse(FindDocument());
+    if (!tables) {
+        Log::Error("计费表加载失败，请检查配置文件({}/{})是否存在或者是否有效", kFolder, CFG_NAME);
+        return;
+    }
+    for (const UChargeItem& charge : tables->charges) {
+        charges[charge.cId] = charge;
+    }
+    for (UPayConfigItem& item : tables->items) {
+        item.Init(PriceOf);
+        configs[item.itemId] = item;
+    }
+}
+
+const UPayConfigItem* UPaymentConfigManager::GetPayConfig(int itemId) {
+    return FindIn(configs, itemId);
+}
+
+const UChargeItem* UPaymentConfigManager::GetCharge(int chargeId) {
+    return FindIn(charges, chargeId);
+}
+
+const LPayItem* UPaymentConfigManager::GetPayConfigItem(int itemId, int count, DealPayReason reason, bool forceMath) {
+    return LPaymentConfigManager::PickOption(GetPayConfig(itemId), count, reason, forceMath);
+}
+
+std::optional<UPayConfigs> UPaymentConfigManager::Parse(std::string_view content) {
+    std::optional<LPayConfigs> read = LPaymentConfigManager::Parse(content);
+    if (!read) {
+        return std::nullopt;
+    }
+    UPayConfigs tables{.items = std::move(read->items), .charges = {}};
+    for (const LChargeItem& charge : read->charges) {
+        tables.charges.Add({.cId = charge.cId, .money = charge.money, .desc = charge.desc, .isGift = charge.isGift});
+    }
+    return tables;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Strings.h"
+#include "services/utility/UDataSupport.h"
+
+/// A game that keeps one count per item and notes each change it is asked for.
+class FakeGame : public UDataSupport {
+public:
+    std::map<int, int> counts;
+    std::vector<std::string> changes;  // "add 2 5", "use 1 3", "level 30 2"
+
+    void OpenLevel(int) override {}
+    int PassedGameLevel() override { return 0; }
+    int CurrentGameLevel() override { return 0; }
+    bool IsGaming() override { return false; }
+    std::string GetPakcageData() override { return ""; }
+    int GetItemLevel(int) override { return 0; }
+    void UpgradeItemLevel(int itemId, int levelUp) override { Note("level", itemId, levelUp); }
+    int GetItemCount(int itemId) override { return counts[itemId]; }
+    void AddItemCount(int itemId, int addCount) override {
+        Note("add", itemId, addCount);
+        counts[itemId] += addCount;
+    }
+    bool UseItemCount(int itemId, int useCount) override {
+        Note("use", itemId, useCount);
+        if (counts[itemId] < useCount) {
+            return false;
+        }
+        counts[itemId] -= useCount;
+        return true;
+    }
+    std::string GetItemName(int) override { return ""; }
+    void ShowCurrencyConfirmDialog(int, int, int, float, const std::string&, std::function<void(bool)>) override {}
+
+private:
+    void Note(const char* what, int itemId, int count) {
+        changes.push_back(fmt::format("{} {} {}", what, itemId, count));
+    }
+};
