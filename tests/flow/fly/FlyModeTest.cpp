@@ -20,6 +20,7 @@
 #include "tests/game_support/LevelTest.h"
 #include "world/camera/CameraMgr.h"
 #include "world/mechanisms/StartFly.h"
+#include "world/scenery/ChangeMaterialOffest.h"
 
 namespace {
 
@@ -68,6 +69,13 @@ TEST_F(FlyModeTest, ThePlayAreaIsTheSkyCamerasViewAtThePlanesDepth) {
     EXPECT_FALSE(mode.thisCamera->Owner().IsActive());
 }
 
+void ExpectBackdropSpeed(float factor) {
+    ASSERT_FALSE(FlyShootModel::self->backGroundOffset.empty()) << "the backdrop has a scrolling band";
+    for (const Ref<ChangeMaterialOffest>& offset : FlyShootModel::self->backGroundOffset) {
+        EXPECT_FLOAT_EQ(offset->targetX, offset->x * factor);
+    }
+}
+
 // When a speed-up ends, the plane is whole again however far it had got.
 TEST_F(FlyModeTest, TheEndOfASpeedUpGivesBackThePlaneInAnyState) {
     struct Case {
@@ -87,6 +95,7 @@ TEST_F(FlyModeTest, TheEndOfASpeedUpGivesBackThePlaneInAnyState) {
         SCOPED_TRACE(static_cast<int>(one.state));
         Mode().SetAccelerateMode(true, 5);
         EXPECT_TRUE(Data::self->beBtnDisable);
+        ExpectBackdropSpeed(Mode().offsetAdd);
         EXPECT_FALSE(Plane().flyShoot->IsActive());
         const float end = Mode().endAccelerateTm;
         Mode().SetAccelerateMode(true, 50);
@@ -98,6 +107,7 @@ TEST_F(FlyModeTest, TheEndOfASpeedUpGivesBackThePlaneInAnyState) {
         Mode().SetAccelerateMode(false, 0);
 
         EXPECT_FALSE(Mode().isAccelerate);
+        ExpectBackdropSpeed(1);
         EXPECT_FALSE(Plane().accelerateEffect->IsActive());
         EXPECT_FLOAT_EQ(Plane().MyHPTF->LocalScale().x, 1);
         EXPECT_EQ(Data::self->beBtnDisable, !one.isButtonFree);
