@@ -205,6 +205,27 @@ TEST_F(FlyDragTest, InTheDashADragOnlyClimbsOrDives) {
     EXPECT_GT(Place().y, before.y + 0.5f);
 }
 
+// A finger held still skips a frame each half second; a finger that let go in between starts that count afresh.
+TEST_F(FlyDragTest, AFingerHeldStillEarlierDoesNotHoldBackTheNextDrag) {
+    constexpr int kAlmostHalfASecond = 20;  // frames, just short of the skip
+    Input::InjectPress(Middle());
+    RunFrames(2 + kAlmostHalfASecond);
+    Input::InjectRelease();
+    RunFrames(5);
+
+    Input::InjectPress(Middle());
+    RunFrames(1);
+    for (int frame = 1; frame <= 12; ++frame) {
+        const float before = Place().z;
+        Input::InjectMove(Middle() + Vec2(static_cast<float>(frame), 0));
+        RunFrames(1);
+        if (frame >= 2) {
+            EXPECT_GT(Place().z, before) << "frame " << frame << " of a slow drag";
+        }
+    }
+    Input::InjectRelease();
+}
+
 // Waves and goals
 
 TEST_F(FlyModeTest, NoSubWavesWinAtOnce) {
