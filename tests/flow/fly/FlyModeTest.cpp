@@ -1,5 +1,6 @@
 #include "tests/flow/fly/FlyModeTest.h"
 
+#include "enemies/fly/Hazards.h"
 #include "enemies/fly/ObjectBase.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -224,6 +225,40 @@ TEST_F(FlyDragTest, AFingerHeldStillEarlierDoesNotHoldBackTheNextDrag) {
         }
     }
     Input::InjectRelease();
+}
+
+// Each virus on the plane takes 15 % of every drag; a sixth one finds no room. Flying far shakes the oldest one.
+TEST_F(FlyDragTest, VirusesSlowTheDragAndAtMostFiveCling) {
+    // Back and forth, so as to keep well inside the play area.
+    const auto along = [this](float pixels) {
+        const float before = Place().z;
+        Drag({{0, 0}, {pixels / 2, 0}, {pixels, 0}});
+        return Place().z - before;
+    };
+    const float free = along(200);
+    ASSERT_GT(free, 12);
+    List<Ref<VirusBuff>> viruses;
+    for (int index = 0; index < 6; ++index) {
+        const Ref<Object> object = Object::Create("Virus");
+        object->Hide();
+        viruses.push_back(object->Add<VirusBuff>());
+        viruses.back()->buffIndex = index;
+        viruses.back()->curBuffTm = 100;
+    }
+    Plane().SetVirusBuff(viruses[0]);
+    Plane().SetVirusBuff(viruses[1]);
+    EXPECT_EQ(Plane().GetBuffTarget(), 2);
+    EXPECT_NEAR(along(-200), -free * 0.7f, 0.05f);
+    EXPECT_LT(viruses[0]->curBuffTm, 100) << "the oldest one's stay is shortened by the flight";
+    EXPECT_FLOAT_EQ(viruses[1]->curBuffTm, 100);
+
+    for (int index = 2; index < 6; ++index) {
+        Plane().SetVirusBuff(viruses[index]);
+    }
+    EXPECT_EQ(Plane().GetBuffTarget(), -1);
+    EXPECT_NEAR(along(200), free * 0.25f, 0.05f);
+    Plane().RemoveVirusBuff(viruses[3]);
+    EXPECT_EQ(Plane().GetBuffTarget(), 3);
 }
 
 // Waves and goals
