@@ -17,6 +17,7 @@
 #include "world/camera/CameraMgr.h"
 #include "world/objects/CoinSpawn.h"
 #include "world/objects/IAttract.h"
+#include "world/scenery/ChangeMaterialOffest.h"
 
 ENUM(FlyModelState, Fly_Null, Fly_Start, Fly_Idle, Fly_Run, Fly_End);
 REGISTER(FlyShootModel, Component,
@@ -43,6 +44,9 @@ void FlyShootModel::OnCreate() {
     self = this;
     if (!BrackGroundCamera) {
         BrackGroundCamera = Owner().Find("BrackGroundCamera");
+    }
+    if (brackGround) {
+        backGroundOffset = brackGround->GetAllInChildren<ChangeMaterialOffest>(Hidden::Include);
     }
 }
 
@@ -241,7 +245,11 @@ void FlyShootModel::EndAccelerate() {
 }
 
 void FlyShootModel::HandOnSpeed(float backGroundAdd, float pathAdd, float waveAdd) {
-    (void)backGroundAdd;  // the backdrop scrolls at one speed
+    for (const Ref<ChangeMaterialOffest>& offset : backGroundOffset) {
+        if (offset) {
+            offset->SetDoubleSpeed(backGroundAdd);
+        }
+    }
     for (const Ref<Biont>& enemy : List<Ref<Biont>>(Data::self->curSkyEnemyBionts)) {
         if (enemy) {
             enemy->SetDoubleSpeed(pathAdd);

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 class Camera;
+class ChangeMaterialOffest;
 class CoinSpawn;
 class FlyEnemyWave;
 
@@ -44,6 +45,7 @@ public:
 
     bool BeInFlyShootModelOver = false;  // the plane is in the sky, and the escape dialog was asked for
     float cameraDeepth = 0;
+    List<Ref<ChangeMaterialOffest>> backGroundOffset;  // the backdrop's scrolling textures
     List<Ref<CoinSpawn>> coinSpawns;
     bool isAccelerate = false;
     float endAccelerateTm = 0;

@@ -183,6 +183,7 @@ void FollowC::SetFlyShootModelMove(Vec2 screenPoint) {
 void FollowC::DoMoveTouch() {
     if (movePosList.empty()) {
         curFlyMoveSpeed = flyMoveSpeed;  // each drag starts slow again
+        stayNoMove = 0;                  // and a finger held still before does not count toward it
         return;
     }
     if (IsHeldStill()) {

@@ -1,5 +1,6 @@
 #include "tests/flow/fly/FlyModeTest.h"
 
+#include "enemies/fly/Hazards.h"
 #include "enemies/fly/ObjectBase.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -20,6 +21,7 @@
 #include "tests/game_support/LevelTest.h"
 #include "world/camera/CameraMgr.h"
 #include "world/mechanisms/StartFly.h"
+#include "world/scenery/ChangeMaterialOffest.h"
 
 namespace {
 
@@ -68,6 +70,13 @@ TEST_F(FlyModeTest, ThePlayAreaIsTheSkyCamerasViewAtThePlanesDepth) {
     EXPECT_FALSE(mode.thisCamera->Owner().IsActive());
 }
 
+void ExpectBackdropSpeed(float factor) {
+    ASSERT_FALSE(FlyShootModel::self->backGroundOffset.empty()) << "the backdrop has a scrolling band";
+    for (const Ref<ChangeMaterialOffest>& offset : FlyShootModel::self->backGroundOffset) {
+        EXPECT_FLOAT_EQ(offset->targetX, offset->x * factor);
+    }
+}
+
 // When a speed-up ends, the plane is whole again however far it had got.
 TEST_F(FlyModeTest, TheEndOfASpeedUpGivesBackThePlaneInAnyState) {
     struct Case {
@@ -87,6 +96,7 @@ TEST_F(FlyModeTest, TheEndOfASpeedUpGivesBackThePlaneInAnyState) {
         SCOPED_TRACE(static_cast<int>(one.state));
         Mode().SetAccelerateMode(true, 5);
         EXPECT_TRUE(Data::self->beBtnDisable);
+        ExpectBackdropSpeed(Mode().offsetAdd);
         EXPECT_FALSE(Plane().flyShoot->IsActive());
         const float end = Mode().endAccelerateTm;
         Mode().SetAccelerateMode(true, 50);
@@ -98,6 +108,7 @@ TEST_F(FlyModeTest, TheEndOfASpeedUpGivesBackThePlaneInAnyState) {
         Mode().SetAccelerateMode(false, 0);
 
         EXPECT_FALSE(Mode().isAccelerate);
+        ExpectBackdropSpeed(1);
         EXPECT_FALSE(Plane().accelerateEffect->IsActive());
         EXPECT_FLOAT_EQ(Plane().MyHPTF->LocalScale().x, 1);
         EXPECT_EQ(Data::self->beBtnDisable, !one.isButtonFree);
@@ -193,6 +204,61 @@ TEST_F(FlyDragTest, InTheDashADragOnlyClimbsOrDives) {
     Drag({{0, 0}, {50, 50}, {100, 100}}, 20);
     EXPECT_FLOAT_EQ(Place().z, before.z);
     EXPECT_GT(Place().y, before.y + 0.5f);
+}
+
+// A finger held still skips a frame each half second; a finger that let go in between starts that count afresh.
+TEST_F(FlyDragTest, AFingerHeldStillEarlierDoesNotHoldBackTheNextDrag) {
+    constexpr int kAlmostHalfASecond = 20;  // frames, just short of the skip
+    Input::InjectPress(Middle());
+    RunFrames(2 + kAlmostHalfASecond);
+    Input::InjectRelease();
+    RunFrames(5);
+
+    Input::InjectPress(Middle());
+    RunFrames(1);
+    for (int frame = 1; frame <= 12; ++frame) {
+        const float before = Place().z;
+        Input::InjectMove(Middle() + Vec2(static_cast<float>(frame), 0));
+        RunFrames(1);
+        if (frame >= 2) {
+            EXPECT_GT(Place().z, before) << "frame " << frame << " of a slow drag";
+        }
+    }
+    Input::InjectRelease();
+}
+
+// Each virus on the plane takes 15 % of every drag; a sixth one finds no room. Flying far shakes the oldest one.
+TEST_F(FlyDragTest, VirusesSlowTheDragAndAtMostFiveCling) {
+    // Back and forth, so as to keep well inside the play area.
+    const auto along = [this](float pixels) {
+        const float before = Place().z;
+        Drag({{0, 0}, {pixels / 2, 0}, {pixels, 0}});
+        return Place().z - before;
+    };
+    const float free = along(200);
+    ASSERT_GT(free, 12);
+    List<Ref<VirusBuff>> viruses;
+    for (int index = 0; index < 6; ++index) {
+        const Ref<Object> object = Object::Create("Virus");
+        object->Hide();
+        viruses.push_back(object->Add<VirusBuff>());
+        viruses.back()->buffIndex = index;
+        viruses.back()->curBuffTm = 100;
+    }
+    Plane().SetVirusBuff(viruses[0]);
+    Plane().SetVirusBuff(viruses[1]);
+    EXPECT_EQ(Plane().GetBuffTarget(), 2);
+    EXPECT_NEAR(along(-200), -free * 0.7f, 0.05f);
+    EXPECT_LT(viruses[0]->curBuffTm, 100) << "the oldest one's stay is shortened by the flight";
+    EXPECT_FLOAT_EQ(viruses[1]->curBuffTm, 100);
+
+    for (int index = 2; index < 6; ++index) {
+        Plane().SetVirusBuff(viruses[index]);
+    }
+    EXPECT_EQ(Plane().GetBuffTarget(), -1);
+    EXPECT_NEAR(along(200), free * 0.25f, 0.05f);
+    Plane().RemoveVirusBuff(viruses[3]);
+    EXPECT_EQ(Plane().GetBuffTarget(), 3);
 }
 
 // Waves and goals
