@@ -63,6 +63,7 @@ void MovePathControl::OnCreate() {
 
 void MovePathControl::OnEnable() {
     movePathI = 0;
+    moveSpeed = 0;  // nothing moves it before its paths are given
     curPathCon = nullptr;
     movePathCon.reset();
     beTargetDead = false;

@@ -165,6 +165,21 @@ TEST_F(FlyersTest, PathsRunOneAfterAnotherWithoutAJumpAndTheLastEndHidesTheFlier
     EXPECT_LT(longestStep, 1);  // 18 units a second is 0.4 a frame
 }
 
+TEST_F(FlyersTest, APooledFlierForgetsTheDriftOfItsLastLife) {
+    Data::self->ObjOutCameraRectV4 = {1000, -1000, -1000, 1000};
+    const Ref<ObjectBase> bee = Launch("bee_pig", {"flyers/paths/drift"}, {0, 40, 30}, -4);
+    RunFrames(2);
+    bee->Owner().Hide();
+    // The next life's only path is missing: the flier is left where it was taken from the pool.
+    const Ref<Object> taken =
+        Data::self->objectPool->SetSpawn(Templates::Get("flyers/bee_pig"), Plane().Position() + Vec3{0, 40, 30});
+    ASSERT_EQ(taken, &bee->Owner());
+    taken->Get<MovePathControl>()->SetInit({AddMovePath{}});
+    const Vec3 at = taken->Position();
+    RunSeconds(1);
+    EXPECT_THAT(taken->Position(), IsNear(at, 0.01f));
+}
+
 TEST_F(FlyersTest, AnEyeStopsAnnouncesItsShotFiresAndFliesOn) {
     const Ref<ObjectBase> eye = Launch("eye_drone", {"flyers/paths/hover_attack"}, {0, 8, 30});
     const Ref<Object> warning = eye->Owner().Find("Model/Rig/Warn");
