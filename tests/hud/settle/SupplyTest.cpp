@@ -136,4 +136,22 @@ TEST_F(SupplyTest, ARepairIgnoresClicksWhileItPlaysThenMendsBothAndCloses) {
     EXPECT_FALSE(TimeScale::GetCurIsPause());
 }
 
+TEST_F(SupplyTest, ABoughtRoleTakesTheTanksPlaceInTheRunningGame) {
+    SetItemCount(kStationTank, 0);
+    TarvelManager::GetInstance().beStationBuy = true;
+    EndLessModeMgr::Instance->waveNum = 14;
+    const Role role = ItemID::GetRole(kStationTank);
+    Open();
+    ASSERT_TRUE(supply->BtnBuyTF->IsShown());
+    const Vec3 where = Player::self->Owner().Position();
+    Tap(supply->btnBuy);
+    RunUntil([] { return !PanelSupply::bePanelActive(); }, 5);
+
+    EXPECT_EQ(ItemCount(kStationTank), 1);
+    EXPECT_EQ(Data::self->curPlayerI, role.roleI);
+    ASSERT_TRUE(Player::self);
+    EXPECT_EQ(Player::self->Owner().Position(), where);
+    EXPECT_FALSE(TimeScale::GetCurIsPause());
+}
+
 }  // namespace
