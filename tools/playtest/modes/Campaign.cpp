@@ -117,9 +117,11 @@ int LevelOf(RoleType type) {
     return GameDataSave::GetLevel(type, Data::self->RoleInUse(type));
 }
 
-bool IsDamaged() {
-    const Data::SavePlayer& tank = Data::self->_savePlayers[Data::self->curPlayerI];
-    return tank.Hp < tank.MaxHp;
+bool IsDamaged(RoleType type) {
+    const bool isTank = type == RoleType::T_Tank;
+    const Data::SavePlayer& role =
+        isTank ? Data::self->_savePlayers[Data::self->curPlayerI] : Data::self->_saveFollowC[Data::self->curFollowCI];
+    return role.Hp < role.MaxHp;
 }
 
 /// One press of a hub's or an upgrade screen's button that costs coins. Answers whether it was paid for; a money
@@ -138,8 +140,8 @@ bool Spend(Playtest& game, const std::string& hub, const std::string& button) {
     return Coins() < before;
 }
 
-void Repair(Playtest& game) {
-    if (!IsDamaged() || !TryTap(game, "PanelSelectTank/Role/Side/Card/Buttons/Repair")) {
+void Repair(Playtest& game, RoleType type, const std::string& hub) {
+    if (!IsDamaged(type) || !TryTap(game, hub + "/Role/Side/Card/Buttons/Repair")) {
         return;
     }
     game.RunFor(1);
@@ -161,11 +163,11 @@ bool LevelUp(Playtest& game, const std::string& hub, const std::string& screen) 
     return isRaised;
 }
 
-/// In the tank hub: repair, then raise the tank until it is a level ahead of the plane, which catches up in its own
-/// hub. So the two are raised in turn while the coins allow.
+/// In each hub: repair its role when it is damaged. In the tank hub, then raise the tank until it is a level ahead of
+/// the plane, which catches up in its own hub. So the two are raised in turn while the coins allow.
 void SpendInTankHub(Playtest& game) {
     CloseOffers(game);
-    Repair(game);
+    Repair(game, RoleType::T_Tank, "PanelSelectTank");
     for (int ups = 0; ups < kMostLevelUps && LevelOf(RoleType::T_Tank) <= LevelOf(RoleType::T_Plane); ++ups) {
         if (!LevelUp(game, "PanelSelectTank", "PanelTankUpdate")) {
             return;
@@ -175,6 +177,7 @@ void SpendInTankHub(Playtest& game) {
 
 void SpendInPlaneHub(Playtest& game) {
     CloseOffers(game);
+    Repair(game, RoleType::T_Plane, "PanelSelectPlane");
     for (int ups = 0; ups < kMostLevelUps && LevelOf(RoleType::T_Plane) < LevelOf(RoleType::T_Tank); ++ups) {
         if (!LevelUp(game, "PanelSelectPlane", "PanelPlaneUpdate")) {
             return;
@@ -224,15 +227,32 @@ void BackToHub(Playtest& game, bool isWon) {
     game.RunFor(2);
 }
 
-Outcome PlayCampaign(Playtest& game, Arguments& arguments) {
-    arguments.Finish();
-    game.Launch();
+/// One line of the table, on standard error and in the report.
+Json NoteChapter(int chapter, const Json& played) {
+    const bool isWon = played["won"].AsBool();
+    const int stars = Data::self->chapterStars[chapter];
+    const int tank = LevelOf(RoleType::T_Tank);
+    const int plane = LevelOf(RoleType::T_Plane);
+    fmt::print(stderr, "chapter {:2}  {:4} s  {} stars  {} deaths  tank {:2}  plane {:2}{}\n", chapter,
+               played["seconds"].AsInt(), stars, played["deaths"].AsInt(), tank, plane, isWon ? "" : "  lost");
+    return Json::MakeObject({{"chapter", chapter},
+                             {"won", isWon},
+                             {"seconds", played["seconds"]},
+                             {"stars", stars},
+                             {"deaths", played["deaths"]},
+                             {"tank", tank},
+                             {"plane", plane}});
+}
+
+/// Plays on from the opening of a game that has just started, until it has won that many chapters, lost too often
+/// or come to a chapter that cannot be played yet.
+Json PlayOn(Playtest& game, int mostWins) {
     PassOpening(game);
     int won = 0;
     int replays = 0;
-    std::string stop = "all chapters won";
+    std::string stop = "won as many as asked";
     Json chapters = Json::MakeArray();
-    while (won < Data::ChapterMaxNum && replays <= kMostReplays) {
+    while (won < mostWins && replays <= kMostReplays) {
         if (!GoToChapter(game)) {
             stop = fmt::format("chapter {} has no scene yet", Data::self->selectChapterI);
             break;
@@ -240,34 +260,42 @@ Outcome PlayCampaign(Playtest& game, Arguments& arguments) {
         const int chapter = Data::self->selectChapterI;
         Bot bot(game);
         bot.Play();
-        Json played = bot.Report();
-        const bool isWon = played["won"].AsBool();
-        const int tank = LevelOf(RoleType::T_Tank);
-        const int plane = LevelOf(RoleType::T_Plane);
-        fmt::print(stderr, "chapter {:2}  {:4} s  {} stars  {} deaths  tank {:2}  plane {:2}{}\n", chapter,
-                   played["seconds"].AsInt(), Data::self->chapterStars[chapter], played["deaths"].AsInt(), tank, plane,
-                   isWon ? "" : "  lost");
-        chapters.Add(Json::MakeObject({{"chapter", chapter},
-                                       {"won", isWon},
-                                       {"seconds", played["seconds"]},
-                                       {"stars", Data::self->chapterStars[chapter]},
-                                       {"deaths", played["deaths"]},
-                                       {"tank", tank},
-                                       {"plane", plane}}));
+        const Json row = NoteChapter(chapter, bot.Report());
+        chapters.Add(row);
+        const bool isWon = row["won"].AsBool();
         won += isWon ? 1 : 0;
         replays += isWon ? 0 : 1;
         BackToHub(game, isWon);
     }
     if (replays > kMostReplays) {
         stop = "too many replays";
+    } else if (won == Data::ChapterMaxNum) {
+        stop = "all chapters won";
     }
-    const int paid = PaidCalls(game);
-    Json report = Json::MakeObject(
-        {{"won", won}, {"replays", replays}, {"chapters", chapters}, {"stopped", stop}, {"paid_or_watched", paid}});
-    return {report, replays <= kMostReplays && paid == 0};
+    return Json::MakeObject({{"won", won},
+                             {"replays", replays},
+                             {"chapters", chapters},
+                             {"stopped", stop},
+                             {"paid_or_watched", PaidCalls(game)}});
 }
 
-const Mode kCampaign("campaign", "from a fresh save, play on through the real menus, upgrading from earnings alone",
-                     PlayCampaign);
+int TakeMostWins(Arguments& arguments) {
+    return arguments.IntOption("--chapters", Data::ChapterMaxNum);
+}
+
+Outcome PlayCampaign(Playtest& game, Arguments& arguments) {
+    const int mostWins = TakeMostWins(arguments);
+    arguments.Finish();
+    game.Launch();
+    const Json report = PlayOn(game, mostWins);
+    return {report, report["replays"].AsInt() <= kMostReplays && report["paid_or_watched"].AsInt() == 0};
+}
+
+const Mode kCampaign("campaign [--chapters N]",
+                     "from a fresh save, play on through the real menus, upgrading from earnings alone", PlayCampaign);
+
+const Command kPlayOn("campaign [--chapters N]",
+                      "from the opening of a fresh game, play on through the menus as the campaign mode does",
+                      [](Playtest& game, Arguments& arguments) { return PlayOn(game, TakeMostWins(arguments)); });
 
 }  // namespace
