@@ -64,23 +64,21 @@ void CloseOffers(Playtest& game) {
     }
 }
 
-/// Taps the button once it is shown, closing what comes up over it; a pack offer that has no known closer goes by
-/// the back key.
+/// Taps the button once it is shown, closing what comes up over it. Something with no known closer that still covers
+/// it after a while, as a pack offer may, goes by the back key.
 void TapOn(Playtest& game, const std::string& path, float seconds = kLongestLoad) {
+    int timesCovered = 0;
     for (float waited = 0; waited < seconds; waited += kSettle) {
         CloseOffers(game);
         if (TryTap(game, path)) {
             return;
         }
-        game.RunFor(kSettle);
-        if (IsShown(path) && !TryTap(game, path)) {
+        timesCovered = IsShown(path) ? timesCovered + 1 : 0;
+        if (timesCovered > 1) {
             PressBack(game);
-            game.RunFor(kSettle);
-        } else if (!IsShown(path)) {
-            continue;
-        } else {
-            return;
+            timesCovered = 0;
         }
+        game.RunFor(kSettle);
     }
     throw std::runtime_error("could not tap " + path);
 }
