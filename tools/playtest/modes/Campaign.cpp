@@ -1,0 +1,299 @@
+#include <array>
+
+#include "engine/platform/Input.h"
+#include "engine/scene/Scenes.h"
+#include "flow/chapters/ChapterMgr.h"
+#include "hud/GamePanel.h"
+#include "playtest/Registry.h"
+#include "playtest/bot/Bot.h"
+#include "state/Data.h"
+#include "state/GameDataSave.h"
+#include "state/items/ItemID.h"
+#include "state/items/LItemManager.h"
+
+// A new player's whole run: every menu is passed by taps, and what the chapters pay is all that is spent.
+namespace {
+
+constexpr float kLongestLoad = 20;
+constexpr float kSettle = 1.5F;  // until a panel's intro has ended and its buttons take presses
+constexpr float kResult = 6;     // until the result panel has counted up its rows
+constexpr int kMostReplays = 12;
+constexpr int kMostLevelUps = 40;  // in one visit to a hub
+
+/// What the player may close on the way, with the button that closes it: never one that buys or plays a video.
+constexpr std::array kClosers = {
+    "PanelSevenLogin/Card/Close", "PanelBanHao/Card/Close",     "PanelVideoGift/Card/Shut",
+    "ShowGet_Window/Close",       "PanelMonthGift/Card/Cancel", "PanelMonthTips/Card/No",
+};
+
+bool IsShown(const std::string& path) {
+    return static_cast<bool>(Playtest::FindShown(path));
+}
+
+/// Taps what is shown and takes presses; answers whether it could.
+bool TryTap(Playtest& game, const std::string& path) {
+    const Ref<Object> shown = Playtest::FindShown(path);
+    if (!shown) {
+        return false;
+    }
+    try {
+        game.Tap(*shown);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    return true;
+}
+
+void PressBack(Playtest& game) {
+    Input::InjectKey(*KeyFromName("back"), true);
+    game.RunFrame();
+    Input::InjectKey(*KeyFromName("back"), false);
+    game.RunFrame();
+}
+
+/// Closes the pop-ups that come up over the way on, as a player who wants none of them would.
+void CloseOffers(Playtest& game) {
+    for (bool closed = true; closed;) {
+        closed = false;
+        for (const char* closer : kClosers) {
+            if (TryTap(game, closer)) {
+                game.RunFor(kSettle);
+                closed = true;
+            }
+        }
+    }
+}
+
+/// Taps the button once it is shown, closing what comes up over it. Something with no known closer that still covers
+/// it after a while, as a pack offer may, goes by the back key.
+void TapOn(Playtest& game, const std::string& path, float seconds = kLongestLoad) {
+    int timesCovered = 0;
+    for (float waited = 0; waited < seconds; waited += kSettle) {
+        CloseOffers(game);
+        if (TryTap(game, path)) {
+            return;
+        }
+        timesCovered = IsShown(path) ? timesCovered + 1 : 0;
+        if (timesCovered > 1) {
+            PressBack(game);
+            timesCovered = 0;
+        }
+        game.RunFor(kSettle);
+    }
+    throw std::runtime_error("could not tap " + path);
+}
+
+/// Waits for the panel to come up and settle, then taps the button.
+void TapWhenShown(Playtest& game, const std::string& path, float seconds = kLongestLoad) {
+    if (!game.RunUntil([&path] { return IsShown(path); }, seconds)) {
+        throw std::runtime_error(path + " did not come up");
+    }
+    game.RunFor(1);
+    TapOn(game, path);
+}
+
+/// The agreement, the comic and the day's pop-ups, up to the tank hub.
+void PassOpening(Playtest& game) {
+    TapWhenShown(game, "UserAgreementPanel/Card/Accept");
+    TapWhenShown(game, "comic/Skip");
+    if (!game.RunUntil([] { return IsShown("Middle/Start"); }, kLongestLoad)) {
+        throw std::runtime_error("the main menu did not come up");
+    }
+    game.RunFor(2);
+    TapOn(game, "Middle/Start");
+    if (!game.RunUntil([] { return IsShown("PanelSelectTank"); }, kLongestLoad)) {
+        throw std::runtime_error("the main menu did not lead to the tank hub");
+    }
+    game.RunFor(2);
+}
+
+int Coins() {
+    return LItemManager::Instance().CountOf(static_cast<int>(ItemEnum::Coin));
+}
+
+int LevelOf(RoleType type) {
+    return GameDataSave::GetLevel(type, Data::self->RoleInUse(type));
+}
+
+bool IsDamaged(RoleType type) {
+    const bool isTank = type == RoleType::T_Tank;
+    const Data::SavePlayer& role =
+        isTank ? Data::self->_savePlayers[Data::self->curPlayerI] : Data::self->_saveFollowC[Data::self->curFollowCI];
+    return role.Hp < role.MaxHp;
+}
+
+/// One press of a hub's or an upgrade screen's button that costs coins. Answers whether it was paid for; a money
+/// prompt means the coins fell short, and is closed.
+bool Spend(Playtest& game, const std::string& hub, const std::string& button) {
+    const int before = Coins();
+    if (!TryTap(game, hub + "/" + button)) {
+        return false;
+    }
+    game.RunFor(1);
+    if (IsShown("PanelRMBTips")) {
+        PressBack(game);
+        game.RunFor(kSettle);
+        return false;
+    }
+    return Coins() < before;
+}
+
+void Repair(Playtest& game, RoleType type, const std::string& hub) {
+    if (!IsDamaged(type) || !TryTap(game, hub + "/Role/Side/Card/Buttons/Repair")) {
+        return;
+    }
+    game.RunFor(1);
+    if (!Spend(game, "PanelrepairTips", "Card/Repair") && IsShown("PanelrepairTips")) {
+        PressBack(game);
+    }
+    game.RunFor(kSettle);
+}
+
+/// Opens a hub's upgrade screen, raises the role once if the coins allow, and goes back to the hub.
+bool LevelUp(Playtest& game, const std::string& hub, const std::string& screen) {
+    if (!TryTap(game, hub + "/Role/Side/Card/Buttons/Upgrade")) {
+        return false;
+    }
+    game.RunFor(kSettle);
+    const bool isRaised = Spend(game, screen, "Buttons/Upgrade");
+    PressBack(game);
+    game.RunFor(kSettle);
+    return isRaised;
+}
+
+/// In each hub: repair its role when it is damaged. In the tank hub, then raise the tank until it is a level ahead of
+/// the plane, which catches up in its own hub. So the two are raised in turn while the coins allow.
+void SpendInTankHub(Playtest& game) {
+    CloseOffers(game);
+    Repair(game, RoleType::T_Tank, "PanelSelectTank");
+    for (int ups = 0; ups < kMostLevelUps && LevelOf(RoleType::T_Tank) <= LevelOf(RoleType::T_Plane); ++ups) {
+        if (!LevelUp(game, "PanelSelectTank", "PanelTankUpdate")) {
+            return;
+        }
+    }
+}
+
+void SpendInPlaneHub(Playtest& game) {
+    CloseOffers(game);
+    Repair(game, RoleType::T_Plane, "PanelSelectPlane");
+    for (int ups = 0; ups < kMostLevelUps && LevelOf(RoleType::T_Plane) < LevelOf(RoleType::T_Tank); ++ups) {
+        if (!LevelUp(game, "PanelSelectPlane", "PanelPlaneUpdate")) {
+            return;
+        }
+    }
+}
+
+/// How often the game asked the host to take money or to show a rewarded video (one at a position below zero; the
+/// others are interstitials, which pay nothing). The run must earn all it has.
+int PaidCalls(Playtest& game) {
+    int paid = 0;
+    const Json calls = game.TakeJavaCalls();
+    for (const Json& call : calls.Items()) {
+        const std::string& method = call["method"].AsString();
+        const bool isRewarded = method == "ShowWithCallbackName" && call["args"][0].AsInt() < 0;
+        paid += method == "doCharge" || isRewarded ? 1 : 0;
+    }
+    return paid;
+}
+
+/// From a hub to the chapter's start; answers false when its scene is not there to be played.
+bool GoToChapter(Playtest& game) {
+    SpendInTankHub(game);
+    TapOn(game, "PanelSelectTank/Way/Start");
+    game.RunFor(kSettle);
+    SpendInPlaneHub(game);
+    TapOn(game, "PanelSelectPlane/Way/Start");
+    game.RunFor(kSettle);
+    TapOn(game, "PanelSelectChapter/Way/Start");
+    game.RunFor(2);
+    if (!Scenes::Exists(ChapterMgr::self->SelectedChapter().chapterName)) {
+        return false;
+    }
+    TapOn(game, "Panellevelgoal/Start");
+    if (!game.RunUntil(GamePanel::bePanelActive, kLongestLoad)) {
+        throw std::runtime_error("the chapter did not load");
+    }
+    return true;
+}
+
+void BackToHub(Playtest& game, bool isWon) {
+    game.RunFor(kResult);
+    TapOn(game, isWon ? "PanelSuccess/WayOn/Next" : "PanelFail/WayOn/Next");
+    if (!game.RunUntil([] { return IsShown("PanelSelectTank"); }, kLongestLoad)) {
+        throw std::runtime_error("the result panel did not lead back to the tank hub");
+    }
+    game.RunFor(2);
+}
+
+/// One line of the table, on standard error and in the report.
+Json NoteChapter(int chapter, const Json& played) {
+    const bool isWon = played["won"].AsBool();
+    const int stars = Data::self->chapterStars[chapter];
+    const int tank = LevelOf(RoleType::T_Tank);
+    const int plane = LevelOf(RoleType::T_Plane);
+    fmt::print(stderr, "chapter {:2}  {:4} s  {} stars  {} deaths  tank {:2}  plane {:2}{}\n", chapter,
+               played["seconds"].AsInt(), stars, played["deaths"].AsInt(), tank, plane, isWon ? "" : "  lost");
+    return Json::MakeObject({{"chapter", chapter},
+                             {"won", isWon},
+                             {"seconds", played["seconds"]},
+                             {"stars", stars},
+                             {"deaths", played["deaths"]},
+                             {"tank", tank},
+                             {"plane", plane}});
+}
+
+/// Plays on from the opening of a game that has just started, until it has won that many chapters, lost too often
+/// or come to a chapter that cannot be played yet.
+Json PlayOn(Playtest& game, int mostWins) {
+    PassOpening(game);
+    int won = 0;
+    int replays = 0;
+    std::string stop = "won as many as asked";
+    Json chapters = Json::MakeArray();
+    while (won < mostWins && replays <= kMostReplays) {
+        if (!GoToChapter(game)) {
+            stop = fmt::format("chapter {} has no scene yet", Data::self->selectChapterI);
+            break;
+        }
+        const int chapter = Data::self->selectChapterI;
+        Bot bot(game);
+        bot.Play();
+        const Json row = NoteChapter(chapter, bot.Report());
+        chapters.Add(row);
+        const bool isWon = row["won"].AsBool();
+        won += isWon ? 1 : 0;
+        replays += isWon ? 0 : 1;
+        BackToHub(game, isWon);
+    }
+    if (replays > kMostReplays) {
+        stop = "too many replays";
+    } else if (won == Data::ChapterMaxNum) {
+        stop = "all chapters won";
+    }
+    return Json::MakeObject({{"won", won},
+                             {"replays", replays},
+                             {"chapters", chapters},
+                             {"stopped", stop},
+                             {"paid_or_watched", PaidCalls(game)}});
+}
+
+int TakeMostWins(Arguments& arguments) {
+    return arguments.IntOption("--chapters", Data::ChapterMaxNum);
+}
+
+Outcome PlayCampaign(Playtest& game, Arguments& arguments) {
+    const int mostWins = TakeMostWins(arguments);
+    arguments.Finish();
+    game.Launch();
+    const Json report = PlayOn(game, mostWins);
+    return {report, report["replays"].AsInt() <= kMostReplays && report["paid_or_watched"].AsInt() == 0};
+}
+
+const Mode kCampaign("campaign [--chapters N]",
+                     "from a fresh save, play on through the real menus, upgrading from earnings alone", PlayCampaign);
+
+const Command kPlayOn("campaign [--chapters N]",
+                      "from the opening of a fresh game, play on through the menus as the campaign mode does",
+                      [](Playtest& game, Arguments& arguments) { return PlayOn(game, TakeMostWins(arguments)); });
+
+}  // namespace
