@@ -206,8 +206,7 @@ void BossFly::StartDeath() {
 }
 
 void BossFly::SetTeach() {
-    if (IsDirectStart() || Data::self->endlessMode || Data::self->selectChapterI != kSkillLessonChapter ||
-        maxHp <= 0) {
+    if (IsDirectStart() || Data::self->endlessMode || Data::self->selectChapterI != kSkillLessonChapter || maxHp <= 0) {
         return;
     }
     const float share = static_cast<float>(curHp) / static_cast<float>(maxHp);
