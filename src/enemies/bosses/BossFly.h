@@ -43,6 +43,7 @@ public:
     bool isUseRobotPlane = false;
     bool IsTeachSkill = false;
     Ref<Animator> bossEscapeCameraAni;  // the escape camera while it is held
+    Ref<Object> skyGasEffect;           // the gas in the sky while it is held
 
     /// false starts the ground phase, true the sky phase.
     void SetBossFlyInSky(bool beInSky);

@@ -94,6 +94,7 @@ void BossFly::OnInit() {
     if (SkyGasAniObj) {
         SkyGasAniObj->Hide();
     }
+    skyGasEffect = nullptr;
     BossFrame::ShowBar(*this, curChapterBossHpOfOne, ChapterBossEnum::Boss_垃圾大王);
     if (AttackBackThrowAni) {
         AttackBackThrowAni->Hide();

@@ -239,9 +239,11 @@ class SkyIdleBossFly : public ActorState<BossFly, State::SkyIdle> {
     }
 };
 
-/// Three clips driven by "GasI": the gas starts, loops, and ends in the escape.
+/// Three clips driven by "GasI": the gas starts, loops, and ends in the escape. Each clip has its own copy of this
+/// behaviour, so the boss holds the gas effect.
 class SkyGasBossFly : public ActorState<BossFly, State::SkyGas> {
     void Act(const AnimatorStateInfo& state) override {
+        Ref<Object>& gasEffect = target->skyGasEffect;
         if (state.HasEnded("SkyGas_01") && !gasEffect) {
             StartGas();
         } else if (state.IsName("SkyGas_02") && state.normalizedTime >= target->GasAniLoops) {
@@ -264,8 +266,8 @@ class SkyGasBossFly : public ActorState<BossFly, State::SkyGas> {
         PlayClip(target->GasAudioClip);
         if (target->SkyGasAniObj) {
             const Vec3 place = target->SkyGasAniPos ? target->SkyGasAniPos->Position() : Body().Position();
-            gasEffect = Data::self->objectPool->SetSpawn(target->SkyGasAniObj, place, kNoRotation);
-            gasEffect->Show();
+            target->skyGasEffect = Data::self->objectPool->SetSpawn(target->SkyGasAniObj, place, kNoRotation);
+            target->skyGasEffect->Show();
         }
     }
 
@@ -279,8 +281,6 @@ class SkyGasBossFly : public ActorState<BossFly, State::SkyGas> {
         camera->Show();
         target->bossEscapeCameraAni = camera->GetInChildren<Animator>(Hidden::Include);
     }
-
-    Ref<Object> gasEffect;
 };
 
 /// Flies off under the escape camera; at its end the plane flies in, or the steering lesson opens first.
@@ -465,6 +465,8 @@ struct DeadReadySteps {
 };
 
 class DeadReadyBossFly : public ActorState<BossFly, State::DeadReady> {
+    void Enter() override { steps.isDeathCalled = false; }
+
     void Act(const AnimatorStateInfo& state) override { steps.Run(*target, *animator, state); }
 
     DeadReadySteps steps;
