@@ -121,6 +121,17 @@ TEST_F(BossFlyTest, AFlyBulletsHitShowsOnTheBody) {
     EXPECT_THAT(boss->GetDamagePosition(Vec3(3, 0, 0)), IsNear(Vec3(8, 8, 19.5f)));
 }
 
+TEST_F(BossFlyTest, ADroneThatEndsTheBossEndsItOnce) {
+    // The plane's drones call SetDead on whatever passes them, with no hit before it.
+    Data::self->curSkyEnemyBionts.Add(boss);
+    boss->SetDead();
+    EXPECT_TRUE(boss->isDead);
+    EXPECT_EQ(boss->curStateType, State::Dead);
+    RunSeconds(boss->DeadMoveTime + 0.5f);
+    EXPECT_FALSE(boss->Owner().IsActive()) << "gone at the end of its death flight";
+    EXPECT_FALSE(Data::self->curSkyEnemyBionts.Contains(boss));
+}
+
 // Throws
 
 class BossFlyThrowTest : public BossFlyTest {

@@ -274,6 +274,9 @@ void BossFly::AdjustDeadPos() {
 }
 
 void BossFly::SetDead() {
+    // The drones end a boss with this call too, without the hit that marks it dead; the other fliers' deaths must not
+    // come back to it.
+    isDead = true;
     SetState(State::Dead);
     Tween::KillAll(Owner());
     Tween::Scale(Owner(), kDeadShrink, DeadMoveTime);
