@@ -32,7 +32,7 @@ REGISTER(BossFly, ObjectBase,
                 DeadReadyLoops, DeadMoveDistance, DeadMoveTime, EscapeEffectTF, EscapeEffectAni, AttackBackThrowAni,
                 tryPlanePercent, trySkillPercent, attacks),
          STATE(curChapterBossHpOfOne, BeFlyInSky, hurtDelayTime, BeCanControl, beProvacation, isUseRobotPlane,
-               IsTeachSkill),
+               IsTeachSkill, bossEscapeCameraAni),
          CALLS(SetBossFlyInSky, HideArmAndLeg, SetShowEscapeEffect));
 
 namespace {
