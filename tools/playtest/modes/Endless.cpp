@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <numeric>
 #include <set>
+#include <vector>
 
 #include "engine/platform/Device.h"
 #include "engine/scene/World.h"
@@ -26,6 +28,8 @@ constexpr float kStep = 0.5F;
 constexpr double kMebibyte = 1024.0 * 1024.0;
 constexpr double kAllowedGrowth = 1.05;  // of objects and memory, once every kind of wave and road has run
 constexpr double kAllowedSlowing = 2;    // of the frame time, which is measured on a shared machine
+constexpr std::size_t kTimedWaves =
+    3;  // frame times are compared as means of this many waves, so one busy wave is no trend
 constexpr float kLastChestSeconds = 12;  // the last wave's win, and its chest
 constexpr float kSettleSeconds = 5;      // until the settle panel has counted up its rows
 constexpr int kPaidLines = 2;            // coins and fragments: what the settle panel shows
@@ -38,6 +42,17 @@ struct Weight {
 
     Json ToJson() const { return Json::MakeObject({{"objects", objects}, {"mib", mib}, {"frame_ms", frameMs}}); }
 };
+
+/// The mean of up to `kTimedWaves` frame times from `first` on.
+double MeanFrameMs(const std::vector<double>& frameMs, std::size_t first) {
+    const std::size_t end = std::min(frameMs.size(), first + kTimedWaves);
+    if (first >= end) {
+        return 0;
+    }
+    return std::accumulate(frameMs.begin() + static_cast<std::ptrdiff_t>(first),
+                           frameMs.begin() + static_cast<std::ptrdiff_t>(end), 0.0) /
+           static_cast<double>(end - first);
+}
 
 int CountObjects() {
     int count = 0;
@@ -173,6 +188,8 @@ Outcome PlayEndless(Playtest& game, Arguments& arguments) {
     std::optional<Weight> settled;
     Weight last;
     Json objects = Json::MakeArray();  // at the end of each wave
+    std::vector<double> frameMs;       // of each wave
+    std::size_t settledWave = 0;       // the index into frameMs of the wave that settled the run
     Bot bot(game);
     ChestTally chests;
     int wave = 1;
@@ -185,14 +202,17 @@ Outcome PlayEndless(Playtest& game, Arguments& arguments) {
         last = {CountObjects(), static_cast<double>(Device::Memory().resident) / kMebibyte,
                 clock.Milliseconds() / std::max(frames, 1)};
         objects.Add(last.objects);
+        frameMs.push_back(last.frameMs);
         if (!settled && std::ranges::includes(seen, kinds) && HasWholeRoad(run)) {
             settled = last;
+            settledWave = frameMs.size() - 1;
         }
     }
     const int cleared = std::min(wave - 1, waves);
     const bool isSteady =
         !settled || (last.objects <= settled->objects * kAllowedGrowth && last.mib <= settled->mib * kAllowedGrowth &&
-                     last.frameMs <= settled->frameMs * kAllowedSlowing);
+                     MeanFrameMs(frameMs, frameMs.size() - std::min(frameMs.size(), kTimedWaves)) <=
+                         MeanFrameMs(frameMs, settledWave) * kAllowedSlowing);
     Json report = bot.Report();
     report.Set("waves", cleared);
     report.Set("distance", ToInt(run.moveDistance));
