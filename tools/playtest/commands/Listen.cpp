@@ -40,8 +40,8 @@ void Listen(Playtest& game, Arguments& arguments) {
     Pcm::FromFloats(heard, Audio::kListeningRate, 2).Save(file);
 }
 
-const Command kListen("listen SECONDS FILE [--bot]",
-                      "run frames for that long, and write the mix into a WAVE file; with --bot the bot plays meanwhile",
-                      Listen);
+const Command kListen(
+    "listen SECONDS FILE [--bot]",
+    "run frames for that long, and write the mix into a WAVE file; with --bot the bot plays meanwhile", Listen);
 
 }  // namespace
