@@ -1,12 +1,12 @@
 #include "enemies/base/PigNormalStates.h"
 
+#include "enemies/base/HurtState.h"
 #include "enemies/base/NormalSkill.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Register.h"
 #include "framework/base/Tool.h"
-#include "framework/effects/AnimatorEvent.h"
 #include "player/skills/Tornado.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
@@ -142,17 +142,8 @@ REGISTER(ComeIdlePigNormal, StateBehaviour);
 // Being hit
 
 /// Reels from a hard hit. An enemy that lost its last hit points in a tornado dies here.
-class HurtPigNormal : public ActorState<Enemy, EnemyState::Hurt> {
-    void Enter() override {
-        if (target->hurtEvent) {
-            target->hurtEvent->SetInit();
-        }
-    }
-
-    void Act(const AnimatorStateInfo& state) override {
-        if (target->hurtEvent) {
-            target->hurtEvent->UpdateAnima(state);
-        }
+class HurtPigNormal : public HurtState<Enemy, EnemyState::Hurt> {
+    void Reel(const AnimatorStateInfo& state) override {
         if (state.HasEnded() && target->curHp <= 0) {
             target->GoToDead();
         } else {

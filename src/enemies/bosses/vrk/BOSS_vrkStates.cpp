@@ -1,11 +1,11 @@
 #include <cmath>
 #include <string>
 
+#include "enemies/base/HurtState.h"
 #include "enemies/base/NormalSkill.h"
 #include "enemies/bosses/frame/BossStates.h"
 #include "enemies/bosses/vrk/BOSS_vrk.h"
 #include "engine/reflect/Register.h"
-#include "framework/effects/AnimatorEvent.h"
 #include "framework/pool/Pool.h"
 #include "framework/sound/SoundEffectMgr.h"
 #include "player/tank/Player.h"
@@ -217,17 +217,8 @@ private:
 };
 
 /// For a Hurt state that something else sets: he never flinches by his own rules.
-class HurtBoss_vrk : public ActorState<BOSS_vrk, State::Hurt> {
-    void Enter() override {
-        if (target->hurtEvent) {
-            target->hurtEvent->SetInit();
-        }
-    }
-
-    void Act(const AnimatorStateInfo& state) override {
-        if (target->hurtEvent) {
-            target->hurtEvent->UpdateAnima(state);
-        }
+class HurtBoss_vrk : public HurtState<BOSS_vrk, State::Hurt> {
+    void Reel(const AnimatorStateInfo& state) override {
         if (!state.HasEnded()) {
             return;
         }
