@@ -30,7 +30,7 @@ protected:
             "speed": 2, "loop": true, "closed": true, "points": [{ "at": [0, 0, 0] }, { "at": [0, 4, 0] }] } })");
     }
 
-    Ref<Virus> Come(const std::vector<std::string>& paths = {"bosses/virus/entry", "TestVirus/round"}) {
+    Ref<Virus> Come(const std::vector<std::string>& paths = {"bosses/virus/lord_entry", "TestVirus/round"}) {
         const Object& near = FollowC::self ? FollowC::self->Owner() : Player::self->Owner();
         const Vec3 place = near.Position() + Vec3(0, 10, 40);
         const Ref<Object> body = Data::self->objectPool->SetSpawn(Templates::Get("bosses/virus/Virus"), place);
@@ -46,7 +46,7 @@ protected:
     }
 
     /// Come, and in view: the fight is on.
-    Ref<Virus> InPlay(const std::vector<std::string>& paths = {"bosses/virus/entry", "TestVirus/round"}) {
+    Ref<Virus> InPlay(const std::vector<std::string>& paths = {"bosses/virus/lord_entry", "TestVirus/round"}) {
         const Ref<Virus> boss = Come(paths);
         RunUntil([&] { return boss->curStateType == State::SkyMove; }, 10);
         return boss;
@@ -172,7 +172,7 @@ TEST_F(VirusTest, AWindUpLeadsToTheSameAttackAndALaughToTheSneeze) {
 }
 
 TEST_F(VirusTest, AfterTheFlySkillLessonHeOnlyLaughsAndHoversWhereHeLaughed) {
-    const Ref<Virus> boss = InPlay({"bosses/virus/entry", "bosses/virus/circuit"});
+    const Ref<Virus> boss = InPlay({"bosses/virus/lord_entry", "bosses/virus/lord_round"});
     GamePanel::self->beTeachFlySkill = true;
     RunUntil([&] { return boss->curStateType == State::Happy; }, 30);
     EXPECT_FALSE(IsPathRunning(*boss));
