@@ -59,6 +59,15 @@ void VirusBuff::OnInit() {
     isCheckDis = true;
 }
 
+void VirusBuff::OnDispose() {
+    // Put away while it clings, by its timed recycle or by the end of the level: the plane cannot shake off a virus
+    // that no longer runs, so it must not keep its perch.
+    if (isBuffing && FollowC::self) {
+        FollowC::self->RemoveVirusBuff(this);
+    }
+    isBuffing = false;
+}
+
 void VirusBuff::SetTarget() {
     const Ref<FollowC> plane = FollowC::self;
     target = buffIndex >= 0 ? plane->buffPoints[buffIndex] : plane->Owner();

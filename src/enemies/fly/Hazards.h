@@ -42,6 +42,7 @@ public:
 
 private:
     void OnInit() override;
+    void OnDispose() override;
     void UpdateFrame() override;
     void Cling();
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/bosses/BossFly.h"
+#include "enemies/bosses/Virus.h"
 #include "enemies/fly/MovePathControl.h"
 #include "enemies/fly/ObjectBase.h"
 #include "engine/reflect/Register.h"
@@ -102,6 +103,9 @@ void FlyEnemyWaveCreat::Spawn(const EnemyInitial& entry) {
     }
     if (const Ref<BossFly> boss = spawned->Get<BossFly>()) {
         boss->SetBossFlyInSky(true);
+    }
+    if (const Ref<Virus> virus = spawned->Get<Virus>()) {
+        virus->SetBossFlyCome();
     }
     if (entry.beDeadCreat) {
         DeadBiontObj = flier;

@@ -13,11 +13,12 @@ struct Pose {
     float time;
 };
 
-/// A boss's template, and the moments of it that the gallery shows.
+/// A boss's template, and the moments of it that the gallery shows, from where the game's camera sees it.
 struct PosedBoss {
     const char* templateName;
     const char* pictureName;
     std::span<const Pose> poses;
+    float yaw = ViewAngle{}.yaw;
 };
 
 // The wind-up and the blow of each attack, and the moments in between that a player must read.
@@ -33,19 +34,27 @@ constexpr Pose kJunkKingPoses[] = {
     {"Attack1", 0.5f},   {"Attack2", 0.5f},   {"Happy", 0.4f},       {"DeadReady2", 0.3f},
 };
 
+// His flight, the wind-up, the spit, the cough, the laugh and the sneeze, a flinch and the burst.
+constexpr Pose kVirusLordPoses[] = {
+    {"SkyMove", 0.3f},  {"AttackStart", 0.6f}, {"Attack0", 0.45f}, {"Attack1", 0.25f}, {"Happy", 0.4f},
+    {"Attack2", 0.34f}, {"Attack2", 0.5f},     {"Hurt", 0.15f},    {"Dead", 0.8f},
+};
+
 constexpr PosedBoss kPosedBosses[] = {
     {"bosses/BOSS_vrk", "bosses/BOSS_vrk", kFatKingPoses},
     {"bosses/bossfly/BossFly", "bosses/BossFly", kJunkKingPoses},
+    // He flies turned about, so the camera sees his other side.
+    {"bosses/virus/Virus", "bosses/Virus", kVirusLordPoses, 270},
 };
 
-Bitmap Photograph(Playtest& game, const std::string& templateName, const Pose& pose) {
+Bitmap Photograph(Playtest& game, const std::string& templateName, const Pose& pose, float yaw) {
     Studio studio(game, templateName);
     const Ref<Animator> animator = studio.Subject().GetInChildren<Animator>();
     animator->speed = 0;
     animator->Play(pose.state, pose.time);
     game.RunFor(0.05f);
     studio.FitPose();
-    return studio.TakePicture({});
+    return studio.TakePicture({.yaw = yaw});
 }
 
 void AddBosses(Playtest& game, Gallery& gallery) {
@@ -53,7 +62,8 @@ void AddBosses(Playtest& game, Gallery& gallery) {
         for (const Pose& pose : boss.poses) {
             const std::string name = fmt::format("{}/{}-{:.2f}", boss.pictureName, pose.state, pose.time);
             const std::string templateName = boss.templateName;
-            gallery.Add(name, [&game, templateName, pose] { return Photograph(game, templateName, pose); });
+            const float yaw = boss.yaw;
+            gallery.Add(name, [&game, templateName, pose, yaw] { return Photograph(game, templateName, pose, yaw); });
         }
     }
 }

@@ -1,0 +1,253 @@
+#include "enemies/bosses/Virus.h"
+
+#include <algorithm>
+#include <array>
+
+#include "enemies/base/NormalSkill.h"
+#include "enemies/bosses/BossFly.h"
+#include "enemies/bosses/frame/BossFrame.h"
+#include "enemies/fly/MovePathControl.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tween.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/reflect/Register.h"
+#include "framework/base/Tool.h"
+#include "framework/sound/SoundEffectMgr.h"
+#include "hud/GamePanel.h"
+#include "player/plane/FollowC.h"
+#include "state/Data.h"
+
+ENUM(Venom::StateType, None, SkyMove, FlyMoveIn, AttackStart, Attack, Happy, Hurt, Dead);
+REGISTER(Venom, Component, STATE(curStateType, curAttackI, curHappyI, curStartI), CALLS(SetStateType));
+REGISTER(Virus, ObjectBase, FIELDS(BossCamera, shootTargetPoint, HurtAniDelayTime, attacks),
+         STATE(curChapterBossHpOfOne, BeFlyInSky, hurtDelayTime, BeCanControl), CALLS(SetBossFlyCome));
+
+namespace {
+
+using State = ObjectBase::StateEnum;
+using PlaneState = FollowC::StateEnum;
+
+constexpr float kComeDelay = 2;
+constexpr float kDamageInFront = 5;
+constexpr float kWidth = 5;
+
+bool IsDirectStart() {
+    return Data::self->isDirectStart;
+}
+
+}  // namespace
+
+// The slime
+
+void Venom::OnCreate() {
+    animator = Owner().GetInChildren<Animator>(Hidden::Include);
+}
+
+Venom::StateType Venom::FromBoss(ObjectBase::StateEnum state) {
+    switch (state) {
+        case State::Hurt:
+            return StateType::Hurt;
+        case State::Dead:
+            return StateType::Dead;
+        case State::SkyMove:
+            return StateType::SkyMove;
+        case State::Attack:
+            return StateType::Attack;
+        case State::Happy:
+            return StateType::Happy;
+        case State::FlyMoveIn:
+            return StateType::FlyMoveIn;
+        case State::AttackStart:
+            return StateType::AttackStart;
+        default:
+            return StateType::None;
+    }
+}
+
+void Venom::SetStateType(StateType stateType) {
+    if (animator) {
+        switch (stateType) {
+            case StateType::AttackStart:
+                animator->SetInteger("StartI", curStartI);
+                break;
+            case StateType::Attack:
+                animator->SetInteger("AttackI", curAttackI);
+                break;
+            case StateType::Happy:
+                animator->SetInteger("HappyI", curHappyI);
+                break;
+            default:
+                break;
+        }
+    }
+    curStateType = stateType;
+    if (animator) {
+        animator->SetInteger("StateI", static_cast<int>(stateType));
+    }
+}
+
+// The boss
+
+void Virus::OnInit() {
+    BeFlyInSky = false;
+    if (myRigidbody) {
+        myRigidbody->useGravity = false;
+    }
+    BeInvincible = true;
+    curChapterBossHpOfOne = FirstBossLayerSize();
+    BossFrame::CheckLayerCount(curHp, curChapterBossHpOfOne);
+    Owner().SetEulerAngles(Vec3(0, 180, 0));
+    Owner().SetLocalScale(Vec3(1));
+    BeCanControl = false;
+    BossFrame::ShowBar(*this, curChapterBossHpOfOne, ChapterBossEnum::Boss_病毒大魔王);
+    venom = Owner().GetInChildren<Venom>(Hidden::Include);
+    if (!venom) {
+        Log::Info("kong");
+    }
+    myTFWidth = kWidth;
+    curAttackI = 0;
+    curHappyI = 0;
+    curStartI = 0;
+}
+
+void Virus::SetBossFlyCome() {
+    BeCanControl = false;
+    Data::self->beBtnDisable = true;
+    BeFlyInSky = true;
+    BeInvincible = false;
+    if (myRigidbody) {
+        myRigidbody->useGravity = false;
+    }
+    if (movePathControl) {
+        movePathControl->SetStop(true);
+    }
+    // Tank 5's merge and the trials may have taken the partner: the sky brings one back.
+    FollowC::BringBackForSky().SetFlyControl(false);
+    if (!IsDirectStart()) {
+        GamePanel::self->SetFlyBossComeWarn();
+    }
+    Data::self->curAttackBossNum += 1;
+    if (!Data::self->curSkyEnemyBionts.Contains(this)) {
+        Data::self->curSkyEnemyBionts.Add(this);
+    }
+    Tool::SetCoroutine(
+        *this,
+        [this] {
+            BeCanControl = true;
+            SoundEffectMgr::self->SetPlayBgAC(SoundEffectMgr::self->M_BG_SkyBoss);
+            SetState(State::FlyMoveIn);
+        },
+        kComeDelay);
+}
+
+void Virus::PathControl(StateEnum state, int index) {
+    if (!IsDirectStart() && GamePanel::self->beTeachFlySkill && state == State::AttackStart) {
+        state = State::Happy;
+    }
+    switch (state) {
+        case State::Attack:
+            curAttackI = index;
+            break;
+        case State::Happy:
+            curHappyI = index;
+            break;
+        case State::AttackStart:
+            curStartI = index;
+            break;
+        default:
+            break;
+    }
+    SetState(state);
+}
+
+bool Virus::CanFlinch() const {
+    static constexpr std::array kBusy{State::Hurt, State::Attack, State::Happy, State::AttackStart, State::AttackEnd};
+    return hurtDelayTime <= 0 && std::ranges::find(kBusy, curStateType) == kBusy.end();
+}
+
+void Virus::SetReceiveAttack(int attack, Vec3 /*force*/, bool /*isCrit*/, HurtType /*hurtType*/, float /*debuffTm*/,
+                             bool /*isSetDeadLine*/) {
+    if (isDead || BeInvincible || curStateType == State::Provocation) {
+        return;
+    }
+    UpdateHpNum(-attack);
+    BossFrame::ShowBar(*this, curChapterBossHpOfOne, ChapterBossEnum::Boss_病毒大魔王);
+    if (CanFlinch()) {
+        hurtDelayTime = HurtAniDelayTime;
+        SetState(State::Hurt);
+        SoundEffectMgr::self->SetPlayEffectAC(HurtAudioClip);
+    }
+    if (curHp <= 0) {
+        StartDeath();
+    }
+}
+
+void Virus::StartDeath() {
+    isDead = true;
+    SetState(State::Dead);
+    Data::self->beBtnDisable = true;
+    if (FollowC::self) {
+        FollowC::self->SetCanShoot(false);
+        FollowC::self->SetState(PlaneState::FlyShoot_Idle);
+    }
+}
+
+void Virus::SetDead() {
+    // The drones end him with this call too, without the hit that marks him dead: he must not be ended twice.
+    isDead = true;
+    Owner().Hide();
+    SoundEffectMgr::self->SetPlayEffectAC(DeadAudioClip);
+    CheckAllEnemyDead();
+}
+
+void Virus::CheckAllEnemyDead() {
+    BossFly::CheckAllEnemyDead();
+}
+
+Vec3 Virus::GetDamagePosition(Vec3 hitPoint) {
+    const float height = thisCapsuleCollider ? thisCapsuleCollider->height : 0;
+    const float radius = thisCapsuleCollider ? thisCapsuleCollider->radius : 0;
+    const Vec3 center = bodyCenterV3;
+    const float y = std::clamp(hitPoint.y, center.y - height * 0.5f, center.y + height * 0.5f + radius);
+    return Vec3(hitPoint.x + kDamageInFront, y, center.z - radius * 0.5f);
+}
+
+bool Virus::GetIsCanUpdate() {
+    return curStateType == State::Attack && curAnimatorStateInfo.IsName(fmt::format("Attack{}", curAttackI));
+}
+
+void Virus::SetVenom() {
+    if (!venom) {
+        return;
+    }
+    const Venom::StateType mapped = Venom::FromBoss(curStateType);
+    switch (mapped) {
+        case Venom::StateType::Attack:
+            venom->curAttackI = curAttackI;
+            break;
+        case Venom::StateType::Happy:
+            venom->curHappyI = curHappyI;
+            break;
+        case Venom::StateType::AttackStart:
+            venom->curStartI = curStartI;
+            break;
+        default:
+            break;
+    }
+    venom->SetStateType(mapped);
+}
+
+void Virus::UpdateLogic() {
+    if (BeCanControl) {
+        hurtDelayTime -= Tool::deltaTime;
+    }
+}
+
+void Virus::OnDispose() {
+    BeFlyInSky = false;
+    Data::self->curAttackBossNum -= 1;
+    Tween::KillAll(Owner());
+    Data::self->curSkyEnemyBionts.Remove(this);
+}
