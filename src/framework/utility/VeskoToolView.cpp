@@ -10,7 +10,7 @@
 #include "engine/scene/Object.h"
 #include "framework/utility/VeskoLog.h"
 
-REGISTER(VeskoFPS, Component, FIELDS(fontColor));
+REGISTER(VeskoFPS, Component, FIELDS(fontColor), STATE(touchNum, speedBln));
 REGISTER(VeskoToolView, Component, STATE(type, isToolMini, logStr, logCount, logFindStr));
 
 namespace {
