@@ -1,5 +1,6 @@
 #include "framework/utility/VeskoToolView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -25,6 +26,25 @@ float ScreenWidth() {
 
 float ScreenHeight() {
     return static_cast<float>(Screen::Height());
+}
+
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+}
+
+int CharacterCount(std::string_view text) {
+    return static_cast<int>(std::ranges::count_if(text, StartsCharacter));
+}
+
+/// Where the character after the first `count` begins.
+size_t AfterCharacters(std::string_view text, int count) {
+    size_t at = 0;
+    for (int seen = 0; at < text.size(); ++at) {
+        if (StartsCharacter(text[at]) && seen++ == count) {
+            return at;
+        }
+    }
+    return at;
 }
 
 std::string ScaleText(float scale) {
@@ -135,8 +155,8 @@ void VeskoToolView::LogSelf(std::string_view text) {
     if (!logFindStr.empty() && !text.empty() && text.find(logFindStr) == std::string_view::npos) {
         return;
     }
-    if (std::ssize(logStr) > logLenght) {
-        logStr.erase(0, static_cast<size_t>(logLenght / 2));
+    if (CharacterCount(logStr) > logLenght) {
+        logStr.erase(0, AfterCharacters(logStr, logLenght / 2));
     }
     logStr += fmt::format("\n[{}]{}", logCount, text);
     logCount += 1;
