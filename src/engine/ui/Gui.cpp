@@ -13,6 +13,9 @@ constexpr Color kButtonColor{0.33f, 0.25f, 0.55f, 0.85f};
 constexpr Color kActiveColor{0.5f, 0.42f, 0.8f, 0.95f};
 constexpr Color kWellColor{0, 0, 0, 0.55f};
 constexpr float kGap = 2;
+constexpr float kRimShare = 0.06f;    // of the plate's height
+constexpr float kShineShare = 0.45f;  // the lighter top, of the height inside the rim
+constexpr float kShine = 0.25f;       // how far the top goes toward white
 constexpr float kPixelsPerNotch = 60;
 
 /// A text, or else a tinted texture, at its place on the screen.
@@ -22,6 +25,8 @@ struct Element {
     Texture texture;
     std::string text;
     float fontSize = 0;
+    float stroke = 0;
+    Color strokeColor;
     TextBox box;
     std::optional<Rect> clip;
 };
@@ -65,12 +70,39 @@ void AddText(Rect area, std::string_view text, const GuiStyle& style, TextBox bo
              .color = style.textColor,
              .text = std::string(text),
              .fontSize = style.fontSize,
+             .stroke = style.stroke,
+             .strokeColor = style.strokeColor,
              .box = box});
     }
 }
 
 void AddPlate(Rect area, Color color) {
     Gui::DrawTexture({area.min + kGap, area.max - kGap}, {}, color);
+}
+
+Color Lighter(Color color) {
+    const Color white{1, 1, 1, color.a};
+    return Lerp(color, white, kShine);
+}
+
+/// A plate of the style's own colour, lighter while held: a rim, the face, and a shine over its top.
+void AddStyledPlate(Rect area, const GuiStyle& style, bool lit) {
+    const Rect outer{area.min + kGap, area.max - kGap};
+    const float rim = std::max(2.0f, outer.Size().y * kRimShare);
+    const Rect face{outer.min + rim, outer.max - rim};
+    const Color color = lit ? Lighter(*style.plate) : *style.plate;
+    Gui::DrawTexture(outer, {}, style.rim);
+    Gui::DrawTexture(face, {}, color);
+    const Rect shine{face.min, {face.max.x, face.min.y + face.Size().y * kShineShare}};
+    Gui::DrawTexture(shine, {}, Lighter(color));
+}
+
+void AddPlate(Rect area, const GuiStyle& style, bool lit, Color plain) {
+    if (style.plate) {
+        AddStyledPlate(area, style, lit);
+    } else {
+        AddPlate(area, plain);
+    }
 }
 
 void TakeTyping(std::string& text) {
@@ -102,7 +134,8 @@ std::vector<TextQuad> QuadsOf(const Element& element, float pixelsPerUnit) {
         return {{Vec2(0), element.area.Size(), whole, element.color, element.color}};
     }
     std::vector<TextQuad> quads;
-    const TextStyle style{.color = element.color, .stroke = 0, .drop = 0};
+    const TextStyle style{
+        .color = element.color, .strokeColor = element.strokeColor, .stroke = element.stroke, .drop = 0};
     Font::AppendQuads(Font::Layout(element.text, element.fontSize, element.box), style, pixelsPerUnit, quads);
     return quads;
 }
@@ -119,7 +152,8 @@ float Gui::LabelHeight(std::string_view text, float width, const GuiStyle& style
 
 bool Gui::Button(Rect area, std::string_view text, const GuiStyle& style) {
     const bool ownsPress = Hits(area, pressPoint) && Hits(area, Pointer());
-    AddPlate(area, ownsPress && Input::MouseHeld() ? kActiveColor : kButtonColor);
+    const bool held = ownsPress && Input::MouseHeld();
+    AddPlate(area, style, held, held ? kActiveColor : kButtonColor);
     AddText(area, text, style, {.shrink = true});
     return ownsPress && Input::MouseReleased();
 }
@@ -130,7 +164,7 @@ void Gui::TextField(Rect area, std::string& text, const GuiStyle& style) {
         fieldHasKeyboard = true;
         TakeTyping(text);
     }
-    AddPlate(area, hasKeyboard ? kActiveColor : kWellColor);
+    AddPlate(area, style, hasKeyboard, hasKeyboard ? kActiveColor : kWellColor);
     const Rect inside{area.min + 3 * kGap, area.max - 3 * kGap};
     AddText(inside, hasKeyboard ? text + "|" : text, style, {.align = TextAlign::Left, .shrink = true});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ class DrawList;
 struct GuiStyle {
     float fontSize = 16;  // pixels
     Color textColor = kWhite;
+    float stroke = 0;  // the letters' outline, as a share of the size; 0 for plain letters
+    Color strokeColor{0.17f, 0.11f, 0.3f, 1};
+    // Of buttons and fields: the plate's colour with a rim and a lighter top, in place of the plain plate.
+    std::optional<Color> plate;
+    Color rim{0.17f, 0.11f, 0.3f, 1};
 };
 
 /// Immediate-mode controls for debug overlays, drawn over everything else. Call them from Component::OnGui, which runs

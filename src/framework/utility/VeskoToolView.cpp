@@ -1,5 +1,6 @@
 #include "framework/utility/VeskoToolView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -10,7 +11,7 @@
 #include "engine/scene/Object.h"
 #include "framework/utility/VeskoLog.h"
 
-REGISTER(VeskoFPS, Component, FIELDS(fontColor));
+REGISTER(VeskoFPS, Component, FIELDS(fontColor), STATE(touchNum, speedBln));
 REGISTER(VeskoToolView, Component, STATE(type, isToolMini, logStr, logCount, logFindStr));
 
 namespace {
@@ -27,8 +28,48 @@ float ScreenHeight() {
     return static_cast<float>(Screen::Height());
 }
 
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+}
+
+int CharacterCount(std::string_view text) {
+    return static_cast<int>(std::ranges::count_if(text, StartsCharacter));
+}
+
+/// Where the character after the first `count` begins.
+size_t AfterCharacters(std::string_view text, int count) {
+    size_t at = 0;
+    for (int seen = 0; at < text.size(); ++at) {
+        if (StartsCharacter(text[at]) && seen++ == count) {
+            return at;
+        }
+    }
+    return at;
+}
+
 std::string ScaleText(float scale) {
     return fmt::format("{}", scale);
+}
+
+// The overlays wear the game's colours: purple keys with a dark rim, outlined letters.
+constexpr Color kKeyPurple = Color::Hex(0x8E5BE0, 0.95f);
+constexpr Color kFieldCream = Color::Hex(0xFFF6E0, 0.95f);
+constexpr Color kInk = Color::Hex(0x2B1B4D);
+constexpr float kOutline = 0.12f;
+
+GuiStyle KeyStyle(float fontSize) {
+    return {.fontSize = fontSize, .stroke = kOutline, .plate = kKeyPurple};
+}
+
+GuiStyle FieldStyle(float fontSize) {
+    return {.fontSize = fontSize, .textColor = kInk, .plate = kFieldCream};
+}
+
+GuiStyle RedText(GuiStyle style) {
+    style.textColor = Color{1, 0, 0, 1};
+    style.stroke = kOutline;
+    style.strokeColor = kWhite;
+    return style;
 }
 
 }  // namespace
@@ -38,8 +79,10 @@ void VeskoFPS::OnCreate() {
     const float width = ScreenWidth() * (IsLandscape() ? 0.1f : 0.12f);
     const float height = width * 0.4f;
     labRec = Gui::Area(height * 0.4f, height * 0.4f, width, height);
+    sty = RedText(sty);
     sty.textColor = fontColor;
     sty.fontSize = std::round(width * 20 / 50);
+    speedSty = KeyStyle(sty.fontSize * 0.6f);
     const int buttonWidth = Screen::Width() / (static_cast<int>(speedArr.size()) + 3);
     const int buttonHeight = Screen::Height() / (IsLandscape() ? 10 : 20);
     speedRect = Gui::Area(static_cast<float>(buttonWidth), static_cast<float>(buttonHeight / 3),
@@ -88,7 +131,7 @@ void VeskoFPS::OnGui() {
     const Vec2 size = speedRect.max - speedRect.min;
     Gui::Row row(Vec2(2 * size.x, speedRect.min.y), size);
     for (const float speed : speedArr) {
-        if (Gui::Button(row.Next(), ScaleText(speed))) {
+        if (Gui::Button(row.Next(), ScaleText(speed), speedSty)) {
             Time::SetScale(speed);
         }
     }
@@ -112,8 +155,8 @@ void VeskoToolView::LogSelf(std::string_view text) {
     if (!logFindStr.empty() && !text.empty() && text.find(logFindStr) == std::string_view::npos) {
         return;
     }
-    if (std::ssize(logStr) > logLenght) {
-        logStr.erase(0, static_cast<size_t>(logLenght / 2));
+    if (CharacterCount(logStr) > logLenght) {
+        logStr.erase(0, AfterCharacters(logStr, logLenght / 2));
     }
     logStr += fmt::format("\n[{}]{}", logCount, text);
     logCount += 1;
@@ -140,9 +183,8 @@ Vec2 VeskoToolView::ButtonSize() const {
 }
 
 void VeskoToolView::OnGui() {
-    btnSty.fontSize = static_cast<float>(fontSize);
-    txtSty.fontSize = static_cast<float>(fontSize);
-    txtSty.textColor = Color{1, 0, 0, 1};
+    btnSty = KeyStyle(static_cast<float>(fontSize));
+    txtSty = RedText({.fontSize = static_cast<float>(fontSize)});
     switch (type) {
         case ToolViewType::TOOL:
             DrawTool();
@@ -195,7 +237,7 @@ void VeskoToolView::DrawLog() {
     } else if (Gui::Button(row.Next(), "开", btnSty)) {
         VeskoLog::Open();
     }
-    Gui::TextField(row.Next(2), logFindStr, btnSty);
+    Gui::TextField(row.Next(2), logFindStr, FieldStyle(static_cast<float>(fontSize)));
 
     const float textWidth = ScreenWidth() - 30;
     const float textHeight = Gui::LabelHeight(logStr, textWidth, txtSty);

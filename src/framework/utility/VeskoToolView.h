@@ -25,6 +25,7 @@ public:
     std::array<float, 5> speedArr{0.2f, 0.5f, 1, 2, 3};
     bool speedBln = false;
     Rect speedRect{};
+    GuiStyle speedSty;
 
 private:
     void OnCreate() override;

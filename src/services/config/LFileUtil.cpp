@@ -48,7 +48,8 @@ std::string LFileUtil::CheckReplaceFile(const std::string& fileName) {
         return fileName;
     }
     for (const LReplaceCfgItem& item : self->replaceFiles) {
-        if (item.enable && item.oriFileName == fileName && !item.replacedFileName.empty()) {
+        const bool isComplete = !item.oriFileName.empty() && !item.replacedFileName.empty();
+        if (item.enable && isComplete && item.oriFileName == fileName) {
             LLog::d(fmt::format("replaceFile : {} to {}", fileName, item.replacedFileName));
             return item.replacedFileName;
         }

@@ -52,6 +52,11 @@ void Answer(const PayCallback& callback, const PayResult& result, int amount, Pa
 
 void LPayLogicManager::dealBuy(const LPayItem* payItem, int itemId, int buyCount, bool needCheckConfirm,
                                PayCallback callback, bool checkMonth) {
+    dealBuy(payItem, itemId, buyCount, LogData::kTopPage, needCheckConfirm, std::move(callback), checkMonth);
+}
+
+void LPayLogicManager::dealBuy(const LPayItem* payItem, int itemId, int buyCount, int pageId, bool needCheckConfirm,
+                               PayCallback callback, bool checkMonth) {
     const Ref<LPayment> runner = LPayment::Instance();
     if (runner && !runner->IsCanPay()) {
         const int running = runner->paySDK ? runner->paySDK->curChargeId : kNothing;
@@ -64,7 +69,7 @@ void LPayLogicManager::dealBuy(const LPayItem* payItem, int itemId, int buyCount
           {.itemId = itemId,
            .count = buyCount,
            .reason = DealPayReason::购买,
-           .logData = LogData::Get(LPayReason::购买物品, itemId, buyCount),
+           .logData = LogData::Get(LPayReason::购买物品, itemId, buyCount, pageId),
            .callback = std::move(callback),
            .needCheckConfirm = needCheckConfirm,
            .checkMonth = checkMonth},
@@ -73,21 +78,31 @@ void LPayLogicManager::dealBuy(const LPayItem* payItem, int itemId, int buyCount
 
 void LPayLogicManager::dealUpgrade(const LPayItem* payItem, int itemId, int toLevel, PayCallback callback,
                                    bool checkMonth) {
-    Upgrade(payItem, itemId, toLevel, DealPayReason::升级, std::move(callback), checkMonth);
+    dealUpgrade(payItem, itemId, toLevel, LogData::kTopPage, std::move(callback), checkMonth);
+}
+
+void LPayLogicManager::dealUpgrade(const LPayItem* payItem, int itemId, int toLevel, int pageId, PayCallback callback,
+                                   bool checkMonth) {
+    Upgrade(payItem, itemId, toLevel, pageId, DealPayReason::升级, std::move(callback), checkMonth);
 }
 
 void LPayLogicManager::dealQuickUpgrade(const LPayItem* payItem, int itemId, int maxLevel, PayCallback callback,
                                         bool checkMonth) {
-    Upgrade(payItem, itemId, maxLevel, DealPayReason::一键满级, std::move(callback), checkMonth);
+    dealQuickUpgrade(payItem, itemId, maxLevel, LogData::kTopPage, std::move(callback), checkMonth);
 }
 
-void LPayLogicManager::Upgrade(const LPayItem* payItem, int itemId, int level, DealPayReason reason,
+void LPayLogicManager::dealQuickUpgrade(const LPayItem* payItem, int itemId, int maxLevel, int pageId,
+                                        PayCallback callback, bool checkMonth) {
+    Upgrade(payItem, itemId, maxLevel, pageId, DealPayReason::一键满级, std::move(callback), checkMonth);
+}
+
+void LPayLogicManager::Upgrade(const LPayItem* payItem, int itemId, int level, int pageId, DealPayReason reason,
                                PayCallback callback, bool checkMonth) {
     Begin(payItem,
           {.itemId = itemId,
            .count = level,
            .reason = reason,
-           .logData = LogData::Get(LPayReason::升级物品, itemId, level),
+           .logData = LogData::Get(LPayReason::升级物品, itemId, level, pageId),
            .callback = std::move(callback),
            .needCheckConfirm = true,
            .checkMonth = checkMonth},

@@ -10,11 +10,17 @@
 /// numbers are the amount paid and the PayType. One request at a time: a new one replaces the last.
 class LPayLogicManager {
 public:
-    /// A null `payItem` is looked up.
+    /// A null `payItem` is looked up. Without a page, the spend is logged on the page at the top of the page stack.
     static void dealBuy(const LPayItem* payItem, int itemId, int buyCount, bool needCheckConfirm, PayCallback callback,
                         bool checkMonth);
+    static void dealBuy(const LPayItem* payItem, int itemId, int buyCount, int pageId, bool needCheckConfirm,
+                        PayCallback callback, bool checkMonth);
     static void dealUpgrade(const LPayItem* payItem, int itemId, int toLevel, PayCallback callback, bool checkMonth);
+    static void dealUpgrade(const LPayItem* payItem, int itemId, int toLevel, int pageId, PayCallback callback,
+                            bool checkMonth);
     static void dealQuickUpgrade(const LPayItem* payItem, int itemId, int maxLevel, PayCallback callback,
+                                 bool checkMonth);
+    static void dealQuickUpgrade(const LPayItem* payItem, int itemId, int maxLevel, int pageId, PayCallback callback,
                                  bool checkMonth);
 
     /// A price in coins or diamonds.
@@ -44,8 +50,8 @@ private:
 
     /// Looks the option up when none is given.
     static void Begin(const LPayItem* payItem, Request request, int param1);
-    static void Upgrade(const LPayItem* payItem, int itemId, int level, DealPayReason reason, PayCallback callback,
-                        bool checkMonth);
+    static void Upgrade(const LPayItem* payItem, int itemId, int level, int pageId, DealPayReason reason,
+                        PayCallback callback, bool checkMonth);
     static bool PayWithFragments(const Request& request, PayResult& result);
     static bool PayWithCurrency(const Request& request, const CurrencyPrice& price, PayResult& result);
     static void PayWithMoney(const Request& request);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/core/Strings.h"
 #include "engine/reflect/Register.h"
 #include "services/bridge/ServerAnswer.h"
@@ -18,9 +20,15 @@ const Json* Present(const Json& object, std::string_view key) {
     return member && !member->IsNull() ? member : nullptr;
 }
 
+/// "nan" and "inf" are no scores, though the number reader takes them.
+std::optional<float> ScoreOf(const Json& member) {
+    const std::optional<float> number = ParseFloat(ServerAnswer::TextOf(member));
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
 float NumberOf(const Json& object, std::string_view key) {
     const Json* member = Present(object, key);
-    return member ? ParseFloat(ServerAnswer::TextOf(*member)).value_or(0) : kAbsent;
+    return member ? ScoreOf(*member).value_or(0) : kAbsent;
 }
 
 /// A submit's own score: absent gives -1, null or anything but a number is refused.
@@ -29,7 +37,7 @@ float StrictNumberOf(const Json& object, std::string_view key) {
     if (!member) {
         return kAbsent;
     }
-    const std::optional<float> number = ParseFloat(ServerAnswer::TextOf(*member));
+    const std::optional<float> number = ScoreOf(*member);
     if (!number) {
         throw std::runtime_error(fmt::format("\"{}\" is no number", key));
     }

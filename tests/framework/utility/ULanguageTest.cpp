@@ -35,6 +35,14 @@ TEST_F(ULanguageTest, TheTableReadsKeyValueLinesAndKeepsTheFirstOfARepeat) {
     TakeFaults();
 }
 
+TEST_F(ULanguageTest, LinesEndedByABareReturnStayApart) {
+    WriteContent("tables/Language/fi.txt", "start=Aloita\rquit=Lopeta\r\rhelp=Apua/n\xE2\x9C\x93\xFF");
+    ULanguageManager::SetLanguage(SystemLanguage::Finnish);
+    EXPECT_EQ(ULanguageManager::GetString("start"), "Aloita");
+    EXPECT_EQ(ULanguageManager::GetString("quit"), "Lopeta");
+    EXPECT_EQ(ULanguageManager::GetString("help"), "Apua\n\xE2\x9C\x93\xFF");
+}
+
 TEST_F(ULanguageTest, SystemLanguagesGiveTheirCodesAndChineseByDefault) {
     const std::pair<SystemLanguage, const char*> cases[] = {
         {SystemLanguage::Afrikaans, "af"},

@@ -78,6 +78,16 @@ TEST_F(UPanelManagerTest, TheBackKeyClosesTheNewestPanelAndReopensTheNormalOneBe
     TakeFaults();
 }
 
+TEST_F(UPanelManagerTest, PanelsAlreadyUnderTheRootsAreKnownFromTheStart) {
+    const Ref<Object> map = Spawn(R"({"name": "Map", "UPanelBase": {}})", World::Find("Roots/_NormalRoot"));
+    Spawn(R"({"name": "Hidden", "active": false, "UPanelBase": {}})", World::Find("Roots/_NormalRoot"));
+    manager = UPanelManager::Instance();
+    EXPECT_THAT(manager->mShownPanelStack, ElementsAre("Map"));
+    PressBack();
+    EXPECT_FALSE(map->IsActive());
+    EXPECT_TRUE(manager->mShownPanelStack.empty());
+}
+
 TEST_F(UPanelManagerTest, EachPanelIsLiftedAboveTheOpenOnesOfItsRootAndDropsBackWhenHidden) {
     manager = UPanelManager::Instance();
     manager->OpenPanel("Shop");

@@ -1,6 +1,9 @@
 #include "engine/platform/DateTime.h"
+#include "engine/platform/Files.h"
 #include "framework/utility/TimestapUtil.h"
 #include "framework/utility/UtilityRecords.h"
+#include "services/config/LFileUtil.h"
+#include "services/config/LPathConfig.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -57,6 +60,33 @@ TEST_F(UtilityDataTest, ASoundGroupRowListsItsColumnsAsText) {
     EXPECT_THAT(row.Values, ElementsAre(Key("count"), Key("id"), Key("info"), Key("name"), Key("path")));
     EXPECT_TRUE(row.CheckProperty(UDataSoundGroup::count_数量, "3"));
     EXPECT_TRUE(row.CheckProperty(UDataSoundGroup::name_名字, "炮声"));
+}
+
+TEST_F(UtilityDataTest, EachKindOfConfigurationHasItsFolderAndExtension) {
+    const std::string& local = Files::AssetFolder();
+    const std::string& external = Files::DataFolder();
+    EXPECT_EQ(LPathConfig::getDirPath(ConfigType::TEXT), external + "/TEXT/");
+    EXPECT_EQ(UPathConfig::getDirPath(UConfigType::XML), external + "/XML/");
+    EXPECT_EQ(LPathConfig::getFilePath(ConfigType::IMAGE, "tank", false), local + "/IMG/tank.png");
+    EXPECT_EQ(LPathConfig::getFilePath(ConfigType::XML, "items", true), external + "/XML/items.xml");
+    EXPECT_EQ(LPathConfig::getFilePath(ConfigType::TEXT, "notes", true), external + "/TEXT/notes");
+    EXPECT_EQ(LPathConfig::getFilePath(static_cast<ConfigType>(9), "odd", false), local + "/odd");
+    EXPECT_EQ(LPathConfig::getTmpDirPath(ConfigType::NONE), external + "/temp//");
+    EXPECT_EQ(LPathConfig::getTmpFilePath(ConfigType::XML, "pay"), external + "/temp//XML/pay.xml");
+}
+
+TEST_F(UtilityDataTest, OnlyAnEnabledReplacementWithBothNamesRedirectsALoad) {
+    EXPECT_EQ(LFileUtil::CheckReplaceFile("pay"), "pay");
+    Spawn(R"({"LFileUtil": {"replaceFiles": [
+        {"oriFileName": "pay", "replacedFileName": "pay_test"},
+        {"oriFileName": "items", "replacedFileName": "items_test", "enable": false},
+        {"oriFileName": "chapters", "replacedFileName": ""},
+        {"oriFileName": "", "replacedFileName": "anything"}]}})");
+    EXPECT_EQ(LFileUtil::CheckReplaceFile("pay"), "pay_test");
+    EXPECT_TRUE(LogContains("replaceFile : pay to pay_test"));
+    EXPECT_EQ(LFileUtil::CheckReplaceFile("items"), "items");
+    EXPECT_EQ(LFileUtil::CheckReplaceFile("chapters"), "chapters");
+    EXPECT_EQ(LFileUtil::CheckReplaceFile(""), "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -80,6 +81,16 @@ TEST_F(VeskoTest, TheViewerNumbersFiltersAndTrimsItsLines) {
     view.LogSelf("end");
     EXPECT_EQ(view.logStr.size(), VeskoToolView::kLogLength / 2 + 1 + std::string("\n[3]end").size());
     EXPECT_THAT(view.logStr, EndsWith("a\n[3]end"));
+
+    // Lengths are counted in characters, and trimming never splits one.
+    std::string wide;
+    for (int i = 0; i <= VeskoToolView::kLogLength; ++i) {
+        wide += "坦";
+    }
+    view.logStr = wide;
+    view.LogSelf("end");
+    EXPECT_EQ(DecodeUtf8(view.logStr).size(), VeskoToolView::kLogLength / 2 + 1 + std::string("\n[4]end").size());
+    EXPECT_THAT(view.logStr, StartsWith("坦坦"));
 }
 
 TEST_F(VeskoTest, TheViewerButtonsCloseTheLogAndSetTheTimeScale) {

@@ -119,4 +119,23 @@ TEST_F(PayLogicTest, AnUnpricedRequestIsAnsweredAtOnce) {
     EXPECT_THAT(charges, IsEmpty());
 }
 
+TEST_F(PayLogicTest, ASpendIsLoggedOnTheGivenPageElseOnTheTopOne) {
+    StartHeld();
+    std::vector<int> paths;
+    Java::Listen([&](const JavaCall& call) {
+        if (call.method == "setConsumePath") {
+            paths.push_back(std::get<int>(call.arguments[0]));
+        }
+    });
+    Spawn(R"({"LLogPage": 9})");
+    SetItemCount(kCoins, 1000);
+    const LPayItem option = Priced(100, 0, 6);
+    LPayLogicManager::dealBuy(&option, kPack, 1, 23, false, Note(), true);
+    LPayLogicManager::dealBuy(&option, kPack, 1, false, Note(), true);
+    LPayLogicManager::dealUpgrade(&option, kPack, 2, 5, Note(), true);
+    LPayLogicManager::dealQuickUpgrade(&option, kPack, 3, Note(), true);
+    EXPECT_THAT(paths, ElementsAre(23, 9, 5, 9));
+    EXPECT_EQ(ItemCount(kCoins), 600);
+}
+
 }  // namespace

@@ -59,7 +59,8 @@ TEST_F(BridgeTest, ASubmitAnswerGivesTheServersScores) {
         EXPECT_EQ(heard.data, expected.answer);
     }
     const int answered = heard.count;
-    for (const char* refused : {R"({"data":{"score":null}})", R"({"data":{"score":1,"score_ext":"high"}})"}) {
+    for (const char* refused : {R"({"data":{"score":null}})", R"({"data":{"score":1,"score_ext":"high"}})",
+                                R"({"data":{"score":"nan"}})", R"({"data":{"score":"-inf"}})"}) {
         Tell("OnSetRanksCallback", refused);
     }
     EXPECT_EQ(heard.count, answered);
@@ -68,14 +69,17 @@ TEST_F(BridgeTest, ASubmitAnswerGivesTheServersScores) {
 TEST_F(BridgeTest, AFetchAnswerKeepsTheEntriesItCanRead) {
     const CommonRankData board = LCommonRank::ParseCommonRankData(
         R"({"myRank":{"uid":"me","rank":"4","score":"9.5"},
-            "data":[{"uid":"a","nickname":"甲","rank":"first","score":"lots","score_ext":2},7,{"nickname":null},null]})");
+            "data":[{"uid":"a","nickname":"甲","rank":"first","score":"lots","score_ext":2},7,{"nickname":null},null,
+                    {"score":"inf","score_ext":"nan"}]})");
     ASSERT_TRUE(board.myRank);
     EXPECT_EQ(board.myRank->rankNum, 4);
     EXPECT_EQ(board.myRank->score, 9.5F);
     EXPECT_EQ(board.myRank->scoreExt, -1);
-    ASSERT_EQ(board.ranks.Count(), 2);
+    ASSERT_EQ(board.ranks.Count(), 3);
     EXPECT_EQ(board.ranks[0].ToString(), "用户ID => a\n昵称 => 甲\n名次 => 0\n分数 => 0\n其他 => 2\n");
     EXPECT_EQ(board.ranks[1].ToString(), "用户ID => \n昵称 => \n名次 => -1\n分数 => -1\n其他 => -1\n");
+    EXPECT_EQ(board.ranks[2].score, 0);
+    EXPECT_EQ(board.ranks[2].scoreExt, 0);
     for (const char* unread : {"", "{", "[]", R"({"myRank":[],"data":{}})"}) {
         const CommonRankData empty = LCommonRank::ParseCommonRankData(unread);
         EXPECT_EQ(empty.data, unread);

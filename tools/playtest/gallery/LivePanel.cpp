@@ -20,8 +20,13 @@ namespace {
 /// Long enough for any intro.
 constexpr float kOpeningSeconds = 2;
 
-std::map<std::string, LivePanel::Opener>& Openers() {
-    static std::map<std::string, LivePanel::Opener> openers;
+struct Steps {
+    LivePanel::Opener open;
+    LivePanel::Opener close;
+};
+
+std::map<std::string, Steps>& Openers() {
+    static std::map<std::string, Steps> openers;
     return openers;
 }
 
@@ -44,9 +49,13 @@ void AddLivePanels(Playtest& game, Gallery& gallery) {
     for (const auto& entry : Openers()) {
         gallery.Add(entry.first, [&] {
             EnterMenus(game);
-            entry.second(game);
+            entry.second.open(game);
             game.RunFor(kOpeningSeconds);
-            return Graphics::TakePicture();
+            Bitmap picture = Graphics::TakePicture();
+            if (entry.second.close) {
+                entry.second.close(game);
+            }
+            return picture;
         });
     }
 }
@@ -55,8 +64,8 @@ const GallerySection kScreens("screens", AddLivePanels);
 
 }  // namespace
 
-LivePanel::LivePanel(std::string name, Opener open) {
-    Openers().emplace(std::move(name), std::move(open));
+LivePanel::LivePanel(std::string name, Opener open, Opener close) {
+    Openers().emplace(std::move(name), Steps{std::move(open), std::move(close)});
 }
 
 bool LivePanel::Exists(const std::string& name) {

@@ -11,7 +11,8 @@ class LivePanel {
 public:
     using Opener = std::function<void(Playtest&)>;
 
-    LivePanel(std::string name, Opener open);
+    /// `close` runs after the picture, for what would outlast it into the next one.
+    LivePanel(std::string name, Opener open, Opener close = {});
 
     static bool Exists(const std::string& name);
 };

@@ -1,37 +1,36 @@
 #include "engine/core/Time.h"
-#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "framework/utility/VeskoCameraFade.h"
 #include "framework/utility/VeskoLog.h"
 #include "framework/utility/VeskoToolView.h"
 #include "framework/utility/calculator/JiSuanQiPanel.h"
 #include "framework/utility/device/ShowMemoryInfo.h"
-#include "playtest/Gallery.h"
 #include "playtest/Playtest.h"
+#include "playtest/gallery/LivePanel.h"
 
 namespace {
-
-constexpr float kSettleSeconds = 0.5f;
 
 VeskoToolView& Viewer() {
     return *VeskoToolView::instance;
 }
 
-/// Each picture starts from the demo scene as it loads.
-Bitmap Photograph(Playtest& game, const std::function<void()>& arrange, float seconds = kSettleSeconds) {
-    // The viewer with its counter, and the fade, outlive scenes.
+/// The viewer with its counter, and the fade, outlive scenes: none may reach the next picture.
+void PutAway(Playtest& /*game*/) {
     if (VeskoToolView::instance) {
         VeskoToolView::instance->Owner().Destroy();
     }
     if (VeskoCameraFade::HasInstance()) {
         VeskoCameraFade::Instance()->Owner().Destroy();
     }
-    game.LoadScene("UtilityDemo");
-    arrange();
-    game.RunFor(seconds);
-    const Bitmap picture = Graphics::TakePicture();
     Time::SetScale(1);
-    return picture;
+}
+
+/// Each picture starts from the demo scene as it loads.
+LivePanel::Opener InDemo(std::function<void()> arrange) {
+    return [arrange = std::move(arrange)](Playtest& game) {
+        game.LoadScene("UtilityDemo");
+        arrange();
+    };
 }
 
 void ShowLog() {
@@ -41,14 +40,16 @@ void ShowLog() {
     VeskoLog::Error("跟随目标为空");
 }
 
+// Added from the viewer's page, which is then put away so that the counter stands alone in the corner.
 void ShowCounter() {
-    Viewer().type = ToolViewType::FPS;
+    Viewer().isToolMini = true;
     Viewer().fpsObj = Viewer().Owner().Add<VeskoFPS>();
     Viewer().fpsObj->speedBln = true;
 }
 
+// Half of the screens' opening time.
 void CoverHalfway() {
-    VeskoCameraFade::Instance()->FadeIn(2, nullptr);
+    VeskoCameraFade::Instance()->FadeIn(4, nullptr);
 }
 
 void ShowMemory() {
@@ -66,17 +67,12 @@ void Calculate() {
     }
 }
 
-void AddUtilityPictures(Playtest& game, Gallery& gallery) {
-    gallery.Add("utility/tool_view", [&] { return Photograph(game, [] {}); });
-    gallery.Add("utility/log_view", [&] { return Photograph(game, ShowLog); });
-    gallery.Add("utility/time_scale",
-                [&] { return Photograph(game, [] { Viewer().type = ToolViewType::TIME_SCALE; }); });
-    gallery.Add("utility/frame_counter", [&] { return Photograph(game, ShowCounter); });
-    gallery.Add("utility/fade_halfway", [&] { return Photograph(game, CoverHalfway, 1); });
-    gallery.Add("utility/memory", [&] { return Photograph(game, ShowMemory); });
-    gallery.Add("utility/calculator", [&] { return Photograph(game, Calculate); });
-}
-
-const GallerySection kUtility("utility", AddUtilityPictures);
+const LivePanel kToolView("utility/tool_view", InDemo([] {}), PutAway);
+const LivePanel kLogView("utility/log_view", InDemo(ShowLog), PutAway);
+const LivePanel kTimeScale("utility/time_scale", InDemo([] { Viewer().type = ToolViewType::TIME_SCALE; }), PutAway);
+const LivePanel kCounter("utility/frame_counter", InDemo(ShowCounter), PutAway);
+const LivePanel kFade("utility/fade_halfway", InDemo(CoverHalfway), PutAway);
+const LivePanel kMemory("utility/memory", InDemo(ShowMemory), PutAway);
+const LivePanel kCalculator("utility/calculator", InDemo(Calculate), PutAway);
 
 }  // namespace

@@ -30,6 +30,9 @@ std::string ShowMemoryInfo::Describe(const MemoryUse& memory, const std::string&
 void ShowMemoryInfo::OnGui() {
     style.textColor = Color{1, 0, 0, 1};
     style.fontSize = 24;
+    // Outlined, as the game writes over its scenes, so that the figures read over any background.
+    style.stroke = 0.12f;
+    style.strokeColor = kWhite;
     // Nothing profiles to a file here, so that line stays empty.
     info = Describe(Device::Memory(), "");
     const int width = Screen::Width();

@@ -139,7 +139,8 @@ void ULanguageManager::Load() {
         VeskoLog::Error("Resources/Language/" + languageCode + "配置文件加载失败！");
         return;
     }
-    for (const std::string& line : Split(*text, "\n")) {
+    // Lines may end in "\n", "\r\n" or a bare "\r": a value never runs on into the next entry.
+    for (const std::string& line : Split(Replace(Replace(*text, "\r\n", "\n"), "\r", "\n"), "\n")) {
         ReadLine(line);
     }
 }

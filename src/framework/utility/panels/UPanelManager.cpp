@@ -41,11 +41,19 @@ void UVisualPanel::OnClose() {
 // The manager.
 
 void UPanelManager::Init() {
-    if (std::exchange(isAlreadyInit, true)) {
+    if (isAlreadyInit) {
         return;
+    }
+    if (!ShowTipEvent) {
+        ShowTipEvent = [this](const std::string& text) { DefaultShowTip(text); };
     }
     normalParent = World::Find("_NormalRoot");
     popupParent = World::Find("_PopupRoot");
+    // A manager made before its scene looks again at the first open.
+    isAlreadyInit = normalParent || popupParent;
+    if (!isAlreadyInit) {
+        return;
+    }
     const auto layerOf = [](const Ref<Object>& root, int start) -> Ref<URootsLayer> {
         if (!root) {
             return nullptr;
@@ -64,7 +72,6 @@ void UPanelManager::Init() {
             RegisterShown(*root);
         }
     }
-    ShowTipEvent = [this](const std::string& text) { DefaultShowTip(text); };
 }
 
 void UPanelManager::RegisterShown(Object& root) {

@@ -120,6 +120,7 @@ public:
     Ref<Object> RootOf(UPanelType type) const;
 
 private:
+    void OnCreate() override { Init(); }
     void Update() override;
 
     void Init();
