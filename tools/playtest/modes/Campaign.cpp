@@ -19,6 +19,8 @@ constexpr float kSettle = 1.5F;  // until a panel's intro has ended and its butt
 constexpr float kResult = 6;     // until the result panel has counted up its rows
 constexpr int kMostReplays = 12;
 constexpr int kMostLevelUps = 40;  // in one visit to a hub
+constexpr int kMostMapPages = 10;
+constexpr auto kArenaStop = "Chapter25";
 
 /// What the player may close on the way, with the button that closes it: never one that buys or plays a video.
 constexpr std::array kClosers = {
@@ -196,29 +198,61 @@ int PaidCalls(Playtest& game) {
     return paid;
 }
 
-/// From a hub to the chapter's start; answers false when its scene is not there to be played.
-bool GoToChapter(Playtest& game) {
+/// A broken role is offered a repair as the level starts. Without the coins for it the player goes as he is, which
+/// the game allows: closing the offer starts the level all the same.
+void AnswerRepairAtStart(Playtest& game) {
+    game.RunFor(kSettle);
+    if (IsShown("PanelGameRepair") && !Spend(game, "PanelGameRepair", "Card/Repair")) {
+        TapOn(game, "PanelGameRepair/Card/Close");
+    }
+}
+
+/// The arena of the daily boss is no stop on the way on: it is chosen on the map, a few pages past the last chapter.
+void ChooseArenaOnMap(Playtest& game) {
+    for (int page = 0; !TryTap(game, kArenaStop); ++page) {
+        if (page == kMostMapPages) {
+            throw std::runtime_error(std::string("the map shows no ") + kArenaStop);
+        }
+        TapOn(game, "PanelSelectChapter/Right");
+        game.RunFor(0.5F);
+    }
+    game.RunFor(kSettle);
+}
+
+/// From a hub to the chapter's start, or to the arena's; answers false when its scene is not there to be played.
+bool GoToChapter(Playtest& game, bool isArena) {
     SpendInTankHub(game);
     TapOn(game, "PanelSelectTank/Way/Start");
     game.RunFor(kSettle);
     SpendInPlaneHub(game);
     TapOn(game, "PanelSelectPlane/Way/Start");
     game.RunFor(kSettle);
-    TapOn(game, "PanelSelectChapter/Way/Start");
-    game.RunFor(2);
+    if (isArena) {
+        ChooseArenaOnMap(game);
+    } else {
+        TapOn(game, "PanelSelectChapter/Way/Start");
+        game.RunFor(2);
+    }
     if (!Scenes::Exists(ChapterMgr::self->SelectedChapter().chapterName)) {
         return false;
     }
     TapOn(game, "Panellevelgoal/Start");
+    AnswerRepairAtStart(game);
     if (!game.RunUntil(GamePanel::bePanelActive, kLongestLoad)) {
         throw std::runtime_error("the chapter did not load");
     }
     return true;
 }
 
-void BackToHub(Playtest& game, bool isWon) {
+/// Leaves the result panel by the button that takes nothing more: the arena's win pays through its dial, which would
+/// play a video, so it is taken as it stands.
+void BackToHub(Playtest& game, bool isWon, bool isArena) {
     game.RunFor(kResult);
-    TapOn(game, isWon ? "PanelSuccess/WayOn/Next" : "PanelFail/WayOn/Next");
+    if (!isWon) {
+        TapOn(game, "PanelFail/WayOn/Next");
+    } else {
+        TapOn(game, isArena ? "PanelMultRewrd/Buttons/Sure" : "PanelSuccess/WayOn/Next");
+    }
     if (!game.RunUntil([] { return IsShown("PanelSelectTank"); }, kLongestLoad)) {
         throw std::runtime_error("the result panel did not lead back to the tank hub");
     }
@@ -251,7 +285,9 @@ Json PlayOn(Playtest& game, int mostWins) {
     std::string stop = "won as many as asked";
     Json chapters = Json::MakeArray();
     while (won < mostWins && replays <= kMostReplays) {
-        if (!GoToChapter(game)) {
+        // The story's chapters come first; then the arena.
+        const bool isArena = won == Data::self->BossLevel;
+        if (!GoToChapter(game, isArena)) {
             stop = fmt::format("chapter {} has no scene yet", Data::self->selectChapterI);
             break;
         }
@@ -263,7 +299,7 @@ Json PlayOn(Playtest& game, int mostWins) {
         const bool isWon = row["won"].AsBool();
         won += isWon ? 1 : 0;
         replays += isWon ? 0 : 1;
-        BackToHub(game, isWon);
+        BackToHub(game, isWon, isArena);
     }
     if (replays > kMostReplays) {
         stop = "too many replays";
