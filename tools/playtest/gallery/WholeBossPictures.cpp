@@ -10,7 +10,7 @@ namespace {
 /// Long enough for the pigs to settle in their seats.
 constexpr float kSettleSeconds = 1;
 
-constexpr std::array kBosses = {"BossShoePig", "BossXunkai"};
+constexpr std::array kBosses = {"BossShoePig", "BossXunkai", "bossfly/BossFly"};
 
 /// The later bosses as a fight zone sends them: each template whole, with its riders and its effects.
 void AddBosses(Playtest& game, Gallery& gallery) {
