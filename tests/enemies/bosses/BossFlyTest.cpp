@@ -5,6 +5,7 @@
 #include "enemies/bosses/bossfly/BossFlyThrow.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "framework/base/Tool.h"
@@ -298,6 +299,13 @@ TEST_F(BossFlySkyTest, ItWarnsWaitsAndFliesInBeforeThePlaneFights) {
     EXPECT_FALSE(Data::self->beBtnDisable);
     EXPECT_TRUE(Plane().BeControlMove);
     EXPECT_EQ(Plane().curStateType, PlaneState::FlyShoot_Attack);
+
+    // Its face plate shows the mood of each state.
+    ASSERT_EQ(boss->FaceTextures.Count(), 8);
+    const auto face = [this] { return boss->faceRenderer->OwnMaterial().MainTexture(); };
+    EXPECT_EQ(face(), boss->FaceTextures[0]);
+    Hit(1);
+    EXPECT_EQ(face(), boss->FaceTextures[4]);
 }
 
 // An attack cut short must not leave the death at the attack's pace; the death takes the other fliers, but not those
