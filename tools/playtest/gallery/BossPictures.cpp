@@ -7,11 +7,10 @@
 
 namespace {
 
-/// A moment of one of the boss's states, seen as the game sees it.
+/// A moment of one of the boss's states.
 struct Pose {
     const char* state;
     float time;
-    float yaw = ViewAngle{}.yaw;  // the other side for a boss that faces the tank
 };
 
 /// A boss's template, and the moments of it that the gallery shows.
@@ -27,23 +26,11 @@ constexpr Pose kFatKingPoses[] = {
     {"Attack1", 0.6f}, {"Laugh", 0.5f},    {"Up", 0.6f},      {"Down", 0.6f}, {"LandUp", 0.1f},       {"Dead", 0.9f},
 };
 
-// The car, the robot's taunt and lift-off, and the sky's wind-up, volleys, throw and fall. He faces the tank and the
-// plane, except while he waits in the sky and escapes.
-constexpr float kFacingTheTank = -70;
+// The car, the robot's taunt and lift-off, and the sky's wind-up, volleys, throw and fall.
 constexpr Pose kJunkKingPoses[] = {
-    {"Move", 0.3f, kFacingTheTank},
-    {"Transform", 0.6f, kFacingTheTank},
-    {"Provocation", 0.5f, kFacingTheTank},
-    {"LandGas", 0.6f, kFacingTheTank},
-    {"SkyIdle", 0.3f},
-    {"SkyGas_02", 0.3f},
-    {"Escape", 0.2f},
-    {"AttackStart", 0.5f, kFacingTheTank},
-    {"Attack0", 0.45f, kFacingTheTank},
-    {"Attack1", 0.5f, kFacingTheTank},
-    {"Attack2", 0.5f, kFacingTheTank},
-    {"Happy", 0.4f, kFacingTheTank},
-    {"DeadReady2", 0.3f, kFacingTheTank},
+    {"Move", 0.3f},      {"Transform", 0.6f}, {"Provocation", 0.5f}, {"LandGas", 0.6f},
+    {"SkyGas_02", 0.3f}, {"Escape", 0.2f},    {"AttackStart", 0.5f}, {"Attack0", 0.45f},
+    {"Attack1", 0.5f},   {"Attack2", 0.5f},   {"Happy", 0.4f},       {"DeadReady2", 0.3f},
 };
 
 constexpr PosedBoss kPosedBosses[] = {
@@ -58,7 +45,7 @@ Bitmap Photograph(Playtest& game, const std::string& templateName, const Pose& p
     animator->Play(pose.state, pose.time);
     game.RunFor(0.05f);
     studio.FitPose();
-    return studio.TakePicture({.yaw = pose.yaw});
+    return studio.TakePicture({});
 }
 
 void AddBosses(Playtest& game, Gallery& gallery) {
