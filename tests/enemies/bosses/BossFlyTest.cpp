@@ -1,18 +1,24 @@
 #include <fmt/format.h>
 
+#include "enemies/base/NormalSkill.h"
 #include "enemies/bosses/BossFly.h"
 #include "enemies/bosses/bossfly/BossFlyThrow.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "framework/base/Tool.h"
+#include "framework/pool/Pool.h"
 #include "player/plane/FollowC.h"
 #include "state/Data.h"
+#include "tests/flow/fly/FlyModeTest.h"
 #include "tests/game_support/LevelTest.h"
 
 namespace {
 
 using State = ObjectBase::StateEnum;
+using PlaneState = FollowC::StateEnum;
 
 /// The boss on its own, in a ground fight of chapter 1, without its template's animation.
 class BossFlyTest : public LevelTest {
@@ -215,6 +221,16 @@ TEST_F(BossFlyThrowTest, ABackThrowSpacesItsEnemiesAndEndsWithItsClip) {
     EXPECT_FALSE(effect->IsActive());
     Feed(1);
     EXPECT_EQ(boss->curStateType, State::SkyMove);
+
+    // Started again, it first waits out the second enemy's spacing of a second.
+    throwing->SetStart(boss);
+    Feed(1);
+    for (int frame = 0; frame < 7; ++frame) {
+        Feed(0.2f);
+    }
+    EXPECT_EQ(Thrown(), 2);
+    Feed(0.3f);
+    EXPECT_EQ(Thrown(), 3);
 }
 
 TEST_F(BossFlyThrowTest, EnemiesStartAtTheBossesDepthWhateverThePoint) {
@@ -230,5 +246,114 @@ TEST_F(BossFlyThrowTest, EnemiesStartAtTheBossesDepthWhateverThePoint) {
     ASSERT_TRUE(thrown);
     EXPECT_THAT(thrown->Position(), IsNear(Vec3(-3, 7, 9)));
 }
+
+// The sky
+
+/// The boss as the fly mode's waves bring it back, with its template and its paths.
+class BossFlySkyTest : public FlyModeTest {
+protected:
+    void StartSky(int chapter = kChapter) {
+        StartLevel(chapter, R"([{ "base": "fly/sky", "at": [0, 400, 0], "with": { "waves": [{ "wait": 0, "spawns": [
+            { "who": "@bosses/bossfly/BossFly", "next": 0, "x": 1.08, "y": 0.45, "dead": true, "paths": [
+                { "movePath": "@bosses/bossfly/entry" }, { "movePath": "@bosses/bossfly/circuit" }] }] }] } }])");
+        bosses = Data::self->curAttackBossNum;
+        TakeOff();
+        RunUntil([this] {
+            const Ref<Object> body = World::Find("BossFly(Clone)0");
+            boss = body ? body->Get<BossFly>() : nullptr;
+            return boss && boss->Owner().IsActive();
+        });
+    }
+
+    void Hit(int attack) { boss->SetReceiveAttack(attack, kZero, false, HurtType::Red, 0, false); }
+
+    /// A bee pig beside the boss, locked on by a homing shot or not.
+    Ref<ObjectBase> Flier(bool isLockedOn) const {
+        const Vec3 beside = boss->Owner().Position() + Vec3(0, -6, -10);
+        const Ref<Object> flier = Data::self->objectPool->SetSpawn(Templates::Get("flyers/bee_pig"), beside);
+        const Ref<ObjectBase> body = flier->Get<ObjectBase>();
+        body->BeTrackered = isLockedOn;
+        return body;
+    }
+
+    Ref<BossFly> boss;
+    float bosses = 0;
+};
+
+TEST_F(BossFlySkyTest, ItWarnsWaitsAndFliesInBeforeThePlaneFights) {
+    StartSky();
+    EXPECT_TRUE(boss->BeFlyInSky);
+    EXPECT_FALSE(boss->BeCanControl);
+    EXPECT_FALSE(boss->BeInvincible) << "it can be hit at once";
+    EXPECT_TRUE(Data::self->beBtnDisable);
+    EXPECT_FALSE(Plane().BeControlMove);
+    EXPECT_EQ(Plane().curStateType, PlaneState::FlyShoot_Idle);
+    EXPECT_TRUE(Data::self->curSkyEnemyBionts.Contains(boss));
+    EXPECT_EQ(Data::self->curAttackBossNum, bosses) << "the count still holds it from the ground";
+    const Vec3 waiting = boss->Owner().Position();
+    RunSeconds(1.8f);
+    EXPECT_THAT(boss->Owner().Position(), IsNear(waiting)) << "its path waits";
+
+    RunUntil([this] { return boss->curStateType == State::SkyMove; }, 5);
+    EXPECT_TRUE(boss->BeCanControl);
+    EXPECT_FALSE(Data::self->beBtnDisable);
+    EXPECT_TRUE(Plane().BeControlMove);
+    EXPECT_EQ(Plane().curStateType, PlaneState::FlyShoot_Attack);
+
+    // Its face plate shows the mood of each state.
+    ASSERT_EQ(boss->FaceTextures.Count(), 8);
+    const auto face = [this] { return boss->faceRenderer->OwnMaterial().MainTexture(); };
+    EXPECT_EQ(face(), boss->FaceTextures[0]);
+    Hit(1);
+    EXPECT_EQ(face(), boss->FaceTextures[4]);
+}
+
+// An attack cut short must not leave the death at the attack's pace; the death takes the other fliers, but not those
+// that a homing shot has locked on, and ends once.
+TEST_F(BossFlySkyTest, TheDeathCutsTheAttackShortAndTakesTheFreeFliersWithIt) {
+    StartSky();
+    RunUntil([this] { return boss->curStateType == State::SkyMove; }, 5);
+    const Ref<ObjectBase> free = Flier(false);
+    const Ref<ObjectBase> locked = Flier(true);
+    boss->PathControl(State::Attack, 0);
+    RunUntil([this] { return boss->myAnimator->speed < 1; }, 2);  // the slow part of the volley's wind-up
+    Hit(boss->curHp);
+    EXPECT_TRUE(boss->isDead);
+    RunFrames(2);
+    EXPECT_EQ(boss->curStateType, State::DeadReady);
+    EXPECT_EQ(boss->myAnimator->speed, 1);
+    EXPECT_FALSE(boss->attacks[0]->Owner().IsActive());
+    EXPECT_TRUE(Data::self->beBtnDisable);
+
+    RunUntil([this] { return boss->curStateType == State::Dead; }, 4);
+    EXPECT_EQ(free->curStateType, State::Dead);
+    EXPECT_EQ(locked->curStateType, State::Move);
+    const float dead = Tool::time;
+    RunUntil([this] { return !boss->Owner().IsActive(); }, 4);
+    EXPECT_NEAR(Tool::time - dead, boss->DeadMoveTime, 0.1f) << "one death flight, not one a frame";
+    EXPECT_EQ(Data::self->curAttackBossNum, bosses - 1);
+    EXPECT_FALSE(Data::self->curSkyEnemyBionts.Contains(boss));
+}
+
+// Chapter 2 offers the trial plane as the boss wears down, unless the robot plane already flies, and then the lesson.
+class SkyOffers : public BossFlySkyTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SkyOffers, TheTrialComesAtItsShareAndTheLessonAtHalf) {
+    const int plane = GetParam();
+    Data::self->curFollowCI = plane;
+    StartSky(2);
+    RunUntil([this] { return boss->curStateType == State::SkyMove; }, 5);
+    const int full = boss->maxHp;
+    Hit(full / 10);
+    EXPECT_FALSE(boss->isUseRobotPlane);
+    Hit(full / 10);
+    EXPECT_EQ(boss->isUseRobotPlane, plane != 4) << "at 80 %";
+    EXPECT_FALSE(boss->IsTeachSkill);
+    Hit(full * 3 / 10);
+    EXPECT_TRUE(boss->IsTeachSkill) << "at half";
+    EXPECT_EQ(boss->isUseRobotPlane, plane != 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plane, SkyOffers, testing::Values(4, 1));
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "playtest/Gallery.h"
 #include "playtest/Playtest.h"
@@ -10,7 +11,13 @@ namespace {
 /// Long enough for the pigs to settle in their seats.
 constexpr float kSettleSeconds = 1;
 
-constexpr std::array kBosses = {"BossShoePig", "BossXunkai"};
+constexpr std::array kBosses = {"BossShoePig", "BossXunkai", "bossfly/BossFly"};
+
+/// The junk king's root faces the tank, so the game sees his other side.
+float YawOf(std::string_view name) {
+    constexpr float kFacingTheTank = -70;
+    return name == "bossfly/BossFly" ? kFacingTheTank : ViewAngle{}.yaw;
+}
 
 /// The later bosses as a fight zone sends them: each template whole, with its riders and its effects.
 void AddBosses(Playtest& game, Gallery& gallery) {
@@ -20,7 +27,7 @@ void AddBosses(Playtest& game, Gallery& gallery) {
             studio.Subject().Show();
             game.RunFor(kSettleSeconds);
             studio.FitPose();
-            return studio.TakePicture({});
+            return studio.TakePicture({.yaw = YawOf(name)});
         });
     }
 }

@@ -13,7 +13,6 @@
 #include "flow/story/PanelStoryDialog.h"
 #include "flow/teach/PanelTeach.h"
 #include "framework/base/Tool.h"
-#include "framework/base/WDebug.h"
 #include "framework/effects/AnimatorEvent.h"
 #include "framework/pool/Pool.h"
 #include "framework/sound/SoundEffectMgr.h"
@@ -40,17 +39,6 @@ void PlayClip(const AudioClip& clip) {
     SoundEffectMgr::self->SetPlayEffectAC(clip);
 }
 
-/// The player gets the tank and the buttons back, and the partner wakes.
-void GiveBackControl() {
-    SetPartnerStandBy(false);
-    Data::self->beBtnDisable = false;
-}
-
-void TakeControl(std::string_view reason) {
-    WDebug::WLog(reason);
-    Player::self->IsDisControl = true;
-}
-
 }  // namespace
 
 void BossFly::SetPartnerFighting(bool isFighting) {
@@ -75,10 +63,9 @@ private:
         if (target->BossCamera) {
             target->BossCamera->Show();
         }
-        TakeControl("玩家失控_MoveBossFly");
-        Data::self->beBtnDisable = true;
+        BossFrame::TakeControl("玩家失控_MoveBossFly");
+        BossFrame::HoldPartnerAndButtons();
         Data::self->BeBossComeCamera = true;
-        SetPartnerStandBy(true);
     }
 
     void Act(const AnimatorStateInfo& /*state*/) override {
@@ -92,8 +79,7 @@ private:
             target->BossCamera->Hide();
         }
         Data::self->BeBossComeCamera = false;
-        Player::self->IsDisControl = false;
-        GiveBackControl();
+        BossFrame::ReleasePlayer();
         BossFrame::CloseArena(Body().Position(), kArenaBeyondBoss);
         target->SetState(State::Transform);
     }
@@ -139,10 +125,10 @@ private:
         if (isGroundEnd) {
             Data::self->beBtnDisable = true;
             target->BeInvincible = true;
-            TakeControl("玩家失控_ProvocationBossFly");
+            BossFrame::TakeControl("玩家失控_ProvocationBossFly");
             target->SetState(State::LandGas);
         } else {
-            GiveBackControl();
+            BossFrame::ReleasePartnerAndButtons();
             target->BeInvincible = false;
             target->SetState(State::Idle);
         }
@@ -184,7 +170,7 @@ private:
             if (target->myRigidbody) {
                 target->myRigidbody->useGravity = false;
             }
-            TakeControl("玩家失控_LandGasBossFly");
+            BossFrame::TakeControl("玩家失控_LandGasBossFly");
         }
     }
 

@@ -84,7 +84,7 @@ void BossFly_AttackThrow::SetStart(Ref<BossFly> boss) {
     bossTarget = boss;
     curThrowI = 0;
     curThrowEnemyI = 0;
-    throwDelayTime = 0;
+    // The delay is kept: a back throw started again first waits out the spacing that its last enemy left.
     myAnimator = boss ? boss->GetAnimator() : nullptr;
     SetAnimaParam(BeThrowBack ? ThrowState::ThrowStart2 : ThrowState::ThrowStart1);
 }
