@@ -42,7 +42,8 @@ constexpr Pose kVirusLordPoses[] = {
 
 constexpr PosedBoss kPosedBosses[] = {
     {"bosses/BOSS_vrk", "bosses/BOSS_vrk", kFatKingPoses},
-    {"bosses/bossfly/BossFly", "bosses/BossFly", kJunkKingPoses},
+    // His model is turned a little towards the camera, so that his face shows.
+    {"bosses/bossfly/BossFly", "bosses/BossFly", kJunkKingPoses, -70},
     // He flies turned about, so the camera sees his other side.
     {"bosses/virus/Virus", "bosses/Virus", kVirusLordPoses, 270},
 };
