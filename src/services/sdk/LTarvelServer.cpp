@@ -97,7 +97,8 @@ bool LTarvel::UseValidateUI() {
 }
 
 void LTarvel::ParseReward(const List<std::string>& datas) {
-    ShowTip(ServerReward::Grant(datas, Game()));
+    ServerReward::StoreTarget target(&Game());
+    ShowTip(ServerReward::Grant(datas, target));
 }
 
 void LTarvel::ParseReward(const std::string& data) {
@@ -198,7 +199,8 @@ void LTarvel::discount(const std::string& data) {
 }
 
 bool LTarvel::CheckChargeValidate(const std::string& validateStr) {
-    return ServerReward::AllowsCharge(validateStr);
+    ServerReward::StoreTarget store;
+    return ServerReward::AllowsCharge(validateStr, store);
 }
 
 void LTarvel::IsCanDoCharge(const std::string& data) {
