@@ -42,6 +42,9 @@ public:
 
     static const UPayConfigItem* GetPayConfig(int itemId);
     static const UChargeItem* GetCharge(int chargeId);
+
+    /// An option by its own id, of 0 or more; the last one read wins.
+    static const LPayItem* GetPayItem(int optionId);
     static const LPayItem* GetPayConfigItem(int itemId, int count, DealPayReason reason, bool forceMath);
 
     /// The options are left unread.
@@ -50,4 +53,5 @@ public:
 private:
     static inline std::map<int, UPayConfigItem> configs;
     static inline std::map<int, UChargeItem> charges;
+    static inline std::map<int, LPayItem> payItems;
 };
