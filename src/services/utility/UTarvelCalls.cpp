@@ -30,11 +30,13 @@ constexpr const char* kNicknameKey = "nickname";
 constexpr const char* kRenamedKey = "is_user_nickname_has_modify___-1111";
 constexpr const char* kRankHandler = "OnGotRankInfo";
 
-/// The game, as the copy reaches it: through the game-data bridge, which may be missing.
+/// The game, as the copy reaches it: through the game-data bridge, which may be missing. An item that the game
+/// cannot name is not one of its items.
 class CopyTarget : public ServerReward::Target {
 public:
     std::optional<std::string> ItemName(int itemId) override {
-        return HasGame() ? std::optional(UInnerDataManager::GetItemName(itemId)) : std::nullopt;
+        std::string name = UDataSupport::Instance ? UInnerDataManager::GetItemName(itemId) : "";
+        return name.empty() ? std::nullopt : std::optional(std::move(name));
     }
     void AddItem(int itemId, int count) override { UInnerDataManager::ChangeItemCount(itemId, count); }
     void UpgradeItem(int itemId, int levels) override { UInnerDataManager::UpgradeItemLevel(itemId, levels); }
@@ -47,14 +49,11 @@ public:
     }
 
     std::optional<int> ItemCount(int itemId) override {
-        return HasGame() ? std::optional(UInnerDataManager::GetItemCount(itemId)) : std::nullopt;
+        return ItemName(itemId) ? std::optional(UInnerDataManager::GetItemCount(itemId)) : std::nullopt;
     }
     std::optional<int> ItemLevel(int itemId) override {
-        return HasGame() ? std::optional(UInnerDataManager::GetItemLevel(itemId)) : std::nullopt;
+        return ItemName(itemId) ? std::optional(UInnerDataManager::GetItemLevel(itemId)) : std::nullopt;
     }
-
-private:
-    static bool HasGame() { return UDataSupport::Instance != nullptr; }
 };
 
 void OpenGameServerPage(const std::string& query) {

@@ -30,7 +30,7 @@ protected:
 
     void PlugInGame() {
         UDataSupport::Instance = &game;
-        game.names = {{1, "钻石"}, {2, "金币"}};
+        game.names = {{1, "钻石"}, {2, "金币"}, {30, "炮管"}};
     }
 
     /// As Java would, on the copy's own object: the SDK layer's has the same name.
