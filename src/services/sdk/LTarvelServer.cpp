@@ -9,6 +9,7 @@
 #include "services/pay/LPayment.h"
 #include "services/sdk/LBaseData.h"
 #include "services/sdk/LTarvel.h"
+#include "services/sdk/SdkAnswers.h"
 #include "services/sdk/ServerReward.h"
 #include "state/items/LItemManager.h"
 #include "state/storage/LPlayerUtils.h"
@@ -107,23 +108,10 @@ void LTarvel::ParseReward(const std::string& data) {
 
 void LTarvel::giveUserReward(const std::string& data) {
     LLog::d("giveUserReward:" + data);
-    const ServerAnswer answer(data);
-    if (data.empty() || answer.Int("status") == 0) {
-        ShowTip(kInvalidOperation);
-        return;
-    }
-    if (answer.Text("status").empty()) {
-        Log::Error("解析出来的数据 = {}", data);
-        return;
-    }
-    if (const Json* rewards = answer.Find("data")) {
-        if (!rewards->IsArray()) {
-            Log::Info("data value null?");
-            return;
-        }
-        ParseReward(answer.Texts("data"));
-    }
-    if (mInf) {
+    const auto grant = [this](const List<std::string>& entries) { ParseReward(entries); };
+    if (SdkAnswers::ReadRewardAnswer(
+            data, [this](const std::string& tip) { ShowTip(tip); }, grant) &&
+        mInf) {
         mInf->OnGotServerItemReward(data);
     }
 }

@@ -20,7 +20,7 @@
 #include "services/utility/UUILogCollect.h"
 
 // A handler that hands its answer to the callback that Request has kept.
-#define PASSES(name) CALL_AS(#name, [](UTarvel& sdk, const std::string& answer) { sdk.Pass(#name, answer); })
+#define PASSES(name) CALL_AS(#name, [](UTarvel& sdk, const std::string& answer) { sdk.slots.Pass(#name, answer); })
 
 REGISTER(UTarvel, Component, STATE(self, isAlreadyInited),
          CALLS(onGotPackageListData, giveUserReward, OnGotCDKeyData, reduceUserItems, discount, IsCanDoCharge, IsNameOK,

@@ -12,6 +12,7 @@
 #include "services/bridge/JavaClass.h"
 #include "services/bridge/LSDK_StringCallback.h"
 #include "services/bridge/Listeners.h"
+#include "services/sdk/SdkAnswers.h"
 
 class LLogSender;
 
@@ -94,15 +95,6 @@ private:
     /// The editor's form post in place of a Java request; its answer goes to the handler, empty without network.
     Routine TestOnPC(std::string path, std::string handler, Fields extParam = {});
 
-    /// Keeps the callback, and calls a Java method whose last argument names the handler of its answer.
-    template <class... Arguments>
-    void Request(const std::string& method, const std::string& handler, TextCallback callback,
-                 const Arguments&... arguments) {
-        slots[handler] = std::move(callback);
-        mJavaClass.Call(method, arguments..., handler);
-    }
-    void Pass(const std::string& handler, const std::string& answer);
-
     // The handlers that do more than pass their answer on.
     void IsNameOK(const std::string& res);
     void OnGotCDKeyData(const std::string& data);
@@ -116,7 +108,7 @@ private:
     static inline Ref<UTarvel> self;
 
     JavaClass mJavaClass;
-    std::map<std::string, TextCallback> slots;      // by handler
+    SdkAnswers::HandlerSlots slots;
     std::map<std::string, TextCallback> callbacks;  // of the generic calls, by method key
     StatusCallback nicknameCallback;
     StatusCallback cdKeyCallback;

@@ -26,8 +26,6 @@
 namespace {
 
 constexpr const char* kInvalidOperation = "无效的操作！";
-constexpr const char* kNicknameKey = "nickname";
-constexpr const char* kRenamedKey = "is_user_nickname_has_modify___-1111";
 constexpr const char* kRankHandler = "OnGotRankInfo";
 
 /// The game, as the copy reaches it: through the game-data bridge, which may be missing. An item that the game
@@ -78,10 +76,6 @@ void UTarvel::ShowTip(const std::string& tip) const {
     UPanelManager::Instance()->ShowTips(tip);
 }
 
-void UTarvel::Pass(const std::string& handler, const std::string& answer) {
-    Tell(slots[handler], answer);
-}
-
 // The user
 
 std::string UTarvel::UID() const {
@@ -92,10 +86,7 @@ std::string UTarvel::UID() const {
 }
 
 std::string UTarvel::NickName() const {
-    if (Branch::IsEditor()) {
-        return UPlayerUtils::GetString(kNicknameKey, "PC_" + Device::Model());
-    }
-    return mJavaClass ? mJavaClass.Ask<std::string>("getNickNameT") : "wan";
+    return SdkAnswers::NickName(mJavaClass);
 }
 
 void UTarvel::UpdateNickName(const std::string& nickName, const std::string& phoneNum, StatusCallback callback) {
@@ -115,22 +106,12 @@ void UTarvel::UpdateNickName(const std::string& nickName, const std::string& pho
 
 void UTarvel::IsNameOK(const std::string& res) {
     VeskoLog::Log("IsNameOK___", res);
-    const ServerAnswer answer(res);
-    if (answer.Int("status") == 0) {
-        ShowTip("用户名带有敏感词，请重新输入！");
-    }
-    Tell(nicknameCallback, answer.Succeeded(), res);
-    if (!answer.Succeeded()) {
-        return;
-    }
-    UPlayerUtils::Save(kRenamedKey, 1);
-    if (Branch::IsEditor() && answer.Has("nickname")) {
-        UPlayerUtils::Save(kNicknameKey, answer.Text("nickname"));
-    }
+    SdkAnswers::ReadRenameAnswer(
+        res, [this](const std::string& tip) { ShowTip(tip); }, nicknameCallback);
 }
 
 bool UTarvel::IsNicknameMofifed() {
-    return UPlayerUtils::GetInt(kRenamedKey) == 1;
+    return SdkAnswers::IsNicknameModified();
 }
 
 // Rewards, redeem codes and the discount purchase
@@ -146,23 +127,11 @@ void UTarvel::ParseReward(const std::string& data) {
 
 void UTarvel::giveUserReward(const std::string& data) {
     VeskoLog::Log("giveUserReward:", data);
-    const ServerAnswer answer(data);
-    if (data.empty() || answer.Int("status") == 0) {
-        ShowTip(kInvalidOperation);
-        return;
+    const auto grant = [this](const List<std::string>& entries) { ParseReward(entries); };
+    if (SdkAnswers::ReadRewardAnswer(
+            data, [this](const std::string& tip) { ShowTip(tip); }, grant)) {
+        OnGotServerRewardData.Raise(data);
     }
-    if (answer.Text("status").empty()) {
-        Log::Error("解析出来的数据 = {}", data);
-        return;
-    }
-    if (const Json* rewards = answer.Find("data")) {
-        if (!rewards->IsArray()) {
-            Log::Info("data value null?");
-            return;
-        }
-        ParseReward(answer.Texts("data"));
-    }
-    OnGotServerRewardData.Raise(data);
 }
 
 void UTarvel::GetCDKeyData(const std::string& cdKey, StatusCallback callback) {
@@ -328,9 +297,9 @@ void UTarvel::ShowMailDialog(const std::string& linkType) const {
 
 void UTarvel::initLogFlag(TextCallback callback) {
     const std::string handler = "onGotInitLog";
-    slots[handler] = std::move(callback);
+    slots.Keep(handler, std::move(callback));
     if (Branch::IsEditor()) {
-        Pass(handler, R"({"status":1,"data":[1,1,1,1,1,1,1]})");
+        slots.Pass(handler, R"({"status":1,"data":[1,1,1,1,1,1,1]})");
     }
 }
 
@@ -344,20 +313,12 @@ void UTarvel::CallCommonMethod(const std::string& methodKey, const Fields& param
 }
 
 void UTarvel::CallCommonMethodCallback(const std::string& param) {
-    if (param.empty()) {
-        Log::Error("param null");
-        return;
-    }
-    const auto found = callbacks.find(ServerAnswer(param).Text("name"));
-    if (found != callbacks.end()) {
-        Log::Error("callback logic");
-        Tell(found->second, param);
-    }
+    SdkAnswers::PassByMethodName(param, callbacks);
 }
 
 void UTarvel::GameArchive(const std::string& data, StatusCallback callback) {
     const auto onAnswer = [callback](const std::string& text) { Tell(callback, ServerAnswer(text).Succeeded(), text); };
-    Request("gameArchiveT", "OnGameArchiveResult", onAnswer, data);
+    slots.Request(mJavaClass, "gameArchiveT", "OnGameArchiveResult", onAnswer, data);
 }
 
 // The activity ranking
@@ -367,7 +328,7 @@ void UTarvel::GetGameRank(TextCallback callback) {
         ShowTip("网络异常");
         return;
     }
-    Request("getAddRankT", kRankHandler, std::move(callback), std::string("0"));
+    slots.Request(mJavaClass, "getAddRankT", kRankHandler, std::move(callback), std::string("0"));
     if (Branch::IsEditor()) {
         const Ref<USDKLinker> linker = USDKLinker::Instance();
         Run(TestOnPC("/bigtolk/getAddRank/?app_id=" + std::to_string(linker ? linker->appId : 0), kRankHandler));
