@@ -52,14 +52,7 @@ void LTarvel::GetTotelPriceFromServer(const DateTime& start, const DateTime& end
 
 void LTarvel::OnGotTotelPriceFromServer(const std::string& data) {
     Log::Error("OnGotTotelPriceFromServer:{}", data);
-    const ServerAnswer answer(data);
-    const Json* totals = answer.Find("data");
-    std::string result;
-    if (!answer.IsObject() || (totals && !totals->IsObject())) {
-        result = "0";
-    } else if (totals) {
-        result = ServerAnswer::Of(*totals).Text("date_sum_pay");
-    }
+    const std::string result = SdkAnswers::TotalPriceOf(data);
     Log::Error("OnGotTotelPriceFromServer result:{}", result);
     Pass(kPriceHandler, result);
 }

@@ -76,3 +76,12 @@ void SdkAnswers::PassByMethodName(const std::string& param, const std::map<std::
         Tell(found->second, param);
     }
 }
+
+std::string SdkAnswers::TotalPriceOf(const std::string& data) {
+    const ServerAnswer answer(data);
+    const Json* totals = answer.Find("data");
+    if (!answer.IsObject() || (totals && !totals->IsObject())) {
+        return "0";
+    }
+    return totals ? ServerAnswer::Of(*totals).Text("date_sum_pay") : "";
+}

@@ -45,6 +45,9 @@ void ReadRenameAnswer(const std::string& res, const TipCallback& showTip, const 
 bool ReadRewardAnswer(const std::string& data, const TipCallback& showTip,
                       const std::function<void(const List<std::string>&)>& grant);
 
+/// The day's total that the server answers to a price query: empty when it names none, "0" when it cannot be read.
+std::string TotalPriceOf(const std::string& data);
+
 /// The answer of a generic call goes to the callback kept under the method key that it names.
 void PassByMethodName(const std::string& param, const std::map<std::string, TextCallback>& callbacks);
 

@@ -31,6 +31,12 @@ public:
 private:
     friend Registration<UPayment>;
 
+    // The SDK layer's entry points that the copy has not.
+    using LPayment::doCheck;
+    using LPayment::StartBuyItem;
+    using LPayment::StartQuickUpgarde;
+    using LPayment::StartUpgarde;
+
     const LPayItem* FindOption(int itemId, int count, DealPayReason reason) const override;
     std::optional<LChargeItem> FindCharge(int chargeId) const override;
     void Debug(const std::string& line) const override;

@@ -24,7 +24,7 @@
 
 REGISTER(UTarvel, Component, STATE(self, isAlreadyInited),
          CALLS(onGotPackageListData, giveUserReward, OnGotCDKeyData, reduceUserItems, discount, IsCanDoCharge, IsNameOK,
-               GetNeverReadMailNum, CallCommonMethodCallback),
+               GetNeverReadMailNum, CallCommonMethodCallback, OnGotTotelPriceFromServer),
          CALL_AS("addUserItem", [](UTarvel& sdk, const std::string& data) { sdk.giveUserReward(data); }),
          CALL_AS("AddItem", [](UTarvel& sdk, const std::string& data) { sdk.giveUserReward(data); }),
          CALL_AS("LoginQHSuccess", [](UTarvel&) { UTarvel::OnChannelLoginListener.Raise(true); }),

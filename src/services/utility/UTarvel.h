@@ -74,6 +74,7 @@ public:
     void ShowMailDialog(const std::string& linkType) const;
 
     // Small calls
+    void GetTotelPriceFromServer(const DateTime& start, const DateTime& end, TextCallback callback);
     void initLogFlag(TextCallback callback);
     void CallCommonMethod(const std::string& methodKey, const Fields& param, TextCallback callback);
     void GameArchive(const std::string& data, StatusCallback callback);
@@ -104,6 +105,10 @@ private:
     void IsCanDoCharge(const std::string& data);
     void GetNeverReadMailNum();
     void CallCommonMethodCallback(const std::string& param);
+    void OnGotTotelPriceFromServer(const std::string& data);
+
+    /// The editor posts a new nickname to the user server itself.
+    Routine TestUpdateNickName(const std::string& nickName, const std::string& phoneNum);
 
     static inline Ref<UTarvel> self;
 

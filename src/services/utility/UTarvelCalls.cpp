@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* kInvalidOperation = "无效的操作！";
 constexpr const char* kRankHandler = "OnGotRankInfo";
+constexpr const char* kPriceHandler = "OnGotTotelPriceFromServer";
 
 /// The game, as the copy reaches it: through the game-data bridge, which may be missing. An item that the game
 /// cannot name is not one of its items.
@@ -98,10 +99,14 @@ void UTarvel::UpdateNickName(const std::string& nickName, const std::string& pho
     nicknameCallback = std::move(callback);
     const std::string handler = "IsNameOK";
     if (Branch::IsEditor()) {
-        Run(TestOnPC("/user/updateUser", handler, {{"nickname", nickName}, {"phone", phoneNum}}));
+        Run(TestUpdateNickName(nickName, phoneNum));
     } else {
         mJavaClass.Call("updateUserT", nickName, phoneNum, handler);
     }
+}
+
+Routine UTarvel::TestUpdateNickName(const std::string& nickName, const std::string& phoneNum) {
+    return TestOnPC("/user/updateUser", "IsNameOK", {{"nickname", nickName}, {"phone", phoneNum}});
 }
 
 void UTarvel::IsNameOK(const std::string& res) {
@@ -294,6 +299,23 @@ void UTarvel::ShowMailDialog(const std::string& linkType) const {
 }
 
 // Small calls
+
+void UTarvel::GetTotelPriceFromServer(const DateTime& start, const DateTime& end, TextCallback callback) {
+    constexpr const char* kDay = "yyyyMMdd";
+    if (Branch::IsEditor()) {
+        Tell(callback, "10");
+    } else {
+        slots.Request(mJavaClass, "getTotelPriceT", kPriceHandler, std::move(callback), start.ToString(kDay),
+                      end.ToString(kDay));
+    }
+}
+
+void UTarvel::OnGotTotelPriceFromServer(const std::string& data) {
+    Log::Error("OnGotTotelPriceFromServer:{}", data);
+    const std::string result = SdkAnswers::TotalPriceOf(data);
+    Log::Error("OnGotTotelPriceFromServer result:{}", result);
+    slots.Pass(kPriceHandler, result);
+}
 
 void UTarvel::initLogFlag(TextCallback callback) {
     const std::string handler = "onGotInitLog";

@@ -58,6 +58,19 @@ TEST_F(CopyUserTest, TheCopysUserMailAndPagesAreItsOwnJavaCalls) {
     EXPECT_FALSE(UPlayerUtils::HasKey("nickname")) << "only the editor keeps the name itself";
 }
 
+TEST_F(CopyUserTest, TheDaysTotalIsAskedOfJavaAndReadWithCare) {
+    StartCopy();
+    std::vector<std::string> totals;
+    UTarvel::Instance()->GetTotelPriceFromServer(DateTime(2027, 3, 1), DateTime(2027, 3, 5),
+                                                 [&totals](const std::string& total) { totals.push_back(total); });
+    EXPECT_THAT(TakeCalls(), ElementsAre("getTotelPriceT('20270301','20270305','OnGotTotelPriceFromServer')"));
+    for (const char* answer :
+         {R"({"data": {"date_sum_pay": 12}})", R"({"data": {}})", R"({"data": 5})", "[1]", "", R"({"status": 1})"}) {
+        Tell("OnGotTotelPriceFromServer", answer);
+    }
+    EXPECT_THAT(totals, ElementsAre("12", "", "0", "0", "0", ""));
+}
+
 TEST_F(CopyUserTest, WithoutTheCopyTheUserIsNobodyAndNothingIsAsked) {
     Start();
     TakeCalls();
