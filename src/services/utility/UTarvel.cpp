@@ -13,6 +13,7 @@
 #include "services/log/LLogSender.h"
 #include "services/pay/LPayment.h"
 #include "services/utility/UDataSupport.h"
+#include "services/utility/ULogManager.h"
 #include "services/utility/URank.h"
 #include "services/utility/USDKLinker.h"
 #include "services/utility/USDKManager.h"
@@ -121,7 +122,7 @@ void UTarvel::initSDK() {
     try {
         initAPI();
         URank::Initialize();
-        logSender = std::make_shared<LLogSender>();
+        logSender = std::make_shared<ULogManager>();
         logSender->Initialize();
         getPackageListData();
         if (Branch::IsDevice() && getChannelID() == "9999999") {

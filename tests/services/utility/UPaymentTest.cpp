@@ -4,6 +4,7 @@
 #include "services/utility/UPayment.h"
 #include "services/utility/UPaymentSDK.h"
 #include "services/utility/USDKUtils.h"
+#include "state/items/LItemManager.h"
 #include "tests/services/utility/CopyTest.h"
 
 namespace {
@@ -63,7 +64,24 @@ TEST_F(UPaymentTest, TheCopysPurchaseChargesItsOwnPointAndGrantsThroughTheGamesB
 
     Buy(3);
     EXPECT_EQ(answers.back(), "3 -1 -1");
+    EXPECT_THAT(TakeCalls(), testing::IsSupersetOf({"setChargeId(777)", "setChargeMoney(6)", "setChargePath(3)"}));
     EXPECT_EQ(message, "未找到购买x1个的价格配置信息") << "the bridge has no name for item 3";
+}
+
+TEST_F(UPaymentTest, TheCopysLogsTellOfItsOwnPurchasesAndLeaveTheGamesSpendsToTheSdkLayer) {
+    StartHeld();
+    PlugInGame();
+    game.passedLevel = 3;
+    Buy(50);
+    TakeCalls();
+    AnswerCharge("1");
+    EXPECT_THAT(TakeCalls(), ElementsAre("initLogT(3)", "setChargeId(777)", "setChargeHeroId('1_50')",
+                                         "setChargeMoney(6)", "setChargeLevel(-9999)", "setChargePath(3)",
+                                         "setChargeMaxLevel(3)", "sendLogT(3,'OnSendLogResult')"));
+    LItemManager::Instance().AddItem(kCoins, 50);
+    LItemManager::Instance().UseItem(kCoins, 30, LogData::Get(LPayReason::升级物品, 10, 1));
+    const std::vector<std::string> spend = TakeCalls();
+    EXPECT_EQ(std::ranges::count(spend, "initLogT(2)"), 1) << "one consume log, the SDK layer's";
 }
 
 TEST_F(UPaymentTest, OnlyAPlainOneIsPaidAndAFailureLeavesTheRunnerFree) {
