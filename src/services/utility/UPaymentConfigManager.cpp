@@ -64,6 +64,14 @@ void UPayItem::GiveReward(const LPayItem& option) {
     std::ranges::for_each(option.GetRewards(), Give);
 }
 
+List<UInternalItem> UPayItem::PriceInFragments(const LPayItem& option) {
+    List<UInternalItem> fragments;
+    for (const LItem& fragment : option.priceInFragments) {
+        fragments.Add({.itemId = fragment.itemId, .Count = fragment.Count()});
+    }
+    return fragments;
+}
+
 void UPaymentConfigManager::Initialize() {
     Log::Error("Initialize");
     std::optional<UPayConfigs> tables = Parse(FindDocument());
