@@ -1,5 +1,11 @@
+#include "engine/scene/World.h"
 #include "services/channels/LSDKManager.h"
+#include "services/pay/LJavaInterface.h"
+#include "services/pay/LPayment.h"
 #include "services/sdk/LBaseData.h"
+#include "services/utility/UJavaInterface.h"
+#include "services/utility/UPayment.h"
+#include "services/utility/UPaymentSDK.h"
 #include "services/utility/USDKManager.h"
 #include "services/utility/USDKUtils.h"
 #include "tests/services/utility/CopyTest.h"
@@ -47,6 +53,21 @@ INSTANTIATE_TEST_SUITE_P(
                     StoreCase{"pps", LGameChannel::PPS, {}, kRolePage}, StoreCase{"qq", LGameChannel::默认, {}, {}},
                     StoreCase{"tencent", LGameChannel::默认, {}, {}},
                     StoreCase{"desktop", LGameChannel::默认, {}, {}}));
+
+TEST_F(CopyTest, TheCopyJoinsThePaymentObjectThatJavaAnswersOnce) {
+    StartCopy();
+    const Ref<Object> receiver = World::Find(USDKLinker::kPaymentObjectName);
+    ASSERT_TRUE(receiver);
+    EXPECT_TRUE(receiver->Has<LJavaInterface>()) << "the SDK layer's object is used, not a second one";
+    const Ref<UPayment> payment = receiver->Get<UPayment>();
+    ASSERT_TRUE(payment);
+    EXPECT_EQ(UPayment::Instance(), payment);
+    EXPECT_EQ(payment->paySDK, Ref<LPaymentSDK>(receiver->Get<UPaymentSDK>()));
+    EXPECT_EQ(UJavaInterface::self, receiver->Get<UJavaInterface>());
+    EXPECT_NE(LPayment::Instance(), Ref<LPayment>(payment));
+    PlaceLinker();
+    EXPECT_EQ(receiver->GetAll<UPayment>().Count(), 1) << "a second linker adds nothing";
+}
 
 TEST_F(CopyTest, TheCopysStoreLayerLivesOnAnObjectOfItsOwn) {
     StartCopy(R"({"publisher": {"symbol": "anzhi"}})");
