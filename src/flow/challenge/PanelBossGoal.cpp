@@ -12,9 +12,8 @@
 #include "hud/relive/PanelGameRepair.h"
 #include "menus/chapters/PanelSelectChapter.h"
 #include "services/ads/VideoPlayerManager.h"
-#include "services/log/LLogSender.h"
 #include "services/log/Logment.h"
-#include "services/sdk/LTarvel.h"
+#include "services/utility/USDKUtils.h"
 #include "state/Data.h"
 
 REGISTER(PanelBossGoal, StackedPanel, FIELDS(bossObj, showTime, btnStart, videoObj, textHint, targetText),
@@ -156,8 +155,7 @@ bool PanelBossGoal::IsFirstRewardTable() {
     return Store::GetInt(kFirstChallengeKey) == 1 && Store::GetInt(kSecondChallengeKey) != 1;
 }
 
+// The utility library's SDK copy keeps these logs; where no scene starts it, they are not sent.
 void PanelBossGoal::SendPageLog(const std::string& from, const std::string& to, const std::string& mark) {
-    if (const std::shared_ptr<LLogSender> sender = LTarvel::Instance()->logSender) {
-        sender->SendPageLog(false, from, to, mark);
-    }
+    USDKUtils::ULogSender::SendPageLog(false, from, to, mark);
 }

@@ -49,7 +49,7 @@ public:
     /// Whether the first reward table holds: from the first challenge ever until one on a later day.
     static bool IsFirstRewardTable();
 
-    /// A log of the challenge's own pages.
+    /// A log of the challenge's own pages, through the utility library's SDK copy.
     static void SendPageLog(const std::string& from, const std::string& to, const std::string& mark);
 
 private:

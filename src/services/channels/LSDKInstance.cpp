@@ -1,81 +1,10 @@
 #include "services/channels/LSDKInstance.h"
 
-#include "framework/base/WDebug.h"
+#include "services/channels/StoreSDKs.h"
 #include "services/log/LLog.h"
 #include "services/pay/LPayment.h"
 #include "services/pay/LPaymentSDK.h"
 #include "services/sdk/LTarvel.h"
-
-namespace {
-
-class LQihooSDKInstance : public LSDKInstance {
-    void Init() override {
-        LLog::d("Init QihooSDK");
-        mJavaClass = JavaClass(JavaNames::kQihoo);
-        LLog::d("mJavaClass:" + mJavaClass.Name());
-        LLog::d("Init QihooSDK Start");
-        mJavaClass.Call("init", Java::Activity());
-        LLog::d("Init QihooSDK End");
-    }
-
-    void Login() override { mJavaClass.Call("isLandScapeLogin", LTarvel::isLandscape()); }
-};
-
-class LBaiduSDKInstance : public LSDKInstance {
-    void Init() override {
-        Log::Info("BaiduSDKInstance:{}", TextOf(LTarvel::isLandscape()));
-        mJavaClass = JavaClass(JavaNames::kBaidu);
-        mJavaClass.Call("init", Java::Activity(), LTarvel::isLandscape());
-    }
-
-    void OnGamePause() override { mJavaClass.Call("gamePause"); }
-};
-
-class LQQSDKInstance : public LSDKInstance {
-    void Init() override {}
-};
-
-class LPPSSDKInstance : public LSDKInstance {
-    void Login() override {
-        if (mJavaClass) {
-            LLog::d("statisticalStr: ");
-            LTarvel::Instance()->OpenWebPage("", "role");
-        }
-    }
-};
-
-class LAnZhiSDKInstance : public LSDKInstance {
-    void Init() override {
-        mJavaClass = JavaClass(JavaNames::kAnZhi);
-        mJavaClass.Call("init", Java::Activity());
-    }
-
-    void Login() override { mJavaClass.Call("login"); }
-};
-
-class LMomoSDKInstance : public LSDKInstance {
-    void Init() override { mJavaClass = JavaClass(JavaNames::kMomo); }
-    void Login() override { mJavaClass.Call("momoLogin"); }
-};
-
-class LLeTVSDKInstance : public LSDKInstance {
-    void Init() override {
-        mJavaClass = JavaClass(JavaNames::kLeTv);
-        Log::Info("LLeTVSDKInstance Init mJavaClass {}", mJavaClass.Name());
-    }
-
-    void Login() override {
-        Log::Info("LLeTVSDKInstance Init Login ");
-        mJavaClass.Call("leShiLogin");
-    }
-
-    void SwitchAccount() override {
-        Log::Info("LLeTVSDKInstance Init SwitchAccount ");
-        mJavaClass.Call("leShiSwitchUser");
-    }
-};
-
-}  // namespace
 
 void LSDKInstance::Init() {
     mJavaClass = LTarvel::Instance()->GetSDKJavaClass();
@@ -83,6 +12,18 @@ void LSDKInstance::Init() {
 
 void LSDKInstance::ExitGame() {
     LPayment::Instance()->paySDK->exitGame();
+}
+
+bool LSDKInstance::IsLandscape() {
+    return LTarvel::isLandscape();
+}
+
+void LSDKInstance::Debug(const std::string& line) const {
+    LLog::d(line);
+}
+
+void LSDKInstance::OpenRolePage() const {
+    LTarvel::Instance()->OpenWebPage("", "role");
 }
 
 void LMISDKInstance::Init() {
@@ -93,22 +34,5 @@ void LMISDKInstance::Init() {
 }
 
 std::unique_ptr<LSDKInstance> LSDKFactory::CreateSDKInstance(LSDKType type) {
-    switch (type) {
-        case LSDKType::Qihoo:
-            return std::make_unique<LQihooSDKInstance>();
-        case LSDKType::Baidu:
-            return std::make_unique<LBaiduSDKInstance>();
-        case LSDKType::QQ:
-            return std::make_unique<LQQSDKInstance>();
-        case LSDKType::PPS:
-            return std::make_unique<LPPSSDKInstance>();
-        case LSDKType::AnZhi:
-            return std::make_unique<LAnZhiSDKInstance>();
-        case LSDKType::Momo:
-            return std::make_unique<LMomoSDKInstance>();
-        case LSDKType::LeTV:
-            return std::make_unique<LLeTVSDKInstance>();
-        default:
-            return std::make_unique<LSDKInstance>();
-    }
+    return CreateStoreSDK<LSDKInstance>(type);
 }

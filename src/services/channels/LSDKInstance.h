@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "services/bridge/JavaClass.h"
 
@@ -18,6 +19,12 @@ public:
     virtual void SwitchAccount() {}
     virtual void ExitGame();
     virtual void OnGamePause() {}
+
+    static bool IsLandscape();
+
+protected:
+    virtual void Debug(const std::string& line) const;
+    virtual void OpenRolePage() const;
 };
 
 /// The one store SDK that no build symbol selects.

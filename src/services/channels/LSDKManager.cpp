@@ -12,12 +12,7 @@ REGISTER(LSDKManager, Component, FIELDS(scriptDefineSymbol));
 
 namespace {
 
-struct StoreBuild {
-    std::string_view symbol;
-    LSDKType sdk;
-    LGameChannel channel;
-    std::string_view channelSymbol;
-};
+using StoreBuild = LStoreBuild;
 
 constexpr StoreBuild kPlainBuild{"", LSDKType::None, LGameChannel::默认, ""};
 constexpr StoreBuild kStoreBuilds[] = {
@@ -68,9 +63,13 @@ std::string LSDKManager::GetChannelSymbol(LGameChannel type) {
     return std::string(FindBuild(type, &StoreBuild::channel).channelSymbol);
 }
 
+const LStoreBuild& LSDKManager::FindStoreBuild(std::string_view symbol) {
+    return FindBuild(symbol, &StoreBuild::symbol);
+}
+
 void LSDKManager::Initialize() {
     Log::Error("scriptDefineSymbol==={}", scriptDefineSymbol);
-    const StoreBuild build = FindBuild(ToLower(scriptDefineSymbol), &StoreBuild::symbol);
+    const StoreBuild build = FindStoreBuild(ToLower(scriptDefineSymbol));
     LBaseData::gameChannel = build.channel;
     sdkInstance = LSDKFactory::CreateSDKInstance(build.sdk);
     if (Branch::IsDevice()) {

@@ -7,6 +7,14 @@
 #include "services/channels/LSDKInstance.h"
 #include "services/sdk/LGameChannel.h"
 
+/// What a build symbol makes.
+struct LStoreBuild {
+    std::string_view symbol;
+    LSDKType sdk;
+    LGameChannel channel;
+    std::string_view channelSymbol;
+};
+
 /// Chooses the app store's SDK by the build symbol. It sits on the object "SDKManager".
 class LSDKManager : public Component {
 public:
@@ -15,6 +23,9 @@ public:
 
     static Ref<LSDKManager> Instance();
     static std::string GetChannelSymbol(LGameChannel type);
+
+    /// By the symbol in lower case; a plain build for one that is not known.
+    static const LStoreBuild& FindStoreBuild(std::string_view symbol);
 
     void Initialize();
 

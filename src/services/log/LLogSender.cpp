@@ -10,18 +10,6 @@
 
 namespace {
 
-bool IsOnline() {
-    return LTarvel::Instance()->IsHaveInternet();
-}
-
-int CurrentLevel() {
-    return LTarvel::Instance()->Game().GetGameLevel(false);
-}
-
-int TopLevel() {
-    return LTarvel::Instance()->Game().GetGameLevel(true);
-}
-
 /// Complains of a record that is incomplete, and stands in for one that is missing.
 LogData Checked(const std::optional<LogData>& data, const std::string& what) {
     if (LogData::IsNullOrEmpty(data)) {
@@ -48,17 +36,14 @@ std::pair<const char*, Json> Describe(const JavaValue& value) {
 }  // namespace
 
 void LLogSender::Initialize() {
-    LTarvel& sdk = *LTarvel::Instance();
     const Ref<LLogSender> sender = this;
-    sdk.initLogFlag([sender](const std::string& data) { sender->onGotInitLog(data); });
-    if (const Ref<LPayment> runner = LPayment::Instance()) {
-        runner->AddOnPayEvent(sdk, [sender](bool isPaid, int chargeId, float, const LPayment::Reason& data) {
-            if (isPaid) {
-                sender->sendPaymentLog(chargeId, data);
-            }
-        });
-    }
-    LGameEventDispatcher::addListener(LItemCountChangeEvent::kTag, OnEvent::Of<&LLogSender::OnItemCountChanged>(*this));
+    AskLogFlags([sender](const std::string& data) { sender->onGotInitLog(data); });
+    ListenToPayments([sender](bool isPaid, int chargeId, float, const LPayment::Reason& data) {
+        if (isPaid) {
+            sender->sendPaymentLog(chargeId, data);
+        }
+    });
+    ListenToSpends();
     if (Branch::IsDevice()) {
         mLogJavaCls = JavaClass(JavaNames::kLog);
         LLog::d("mLogJavaCls:" + mLogJavaCls.Name());
@@ -75,6 +60,42 @@ void LLogSender::onGotInitLog(const std::string& data) {
     for (const std::string& flag : flags) {
         logsFlag.Add(ParseInt(flag).value_or(0));
     }
+}
+
+bool LLogSender::IsOnline() const {
+    return LTarvel::Instance()->IsHaveInternet();
+}
+
+int LLogSender::CurrentLevel() const {
+    return LTarvel::Instance()->Game().GetGameLevel(false);
+}
+
+int LLogSender::TopLevel() const {
+    return LTarvel::Instance()->Game().GetGameLevel(true);
+}
+
+void LLogSender::AskLogFlags(TextCallback onFlags) {
+    LTarvel::Instance()->initLogFlag(std::move(onFlags));
+}
+
+void LLogSender::ListenToPayments(LPayment::PayEvent::Listener listener) {
+    if (const Ref<LPayment> runner = LPayment::Instance()) {
+        runner->AddOnPayEvent(*LTarvel::Instance(), std::move(listener));
+    }
+}
+
+void LLogSender::ListenToSpends() {
+    LGameEventDispatcher::addListener(LItemCountChangeEvent::kTag, OnEvent::Of<&LLogSender::OnItemCountChanged>(*this));
+}
+
+std::string LLogSender::ItemName(int itemId) const {
+    const LItem* item = LItemManager::Instance().GetItem(itemId);
+    return item ? item->name : "";
+}
+
+std::optional<float> LLogSender::ChargeMoney(int chargeId) const {
+    const LChargeItem* charge = LPaymentConfigManager::GetCharge(chargeId);
+    return charge ? std::optional(charge->money) : std::nullopt;
 }
 
 bool LLogSender::IsLogOn(LLogType type) const {
@@ -133,9 +154,7 @@ void LLogSender::sendConsumeLog(int costCoinOrDiamondCount, int costItemId, cons
     if (!IsOnline()) {
         return;
     }
-    const LItem* item = LItemManager::Instance().GetItem(costItemId);
-    const LogData reason =
-        Checked(data, fmt::format("调用消费 {}个{}", costCoinOrDiamondCount, item ? item->name : ""));
+    const LogData reason = Checked(data, fmt::format("调用消费 {}个{}", costCoinOrDiamondCount, ItemName(costItemId)));
     SendLog(LLogType::消费日志, {{"setConsumeHeroId", GetData(reason)},
                                  {"setConsumeCardNum", costItemId},
                                  {"setConsumeItemId", reason.forItemId},
@@ -150,11 +169,10 @@ void LLogSender::sendPaymentLog(int chargeId, const std::optional<LogData>& data
         return;
     }
     const LogData reason = Checked(data, fmt::format("调用计费点{}", chargeId));
-    const LChargeItem* charge = LPaymentConfigManager::GetCharge(chargeId);
     try {
         SendLog(LLogType::计费日志, {{"setChargeId", chargeId},
                                      {"setChargeHeroId", GetData(reason)},
-                                     {"setChargeMoney", charge ? charge->money : -1.0f},
+                                     {"setChargeMoney", ChargeMoney(chargeId).value_or(-1.0f)},
                                      {"setChargeLevel", CurrentLevel()},
                                      {"setChargePath", reason.pageName},
                                      {"setChargeMaxLevel", TopLevel()}});

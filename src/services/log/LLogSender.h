@@ -8,7 +8,9 @@
 #include "engine/core/List.h"
 #include "engine/core/Ref.h"
 #include "services/bridge/JavaClass.h"
+#include "services/bridge/LSDK_StringCallback.h"
 #include "services/log/LogData.h"
+#include "services/pay/LPayment.h"
 
 struct LGameEvent;
 
@@ -45,6 +47,18 @@ public:
     void send307PlayLog(int result, int costItemId, int itemCostCount, int modeName, int diamondNumRemain,
                         const std::string& roleIds, int playerLevel, int gameTimeSeconds);
     void send307ProductLog(int type, const std::string& items, const std::string& param1, const std::string& param2);
+
+protected:
+    // What the sender of another SDK layer reads in its own way.
+
+    virtual bool IsOnline() const;
+    virtual int CurrentLevel() const;
+    virtual int TopLevel() const;
+    virtual void AskLogFlags(TextCallback onFlags);
+    virtual void ListenToPayments(LPayment::PayEvent::Listener listener);
+    virtual void ListenToSpends();
+    virtual std::string ItemName(int itemId) const;
+    virtual std::optional<float> ChargeMoney(int chargeId) const;
 
 private:
     using Field = std::pair<std::string, JavaValue>;  // the name of a Java setter, and its argument

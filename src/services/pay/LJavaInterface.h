@@ -15,6 +15,6 @@ public:
     void handleResult(const std::string& text);
     void testSuccess(int /*chargeId*/) { handleResult("1"); }
 
-private:
+protected:
     void OnCreate() override;
 };

@@ -45,10 +45,14 @@ void AnswerUncharged(const PayCallback& callback, const PayResult& result) {
     }
 }
 
-std::string NoPriceMessage(int itemId, int count, DealPayReason reason) {
+std::string NameOf(int itemId) {
     const LItem* item = LItemManager::Instance().GetItem(itemId);
+    return item ? item->name : std::to_string(itemId);
+}
+
+std::string NoPriceMessage(const std::string& itemName, int count, DealPayReason reason) {
     const auto message = [&](std::string_view deal, std::string_view amount) {
-        return fmt::format("未找到{}{}{}的价格配置信息", deal, item ? item->name : std::to_string(itemId), amount);
+        return fmt::format("未找到{}{}{}的价格配置信息", deal, itemName, amount);
     };
     switch (reason) {
         case DealPayReason::购买:
@@ -77,7 +81,9 @@ void LPayment::OnCreate() {
 }
 
 void LPayment::Start() {
-    LJavaInterface::self->onPayResultHandle.Add(*this, [this](int resultCode) { OnPayHandleResult(resultCode); });
+    if (const Ref<LJavaInterface> receiver = Receiver()) {
+        receiver->onPayResultHandle.Add(*this, [this](int resultCode) { OnPayHandleResult(resultCode); });
+    }
 }
 
 void LPayment::StartBuyItem(int itemId, int count, PayCallback callback, const Reason& logData, bool needCheckConfirm,
@@ -95,18 +101,11 @@ void LPayment::StartQuickUpgarde(int itemId, int level, PayCallback callback, co
 
 void LPayment::StartPayment(int itemId, int count, DealPayReason reason, bool needCheckConfirm, PayCallback callback,
                             const Reason& logData, bool checkMonth) {
-    LLog::d(fmt::format("StartPayment : {} , {} , {} , {}", itemId, count, static_cast<int>(reason),
-                        TextOf(needCheckConfirm)));
-    const LPayItem* option = LPaymentConfigManager::GetPayConfigItem(itemId, count, reason, false);
+    Debug(fmt::format("StartPayment : {} , {} , {} , {}", itemId, count, static_cast<int>(reason),
+                      TextOf(needCheckConfirm)));
+    const LPayItem* option = FindOption(itemId, count, reason);
     if (!option) {
-        AnswerNoPrice(callback, itemId, count, reason);
-        return;
-    }
-    const bool isCurrency = itemId == Constants::DIAMOND || itemId == Constants::COIN;
-    const bool asksFirst = keepSpecialFunc && needCheckConfirm && isCurrency && !paySDK->IsSpecialUser() &&
-                           LBaseData::isNeedCurrencyConfirm;
-    if (!asksFirst) {
-        StartBuyCharge(option->chargeId, std::move(callback), option, logData, checkMonth);
+        AnswerNoPrice(callback, ItemName(itemId), count, reason);
         return;
     }
     const auto answered = Guarded([this, option = *option, callback, logData](bool isConfirmed) {
@@ -116,21 +115,36 @@ void LPayment::StartPayment(int itemId, int count, DealPayReason reason, bool ne
             AnswerDeclined(callback, option.chargeId);
         }
     });
-    LTarvel::Instance()->Game().OnConfirmBuyCurrenty(itemId, count, option->chargeId, option->priceInRMB, answered);
+    if (!AskCurrencyConfirm(itemId, count, needCheckConfirm, *option, answered)) {
+        StartBuyCharge(option->chargeId, std::move(callback), option, logData, checkMonth);
+    }
+}
+
+bool LPayment::AskCurrencyConfirm(int itemId, int count, bool needCheckConfirm, const LPayItem& option,
+                                  ChoiceCallback answered) {
+    const bool isCurrency = itemId == Constants::DIAMOND || itemId == Constants::COIN;
+    if (!keepSpecialFunc || !needCheckConfirm || !isCurrency || paySDK->IsSpecialUser() ||
+        !LBaseData::isNeedCurrencyConfirm) {
+        return false;
+    }
+    LTarvel::Instance()->Game().OnConfirmBuyCurrenty(itemId, count, option.chargeId, option.priceInRMB,
+                                                     std::move(answered));
+    return true;
 }
 
 void LPayment::StartBuyCharge(int chargeId, PayCallback callback, const LPayItem* payItem, const Reason& logData,
                               bool checkMonth) {
+    BeforeCharge(logData);
     if (!Begin({std::move(callback), payItem ? std::optional(*payItem) : std::nullopt, logData})) {
         return;
     }
-    const LChargeItem* config = LPaymentConfigManager::GetCharge(chargeId);
-    if (config && checkMonth && !config->skipMonth && !LMonthGiftManager::IsMonthGiftCharge(chargeId) &&
-        IsNeedShowMonthGiftUI(config->money)) {
+    const std::optional<LChargeItem> config = FindCharge(chargeId);
+    if (config && checkMonth && OffersMonthGift() && !config->skipMonth &&
+        !LMonthGiftManager::IsMonthGiftCharge(chargeId) && IsNeedShowMonthGiftUI(config->money)) {
         ShowMonthGiftUI(*config, logData ? logData->pageName : -1);
         return;
     }
-    if (keepSpecialFunc && mPayListener) {
+    if (UsesSpecialFunc() && mPayListener) {
         if (config && IsNeedShowChargeGiftUI(config->isGift) && ShowChargeGiftUI(*config)) {
             return;
         }
@@ -159,7 +173,7 @@ bool LPayment::Begin(Purchase purchase) {
         return false;
     }
     if (LogData::IsNullOrEmpty(purchase.logData)) {
-        LLog::e("当前次调用计费没有传递日志数据不规范，请检查输出LOG！！！");
+        ReportMissingRecord();
     }
     isPaying = true;
     current = std::move(purchase);
@@ -193,10 +207,10 @@ void LPayment::Complete(int resultCode) {
     const bool isPaid = resultCode == LPaymentResultCode::PAYMENT_SUCCESS;
     Await(awaits == Awaits::AnyAnswer && !isPaid ? Awaits::LateSuccess : Awaits::Nothing);
 
-    onPayTriggerEvent.Tell(false, chargeId);
-    const LChargeItem* config = LPaymentConfigManager::GetCharge(chargeId);
+    TellTrigger(false, chargeId);
+    const std::optional<LChargeItem> config = FindCharge(chargeId);
     const float money = config ? config->money : 0;
-    LLog::d(fmt::format("OnPayHandleResult___{}__{}_{}", resultCode, chargeId, money));
+    Debug(fmt::format("OnPayHandleResult___{}__{}_{}", resultCode, chargeId, money));
     if (isPaid) {
         SetTotalPay(TotalPay() + money);
         SetTodayPay(TodayPay() + money);
@@ -213,10 +227,10 @@ void LPayment::Complete(int resultCode) {
     }
 }
 
-void LPayment::Grant(const Purchase& purchase) {
+void LPayment::Grant(const Purchase& purchase) const {
     try {
         if (purchase.payItem) {
-            purchase.payItem->GiveReward();
+            GrantOption(*purchase.payItem);
         }
     } catch (const std::exception& error) {
         LLog::e(error);
@@ -231,7 +245,41 @@ void LPayment::Answer(const Purchase& purchase, bool isPaid, int chargeId) {
 }
 
 void LPayment::AnswerNoPrice(const PayCallback& callback, int itemId, int count, DealPayReason reason) {
-    AnswerUncharged(callback, {PayResultCode::配置未找到, NoPriceMessage(itemId, count, reason)});
+    AnswerNoPrice(callback, NameOf(itemId), count, reason);
+}
+
+void LPayment::AnswerNoPrice(const PayCallback& callback, const std::string& itemName, int count,
+                             DealPayReason reason) {
+    AnswerUncharged(callback, {PayResultCode::配置未找到, NoPriceMessage(itemName, count, reason)});
+}
+
+const LPayItem* LPayment::FindOption(int itemId, int count, DealPayReason reason) const {
+    return LPaymentConfigManager::GetPayConfigItem(itemId, count, reason, false);
+}
+
+std::optional<LChargeItem> LPayment::FindCharge(int chargeId) const {
+    const LChargeItem* config = LPaymentConfigManager::GetCharge(chargeId);
+    return config ? std::optional(*config) : std::nullopt;
+}
+
+void LPayment::Debug(const std::string& line) const {
+    LLog::d(line);
+}
+
+void LPayment::ReportMissingRecord() const {
+    LLog::e("当前次调用计费没有传递日志数据不规范，请检查输出LOG！！！");
+}
+
+bool LPayment::IsForceValidateChannel() const {
+    return LTarvel::IsForceValidateUIChannel();
+}
+
+std::string LPayment::ItemName(int itemId) const {
+    return NameOf(itemId);
+}
+
+Ref<LJavaInterface> LPayment::Receiver() const {
+    return LJavaInterface::self;
 }
 
 void LPayment::AnswerDeclined(const PayCallback& callback, int chargeId) {

@@ -11,6 +11,7 @@
 #include "services/pay/PayListeners.h"
 #include "services/pay/PayResult.h"
 
+class LJavaInterface;
 class LPaymentSDK;
 
 /// Lets the game step into the purchases of special users.
@@ -83,9 +84,36 @@ public:
 
     /// Answers code 3: no price option for the request.
     static void AnswerNoPrice(const PayCallback& callback, int itemId, int count, DealPayReason reason);
+    static void AnswerNoPrice(const PayCallback& callback, const std::string& itemName, int count,
+                              DealPayReason reason);
 
     /// Logs only in the editor and on the test channel.
     static void PrintOnTest(std::string_view message);
+
+protected:
+    // What a runner of another SDK layer does in its own way.
+
+    virtual const LPayItem* FindOption(int itemId, int count, DealPayReason reason) const;
+    virtual std::optional<LChargeItem> FindCharge(int chargeId) const;
+    virtual void Debug(const std::string& line) const;
+    virtual void ReportMissingRecord() const;
+
+    /// Whether the special-user steps are taken at all.
+    virtual bool UsesSpecialFunc() const { return keepSpecialFunc; }
+    virtual bool OffersMonthGift() const { return true; }
+    virtual bool IsForceValidateChannel() const;
+    virtual std::string ItemName(int itemId) const;
+
+    /// Asks the game whether to spend money on coins or diamonds; answers whether it asks.
+    virtual bool AskCurrencyConfirm(int itemId, int count, bool needCheckConfirm, const LPayItem& option,
+                                    ChoiceCallback answered);
+    virtual void BeforeCharge(const Reason& /*logData*/) {}
+    virtual void GrantOption(const LPayItem& option) const { option.GiveReward(); }
+    virtual void TellTrigger(bool isStarting, int chargeId) const { onPayTriggerEvent.Tell(isStarting, chargeId); }
+    virtual Ref<LJavaInterface> Receiver() const;
+
+    void OnCreate() override;
+    void Start() override;
 
 private:
     friend Registration<LPayment>;
@@ -100,15 +128,12 @@ private:
     /// Which answers of the Java side still concern the purchase.
     enum class Awaits { Nothing, AnyAnswer, LateSuccess };
 
-    void OnCreate() override;
-    void Start() override;
-
     bool Begin(Purchase purchase);
     void Await(Awaits answers);
     void Charge(int chargeId);
     void Complete(int resultCode);
     void Fail() { Complete(LPaymentResultCode::PAYMENT_FAILED); }
-    static void Grant(const Purchase& purchase);
+    void Grant(const Purchase& purchase) const;
     void Answer(const Purchase& purchase, bool isPaid, int chargeId);
 
     static void AnswerDeclined(const PayCallback& callback, int chargeId);

@@ -126,7 +126,7 @@ void LPayment::BuyMonthGiftInstead(const LChargeItem& config) {
 }
 
 void LPayment::ContinueWithoutMonthGift(const LChargeItem& config) {
-    LLog::d("l continue");
+    Debug("l continue");
     if (!paySDK->IsSpecialUser()) {
         ConfirmOriCharge(config, ChargeIfAccepted(config.cId));
     } else if (config.isGift) {
@@ -158,7 +158,7 @@ void LPayment::CancelGiftMonthPage(int itemId, int count, PayCallback callback, 
 }
 
 bool LPayment::IsNeedShowChargeGiftUI(bool isGiftCharge) {
-    return !isGiftCharge && paySDK->IsSpecialUser() && !LTarvel::IsForceValidateUIChannel();
+    return !isGiftCharge && paySDK->IsSpecialUser() && !IsForceValidateChannel();
 }
 
 bool LPayment::ShowChargeGiftUI(const LChargeItem& config) {

@@ -52,10 +52,6 @@ bool AskSimCard(const JavaObject& javaClass, const std::string& method, std::str
     return isThatCard;
 }
 
-void AnswerCharge(int resultCode) {
-    LJavaInterface::self->handleResult(std::to_string(resultCode));
-}
-
 }  // namespace
 
 void LPaymentSDK::initPaymentSDK() {
@@ -87,21 +83,43 @@ void LPaymentSDK::StartLargePayment(int chargeId, const std::string& channel) {
 }
 
 void LPaymentSDK::Charge(int chargeId, std::vector<JavaValue> arguments) {
-    LPayment::onPayTriggerEvent.Tell(true, chargeId);
+    TellTrigger(true, chargeId);
     curChargeId = chargeId;
     if (!Branch::IsEditor()) {
         // Nobody else would answer, and the runner would stay busy for good.
         if (!Tell(mJavaClass, "doCharge", std::move(arguments))) {
             AnswerCharge(LPaymentResultCode::PAYMENT_FAILED);
         }
-    } else if (useTestPayConfirmPC) {
-        LTestPayConfirm::Show(fmt::format("是否确认购买计费点:{}", chargeId), [](bool isConfirmed) {
-            AnswerCharge(isConfirmed ? LPaymentResultCode::PAYMENT_SUCCESS
-                                     : LPaymentResultCode::PAYMENT_OPERATORE_CANCEL);
-        });
-    } else {
-        LJavaInterface::self->testSuccess(chargeId);
+    } else if (TestSwitches().testPayConfirm) {
+        LTestPayConfirm::Show(fmt::format("是否确认购买计费点:{}", chargeId), Guarded([this](bool isConfirmed) {
+                                  AnswerCharge(isConfirmed ? LPaymentResultCode::PAYMENT_SUCCESS
+                                                           : LPaymentResultCode::PAYMENT_OPERATORE_CANCEL);
+                              }));
+    } else if (const Ref<LJavaInterface> receiver = Receiver()) {
+        receiver->testSuccess(chargeId);
     }
+}
+
+void LPaymentSDK::AnswerCharge(int resultCode) const {
+    if (const Ref<LJavaInterface> receiver = Receiver()) {
+        receiver->handleResult(std::to_string(resultCode));
+    }
+}
+
+bool LPaymentSDK::ServerSwitch(const std::string& key, bool defaultVal) const {
+    return LBaseData::GetServerParamB(key, defaultVal);
+}
+
+bool LPaymentSDK::KeepsSpecialFunc() const {
+    return LPayment::keepSpecialFunc;
+}
+
+void LPaymentSDK::TellTrigger(bool isStarting, int chargeId) const {
+    LPayment::onPayTriggerEvent.Tell(isStarting, chargeId);
+}
+
+Ref<LJavaInterface> LPaymentSDK::Receiver() const {
+    return LJavaInterface::self;
 }
 
 bool LPaymentSDK::HasLargeCharge() const {
@@ -133,15 +151,15 @@ std::string LPaymentSDK::GetHelp() const {
 }
 
 bool LPaymentSDK::IsCTCard() const {
-    return Branch::IsDevice() ? AskSimCard(mJavaClass, "isCT", "电信卡") : mIsCTCardPC;
+    return Branch::IsDevice() ? AskSimCard(mJavaClass, "isCT", "电信卡") : TestSwitches().ctCard;
 }
 
 bool LPaymentSDK::IsCMCard() const {
-    return Branch::IsDevice() ? AskSimCard(mJavaClass, "isCMuser", "移动卡") : mIsCMUserPC;
+    return Branch::IsDevice() ? AskSimCard(mJavaClass, "isCMuser", "移动卡") : TestSwitches().cmUser;
 }
 
 bool LPaymentSDK::IsCUCard() {
-    return Branch::IsDevice() ? GetPhoneCardSymbol() == "CU" : mIsCUCardPC;
+    return Branch::IsDevice() ? GetPhoneCardSymbol() == "CU" : TestSwitches().cuCard;
 }
 
 std::string LPaymentSDK::GetPhoneCardSymbol() {
@@ -152,7 +170,7 @@ std::string LPaymentSDK::GetPhoneCardSymbol() {
 }
 
 bool LPaymentSDK::MonthlyStatus() const {
-    return Branch::IsDevice() ? Ask(mJavaClass, "getMonthlyStatus", false) : mIsMonthlyStatusPC;
+    return Branch::IsDevice() ? Ask(mJavaClass, "getMonthlyStatus", false) : TestSwitches().monthlyStatus;
 }
 
 std::string LPaymentSDK::BwcCode() {
@@ -163,13 +181,13 @@ std::string LPaymentSDK::BwcCode() {
 }
 
 bool LPaymentSDK::IsSpecialUser() {
-    if (!LPayment::keepSpecialFunc || !LBaseData::GetServerParamB("SpecialControl", true)) {
+    if (!KeepsSpecialFunc() || !ServerSwitch("SpecialControl", true)) {
         return false;
     }
-    return Branch::IsDevice() ? Trim(BwcCode()) == "1" : mIsSpecialUserPC;
+    return Branch::IsDevice() ? Trim(BwcCode()) == "1" : TestSwitches().specialUser;
 }
 
 bool LPaymentSDK::NeedShowSmallGiftPush() const {
-    return LPayment::keepSpecialFunc && LBaseData::GetServerParamB("issamllpaypush", false) &&
-           LPayment::TotalPay() <= 0 && (Branch::IsDevice() || mNeedShowSmallGiftPushPC);
+    return KeepsSpecialFunc() && ServerSwitch("issamllpaypush", false) && LPayment::TotalPay() <= 0 &&
+           (Branch::IsDevice() || TestSwitches().smallGiftPush);
 }

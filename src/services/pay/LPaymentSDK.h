@@ -6,6 +6,31 @@
 #include "engine/platform/Java.h"
 #include "engine/scene/Component.h"
 
+class LJavaInterface;
+
+/// The answers that a payment SDK gives off the device.
+struct PaymentTestSwitches {
+    bool ctCard = false;
+    bool cmUser = false;
+    bool cuCard = false;
+    bool specialUser = false;
+    bool smallGiftPush = false;
+    bool testPayConfirm = false;
+    bool monthlyStatus = false;
+
+    /// From an object that has the switches under their editor names.
+    template <class Holder>
+    static PaymentTestSwitches Of(const Holder& holder) {
+        return {holder.mIsCTCardPC,
+                holder.mIsCMUserPC,
+                holder.mIsCUCardPC,
+                holder.mIsSpecialUserPC,
+                holder.mNeedShowSmallGiftPushPC,
+                holder.useTestPayConfirmPC,
+                holder.mIsMonthlyStatusPC};
+    }
+};
+
 /// The door to the publisher's payment Java class. Off the device it answers from its test switches.
 class LPaymentSDK : public Component {
 public:
@@ -47,8 +72,20 @@ public:
     bool IsSpecialUser();
     bool NeedShowSmallGiftPush() const;
 
+protected:
+    virtual PaymentTestSwitches TestSwitches() const { return PaymentTestSwitches::Of(*this); }
+    virtual bool ServerSwitch(const std::string& key, bool defaultVal) const;
+
+    /// Whether the special-user rules apply at all.
+    virtual bool KeepsSpecialFunc() const;
+    virtual void TellTrigger(bool isStarting, int chargeId) const;
+
+    /// Where the answer to a charge goes; may be empty.
+    virtual Ref<LJavaInterface> Receiver() const;
+
 private:
     void Charge(int chargeId, std::vector<JavaValue> arguments);
+    void AnswerCharge(int resultCode) const;
 
     JavaObject mJavaClass;
     std::optional<std::string> phoneCardSymbl;

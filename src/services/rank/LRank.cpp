@@ -9,6 +9,7 @@
 #include "services/bridge/ServerAnswer.h"
 #include "services/log/LLog.h"
 #include "services/sdk/LTarvel.h"
+#include "services/utility/URank.h"
 #include "state/storage/LMD5Code.h"
 #include "state/storage/LPlayerUtils.h"
 
@@ -37,10 +38,11 @@ int ReadBest(const char* key) {
     return ParseInt(text).value_or(0);
 }
 
+template <class Sdk>
 const Json* Member(const Json& object, std::string_view key) {
     const Json* member = object.Find(key);
     if (!member) {
-        LLog::e(fmt::format("rank answer lacks \"{}\"", key));
+        Sdk::Error(fmt::format("rank answer lacks \"{}\"", key));
     }
     return member;
 }
@@ -63,11 +65,32 @@ std::optional<LRankUser> ReadUser(const Json& entry) {
 
 }  // namespace
 
-void LRankUser::LogShow() const {
-    LLog::d(fmt::format("nickName:{} userId:{} rank:{} score:{}", nickName, userId, rank, score));
+void LRankSdk::Debug(const std::string& line) {
+    LLog::d(line);
 }
 
-void LRank::Read() {
+void LRankSdk::Error(const std::string& line) {
+    LLog::e(line);
+}
+
+void LRankSdk::Submit(int score) {
+    if (const Ref<LTarvel> sdk = LTarvel::Instance()) {
+        sdk->submitRankScore(score);
+    }
+}
+
+void LRankSdk::Fetch(std::function<void(const std::string&)> onAnswer) {
+    if (const Ref<LTarvel> sdk = LTarvel::Instance()) {
+        sdk->GetGameRank(std::move(onAnswer));
+    }
+}
+
+void LRankUser::LogShow() const {
+    LRankSdk::Debug(fmt::format("nickName:{} userId:{} rank:{} score:{}", nickName, userId, rank, score));
+}
+
+template <class Sdk>
+void Rank<Sdk>::Read() {
     if (LPlayerUtils::GetInt(kDayKey, -1) != Today()) {
         LPlayerUtils::Save(kDayKey, Today());
         SaveBest(kScoreKey, 0);
@@ -77,23 +100,28 @@ void LRank::Read() {
     highestDistance = ReadBest(kDistanceKey);
 }
 
-float LRank::MaxScore() {
+template <class Sdk>
+float Rank<Sdk>::MaxScore() {
     return LPlayerUtils::GetFloat(kMaxScoreKey);
 }
 
-void LRank::SetMaxScore(float value) {
+template <class Sdk>
+void Rank<Sdk>::SetMaxScore(float value) {
     LPlayerUtils::Save(kMaxScoreKey, value);
 }
 
-float LRank::MaxDistance() {
+template <class Sdk>
+float Rank<Sdk>::MaxDistance() {
     return LPlayerUtils::GetFloat(kMaxDistanceKey);
 }
 
-void LRank::SetMaxDistance(float value) {
+template <class Sdk>
+void Rank<Sdk>::SetMaxDistance(float value) {
     LPlayerUtils::Save(kMaxDistanceKey, value);
 }
 
-bool LRank::SaveScore(int score) {
+template <class Sdk>
+bool Rank<Sdk>::SaveScore(int score) {
     if (!SaveDaily({"Score", kScoreKey, kMaxScoreKey, highestScore}, score)) {
         return false;
     }
@@ -101,47 +129,48 @@ bool LRank::SaveScore(int score) {
     return true;
 }
 
-bool LRank::SaveDistance(int dis) {
+template <class Sdk>
+bool Rank<Sdk>::SaveDistance(int dis) {
     return SaveDaily({"Distance", kDistanceKey, kMaxDistanceKey, highestDistance}, dis);
 }
 
 // The kept maximum rises first in every case: a daily record is also a candidate for the best of all days.
-bool LRank::SaveDaily(const DailyBest& best, int value) {
+template <class Sdk>
+bool Rank<Sdk>::SaveDaily(const DailyBest& best, int value) {
     const int stored = ReadBest(best.key);
-    LLog::d(fmt::format("Save{0}: highest{0}:{1} new {0}:{2}", best.name, stored, value));
+    Sdk::Debug(fmt::format("Save{0}: highest{0}:{1} new {0}:{2}", best.name, stored, value));
     if (static_cast<float>(value) > LPlayerUtils::GetFloat(best.keptKey)) {
         LPlayerUtils::Save(best.keptKey, static_cast<float>(value));
     }
     if (stored >= value) {
         return false;
     }
-    LLog::d(fmt::format("New Record: {}", value));
+    Sdk::Debug(fmt::format("New Record: {}", value));
     SaveBest(best.key, value);
     best.today = value;
     return true;
 }
 
-void LRank::HandlePlayerScoreOnGameOver(int score) {
+template <class Sdk>
+void Rank<Sdk>::HandlePlayerScoreOnGameOver(int score) {
     if (score < highestScore) {
         return;
     }
-    LLog::d(fmt::format("uploadScore:highestScore:{} score:{}", highestScore, score));
+    Sdk::Debug(fmt::format("uploadScore:highestScore:{} score:{}", highestScore, score));
     SaveScore(score);
-    if (const Ref<LTarvel> sdk = LTarvel::Instance()) {
-        sdk->submitRankScore(score);
-    }
+    Sdk::Submit(score);
 }
 
-void LRank::GetGameRank(RankDataCallback callBack) {
+template <class Sdk>
+void Rank<Sdk>::GetGameRank(RankDataCallback callBack) {
     mData = LRankData();
     OnGotRankDataCB = std::move(callBack);
-    if (const Ref<LTarvel> sdk = LTarvel::Instance()) {
-        sdk->GetGameRank([](const std::string& data) { OnGotRankData(data); });
-    }
+    Sdk::Fetch([](const std::string& data) { OnGotRankData(data); });
 }
 
-void LRank::OnGotRankData(const std::string& data) {
-    LLog::d("data:" + data);
+template <class Sdk>
+void Rank<Sdk>::OnGotRankData(const std::string& data) {
+    Sdk::Debug("data:" + data);
     if (data.empty()) {
         return;
     }
@@ -157,30 +186,31 @@ void LRank::OnGotRankData(const std::string& data) {
 }
 
 // False when the answer breaks off part-way: the callback is then not run.
-bool LRank::ReadRankData(const std::string& data) {
+template <class Sdk>
+bool Rank<Sdk>::ReadRankData(const std::string& data) {
     const std::optional<Json> json = Json::TryParse(data);
     if (!json || !json->IsObject()) {
         return true;
     }
-    const Json* status = Member(*json, "status");
+    const Json* status = Member<Sdk>(*json, "status");
     if (!status) {
         return false;
     }
     if (status->IsNull() || ServerAnswer::TextOf(*status) != "1") {
         return true;
     }
-    const Json* body = Member(*json, "data");
+    const Json* body = Member<Sdk>(*json, "data");
     if (!body || !body->IsObject()) {
         return false;
     }
-    const Json* time = Member(*body, "time");
+    const Json* time = Member<Sdk>(*body, "time");
     if (!time) {
         return false;
     }
     const std::optional<int> seconds = ParseInt(ServerAnswer::TextOf(*time));
     mData.overTime = seconds ? GetTimeFormatStr(*seconds) : "";
     mData.userCount = body->Has("count") ? ServerAnswer::TextOf((*body)["count"]) : "100000+";
-    const Json* images = Member(*body, "images");
+    const Json* images = Member<Sdk>(*body, "images");
     if (!images || images->IsNull()) {
         return false;
     }
@@ -188,7 +218,7 @@ bool LRank::ReadRankData(const std::string& data) {
     if (!ReadSelf(*body)) {
         return false;
     }
-    const Json* list = Member(*body, "rank");
+    const Json* list = Member<Sdk>(*body, "rank");
     if (!list || !list->IsArray()) {
         return false;
     }
@@ -196,8 +226,9 @@ bool LRank::ReadRankData(const std::string& data) {
     return true;
 }
 
-bool LRank::ReadSelf(const Json& body) {
-    const Json* self = Member(body, "myrank");
+template <class Sdk>
+bool Rank<Sdk>::ReadSelf(const Json& body) {
+    const Json* self = Member<Sdk>(body, "myrank");
     if (!self) {
         return false;
     }
@@ -207,7 +238,7 @@ bool LRank::ReadSelf(const Json& body) {
         return true;
     }
     const std::optional<int> rank = ServerAnswer::Of(*self).Int("rank");
-    if (!Member(*self, "score") || !rank) {
+    if (!Member<Sdk>(*self, "score") || !rank) {
         return false;
     }
     mData.mSelf.mySelf = true;
@@ -217,7 +248,8 @@ bool LRank::ReadSelf(const Json& body) {
     return true;
 }
 
-void LRank::ReadUsers(const Json& list) {
+template <class Sdk>
+void Rank<Sdk>::ReadUsers(const Json& list) {
     for (const Json& entry : list.Items()) {
         std::optional<LRankUser> user = ReadUser(entry);
         if (!user) {
@@ -228,7 +260,8 @@ void LRank::ReadUsers(const Json& list) {
     }
 }
 
-std::string LRank::GetTimeFormatStr(int time) {
+template <class Sdk>
+std::string Rank<Sdk>::GetTimeFormatStr(int time) {
     if (time < kSecondsPerMinute) {
         return "";
     }
@@ -237,3 +270,6 @@ std::string LRank::GetTimeFormatStr(int time) {
     const int minutes = time % kSecondsPerHour / kSecondsPerMinute;
     return fmt::format("{}天{}时{}分", days, hours, minutes);
 }
+
+template class Rank<LRankSdk>;
+template class Rank<URankSdk>;

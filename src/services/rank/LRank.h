@@ -29,8 +29,10 @@ struct LRankData {
 
 using RankDataCallback = std::function<void(const LRankData&)>;
 
-/// Today's best score and distance, the bests kept across days, and the activity ranking.
-class LRank {
+/// Today's best score and distance, the bests kept across days, and the activity ranking. `Sdk` is the SDK layer
+/// that it logs to and that fetches and submits for it.
+template <class Sdk>
+class Rank {
 public:
     static inline int highestScore = 0;
     static inline int highestDistance = 0;
@@ -77,7 +79,12 @@ private:
     static inline RankDataCallback OnGotRankDataCB;
 };
 
-/// The utility library's names for the same service.
-using URank = LRank;
-using URankData = LRankData;
-using URankUser = LRankUser;
+/// The SDK layer's side of the service.
+struct LRankSdk {
+    static void Debug(const std::string& line);
+    static void Error(const std::string& line);
+    static void Submit(int score);
+    static void Fetch(std::function<void(const std::string&)> onAnswer);
+};
+
+using LRank = Rank<LRankSdk>;

@@ -159,10 +159,6 @@ bool LTarvel::NeedsPhone(std::string_view operation) {
     return Branch::IsEditor();
 }
 
-void LTarvel::Pass(const std::string& handler, const std::string& answer) {
-    Tell(slots[handler], answer);
-}
-
 Routine LTarvel::TestOnPC(std::string path, std::string handler, Fields extParam) {
     Json answer = "";
     if (testInternetPC) {

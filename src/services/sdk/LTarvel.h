@@ -13,6 +13,7 @@
 #include "services/bridge/Listeners.h"
 #include "services/sdk/LSDKInf.h"
 #include "services/sdk/SDKAccount.h"
+#include "services/sdk/SdkAnswers.h"
 
 class DateTime;
 class LLogSender;
@@ -192,12 +193,11 @@ private:
     template <class... Arguments>
     void Request(const std::string& method, const std::string& handler, TextCallback callback,
                  const Arguments&... arguments) {
-        slots[handler] = std::move(callback);
-        mJavaClass.Call(method, arguments..., handler);
+        slots.Request(mJavaClass, method, handler, std::move(callback), arguments...);
     }
 
     /// Hands an answer to the callback that is kept for a handler.
-    void Pass(const std::string& handler, const std::string& answer);
+    void Pass(const std::string& handler, const std::string& answer) { slots.Pass(handler, answer); }
 
     Routine TestOnPC(std::string path, std::string handler, Fields extParam);
     WebForm GetBasicForm();
@@ -225,7 +225,7 @@ private:
     static inline Listeners<> OnInit;
 
     JavaClass mJavaClass;
-    std::map<std::string, TextCallback> slots;      // by handler
+    SdkAnswers::HandlerSlots slots;
     std::map<std::string, TextCallback> callbacks;  // of the generic calls, by method key
     StatusCallback nicknameCallback;
     StatusCallback vipStatusCallback;

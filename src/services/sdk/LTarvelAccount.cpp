@@ -1,15 +1,12 @@
 #include "engine/core/Strings.h"
-#include "engine/platform/Device.h"
 #include "services/bridge/ServerAnswer.h"
 #include "services/log/LLog.h"
 #include "services/rank/LServerTest.h"
 #include "services/sdk/LTarvel.h"
-#include "state/storage/LPlayerUtils.h"
+#include "services/sdk/SdkAnswers.h"
 
 namespace {
 
-constexpr const char* kNicknameKey = "nickname";
-constexpr const char* kRenamedKey = "is_user_nickname_has_modify___-1111";
 constexpr const char* kLoggedIn = "1";
 constexpr int kCardEnded = 2;
 
@@ -23,10 +20,7 @@ std::string LTarvel::UID() const {
 }
 
 std::string LTarvel::NickName() const {
-    if (Branch::IsEditor()) {
-        return LPlayerUtils::GetString(kNicknameKey, "PC_" + Device::Model());
-    }
-    return mJavaClass ? mJavaClass.Ask<std::string>("getNickNameT") : "wan";
+    return SdkAnswers::NickName(mJavaClass);
 }
 
 void LTarvel::UpdateNickName(const std::string& nickName, const std::string& phoneNum, StatusCallback callback) {
@@ -48,22 +42,12 @@ void LTarvel::UpdateNickName(const std::string& nickName, const std::string& pho
 
 void LTarvel::IsNameOK(const std::string& res) {
     LLog::d("IsNameOK___" + res);
-    const ServerAnswer answer(res);
-    if (answer.Int("status") == 0) {
-        ShowTip("用户名带有敏感词，请重新输入！");
-    }
-    Tell(nicknameCallback, answer.Succeeded(), res);
-    if (!answer.Succeeded()) {
-        return;
-    }
-    LPlayerUtils::Save(kRenamedKey, 1);
-    if (Branch::IsEditor() && answer.Has("nickname")) {
-        LPlayerUtils::Save(kNicknameKey, answer.Text("nickname"));
-    }
+    SdkAnswers::ReadRenameAnswer(
+        res, [this](const std::string& tip) { ShowTip(tip); }, nicknameCallback);
 }
 
 bool LTarvel::IsNicknameMofifed() {
-    return LPlayerUtils::GetInt(kRenamedKey) == 1;
+    return SdkAnswers::IsNicknameModified();
 }
 
 SDKAccount LTarvel::getAccount() const {

@@ -52,7 +52,7 @@ std::string LTarvel::getGameArchivePath() const {
 
 void LTarvel::uploadGameArchiveFile(int vipLevel, const std::string& /*binFilePath*/, TextCallback callback) {
     if (!NeedsPhone("uploadGameArchiveFile")) {
-        slots[kUploadHandler] = std::move(callback);
+        slots.Keep(kUploadHandler, std::move(callback));
         Run(UploadArchive(vipLevel));
     }
 }

@@ -3,6 +3,7 @@
 #include "services/bridge/ServerAnswer.h"
 #include "services/log/LLog.h"
 #include "services/sdk/LTarvel.h"
+#include "services/sdk/SdkAnswers.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr int kRestartDelayMilliseconds = 1000;
 
 void LTarvel::initLogFlag(TextCallback callback) {
     const std::string handler = "onGotInitLog";
-    slots[handler] = std::move(callback);
+    slots.Keep(handler, std::move(callback));
     if (Branch::IsEditor()) {
         Pass(handler, R"({"status":1,"data":[1,1,1,1,1,1,1]})");
     }
@@ -37,15 +38,7 @@ void LTarvel::CallCommonMethod(const std::string& methodKey, const Fields& param
 }
 
 void LTarvel::CallCommonMethodCallback(const std::string& param) {
-    if (param.empty()) {
-        Log::Error("param null");
-        return;
-    }
-    const auto found = callbacks.find(ServerAnswer(param).Text("name"));
-    if (found != callbacks.end()) {
-        Log::Error("callback logic");
-        Tell(found->second, param);
-    }
+    SdkAnswers::PassByMethodName(param, callbacks);
 }
 
 void LTarvel::GetTotelPriceFromServer(const DateTime& start, const DateTime& end, TextCallback callback) {
@@ -59,14 +52,7 @@ void LTarvel::GetTotelPriceFromServer(const DateTime& start, const DateTime& end
 
 void LTarvel::OnGotTotelPriceFromServer(const std::string& data) {
     Log::Error("OnGotTotelPriceFromServer:{}", data);
-    const ServerAnswer answer(data);
-    const Json* totals = answer.Find("data");
-    std::string result;
-    if (!answer.IsObject() || (totals && !totals->IsObject())) {
-        result = "0";
-    } else if (totals) {
-        result = ServerAnswer::Of(*totals).Text("date_sum_pay");
-    }
+    const std::string result = SdkAnswers::TotalPriceOf(data);
     Log::Error("OnGotTotelPriceFromServer result:{}", result);
     Pass(kPriceHandler, result);
 }

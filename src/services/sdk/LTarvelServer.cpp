@@ -9,6 +9,7 @@
 #include "services/pay/LPayment.h"
 #include "services/sdk/LBaseData.h"
 #include "services/sdk/LTarvel.h"
+#include "services/sdk/SdkAnswers.h"
 #include "services/sdk/ServerReward.h"
 #include "state/items/LItemManager.h"
 #include "state/storage/LPlayerUtils.h"
@@ -97,7 +98,8 @@ bool LTarvel::UseValidateUI() {
 }
 
 void LTarvel::ParseReward(const List<std::string>& datas) {
-    ShowTip(ServerReward::Grant(datas, Game()));
+    ServerReward::StoreTarget target(&Game());
+    ShowTip(ServerReward::Grant(datas, target));
 }
 
 void LTarvel::ParseReward(const std::string& data) {
@@ -106,23 +108,10 @@ void LTarvel::ParseReward(const std::string& data) {
 
 void LTarvel::giveUserReward(const std::string& data) {
     LLog::d("giveUserReward:" + data);
-    const ServerAnswer answer(data);
-    if (data.empty() || answer.Int("status") == 0) {
-        ShowTip(kInvalidOperation);
-        return;
-    }
-    if (answer.Text("status").empty()) {
-        Log::Error("解析出来的数据 = {}", data);
-        return;
-    }
-    if (const Json* rewards = answer.Find("data")) {
-        if (!rewards->IsArray()) {
-            Log::Info("data value null?");
-            return;
-        }
-        ParseReward(answer.Texts("data"));
-    }
-    if (mInf) {
+    const auto grant = [this](const List<std::string>& entries) { ParseReward(entries); };
+    if (SdkAnswers::ReadRewardAnswer(
+            data, [this](const std::string& tip) { ShowTip(tip); }, grant) &&
+        mInf) {
         mInf->OnGotServerItemReward(data);
     }
 }
@@ -198,7 +187,8 @@ void LTarvel::discount(const std::string& data) {
 }
 
 bool LTarvel::CheckChargeValidate(const std::string& validateStr) {
-    return ServerReward::AllowsCharge(validateStr);
+    ServerReward::StoreTarget store;
+    return ServerReward::AllowsCharge(validateStr, store);
 }
 
 void LTarvel::IsCanDoCharge(const std::string& data) {

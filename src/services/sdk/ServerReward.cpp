@@ -1,6 +1,7 @@
 #include "services/sdk/ServerReward.h"
 
 #include <optional>
+#include <stdexcept>
 
 #include "engine/core/Strings.h"
 #include "services/log/LLog.h"
@@ -32,48 +33,46 @@ std::optional<Entry> ReadEntry(const std::string& text) {
     return Entry{number(0), number(1), number(2), ParseInt(fields[2]).has_value()};
 }
 
-std::string GrantItem(const Entry& entry, LSDKInf& game) {
-    LItemManager& items = LItemManager::Instance();
-    const LItem* item = items.GetItem(entry.itemId);
-    if (!item) {
+std::string GrantItem(const Entry& entry, ServerReward::Target& target) {
+    const std::optional<std::string> name = target.ItemName(entry.itemId);
+    if (!name) {
         return "";
     }
     std::string line;
     if (entry.type == kAddItem) {
-        line = fmt::format("恭喜你获得{}x{}\n", item->name, entry.count);
-        items.DealChangeItem(entry.itemId, entry.count, std::nullopt);
-        game.ChangeItemCount(entry.itemId, entry.count, true);
+        line = fmt::format("恭喜你获得{}x{}\n", *name, entry.count);
+        target.AddItem(entry.itemId, entry.count);
     } else {
-        line = fmt::format("恭喜你升级{} x {}级\n", item->name, entry.count);
-        items.UpgradeItem(entry.itemId, entry.count);
-        game.UpgradeItem(entry.itemId, entry.count, true);
+        line = fmt::format("恭喜你升级{} x {}级\n", *name, entry.count);
+        target.UpgradeItem(entry.itemId, entry.count);
     }
     return entry.count > 0 ? line : "";
 }
 
-std::string OpenLevels(const Entry& entry, LSDKInf& game) {
+std::string OpenLevels(const Entry& entry, ServerReward::Target& target) {
     const auto opened = [](std::int64_t count) { return fmt::format("恭喜你解锁了{}关卡\n", count); };
-    const int level = game.GetGameLevel(true);
+    const int level = target.MaxLevel();
     if (entry.itemId == kAllLevels) {
-        game.OpenLevel(-1, LOpenLevelType::开启全关卡);
+        target.OpenLevel(-1, LOpenLevelType::开启全关卡);
         return "恭喜你解锁所有关卡\n";
     }
     if (entry.itemId == kFurtherLevels) {
-        game.OpenLevel(entry.count, LOpenLevelType::解锁后面关卡);
+        target.OpenLevel(entry.count, LOpenLevelType::解锁后面关卡);
         return opened(entry.count);
     }
     if (entry.itemId == kUpToLevel && entry.count > level) {
-        game.OpenLevel(entry.count, LOpenLevelType::解锁到指定关卡);
+        target.OpenLevel(entry.count, LOpenLevelType::解锁到指定关卡);
         return opened(std::int64_t{entry.count} - level);
     }
     return "";
 }
 
 /// Nothing when the condition leaves the answer to the next one. An unknown item allows the charge.
-std::optional<bool> Decide(const Entry& condition) {
-    const LItem* item = LItemManager::Instance().GetItem(condition.itemId);
-    const bool allows = condition.type == kAlways || (condition.type == kLacksItem && (!item || item->Count() < 1)) ||
-                        (condition.type == kLevelBelow && (!item || item->Level() < condition.count));
+std::optional<bool> Decide(const Entry& condition, ServerReward::Target& target) {
+    const auto below = [](std::optional<int> value, int limit) { return !value || *value < limit; };
+    const bool allows = condition.type == kAlways ||
+                        (condition.type == kLacksItem && below(target.ItemCount(condition.itemId), 1)) ||
+                        (condition.type == kLevelBelow && below(target.ItemLevel(condition.itemId), condition.count));
     if (allows) {
         return true;
     }
@@ -85,7 +84,47 @@ std::optional<bool> Decide(const Entry& condition) {
 
 }  // namespace
 
-std::string ServerReward::Grant(const List<std::string>& entries, LSDKInf& game) {
+std::optional<std::string> ServerReward::StoreTarget::ItemName(int itemId) {
+    const LItem* item = LItemManager::Instance().GetItem(itemId);
+    return item ? std::optional(item->name) : std::nullopt;
+}
+
+void ServerReward::StoreTarget::AddItem(int itemId, int count) {
+    LItemManager::Instance().DealChangeItem(itemId, count, std::nullopt);
+    Game().ChangeItemCount(itemId, count, true);
+}
+
+void ServerReward::StoreTarget::UpgradeItem(int itemId, int levels) {
+    LItemManager::Instance().UpgradeItem(itemId, levels);
+    Game().UpgradeItem(itemId, levels, true);
+}
+
+int ServerReward::StoreTarget::MaxLevel() {
+    return Game().GetGameLevel(true);
+}
+
+void ServerReward::StoreTarget::OpenLevel(int count, LOpenLevelType type) {
+    Game().OpenLevel(count, type);
+}
+
+std::optional<int> ServerReward::StoreTarget::ItemCount(int itemId) {
+    const LItem* item = LItemManager::Instance().GetItem(itemId);
+    return item ? std::optional(item->Count()) : std::nullopt;
+}
+
+std::optional<int> ServerReward::StoreTarget::ItemLevel(int itemId) {
+    const LItem* item = LItemManager::Instance().GetItem(itemId);
+    return item ? std::optional(item->Level()) : std::nullopt;
+}
+
+LSDKInf& ServerReward::StoreTarget::Game() const {
+    if (!game) {
+        throw std::logic_error("the game has not registered its SDK interface");
+    }
+    return *game;
+}
+
+std::string ServerReward::Grant(const List<std::string>& entries, Target& target) {
     std::string message;
     for (const std::string& text : entries) {
         const std::optional<Entry> entry = ReadEntry(text);
@@ -93,18 +132,18 @@ std::string ServerReward::Grant(const List<std::string>& entries, LSDKInf& game)
         if (!entry || (isItem && !entry->hasCount)) {
             LLog::w("Skipped a reward that cannot be read: " + text);
         } else if (isItem) {
-            message += GrantItem(*entry, game);
+            message += GrantItem(*entry, target);
         } else if (entry->type == kOpenLevels) {
-            message += OpenLevels(*entry, game);
+            message += OpenLevels(*entry, target);
         }
     }
     return message;
 }
 
-bool ServerReward::AllowsCharge(const std::string& conditions) {
+bool ServerReward::AllowsCharge(const std::string& conditions, Target& target) {
     for (const std::string& text : Split(conditions, ",")) {
         const std::optional<Entry> condition = ReadEntry(text);
-        if (const std::optional<bool> verdict = condition ? Decide(*condition) : std::nullopt) {
+        if (const std::optional<bool> verdict = condition ? Decide(*condition, target) : std::nullopt) {
             return *verdict;
         }
     }

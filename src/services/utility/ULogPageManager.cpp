@@ -1,14 +1,15 @@
 #include "services/utility/ULogPageManager.h"
 
 #include "engine/reflect/Register.h"
-#include "services/log/LLogPageManager.h"
 #include "services/utility/UTarvel.h"
 
-/// Keeps its screen's id on the utility library's page stack while the screen is shown.
-class ULogPage : public LLogPage {
-    void AddPage() const override { ULogPageManager::Instance().Add(pageId); }
-    void RemovePage() const override { ULogPageManager::Instance().Remove(pageId); }
-};
+void ULogPage::AddPage() const {
+    ULogPageManager::Instance().Add(pageId);
+}
+
+void ULogPage::RemovePage() const {
+    ULogPageManager::Instance().Remove(pageId);
+}
 
 REGISTER(ULogPage, LLogPage);
 

@@ -3,7 +3,9 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/World.h"
 #include "services/utility/UDataSupport.h"
+#include "services/utility/USDKManager.h"
 #include "services/utility/USDKUtils.h"
 #include "state/storage/LPlayerUtils.h"
 
@@ -11,10 +13,16 @@ namespace {
 
 const std::string kFolder = "CFG/";
 
-/// A channel may have prices of its own.
+std::string BuildSymbol() {
+    const Ref<USDKManager> manager = World::First<USDKManager>();
+    return manager ? manager->scriptDefineSymbol : "";
+}
+
+/// A channel, or a store's build, may have prices of its own.
 std::string FindDocument() {
     const std::string name = kFolder + UPaymentConfigManager::CFG_NAME;
-    for (const std::string& candidate : {name + "-v" + ToLower(USDKUtils::UChannelID::Current()), name}) {
+    for (const std::string& candidate :
+         {name + "-v" + ToLower(USDKUtils::UChannelID::Current()), name + "-v" + BuildSymbol(), name}) {
         std::string text = Content::Table(candidate).value_or("");
         if (!text.empty()) {
             return text;
@@ -56,6 +64,14 @@ void UPayItem::GiveReward(const LPayItem& option) {
     std::ranges::for_each(option.GetRewards(), Give);
 }
 
+List<UInternalItem> UPayItem::PriceInFragments(const LPayItem& option) {
+    List<UInternalItem> fragments;
+    for (const LItem& fragment : option.priceInFragments) {
+        fragments.Add({.itemId = fragment.itemId, .Count = fragment.Count()});
+    }
+    return fragments;
+}
+
 void UPaymentConfigManager::Initialize() {
     Log::Error("Initialize");
     std::optional<UPayConfigs> tables = Parse(FindDocument());
@@ -69,11 +85,20 @@ void UPaymentConfigManager::Initialize() {
     for (UPayConfigItem& item : tables->items) {
         item.Init(PriceOf);
         configs[item.itemId] = item;
+        for (const LPayItem& option : item.datas) {
+            if (option.id >= 0) {
+                payItems[option.id] = option;
+            }
+        }
     }
 }
 
 const UPayConfigItem* UPaymentConfigManager::GetPayConfig(int itemId) {
     return FindIn(configs, itemId);
+}
+
+const LPayItem* UPaymentConfigManager::GetPayItem(int optionId) {
+    return FindIn(payItems, optionId);
 }
 
 const UChargeItem* UPaymentConfigManager::GetCharge(int chargeId) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "services/pay/LPaymentConfigManager.h"
+#include "services/utility/UDataSupport.h"
 
 /// One charge point of the copy's payment SDK.
 struct UChargeItem {
@@ -22,6 +23,9 @@ enum class UPayRewardType { 添加物品 = 1, 升级物品 = 2, 保存键值 = 3
 struct UPayItem {
     /// Throws ContentError, before anything is granted, if one reward is malformed.
     static void GiveReward(const LPayItem& option);
+
+    /// The fragments that the option costs, as plain records.
+    static List<UInternalItem> PriceInFragments(const LPayItem& option);
 };
 
 using UPayConfigItem = LPayConfigItem;
@@ -42,6 +46,9 @@ public:
 
     static const UPayConfigItem* GetPayConfig(int itemId);
     static const UChargeItem* GetCharge(int chargeId);
+
+    /// An option by its own id, of 0 or more; the last one read wins.
+    static const LPayItem* GetPayItem(int optionId);
     static const LPayItem* GetPayConfigItem(int itemId, int count, DealPayReason reason, bool forceMath);
 
     /// The options are left unread.
@@ -50,4 +57,5 @@ public:
 private:
     static inline std::map<int, UPayConfigItem> configs;
     static inline std::map<int, UChargeItem> charges;
+    static inline std::map<int, LPayItem> payItems;
 };

@@ -2,7 +2,10 @@
 
 #include "engine/reflect/Register.h"
 #include "engine/scene/World.h"
+#include "services/utility/UJavaInterface.h"
+#include "services/utility/UPayment.h"
 #include "services/utility/UPaymentConfigManager.h"
+#include "services/utility/UPaymentSDK.h"
 #include "services/utility/UTarvel.h"
 
 REGISTER(USDKLinker, Component,
@@ -27,6 +30,9 @@ void USDKLinker::OnCreate() {
 }
 
 void USDKLinker::Start() {
+    if (const Ref<UPayment> payment = UPayment::Instance(); payment && payment->paySDK) {
+        static_cast<UPaymentSDK&>(*payment->paySDK).initPaymentSDK();
+    }
     if (const Ref<UTarvel> tarvel = UTarvel::Instance()) {
         tarvel->initSDK();
     }
@@ -46,5 +52,17 @@ void USDKLinker::CreateLayout() {
     hasInited = true;
     if (!World::First<UTarvel>()) {
         UTarvel::SetInstance(Object::Create(UTarvel::kObjectName, &Owner())->Add<UTarvel>());
+    }
+    // The Java side answers purchases on this object, which the SDK layer may have made already.
+    Ref<Object> receiver = World::Find(kPaymentObjectName);
+    if (!receiver) {
+        receiver = Object::Create(kPaymentObjectName, &Owner());
+    }
+    receiver->GetOrAdd<UJavaInterface>();
+    const Ref<UPayment> payment = receiver->GetOrAdd<UPayment>();
+    UPayment::SetInstance(payment);
+    const Ref<UPaymentSDK> paySDK = receiver->GetOrAdd<UPaymentSDK>();
+    if (!payment->paySDK) {
+        payment->paySDK = paySDK;
     }
 }

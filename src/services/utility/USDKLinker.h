@@ -7,6 +7,8 @@
 /// Starts the utility library's copy of the SDK layer, when a scene places one.
 class USDKLinker : public Component {
 public:
+    static constexpr const char* kPaymentObjectName = "JavaInterface";
+
     int appId = 0;
     bool isVxGame = false;  // then the copy makes no request of the publisher's Java SDK
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Strings.h"
 #include "engine/platform/Http.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/World.h"
@@ -12,11 +13,28 @@
 #include "services/log/LLogSender.h"
 #include "services/pay/LPayment.h"
 #include "services/utility/UDataSupport.h"
+#include "services/utility/ULogManager.h"
+#include "services/utility/URank.h"
 #include "services/utility/USDKLinker.h"
+#include "services/utility/USDKManager.h"
 #include "services/utility/USDKUtils.h"
 #include "services/utility/UUILogCollect.h"
 
-REGISTER(UTarvel, Component, STATE(self, isAlreadyInited), CALLS(onGotPackageListData));
+// A handler that hands its answer to the callback that Request has kept.
+#define PASSES(name) CALL_AS(#name, [](UTarvel& sdk, const std::string& answer) { sdk.slots.Pass(#name, answer); })
+
+REGISTER(UTarvel, Component, STATE(self, isAlreadyInited),
+         CALLS(onGotPackageListData, giveUserReward, OnGotCDKeyData, reduceUserItems, discount, IsCanDoCharge, IsNameOK,
+               GetNeverReadMailNum, CallCommonMethodCallback, OnGotTotelPriceFromServer),
+         CALL_AS("addUserItem", [](UTarvel& sdk, const std::string& data) { sdk.giveUserReward(data); }),
+         CALL_AS("AddItem", [](UTarvel& sdk, const std::string& data) { sdk.giveUserReward(data); }),
+         CALL_AS("LoginQHSuccess", [](UTarvel&) { UTarvel::OnChannelLoginListener.Raise(true); }),
+         CALL_AS("LoginAZSuccess", [](UTarvel&) { UTarvel::OnChannelLoginListener.Raise(true); }),
+         CALL_AS("LeShiLoginStatus",
+                 [](UTarvel&, const std::string& status) {
+                     UTarvel::OnChannelLoginListener.Raise(ParseInt(status) == 1);
+                 }),
+         REGISTER_EACH(PASSES, onGotInitLog, OnGameArchiveResult, OnGotRankInfo));
 
 namespace {
 
@@ -36,6 +54,12 @@ void ReadParameters(Json param) {
     }
     if (const std::optional<int> icon = values.Int("channelIcon")) {
         USDKUtils::UServerData::isOpenChannelIcon = *icon > 0;
+    }
+    if (const std::optional<int> dialog = values.Int("showConfigDialog")) {
+        USDKUtils::UServerData::isShowConfigDialog = *dialog > 0;
+    }
+    if (values.Has("datetimes")) {
+        USDKUtils::UServerData::serverDateTime = DateTime::Parse(values.Text("datetimes"));
     }
 }
 
@@ -97,7 +121,8 @@ void UTarvel::initSDK() {
     startTime = DateTime::Now();
     try {
         initAPI();
-        logSender = std::make_shared<LLogSender>();
+        URank::Initialize();
+        logSender = std::make_shared<ULogManager>();
         logSender->Initialize();
         getPackageListData();
         if (Branch::IsDevice() && getChannelID() == "9999999") {
@@ -123,6 +148,7 @@ void UTarvel::initAPI() {
     }
     OnInit.Raise();
     isAlreadyInited = true;
+    USDKManager::Instance()->Initialize();
 }
 
 void UTarvel::getPackageListData() {
@@ -134,7 +160,7 @@ void UTarvel::getPackageListData() {
     }
 }
 
-Routine UTarvel::TestOnPC(std::string path, std::string handler) {
+Routine UTarvel::TestOnPC(std::string path, std::string handler, Fields extParam) {
     const Ref<USDKLinker> linker = USDKLinker::Instance();
     Json answer = "";
     if (linker && linker->testInternetPC) {
@@ -144,6 +170,9 @@ Routine UTarvel::TestOnPC(std::string path, std::string handler) {
         form.Add("data", UInnerDataManager::PakcageData());
         form.Add("payLimit", ToInt(LPayment::TodayPay()));
         form.Add("uid", PublisherSettings::Current().testUserId);
+        for (const auto& [name, value] : extParam) {
+            form.Add(name, value);
+        }
         WebRequest request(PublisherSettings::UserServerUrl(path), form);
         co_await request.Send();
         answer = request.Text();

@@ -4,6 +4,7 @@
 #include "host/HostSheet.h"
 #include "services/ads/VideoBtn.h"
 #include "services/ads/VideoPlayerManager.h"
+#include "services/ads/qix/QixSDK.h"
 #include "services/channels/UserJumpAPI.h"
 #include "tests/services/sdk/SdkTest.h"
 
@@ -97,6 +98,32 @@ TEST_F(AdvertTest, TheHostsSheetsHoldTheGameAndGiveItBack) {
     EXPECT_FALSE(HostSheet::IsOpen() || TimeScale::GetCurIsPause());
     EXPECT_EQ(backs, 0);
     EXPECT_EQ(UiMgr::self->PanelAction.Count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdvertTest, TwoAdvertsAskedInOneTickAreAnsweredApart) {
+    Start(R"({"host": {"answers": {"ShowWithCallbackName": null}}})");
+    TakeCalls();
+    WallClock::Set(DateTime(2027, 3, 5));
+    std::vector<std::string> heard;
+    for (const int slot : {-1, -2}) {
+        qix::QixSDK::ShowAdAndVideo(slot, [&heard, slot](bool succeeded, qix::PushType, qix::AdPlayResultCode, int) {
+            heard.push_back(fmt::format("{} {}", slot, succeeded));
+        });
+    }
+    std::vector<std::string> receivers;
+    for (const std::string& call : TakeCalls()) {
+        receivers.push_back(Split(call, "'")[1]);
+    }
+    ASSERT_EQ(receivers.size(), 2U);
+    EXPECT_NE(receivers[0], receivers[1]);
+    Java::Send(receivers[1], "OnFail", "1");
+    Java::Send(receivers[0], "OnSuccess", "1");
+    RunFrames(1);
+    EXPECT_THAT(heard, ElementsAre("-2 false", "-1 true"));
 }
 
 }  // namespace

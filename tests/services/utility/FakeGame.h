@@ -11,10 +11,14 @@
 class FakeGame : public UDataSupport {
 public:
     std::map<int, int> counts;
-    std::vector<std::string> changes;  // "add 2 5", "use 1 3", "level 30 2"
+    std::map<int, std::string> names;
+    std::vector<std::string> changes;  // "add 2 5", "use 1 3", "level 30 2", "open 7"
+    int passedLevel = 0;
+    std::string question;                      // the last currency question
+    std::function<void(bool)> questionAnswer;  // its answer, for the test to give
 
-    void OpenLevel(int) override {}
-    int PassedGameLevel() override { return 0; }
+    void OpenLevel(int levelTo) override { Note("open", levelTo); }
+    int PassedGameLevel() override { return passedLevel; }
     int CurrentGameLevel() override { return 0; }
     bool IsGaming() override { return false; }
     std::string GetPakcageData() override { return ""; }
@@ -33,11 +37,16 @@ public:
         counts[itemId] -= useCount;
         return true;
     }
-    std::string GetItemName(int) override { return ""; }
-    void ShowCurrencyConfirmDialog(int, int, int, float, const std::string&, std::function<void(bool)>) override {}
+    std::string GetItemName(int itemId) override { return names[itemId]; }
+    void ShowCurrencyConfirmDialog(int, int, int, float, const std::string& message,
+                                   std::function<void(bool)> callback) override {
+        question = message;
+        questionAnswer = std::move(callback);
+    }
 
 private:
-    void Note(const char* what, int itemId, int count) {
-        changes.push_back(fmt::format("{} {} {}", what, itemId, count));
+    void Note(const char* what, auto... numbers) {
+        changes.push_back(fmt::format("{}", what));
+        ((changes.back() += fmt::format(" {}", numbers)), ...);
     }
 };

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/scene/World.h"
+#include "flow/challenge/PanelBossGoal.h"
 #include "framework/utility/panels/UPanelManager.h"
 #include "services/sdk/LBaseData.h"
 #include "services/utility/UDataSupport.h"
@@ -45,6 +46,20 @@ TEST_F(SdkCopyTest, WithoutALinkerThePageLogSendsNothing) {
     EXPECT_FALSE(UTarvel::GetSDKJavaClass());
     EXPECT_FALSE(UTarvel::IsVxGame());
     EXPECT_EQ(USDKUtils::UChannelID::Current(), "");
+}
+
+TEST_F(SdkCopyTest, TheBossChallengesPageLogsGoThroughTheCopyAlone) {
+    Start();
+    TakeCalls();
+    PanelBossGoal::SendPageLog("BossPanelBossGoal", "StartBtn", "Boss活动关开始按钮");
+    EXPECT_THAT(TakeCalls(), IsEmpty()) << "the SDK layer runs, but the copy does not";
+    PlaceLinker("{}");
+    TakeCalls();
+    PanelBossGoal::SendPageLog("PanelReward", "ChanllengeAgainBtn", "Boss结算再次挑战");
+    EXPECT_THAT(TakeCalls(),
+                testing::ElementsAre("initLogT(8)", "setPageType(2)", "setPageFrom('PanelReward')",
+                                     "setPageTo('ChanllengeAgainBtn')", "setPageRemark('Boss结算再次挑战')",
+                                     "sendLogT(8,'OnSendLogResult')"));
 }
 
 TEST_F(SdkCopyTest, ALinkerStartsTheCopyWithItsAppId) {

@@ -57,6 +57,27 @@ TEST_F(UPayTest, AMalformedTableSellsNothingAndAnUnreadablePriceIsNone) {
     EXPECT_FLOAT_EQ(UPaymentConfigManager::GetCharge(777)->money, 0);
 }
 
+TEST_F(UPayTest, AStoreBuildMayHaveItsOwnPricesAndOptionsAreKnownByTheirIds) {
+    WriteContent("tables/CFG/UDatapayConfig-vbaidu.json", R"({
+        "items": [{"itemId": 50, "content": "1_1_0_0_30*4#31*2_0_0_777__0|1_2_0_0__0_0_777__7|1_3_0_0__0_0_777__x"}],
+        "charges": [{"cId": 777, "money": 3}]})");
+    WriteContent("tables/CFG/UDatapayConfig.json", R"({"items": [], "charges": []})");
+    Start(R"({"publisher": {"symbol": "baidu"}})");
+    Spawn(R"({"USDKLinker": {}})");
+    RunFrames(1);
+    ASSERT_TRUE(UPaymentConfigManager::GetPayConfig(50)) << "the build's own file comes before the plain one";
+    const LPayItem* cheapest = UPaymentConfigManager::GetPayItem(0);
+    ASSERT_TRUE(cheapest) << "an option of id 0 is indexed too";
+    EXPECT_EQ(cheapest->count, 1);
+    const List<UInternalItem> fragments = UPayItem::PriceInFragments(*cheapest);
+    ASSERT_EQ(fragments.Count(), 2);
+    EXPECT_EQ(fragments[0].itemId, 30);
+    EXPECT_EQ(fragments[0].Count, 4);
+    EXPECT_EQ(fragments[1].Count, 2);
+    EXPECT_EQ(UPaymentConfigManager::GetPayItem(7)->count, 2);
+    EXPECT_FALSE(UPaymentConfigManager::GetPayItem(-2)) << "an option without an id is not indexed";
+}
+
 TEST_F(UPayTest, WithoutATableTheErrorLogNamesTheFile) {
     Start();
     UPaymentConfigManager::Initialize();
