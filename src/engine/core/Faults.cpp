@@ -1,7 +1,6 @@
 #include "engine/core/Faults.h"
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -26,12 +25,4 @@ void Faults::Report(std::string_view where, std::string_view what) {
 
 int Faults::Count() {
     return faultCount;
-}
-
-Neutral NotYetWritten(std::string_view operation) {
-    static std::set<std::string, std::less<>> logged;
-    if (logged.emplace(operation).second) {
-        Log::Info("not yet written: {}", operation);
-    }
-    return {};
 }

@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Register.h"
-#include "engine/scene/Scenes.h"
 #include "flow/teach/PanelTeach.h"
 #include "menus/chapters/GoalPush.h"
 #include "state/Data.h"
@@ -63,15 +62,6 @@ void GoalScreen::BtnBack() {
 
 void GoalScreen::TakeFingerBack() {
     PanelTeach::SetFreeTeach(nullptr, {}, false, TeachFingerDic::F_RightUp);
-}
-
-bool GoalScreen::CheckPlayable(const std::string& sceneName) {
-    if (Scenes::Exists(sceneName)) {
-        return true;
-    }
-    NotYetWritten("scenes/" + sceneName);
-    UiMgr::Toast("这里还在建设中，敬请期待！");
-    return false;
 }
 
 std::optional<Role> GoalScreen::BrokenRole(bool checksTank, bool checksPlane) {

@@ -41,9 +41,6 @@ protected:
 
     static void TakeFingerBack();
 
-    /// False, after telling the player so, if the game has no such scene.
-    static bool CheckPlayable(const std::string& sceneName);
-
     /// The tank or else the plane, if it is in question and has no durability left.
     static std::optional<Role> BrokenRole(bool checksTank, bool checksPlane);
 

@@ -32,9 +32,6 @@ void PanelLevelGoal::openPanel(int id) {
 
 void PanelLevelGoal::BtnStart(bool showRepairTank, bool showRepairPlane) {
     TakeFingerBack();
-    if (!CheckPlayable(ChapterMgr::self->SelectedChapter().chapterName)) {
-        return;
-    }
     if (const std::optional<Role> broken = BrokenRole(showRepairTank, showRepairPlane)) {
         Logment::GetInstance().SendPageLog(false, "开始", "角色被动修复界面");
         PanelGameRepair::OpenPanel(broken->roleType, broken->roleI);

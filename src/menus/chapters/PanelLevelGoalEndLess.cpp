@@ -23,9 +23,6 @@ void PanelLevelGoalEndLess::openPanel() {
 
 void PanelLevelGoalEndLess::BtnStart(bool showRepairTank, bool showRepairPlane) {
     TakeFingerBack();
-    if (!CheckPlayable(BtnEndless::kSceneName)) {
-        return;
-    }
     if (const std::optional<Role> broken = BrokenRole(showRepairTank, showRepairPlane)) {
         PanelGameRepair::OpenPanel(broken->roleType, broken->roleI);
     } else if (EnargyMgr::self->updateEnargy(kEnergyPerRun)) {

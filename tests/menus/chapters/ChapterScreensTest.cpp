@@ -3,6 +3,7 @@
 #include "flow/boot/InitSet.h"
 #include "flow/boot/PanelLoading.h"
 #include "flow/chapters/ChapterMgr.h"
+#include "flow/endless/BtnEndless.h"
 #include "framework/widgets/PanelShowTips.h"
 #include "menus/chapters/ChapterItem.h"
 #include "menus/chapters/GoalPush.h"
@@ -151,19 +152,13 @@ TEST_F(ChapterScreensTest, TheIntroRefusesTheBackKeyAndSurvivesOneLongFrame) {
     EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
 }
 
-TEST_F(ChapterScreensTest, AChapterWithoutASceneLeavesThePlayerOnItsGoalScreen) {
-    ChapterMgr::self->chaptersCtrl[0].chapterName = "Nowhere";
-    OpenMap(0);
-    Tap("Start");
-    Tap("Start", 0.6f);
-    EXPECT_TRUE(LogContains("not yet written: scenes/Nowhere"));
-    const List<Ref<Text>> toasts = UiMgr::self->panelShowTips->Owner().GetAllInChildren<Text>();
-    ASSERT_EQ(toasts.Count(), 1);
-    EXPECT_EQ(toasts[0]->text, "这里还在建设中，敬请期待！");
-    EXPECT_FALSE(IsLoading());
-    PressBackKey();
-    EXPECT_FALSE(PanelLevelGoal::bePanelActive());
-    EXPECT_TRUE(PanelSelectChapter::bePanelActive());
+TEST_F(ChapterScreensTest, EveryChapterOfTheTableHasItsScene) {
+    const auto& chapters = ChapterMgr::self->chaptersCtrl;
+    ASSERT_EQ(chapters.Count(), Data::ChapterMaxNum);
+    for (const auto& chapter : chapters) {
+        EXPECT_TRUE(Scenes::Exists(chapter.chapterName)) << chapter.chapterName;
+    }
+    EXPECT_TRUE(Scenes::Exists(BtnEndless::kSceneName));
 }
 
 TEST_F(ChapterScreensTest, ABrokenRoleIsSentForRepairUntilThatIsDeclined) {

@@ -109,10 +109,9 @@ protected:
         RunSeconds(kSettleSeconds);
     }
 
-    /// Whether a panel of that class is shown, or its stand-in has been asked to open.
+    /// Whether a panel of that class is shown.
     bool HasOpened(const std::string& className) const {
         const auto isWanted = [&](const Ref<Component>& part) { return part->Class().Name() == className; };
-        return LogContains("not yet written: " + className + "::OpenPanel") ||
-               std::ranges::any_of(UiMgr::self->uiCanvas->GetAllInChildren<Component>(), isWanted);
+        return std::ranges::any_of(UiMgr::self->uiCanvas->GetAllInChildren<Component>(), isWanted);
     }
 };

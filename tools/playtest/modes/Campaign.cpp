@@ -1,8 +1,6 @@
 #include <array>
 
 #include "engine/platform/Input.h"
-#include "engine/scene/Scenes.h"
-#include "flow/chapters/ChapterMgr.h"
 #include "hud/GamePanel.h"
 #include "playtest/Registry.h"
 #include "playtest/bot/Bot.h"
@@ -219,8 +217,8 @@ void ChooseArenaOnMap(Playtest& game) {
     game.RunFor(kSettle);
 }
 
-/// From a hub to the chapter's start, or to the arena's; answers false when its scene is not there to be played.
-bool GoToChapter(Playtest& game, bool isArena) {
+/// From a hub to the chapter's start, or to the arena's.
+void GoToChapter(Playtest& game, bool isArena) {
     SpendInTankHub(game);
     TapOn(game, "PanelSelectTank/Way/Start");
     game.RunFor(kSettle);
@@ -233,15 +231,11 @@ bool GoToChapter(Playtest& game, bool isArena) {
         TapOn(game, "PanelSelectChapter/Way/Start");
         game.RunFor(2);
     }
-    if (!Scenes::Exists(ChapterMgr::self->SelectedChapter().chapterName)) {
-        return false;
-    }
     TapOn(game, "Panellevelgoal/Start");
     AnswerRepairAtStart(game);
     if (!game.RunUntil(GamePanel::bePanelActive, kLongestLoad)) {
         throw std::runtime_error("the chapter did not load");
     }
-    return true;
 }
 
 /// Leaves the result panel by the button that takes nothing more: the arena's win pays through its dial, which would
@@ -287,10 +281,7 @@ Json PlayOn(Playtest& game, int mostWins) {
     while (won < mostWins && replays <= kMostReplays) {
         // The story's chapters come first; then the arena.
         const bool isArena = won == Data::self->BossLevel;
-        if (!GoToChapter(game, isArena)) {
-            stop = fmt::format("chapter {} has no scene yet", Data::self->selectChapterI);
-            break;
-        }
+        GoToChapter(game, isArena);
         const int chapter = Data::self->selectChapterI;
         Bot bot(game);
         bot.Play();
