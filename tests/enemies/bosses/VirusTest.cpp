@@ -7,6 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "flow/fly/FlyEnemyWave.h"
 #include "flow/fly/FlyEnemyWaveCreat.h"
+#include "framework/base/Tool.h"
 #include "framework/pool/Pool.h"
 #include "framework/sound/SoundEffectMgr.h"
 #include "hud/GamePanel.h"
@@ -32,9 +33,10 @@ protected:
             "speed": 2, "loop": true, "closed": true, "points": [{ "at": [0, 0, 0] }, { "at": [0, 4, 0] }] } })");
     }
 
-    Ref<Virus> Come(const std::vector<std::string>& paths = {"bosses/virus/lord_entry", "TestVirus/round"}) {
+    Ref<Virus> Come(const std::vector<std::string>& paths = {"bosses/virus/lord_entry", "TestVirus/round"},
+                    Vec3 ahead = Vec3(0, 10, 40)) {
         const Object& near = FollowC::self ? FollowC::self->Owner() : Player::self->Owner();
-        const Vec3 place = near.Position() + Vec3(0, 10, 40);
+        const Vec3 place = near.Position() + ahead;
         const Ref<Object> body = Data::self->objectPool->SetSpawn(Templates::Get("bosses/virus/Virus"), place);
         body->Show();
         List<AddMovePath> entries;
@@ -112,6 +114,20 @@ TEST_F(VirusTest, HitsFlinchOnceInAWhileAndNeverDuringHisActs) {
         EXPECT_EQ(boss->curStateType, busy) << static_cast<int>(busy);
     }
     EXPECT_EQ(boss->curHp, hp - 60) << "each hit counts all the same";
+}
+
+TEST_F(VirusTest, AHitAsHeFliesInCountsButDoesNotMakeHimMissHisArrival) {
+    // Far enough ahead that his fly-in has begun before he is in view. The plane's drones ram him there.
+    const Ref<Virus> boss = Come({"bosses/virus/lord_entry", "TestVirus/round"}, Vec3(0, 10, 70));
+    RunUntil([&] { return boss->curStateType == State::FlyMoveIn; }, 3);
+    ASSERT_FALSE(Tool::CheckInCamera(boss->Owner(), boss->distanceCamera));
+    const int hp = boss->curHp;
+    Hit(*boss, 10);
+    EXPECT_EQ(boss->curHp, hp - 10);
+    EXPECT_EQ(boss->curStateType, State::FlyMoveIn);
+    RunUntil([&] { return boss->curStateType == State::SkyMove; }, 10);
+    EXPECT_TRUE(FollowC::self->BeControlMove);
+    EXPECT_FALSE(Data::self->beBtnDisable);
 }
 
 TEST_F(VirusTest, HisDeathEndsTheOthersOnceAndLetsTheFlyModeFinish) {

@@ -146,7 +146,10 @@ void Virus::PathControl(StateEnum state, int index) {
 }
 
 bool Virus::CanFlinch() const {
-    static constexpr std::array kBusy{State::Hurt, State::Attack, State::Happy, State::AttackStart, State::AttackEnd};
+    // Not during his acts, nor while he flies in: a drone that rams him then would make him miss his arrival, and the
+    // plane would never get its controls back.
+    static constexpr std::array kBusy{State::Hurt,        State::Attack,    State::Happy,
+                                      State::AttackStart, State::AttackEnd, State::FlyMoveIn};
     return hurtDelayTime <= 0 && std::ranges::find(kBusy, curStateType) == kBusy.end();
 }
 
