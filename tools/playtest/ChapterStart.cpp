@@ -10,6 +10,7 @@
 #include "framework/ui/Panel.h"
 #include "host/LocalHost.h"
 #include "hud/GamePanel.h"
+#include "menus/garage/PanelCarport.h"
 #include "menus/main/PanelMainMenu.h"
 #include "shop/rewards/ItemRewardWindow.h"
 #include "state/Data.h"
@@ -117,6 +118,10 @@ void ChapterStart::Prepare(Playtest& game) const {
         LeaveLevel();
     } else {
         ClosePanels();
+    }
+    // On the way to the chapters the garage puts its camera away, or it would be the main camera of the level.
+    if (PanelCarport::self) {
+        PanelCarport::self->SetPortCamera(false);
     }
     if (GameDataSave::GetPassChapterI() < chapter - 1) {
         GameDataSave::AddPassChapterI(chapter + 1, true);

@@ -69,6 +69,11 @@ protected:
     void UpdateLogic() override;
     void SubSetAnim() override { SetVenom(); }
 
+    /// A speed-up leaves him on his round: swept away with the other fliers, he would never come back to be beaten, and
+    /// the sky could not be won.
+    bool GetIsCanDoubleSpeed() const override { return false; }
+
 private:
     void StartDeath();
+    void PutAttackAway();
 };

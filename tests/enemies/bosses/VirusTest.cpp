@@ -3,10 +3,13 @@
 #include "enemies/fly/Hazards.h"
 #include "enemies/fly/MovePathControl.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Templates.h"
 #include "flow/fly/FlyEnemyWave.h"
 #include "flow/fly/FlyEnemyWaveCreat.h"
+#include "framework/base/Tool.h"
 #include "framework/pool/Pool.h"
+#include "framework/sound/SoundEffectMgr.h"
 #include "hud/GamePanel.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
@@ -30,9 +33,10 @@ protected:
             "speed": 2, "loop": true, "closed": true, "points": [{ "at": [0, 0, 0] }, { "at": [0, 4, 0] }] } })");
     }
 
-    Ref<Virus> Come(const std::vector<std::string>& paths = {"bosses/virus/lord_entry", "TestVirus/round"}) {
+    Ref<Virus> Come(const std::vector<std::string>& paths = {"bosses/virus/lord_entry", "TestVirus/round"},
+                    Vec3 ahead = Vec3(0, 10, 40)) {
         const Object& near = FollowC::self ? FollowC::self->Owner() : Player::self->Owner();
-        const Vec3 place = near.Position() + Vec3(0, 10, 40);
+        const Vec3 place = near.Position() + ahead;
         const Ref<Object> body = Data::self->objectPool->SetSpawn(Templates::Get("bosses/virus/Virus"), place);
         body->Show();
         List<AddMovePath> entries;
@@ -112,6 +116,20 @@ TEST_F(VirusTest, HitsFlinchOnceInAWhileAndNeverDuringHisActs) {
     EXPECT_EQ(boss->curHp, hp - 60) << "each hit counts all the same";
 }
 
+TEST_F(VirusTest, AHitAsHeFliesInCountsButDoesNotMakeHimMissHisArrival) {
+    // Far enough ahead that his fly-in has begun before he is in view. The plane's drones ram him there.
+    const Ref<Virus> boss = Come({"bosses/virus/lord_entry", "TestVirus/round"}, Vec3(0, 10, 70));
+    RunUntil([&] { return boss->curStateType == State::FlyMoveIn; }, 3);
+    ASSERT_FALSE(Tool::CheckInCamera(boss->Owner(), boss->distanceCamera));
+    const int hp = boss->curHp;
+    Hit(*boss, 10);
+    EXPECT_EQ(boss->curHp, hp - 10);
+    EXPECT_EQ(boss->curStateType, State::FlyMoveIn);
+    RunUntil([&] { return boss->curStateType == State::SkyMove; }, 10);
+    EXPECT_TRUE(FollowC::self->BeControlMove);
+    EXPECT_FALSE(Data::self->beBtnDisable);
+}
+
 TEST_F(VirusTest, HisDeathEndsTheOthersOnceAndLetsTheFlyModeFinish) {
     const Ref<Virus> boss = InPlay();
     const auto launch = [] {
@@ -156,6 +174,29 @@ TEST_F(VirusTest, ADroneThatRamsHimEndsHimAtOnceWithoutAHit) {
     EXPECT_FALSE(Data::self->curSkyEnemyBionts.Contains(boss));
 }
 
+TEST_F(VirusTest, ASpeedUpLeavesHimOnHisRound) {
+    // Swept away with the other fliers, he would never come back to be beaten, and the sky could not be won.
+    const Ref<Virus> boss = InPlay();
+    // As the fly mode hands its speed to every flier in the sky, and to those that come while it lasts.
+    boss->SetDoubleSpeed(2);
+    EXPECT_FALSE(boss->isAccelerate);
+    RunSeconds(3);
+    EXPECT_TRUE(IsPathRunning(*boss));
+    RunUntil([&] { return boss->movePathControl->movePathI == 1; }, 5);
+    EXPECT_TRUE(IsPathRunning(*boss)) << "he goes on to his round";
+}
+
+TEST_F(VirusTest, HisLaughIsHeard) {
+    const Ref<Virus> boss = InPlay();
+    FollowC::self->SetCanShoot(false);
+    RunSeconds(2);
+    const Ref<AudioSource>& effects = SoundEffectMgr::self->effectAS;
+    ASSERT_FALSE(effects->IsPlaying());
+    boss->PathControl(State::Happy, 0);
+    RunFrames(2);
+    EXPECT_TRUE(effects->IsPlaying());
+}
+
 TEST_F(VirusTest, AWindUpLeadsToTheSameAttackAndALaughToTheSneeze) {
     const Ref<Virus> boss = InPlay();
     boss->PathControl(State::AttackStart, 1);
@@ -186,9 +227,22 @@ TEST_F(VirusTest, AfterTheFlySkillLessonHeOnlyLaughsAndHoversWhereHeLaughed) {
 
 TEST_F(VirusTest, AnAttackCutShortGivesTheAnimatorItsOwnPaceBack) {
     const Ref<Virus> boss = InPlay();
-    boss->PathControl(State::Attack, 2);
-    // The sneeze draws its breath slowly.
-    RunUntil([&] { return boss->myAnimator->speed < 1; }, 3);
+    const auto sneeze = [&] {
+        boss->PathControl(State::Attack, 2);
+        // The sneeze draws its breath slowly.
+        RunUntil([&] { return boss->myAnimator->speed < 0.8f; }, 3);
+    };
+    // Put away with a level that is left, and taken again for the next fight.
+    sneeze();
+    boss->Owner().Hide();
+    ASSERT_EQ(Come(), boss) << "the pool hands out the same copy";
+    EXPECT_EQ(boss->myAnimator->speed, 1);
+    for (const Ref<NormalSkill>& attack : boss->attacks) {
+        EXPECT_FALSE(attack->Owner().IsActive()) << "no attack of his last fight goes on in this one";
+    }
+    // Ended by his death.
+    RunUntil([&] { return boss->curStateType == State::SkyMove; }, 10);
+    sneeze();
     Hit(*boss, boss->curHp);
     RunFrames(3);
     EXPECT_EQ(boss->curStateType, State::Dead);

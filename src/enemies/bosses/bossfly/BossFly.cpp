@@ -4,11 +4,11 @@
 
 #include "enemies/base/NormalSkill.h"
 #include "enemies/bosses/frame/BossFrame.h"
+#include "enemies/bosses/frame/SkyBoss.h"
 #include "enemies/fly/MovePathControl.h"
 #include "enemies/zones/EnemyCreat.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
@@ -48,7 +48,6 @@ constexpr float kDeadTumbleSeconds = 0.2f;
 constexpr float kDeadSettleSeconds = 1;
 constexpr float kDeadBelowMiddle = 8;
 constexpr float kDeadShrink = 0.1f;
-constexpr float kDamageInFront = 5;
 
 bool IsDirectStart() {
     return Data::self->isDirectStart;
@@ -245,23 +244,7 @@ void BossFly::SetShowEscapeEffect(bool beShow) {
 }
 
 void BossFly::PathControl(StateEnum state, int index) {
-    if (!IsDirectStart() && GamePanel::self->beTeachFlySkill && state == State::AttackStart) {
-        state = State::Happy;
-    }
-    switch (state) {
-        case State::Attack:
-            curAttackI = index;
-            break;
-        case State::Happy:
-            curHappyI = index;
-            break;
-        case State::AttackStart:
-            curStartI = index;
-            break;
-        default:
-            break;
-    }
-    SetState(state);
+    SkyBoss::TakePathPoint(*this, state, index);
 }
 
 void BossFly::AdjustDeadPos() {
@@ -301,11 +284,7 @@ void BossFly::CheckAllEnemyDead() {
 }
 
 Vec3 BossFly::GetDamagePosition(Vec3 hitPoint) {
-    const float height = thisCapsuleCollider ? thisCapsuleCollider->height : 0;
-    const float radius = thisCapsuleCollider ? thisCapsuleCollider->radius : 0;
-    const Vec3 center = bodyCenterV3;
-    const float y = std::clamp(hitPoint.y, center.y - height * 0.5f, center.y + height * 0.5f + radius);
-    return Vec3(hitPoint.x + kDamageInFront, y, center.z - radius * 0.5f);
+    return SkyBoss::HitEffectPosition(*this, hitPoint);
 }
 
 bool BossFly::GetIsCanUpdate() {

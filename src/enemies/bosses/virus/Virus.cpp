@@ -6,11 +6,11 @@
 #include "enemies/base/NormalSkill.h"
 #include "enemies/bosses/BossFly.h"
 #include "enemies/bosses/frame/BossFrame.h"
+#include "enemies/bosses/frame/SkyBoss.h"
 #include "enemies/fly/MovePathControl.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Register.h"
 #include "framework/base/Tool.h"
@@ -30,7 +30,6 @@ using State = ObjectBase::StateEnum;
 using PlaneState = FollowC::StateEnum;
 
 constexpr float kComeDelay = 2;
-constexpr float kDamageInFront = 5;
 constexpr float kWidth = 5;
 
 bool IsDirectStart() {
@@ -143,27 +142,14 @@ void Virus::SetBossFlyCome() {
 }
 
 void Virus::PathControl(StateEnum state, int index) {
-    if (!IsDirectStart() && GamePanel::self->beTeachFlySkill && state == State::AttackStart) {
-        state = State::Happy;
-    }
-    switch (state) {
-        case State::Attack:
-            curAttackI = index;
-            break;
-        case State::Happy:
-            curHappyI = index;
-            break;
-        case State::AttackStart:
-            curStartI = index;
-            break;
-        default:
-            break;
-    }
-    SetState(state);
+    SkyBoss::TakePathPoint(*this, state, index);
 }
 
 bool Virus::CanFlinch() const {
-    static constexpr std::array kBusy{State::Hurt, State::Attack, State::Happy, State::AttackStart, State::AttackEnd};
+    // Not during his acts, nor while he flies in: a drone that rams him then would make him miss his arrival, and the
+    // plane would never get its controls back.
+    static constexpr std::array kBusy{State::Hurt,        State::Attack,    State::Happy,
+                                      State::AttackStart, State::AttackEnd, State::FlyMoveIn};
     return hurtDelayTime <= 0 && std::ranges::find(kBusy, curStateType) == kBusy.end();
 }
 
@@ -207,11 +193,7 @@ void Virus::CheckAllEnemyDead() {
 }
 
 Vec3 Virus::GetDamagePosition(Vec3 hitPoint) {
-    const float height = thisCapsuleCollider ? thisCapsuleCollider->height : 0;
-    const float radius = thisCapsuleCollider ? thisCapsuleCollider->radius : 0;
-    const Vec3 center = bodyCenterV3;
-    const float y = std::clamp(hitPoint.y, center.y - height * 0.5f, center.y + height * 0.5f + radius);
-    return Vec3(hitPoint.x + kDamageInFront, y, center.z - radius * 0.5f);
+    return SkyBoss::HitEffectPosition(*this, hitPoint);
 }
 
 bool Virus::GetIsCanUpdate() {
@@ -250,4 +232,18 @@ void Virus::OnDispose() {
     Data::self->curAttackBossNum -= 1;
     Tween::KillAll(Owner());
     Data::self->curSkyEnemyBionts.Remove(this);
+    PutAttackAway();
+}
+
+void Virus::PutAttackAway() {
+    // Put away in the middle of an attack, with a level that is left or lost, he would bring it into his next fight:
+    // its gobs would come out beside his next attack, and his animator would keep its pace.
+    for (const Ref<NormalSkill>& attack : attacks) {
+        if (attack) {
+            attack->Owner().Hide();
+        }
+    }
+    if (myAnimator) {
+        myAnimator->speed = 1;
+    }
 }

@@ -1,0 +1,44 @@
+#include "enemies/bosses/frame/SkyBoss.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "hud/GamePanel.h"
+#include "state/Data.h"
+
+namespace {
+
+using State = ObjectBase::StateEnum;
+
+constexpr float kHitInFront = 5;
+
+}  // namespace
+
+void SkyBoss::TakePathPoint(ObjectBase& boss, State state, int index) {
+    if (!Data::self->isDirectStart && GamePanel::self->beTeachFlySkill && state == State::AttackStart) {
+        state = State::Happy;
+    }
+    switch (state) {
+        case State::Attack:
+            boss.curAttackI = index;
+            break;
+        case State::Happy:
+            boss.curHappyI = index;
+            break;
+        case State::AttackStart:
+            boss.curStartI = index;
+            break;
+        default:
+            break;
+    }
+    boss.SetState(state);
+}
+
+Vec3 SkyBoss::HitEffectPosition(const Biont& boss, Vec3 hitPoint) {
+    const Ref<CapsuleCollider>& capsule = boss.thisCapsuleCollider;
+    const float height = capsule ? capsule->height : 0;
+    const float radius = capsule ? capsule->radius : 0;
+    const Vec3 center = boss.bodyCenterV3;
+    const float y = std::clamp(hitPoint.y, center.y - height * 0.5f, center.y + height * 0.5f + radius);
+    return Vec3(hitPoint.x + kHitInFront, y, center.z - radius * 0.5f);
+}
