@@ -93,6 +93,10 @@ protected:
     void UpdateLogic() override;
     void SubSetAnim() override;
 
+    /// A speed-up leaves him on his round: swept away with the other fliers, he would never come back to be beaten, and
+    /// the sky could not be won.
+    bool GetIsCanDoubleSpeed() const override { return false; }
+
 private:
     void EndGround();
     void StartDeath();

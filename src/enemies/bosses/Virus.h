@@ -75,5 +75,4 @@ protected:
 
 private:
     void StartDeath();
-    void PutAttackAway();
 };

@@ -335,6 +335,39 @@ TEST_F(BossFlySkyTest, TheDeathCutsTheAttackShortAndTakesTheFreeFliersWithIt) {
     EXPECT_FALSE(Data::self->curSkyEnemyBionts.Contains(boss));
 }
 
+// A drone that rams it as it flies in must not make it miss its arrival, which gives the plane its controls back.
+TEST_F(BossFlySkyTest, AHitAsItFliesInCountsButDoesNotMakeItMissItsArrival) {
+    StartSky();
+    RunUntil([this] { return boss->curStateType == State::FlyMoveIn; }, 4);
+    const int hp = boss->curHp;
+    Hit(10);
+    EXPECT_EQ(boss->curHp, hp - 10);
+    EXPECT_EQ(boss->curStateType, State::FlyMoveIn);
+    RunUntil([this] { return boss->curStateType == State::SkyMove; }, 5);
+    EXPECT_TRUE(Plane().BeControlMove);
+    EXPECT_FALSE(Data::self->beBtnDisable);
+}
+
+// Swept away with the other fliers by a speed-up, it would never come back to be beaten.
+TEST_F(BossFlySkyTest, ASpeedUpLeavesItOnItsRound) {
+    StartSky();
+    RunUntil([this] { return boss->curStateType == State::SkyMove; }, 5);
+    boss->SetDoubleSpeed(2);
+    EXPECT_FALSE(boss->isAccelerate);
+}
+
+// Put away in the middle of an attack, with a level that is left, it must not bring the attack into its next fight.
+TEST_F(BossFlySkyTest, PutAwayInAnAttackItKeepsNoneOfIt) {
+    StartSky();
+    RunUntil([this] { return boss->curStateType == State::SkyMove; }, 5);
+    boss->PathControl(State::Attack, 0);
+    RunUntil([this] { return boss->myAnimator->speed < 1; }, 2);
+    ASSERT_TRUE(boss->attacks[0]->Owner().IsActive());
+    boss->Owner().Hide();
+    EXPECT_EQ(boss->myAnimator->speed, 1);
+    EXPECT_FALSE(boss->attacks[0]->Owner().IsActive());
+}
+
 // Chapter 2 offers the trial plane as the boss wears down, unless the robot plane already flies, and then the lesson.
 class SkyOffers : public BossFlySkyTest, public testing::WithParamInterface<int> {};
 

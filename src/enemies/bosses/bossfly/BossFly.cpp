@@ -151,8 +151,7 @@ void BossFly::SetBossFlyInSky(bool beInSky) {
 }
 
 bool BossFly::CanFlinch() const {
-    static constexpr std::array kBusy{State::Hurt, State::Attack, State::Happy, State::AttackStart, State::AttackEnd};
-    return hurtDelayTime <= 0 && std::ranges::find(kBusy, curStateType) == kBusy.end();
+    return hurtDelayTime <= 0 && SkyBoss::CanFlinchIn(curStateType);
 }
 
 void BossFly::SetReceiveAttack(int attack, Vec3 /*force*/, bool /*isCrit*/, HurtType /*hurtType*/, float /*debuffTm*/,
@@ -344,4 +343,5 @@ void BossFly::OnDispose() {
     }
     Tween::KillAll(Owner());
     data.curSkyEnemyBionts.Remove(this);
+    SkyBoss::PutAttacksAway(attacks, myAnimator.Pointer());
 }

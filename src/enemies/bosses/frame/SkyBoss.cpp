@@ -1,7 +1,10 @@
 #include "enemies/bosses/frame/SkyBoss.h"
 
 #include <algorithm>
+#include <array>
 
+#include "enemies/base/NormalSkill.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "hud/GamePanel.h"
 #include "state/Data.h"
@@ -41,4 +44,21 @@ Vec3 SkyBoss::HitEffectPosition(const Biont& boss, Vec3 hitPoint) {
     const Vec3 center = boss.bodyCenterV3;
     const float y = std::clamp(hitPoint.y, center.y - height * 0.5f, center.y + height * 0.5f + radius);
     return Vec3(hitPoint.x + kHitInFront, y, center.z - radius * 0.5f);
+}
+
+bool SkyBoss::CanFlinchIn(State state) {
+    static constexpr std::array kBusy{State::Hurt,        State::Attack,    State::Happy,
+                                      State::AttackStart, State::AttackEnd, State::FlyMoveIn};
+    return std::ranges::find(kBusy, state) == kBusy.end();
+}
+
+void SkyBoss::PutAttacksAway(const List<Ref<NormalSkill>>& attacks, Animator* animator) {
+    for (const Ref<NormalSkill>& attack : attacks) {
+        if (attack) {
+            attack->Owner().Hide();
+        }
+    }
+    if (animator) {
+        animator->speed = 1;
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "enemies/fly/ObjectBase.h"
 
+class NormalSkill;
+
 /// The rules that the two bosses of the sky, the junk king's second phase and the virus lord, share.
 namespace SkyBoss {
 
@@ -12,5 +14,13 @@ void TakePathPoint(ObjectBase& boss, ObjectBase::StateEnum state, int index);
 /// Where a fly bullet's hit on `boss` shows: in front of it, at the height of the hit but no higher or lower than its
 /// body, on its near side.
 Vec3 HitEffectPosition(const Biont& boss, Vec3 hitPoint);
+
+/// Whether a hit may make `boss` flinch in `state`: never during its own acts, nor while it flies in, since a drone
+/// that rams it then would make it miss its arrival, and the plane would never get its controls back.
+bool CanFlinchIn(ObjectBase::StateEnum state);
+
+/// For a boss put away in the middle of an attack, with a level that is left or lost: it would bring the attack into
+/// its next fight, whose shots would come out beside its next attack, and its animator would keep the attack's pace.
+void PutAttacksAway(const List<Ref<NormalSkill>>& attacks, Animator* animator);
 
 }  // namespace SkyBoss

@@ -146,11 +146,7 @@ void Virus::PathControl(StateEnum state, int index) {
 }
 
 bool Virus::CanFlinch() const {
-    // Not during his acts, nor while he flies in: a drone that rams him then would make him miss his arrival, and the
-    // plane would never get its controls back.
-    static constexpr std::array kBusy{State::Hurt,        State::Attack,    State::Happy,
-                                      State::AttackStart, State::AttackEnd, State::FlyMoveIn};
-    return hurtDelayTime <= 0 && std::ranges::find(kBusy, curStateType) == kBusy.end();
+    return hurtDelayTime <= 0 && SkyBoss::CanFlinchIn(curStateType);
 }
 
 void Virus::SetReceiveAttack(int attack, Vec3 /*force*/, bool /*isCrit*/, HurtType /*hurtType*/, float /*debuffTm*/,
@@ -232,18 +228,5 @@ void Virus::OnDispose() {
     Data::self->curAttackBossNum -= 1;
     Tween::KillAll(Owner());
     Data::self->curSkyEnemyBionts.Remove(this);
-    PutAttackAway();
-}
-
-void Virus::PutAttackAway() {
-    // Put away in the middle of an attack, with a level that is left or lost, he would bring it into his next fight:
-    // its gobs would come out beside his next attack, and his animator would keep its pace.
-    for (const Ref<NormalSkill>& attack : attacks) {
-        if (attack) {
-            attack->Owner().Hide();
-        }
-    }
-    if (myAnimator) {
-        myAnimator->speed = 1;
-    }
+    SkyBoss::PutAttacksAway(attacks, myAnimator.Pointer());
 }
