@@ -52,7 +52,7 @@ void FlyEnemyWaveCreat::Update() {
         curWaitTime += Tool::deltaTime * timeAdd;
         if (curWaitTime >= NextWaitTime) {
             const EnemyInitial& entry = enemyCreats[curEnemyCreatIndex];
-            Spawn(entry);
+            CreateEnemy(entry);
             ++curEnemyCreatIndex;
             curWaitTime = 0;
             NextWaitTime = entry.NextTime;
@@ -81,7 +81,7 @@ bool FlyEnemyWaveCreat::IsWaitingForDeath() {
     return true;
 }
 
-void FlyEnemyWaveCreat::Spawn(const EnemyInitial& entry) {
+void FlyEnemyWaveCreat::CreateEnemy(const EnemyInitial& entry) {
     if (!entry.enemyObj || !FlyShootModel::self) {
         return;
     }

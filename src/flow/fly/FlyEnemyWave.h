@@ -47,7 +47,7 @@ private:
 
     /// Whether a spawn still waits for its flier to go.
     bool IsWaitingForDeath();
-    void Spawn(const EnemyInitial& entry);
+    void CreateEnemy(const EnemyInitial& entry);
 };
 
 /// The sky's waves: its sub-waves one after the other, and the chapter won after the last.
