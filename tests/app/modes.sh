@@ -25,5 +25,18 @@ fails "${playtest[@]}" view models/hopper none.png --state Swim | grep '"error":
 test -s pictures/PanelSample.png
 "${playtest[@]}" gallery pictures --match Panel | grep '"faults":0'
 
+# A class that a template names through a parameter, as "${kind}", is placed; the same name in another field is not.
+unplaced() {
+    "${playtest[@]}" check | tail -1 | python3 -c 'import json, sys; print("\n".join(json.load(sys.stdin)["unplaced"]))'
+}
+kind=$(unplaced | head -1)
+other=$(unplaced | sed -n 2p)
+mkdir -p content/templates/kinds
+echo '{ "params": { "kind": "Transform", "label": "" }, "${kind}": {} }' >content/templates/kinds/any.json
+echo "{ \"base\": \"kinds/any\", \"with\": { \"kind\": \"$kind\", \"label\": \"$other\" } }" >content/templates/kinds/one.json
+fails grep -qx "$kind" <(unplaced)
+grep -qx "$other" <(unplaced)
+rm -r content/templates/kinds
+
 echo '{ "Modle": [] }' >content/models/misspelt.json
 fails "${playtest[@]}" check | grep '"errors":\[.*models/misspelt.json: Modle.*"unplaced":\['
