@@ -38,8 +38,8 @@ fails grep -qx "$kind" <(unplaced)
 grep -qx "$other" <(unplaced)
 rm -r content/templates/kinds
 
-# What a chapter uses: the bases that its parameters choose, templates, animators and weathers that it names, and all
-# that those use in turn.
+# What a chapter uses: the bases that its parameters choose, templates, animators and weathers that it names, the
+# decoration that its records rebuild, and all that those use in turn.
 mkdir -p content/templates/pickups content/templates/Weather content/animators
 for name in unchosen chosen named animated; do echo '{}' >content/templates/pickups/probe_$name.json; done
 echo '{}' >content/templates/Weather/ProbeFog.json
@@ -50,7 +50,8 @@ cat >content/scenes/Chapter30.json <<'SCENE'
 { "children": [
     { "base": "pickups/probe", "with": { "look": "pickups/probe_chosen" } },
     { "Probe": { "drop": "@pickups/probe_named" }, "Animator": "probe",
-      "SingleWeather": { "data": [{ "type": "ProbeFog", "rate": 1 }] } }
+      "SingleWeather": { "data": [{ "type": "ProbeFog", "rate": 1 }] },
+      "DoRecord": { "recordDataList": [{ "prefabId": 3030 }] } }
 ] }
 SCENE
 "${playtest[@]}" uses | tail -1 | python3 -c '
@@ -59,6 +60,7 @@ report = json.load(sys.stdin)
 uses = {name: scenes for name, scenes in report["uses"].items() if "robe" in name}
 assert uses == {"pickups/probe": [30], "pickups/probe_chosen": [30], "pickups/probe_unchosen": [],
                 "pickups/probe_named": [30], "pickups/probe_animated": [30], "Weather/ProbeFog": [30]}, uses
+assert 30 in report["uses"]["world/decor/Scene_C1/Sc01_zs_Campfire"]
 assert "pickups/probe_unchosen" in report["unused"] and "pickups/probe" not in report["unused"]
 assert report["goals"]["Reach_End"], report["goals"]'
 rm -r content/templates content/animators content/scenes/Chapter30.json

@@ -6,6 +6,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Strings.h"
 #include "playtest/Registry.h"
+#include "world/records/RecordData.h"
 
 namespace {
 
@@ -28,8 +29,18 @@ void AddAnimator(const Json& animator, Names& references) {
     }
 }
 
-/// Templates that a document names as values: "@monsters/radish", the animators that it names, and the weathers that
-/// its zones draw by type.
+/// The decoration that a scene's records rebuild, named by id.
+void AddRecords(const Json& records, Names& references) {
+    for (const Json& record : records.Find("recordDataList") ? records["recordDataList"].Items() : Json::Array()) {
+        if (const std::string name = DoRecordConfig::getInstance().TemplateName(record.IntOr("prefabId", 0));
+            !name.empty()) {
+            references.insert(name);
+        }
+    }
+}
+
+/// Templates that a document names as values: "@monsters/radish", the animators that it names, the weathers that its
+/// zones draw by type, and the decoration that its records rebuild.
 void AddReferences(const Json& json, Names& references) {
     if (json.IsString() && json.AsString().starts_with('@')) {
         references.insert(json.AsString().substr(1));
@@ -46,6 +57,8 @@ void AddReferences(const Json& json, Names& references) {
         for (const auto& [key, member] : json.Members()) {
             if (key == "Animator") {
                 AddAnimator(member, references);
+            } else if (key == "DoRecord") {
+                AddRecords(member, references);
             }
             AddReferences(member, references);
         }
