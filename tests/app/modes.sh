@@ -25,5 +25,45 @@ fails "${playtest[@]}" view models/hopper none.png --state Swim | grep '"error":
 test -s pictures/PanelSample.png
 "${playtest[@]}" gallery pictures --match Panel | grep '"faults":0'
 
+# A class that a template names through a parameter, as "${kind}", is placed; the same name in another field is not.
+unplaced() {
+    "${playtest[@]}" check | tail -1 | python3 -c 'import json, sys; print("\n".join(json.load(sys.stdin)["unplaced"]))'
+}
+kind=$(unplaced | head -1)
+other=$(unplaced | sed -n 2p)
+mkdir -p content/templates/kinds
+echo '{ "params": { "kind": "Transform", "label": "" }, "${kind}": {} }' >content/templates/kinds/any.json
+echo "{ \"base\": \"kinds/any\", \"with\": { \"kind\": \"$kind\", \"label\": \"$other\" } }" >content/templates/kinds/one.json
+fails grep -qx "$kind" <(unplaced)
+grep -qx "$other" <(unplaced)
+rm -r content/templates/kinds
+
+# What a chapter uses: the bases that its parameters choose, templates, animators and weathers that it names, the
+# decoration that its records rebuild, and all that those use in turn.
+mkdir -p content/templates/pickups content/templates/Weather content/animators
+for name in unchosen chosen named animated; do echo '{}' >content/templates/pickups/probe_$name.json; done
+echo '{}' >content/templates/Weather/ProbeFog.json
+echo '{ "params": { "look": "pickups/probe_unchosen" }, "children": [{ "base": "$look" }] }' \
+    >content/templates/pickups/probe.json
+echo '{ "states": { "Idle": { "Probe": "@pickups/probe_animated" } } }' >content/animators/probe.json
+cat >content/scenes/Chapter30.json <<'SCENE'
+{ "children": [
+    { "base": "pickups/probe", "with": { "look": "pickups/probe_chosen" } },
+    { "Probe": { "drop": "@pickups/probe_named" }, "Animator": "probe",
+      "SingleWeather": { "data": [{ "type": "ProbeFog", "rate": 1 }] },
+      "DoRecord": { "recordDataList": [{ "prefabId": 3030 }] } }
+] }
+SCENE
+"${playtest[@]}" uses | tail -1 | python3 -c '
+import json, sys
+report = json.load(sys.stdin)
+uses = {name: scenes for name, scenes in report["uses"].items() if "robe" in name}
+assert uses == {"pickups/probe": [30], "pickups/probe_chosen": [30], "pickups/probe_unchosen": [],
+                "pickups/probe_named": [30], "pickups/probe_animated": [30], "Weather/ProbeFog": [30]}, uses
+assert 30 in report["uses"]["world/decor/Scene_C1/Sc01_zs_Campfire"]
+assert "pickups/probe_unchosen" in report["unused"] and "pickups/probe" not in report["unused"]
+assert report["goals"]["Reach_End"], report["goals"]'
+rm -r content/templates content/animators content/scenes/Chapter30.json
+
 echo '{ "Modle": [] }' >content/models/misspelt.json
 fails "${playtest[@]}" check | grep '"errors":\[.*models/misspelt.json: Modle.*"unplaced":\['

@@ -24,6 +24,8 @@ struct Library {
     std::unordered_map<std::string, Json> expanded;  // by name and arguments
     std::optional<Scope> palette;
     int documentsOpen = 0;
+    std::vector<std::string> expanding;                                  // keys, the innermost last
+    std::unordered_map<std::string, std::set<std::string>> directBases;  // keys, by key
 };
 
 Library library;
@@ -140,14 +142,50 @@ bool HasDocument(std::string_view name) {
     return library.parsed.contains(std::string(name)) || DocumentPath(name);
 }
 
+std::string DocumentKey(std::string_view name, const Json& arguments) {
+    return arguments.Count() == 0 ? std::string(name) : std::string(name) + arguments.Dump();
+}
+
+/// Keeps the key of the document being expanded on top of the list for as long as it lasts.
+class Expanding {
+public:
+    explicit Expanding(const std::string& key) { library.expanding.push_back(key); }
+    ~Expanding() { library.expanding.pop_back(); }
+};
+
 Json Document(std::string_view name, const Json& arguments) {
-    const std::string key = arguments.Count() == 0 ? std::string(name) : std::string(name) + arguments.Dump();
+    const std::string key = DocumentKey(name, arguments);
+    if (!library.expanding.empty()) {
+        library.directBases[library.expanding.back()].insert(key);
+    }
     if (!library.expanded.contains(key)) {
         const Json document = Parsed(std::string(name));
         const OpenDocument open(document);
+        const Expanding expanding(key);
         library.expanded.emplace(key, ExpandDocument(document, Palette(), arguments));
     }
     return library.expanded.at(key);
+}
+
+std::set<std::string> BasesOf(std::string_view name, const Json& arguments) {
+    std::set<std::string> seen;
+    std::vector<std::string> open = {DocumentKey(name, arguments)};
+    std::set<std::string> names;
+    while (!open.empty()) {
+        const std::string key = open.back();
+        open.pop_back();
+        const auto bases = library.directBases.find(key);
+        if (bases == library.directBases.end()) {
+            continue;
+        }
+        for (const std::string& base : bases->second) {
+            if (seen.insert(base).second) {
+                names.insert(base.substr(0, base.find('{')));
+                open.push_back(base);
+            }
+        }
+    }
+    return names;
 }
 
 }  // namespace Content

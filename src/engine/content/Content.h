@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,5 +36,9 @@ bool HasDocument(std::string_view name);
 /// A JSON file with its bases, parameters and repeats expanded (see docs/content.md). It is cached. `arguments` is an
 /// object of parameter values. A missing or faulty file throws a ContentError.
 Json Document(std::string_view name, const Json& arguments = {});
+
+/// The names of the files that a document made by `Document` was built on: its bases, theirs and so on, each as it
+/// was called with the arguments it was given.
+std::set<std::string> BasesOf(std::string_view name, const Json& arguments = {});
 
 }  // namespace Content

@@ -108,6 +108,11 @@ std::string DoRecordConfig::GetPrefabName(int id) const {
     return found == mapConfig.end() ? "" : found->second;
 }
 
+std::string DoRecordConfig::TemplateName(int id) const {
+    const std::string name = GetPrefabName(id);
+    return name.empty() ? name : std::string(kDecorationFolder) + name;
+}
+
 // The rebuilder
 
 void DoRecord::OnCreate() {
@@ -140,8 +145,8 @@ void DoRecord::InstantiatePrefab(int prefabId) {
         if (record.prefabId != prefabId) {
             continue;
         }
-        const std::string path = DoRecordConfig::getInstance().GetPrefabName(prefabId);
-        const Ref<Object> decoration = path.empty() ? nullptr : Templates::Find(std::string(kDecorationFolder) + path);
+        const std::string path = DoRecordConfig::getInstance().TemplateName(prefabId);
+        const Ref<Object> decoration = path.empty() ? nullptr : Templates::Find(path);
         if (!decoration) {
             Log::Error("___error prefabId = {}", prefabId);
             if (!missingIds.Contains(prefabId)) {

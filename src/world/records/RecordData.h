@@ -64,6 +64,9 @@ public:
 
     /// Empty for an unknown id.
     std::string GetPrefabName(int id) const;
+
+    /// The name of the template that an id rebuilds, or empty for an unknown id.
+    std::string TemplateName(int id) const;
     const std::map<int, std::string>& getConfig() const { return mapConfig; }
 
 private:

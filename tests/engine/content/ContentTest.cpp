@@ -62,6 +62,22 @@ TEST_F(ContentTest, AVariantOverridesEditsAndPassesParametersOn) {
     EXPECT_EQ(wagon->Find("cart")->Get<Probe>()->number, 20);
 }
 
+TEST_F(ContentTest, ADocumentKnowsTheFilesItWasBuiltOnAsTheyWereCalled) {
+    WriteContent("templates/plain.json", "{}");
+    WriteContent("templates/fancy.json", R"({"base": "cart"})");
+    WriteContent("templates/trailer.json", R"({"params": {"look": "plain"}, "children": [{"base": "$look"}]})");
+    WriteContent("templates/train.json", R"({"children": [{"base": "trailer", "with": {"look": "fancy"}}]})");
+    Content::Document("train");
+    EXPECT_EQ(Content::BasesOf("train"), (std::set<std::string>{"trailer", "fancy", "cart"}));
+    // Once made, a base is not made again for the next document: what it was built on is still known.
+    WriteContent("templates/caravan.json", R"({"children": [{"base": "trailer", "with": {"look": "fancy"}}]})");
+    Content::Document("caravan");
+    EXPECT_EQ(Content::BasesOf("caravan"), Content::BasesOf("train"));
+    EXPECT_EQ(Content::BasesOf("trailer"), (std::set<std::string>{}));
+    Content::Document("trailer");
+    EXPECT_EQ(Content::BasesOf("trailer"), (std::set<std::string>{"plain"}));
+}
+
 TEST_F(ContentTest, RowsAndScattersPlaceTheirChildren) {
     const Ref<Object> row =
         Spawn(R"({"children": [{"base": "cart", "at": [1, 0, 0], "row": {"count": 3, "step": [0, 0, 5]}}]})");
