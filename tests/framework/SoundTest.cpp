@@ -2,6 +2,7 @@
 #include "engine/audio/synth/Mastering.h"
 #include "engine/reflect/ClassInfo.h"
 #include "engine/scene/World.h"
+#include "flow/story/StoryDialogMgr.h"
 #include "framework/sound/SoundEffectMgr.h"
 #include "framework/ui/UiMgr.h"
 #include "tests/engine/audio/Hearing.h"
@@ -93,6 +94,23 @@ TEST_F(GameSoundTest, EverySlotHoldsAClipAndOnlyTheMusicSlotsHoldTunes) {
     for (const char* name : {"gameBgAudio", "BossBgAudio"}) {
         ExpectEverySlotFilled(levelMusic, name, true);
     }
+}
+
+TEST_F(GameSoundTest, EachSpeakerOfTheStoryHasAVoiceOfTheirOwn) {
+    std::map<DialogRole, std::set<std::string, std::less<>>> voices;
+    for (const StroyDialog& scene : StoryDialogMgr::self->storyDialog) {
+        for (const DialogDetails& line : scene.dialogList) {
+            voices[line.roleType].emplace(line.dialogAudioClip.Name());
+        }
+    }
+    std::set<std::string, std::less<>> distinct;
+    for (const auto& [role, clips] : voices) {
+        ASSERT_EQ(clips.size(), 1) << static_cast<int>(role);
+        EXPECT_NE(*clips.begin(), "");
+        distinct.insert(*clips.begin());
+    }
+    EXPECT_EQ(distinct.size(), voices.size());
+    EXPECT_GE(voices.size(), 6);
 }
 
 }  // namespace
