@@ -106,6 +106,19 @@ TEST_F(MechanismsTest, ACornerLetsOutThePigsOfItsRaceWithoutTheirDoor) {
     RunUntil([&] { return pig->moveTween.IsActive(); }, 4);
 }
 
+TEST_F(MechanismsTest, AGateCreaksAsTheTankOpensIt) {
+    for (const char* gate : {"world/monster_door", "world/pig_door"}) {
+        SCOPED_TRACE(gate);
+        const Ref<Object> door = Spawn(fmt::format(R"({{ "base": "{}", "at": [0, 0, 600] }})", gate));
+        RunFrames(2);
+        EXPECT_FALSE(door->Find("Creak")->IsShown());
+        door->SetPosition(Tank().Owner().Position());
+        RunFrames(2);
+        EXPECT_TRUE(door->Find("Creak")->IsShown());
+        door->Destroy();
+    }
+}
+
 TEST_F(MechanismsTest, TheSwitchToTheSkyBringsBackAPartnerThatWasTakenAway) {
     RemovePartner();
     Spawn(R"({ "StartFly": {} })")->Get<StartFly>()->SetFly();

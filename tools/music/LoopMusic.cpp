@@ -10,14 +10,11 @@
 
 namespace {
 
-/// Decibels over the loudest three seconds: a little under the effects, so that they can be heard through it.
-constexpr float kLoudness = -22;
-constexpr size_t kLoudnessSeconds = 3;
-
 Pcm MakeLoop(const Pcm& take, double seconds) {
     std::vector<float> samples = take.ToFloats();
     Mastering::FoldIntoLoop(samples, std::lround(seconds * take.rate) * take.channels);
-    Mastering::MatchLevel(samples, kLoudnessSeconds * take.rate * take.channels, kLoudness);
+    Mastering::MatchLevel(samples, Mastering::kMusicLoudnessSeconds * take.rate * take.channels,
+                          Mastering::kMusicLoudness);
     return Pcm::FromFloats(samples, take.rate, take.channels);
 }
 

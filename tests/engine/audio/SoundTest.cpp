@@ -111,7 +111,8 @@ TEST_F(SoundTest, TunesAreWholeBarsAtOneLevelAndLoopWithoutAClick) {
         EXPECT_NEAR(bars, std::round(bars / 4) * 4, 0.001f);
 
         const Pcm pcm = tune.Samples();
-        EXPECT_NEAR(Decibels(pcm.ToFloats(), 3 * pcm.rate * pcm.channels), -22, 1);
+        EXPECT_NEAR(Decibels(pcm.ToFloats(), Mastering::kMusicLoudnessSeconds * pcm.rate * pcm.channels),
+                    Mastering::kMusicLoudness, 1);
         ExpectNoClickAtTheSeam(pcm);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Pcm.h"
+#include "engine/audio/synth/Mastering.h"
 #include "playtest/Registry.h"
 #include "playtest/bot/Bot.h"
 
@@ -10,6 +11,17 @@ namespace {
 
 /// A frame of a movie, which also holds a whole number of samples.
 constexpr float kMovieFrame = 1.0f / 25;
+
+/// In place of a file: keep what is heard for `heard` alone.
+constexpr std::string_view kNoFile = "-";
+
+/// What the last `listen` heard, for `heard` to measure.
+std::vector<float> lastHeard;
+
+float Decibels(float amplitude) {
+    constexpr float kSilence = -120;
+    return amplitude > 0 ? 20 * std::log10(amplitude) : kSilence;
+}
 
 /// Plays on and writes what is heard into a WAVE file. Only sounds that start after the mixer opens are heard. With
 /// "--bot" the bot plays meanwhile, in the game's own frames, so that a fight is heard as it is fought.
@@ -37,11 +49,29 @@ void Listen(Playtest& game, Arguments& arguments) {
         const std::vector<float> part = Audio::Listen(frame);
         heard.insert(heard.end(), part.begin(), part.end());
     }
-    Pcm::FromFloats(heard, Audio::kListeningRate, 2).Save(file);
+    if (file != kNoFile) {
+        Pcm::FromFloats(heard, Audio::kListeningRate, 2).Save(file);
+    }
+    lastHeard = std::move(heard);
 }
 
-const Command kListen(
-    "listen SECONDS FILE [--bot]",
-    "run frames for that long, and write the mix into a WAVE file; with --bot the bot plays meanwhile", Listen);
+/// The peak, or the loudness over the whole, of what the last `listen` heard, in decibels below full scale.
+Json Heard(Playtest&, Arguments& arguments) {
+    const std::string figure = arguments.Word("peak|loudness");
+    if (figure == "peak") {
+        return Decibels(Mastering::Peak(lastHeard));
+    }
+    if (figure == "loudness") {
+        return Decibels(Mastering::Loudness(lastHeard, std::max<size_t>(lastHeard.size(), 1)));
+    }
+    throw std::invalid_argument("heard gives the peak or the loudness, not " + figure);
+}
+
+const Command kListen("listen SECONDS FILE [--bot]",
+                      "run frames for that long, and write the mix into a WAVE file (- for none); with --bot the bot "
+                      "plays meanwhile",
+                      Listen);
+const Command kHeard("heard peak|loudness", "of the mix that the last listen heard, in decibels below full scale",
+                     Heard);
 
 }  // namespace

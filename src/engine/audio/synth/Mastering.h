@@ -10,6 +10,11 @@ namespace Mastering {
 /// No finished sound peaks above this.
 constexpr float kCeiling = 0.89f;
 
+/// Every tune is this loud over its loudest few seconds, in decibels below full scale: a little under the effects, so
+/// that they can be heard through it, and low enough that a busy fight keeps its peaks clear of full scale.
+constexpr float kMusicLoudness = -25;
+constexpr int kMusicLoudnessSeconds = 3;
+
 float Peak(std::span<const float> samples);
 /// The root mean square of the loudest stretch of `window` samples.
 float Loudness(std::span<const float> samples, size_t window);

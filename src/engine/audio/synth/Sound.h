@@ -69,8 +69,9 @@ struct SoundLayer {
 /// The recipe of a sound effect, as written in content/sounds/.
 struct Sound {
     static constexpr int kRate = 32000;
-    /// The loudness of an effect whose `level` is 0, in decibels, over its loudest `kLoudnessWindow` samples.
-    static constexpr float kLoudness = -15;
+    /// The loudness of an effect whose `level` is 0, in decibels, over its loudest `kLoudnessWindow` samples. It leaves
+    /// room for a pile of explosions over the music.
+    static constexpr float kLoudness = -18;
     static constexpr int kLoudnessWindow = kRate / 10;
     /// Seconds by which the ends of a steady layer overlap.
     static constexpr float kLoopOverlap = 0.05f;
