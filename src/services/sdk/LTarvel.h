@@ -218,9 +218,6 @@ private:
     void OnGotTotelPriceFromServer(const std::string& data);
     void OnDownloadGameArchiveFileResult(const std::string& data);
 
-    void ReadPackageParameters(Json param);
-    void ParseParam(const Json& param);
-
     static inline Ref<LTarvel> self;
     static inline Listeners<> OnInit;
 

@@ -12,7 +12,6 @@
 #include "services/sdk/SdkAnswers.h"
 #include "services/sdk/ServerReward.h"
 #include "state/items/LItemManager.h"
-#include "state/storage/LPlayerUtils.h"
 
 namespace {
 
@@ -39,50 +38,17 @@ void LTarvel::onGotPackageListData(const std::string& data) {
         if (answer.Int("status") >= 1) {
             LBaseData::serverControlData = data;
             if (const Json* param = answer.Find("param")) {
-                ReadPackageParameters(*param);
+                const bool isLogged = Branch::IsEditor() || LChannelID::IsTestChannel();
+                SdkAnswers::ReadPackageParameters(*param,
+                                                  {LBaseData::serverDynamicData, LBaseData::isNeedCurrencyConfirm,
+                                                   LBaseData::isOpenChannelIcon, isLogged},
+                                                  testParamKey, testParamValue);
             }
         }
     } catch (const std::runtime_error& error) {
         LLog::d(std::string("onGotPackageListData---") + error.what());
     }
     OnGotPackageListData.Raise();
-}
-
-void LTarvel::ReadPackageParameters(Json param) {
-    ParseParam(param);
-    if (Branch::IsEditor() && !testParamKey.empty()) {
-        param.Set(testParamKey, testParamValue);
-    }
-    const ServerAnswer values = ServerAnswer::Of(param);
-    if (values.Has("isShowCostConfirm")) {
-        const std::optional<int> confirms = values.Int("isShowCostConfirm");
-        if (!confirms) {
-            throw std::runtime_error("isShowCostConfirm is not a number");
-        }
-        LBaseData::isNeedCurrencyConfirm = *confirms >= 1;
-    }
-    if (values.Has("appLog")) {
-        LPlayerUtils::Save("appLog", values.Int("appLog").value_or(-1));
-    }
-    if (const std::optional<int> icon = values.Int("channelIcon")) {
-        LBaseData::isOpenChannelIcon = *icon > 0;
-    }
-}
-
-void LTarvel::ParseParam(const Json& param) {
-    const bool isLogged = Branch::IsEditor() || LChannelID::IsTestChannel();
-    for (const auto& [key, value] : param.Members()) {
-        if (key.empty()) {
-            continue;
-        }
-        if (value.IsNull()) {
-            throw std::runtime_error(key + " is null");
-        }
-        const std::string& text = LBaseData::serverDynamicData[key] = ServerAnswer::TextOf(value);
-        if (isLogged) {
-            Log::Info("{} ==> {}", key, text);
-        }
-    }
 }
 
 bool LTarvel::IsShowLottery() {

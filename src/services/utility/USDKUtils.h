@@ -43,6 +43,9 @@ public:
 
         /// The copy's test channel has six nines, one fewer than the SDK layer's.
         static bool IsTestChannel() { return Current() == "999999"; }
+
+        /// The SDK layer's test channel, seven nines: there the copy too logs its parameters and collects logs.
+        static bool IsLogChannel() { return ChannelTests::IsTestChannel(); }
     };
 
     /// Sends nothing while the copy has not started.

@@ -38,29 +38,21 @@ REGISTER(UTarvel, Component, STATE(self, isAlreadyInited),
 
 namespace {
 
-void ReadParameters(Json param) {
+/// The SDK layer's reading, into the copy's store, and what the copy reads besides.
+void ReadParameters(const Json& param) {
+    using Server = USDKUtils::UServerData;
     const Ref<USDKLinker> linker = USDKLinker::Instance();
-    if (Branch::IsEditor() && linker && !linker->testParamKey.empty()) {
-        param.Set(linker->testParamKey, linker->testParamValue);
-    }
-    for (const auto& [key, value] : param.Members()) {
-        if (!key.empty()) {
-            USDKUtils::UServerData::serverDynamicData[key] = ServerAnswer::TextOf(value);
-        }
-    }
+    const bool isLogged = Branch::IsEditor() || USDKUtils::UChannelID::IsLogChannel();
     const ServerAnswer values = ServerAnswer::Of(param);
-    if (const std::optional<int> confirms = values.Int("isShowCostConfirm")) {
-        USDKUtils::UServerData::isNeedCurrencyConfirm = *confirms >= 1;
-    }
-    if (const std::optional<int> icon = values.Int("channelIcon")) {
-        USDKUtils::UServerData::isOpenChannelIcon = *icon > 0;
-    }
     if (const std::optional<int> dialog = values.Int("showConfigDialog")) {
-        USDKUtils::UServerData::isShowConfigDialog = *dialog > 0;
+        Server::isShowConfigDialog = *dialog > 0;
     }
     if (values.Has("datetimes")) {
-        USDKUtils::UServerData::serverDateTime = DateTime::Parse(values.Text("datetimes"));
+        Server::serverDateTime = DateTime::Parse(values.Text("datetimes"));
     }
+    SdkAnswers::ReadPackageParameters(
+        param, {Server::serverDynamicData, Server::isNeedCurrencyConfirm, Server::isOpenChannelIcon, isLogged},
+        linker ? linker->testParamKey : "", linker ? linker->testParamValue : "");
 }
 
 /// Passes the grave log entries to the publisher from now on; once.
@@ -125,7 +117,7 @@ void UTarvel::initSDK() {
         logSender = std::make_shared<ULogManager>();
         logSender->Initialize();
         getPackageListData();
-        if (Branch::IsDevice() && getChannelID() == "9999999") {
+        if (Branch::IsDevice() && USDKUtils::UChannelID::IsLogChannel()) {
             StartLogCollection();
         }
     } catch (const std::exception& error) {
@@ -149,6 +141,7 @@ void UTarvel::initAPI() {
     OnInit.Raise();
     isAlreadyInited = true;
     USDKManager::Instance()->Initialize();
+    USDKUtils::UServerData::isNeedCurrencyConfirm = true;  // until the server says otherwise
 }
 
 void UTarvel::getPackageListData() {
@@ -187,14 +180,18 @@ void UTarvel::onGotPackageListData(const std::string& data) {
         return;
     }
     const ServerAnswer answer(data);
-    if (answer.Int("status") >= 1) {
-        USDKUtils::UServerData::serverControlData = data;
-        if (const Json* param = answer.Find("param"); param && param->IsObject()) {
-            ReadParameters(*param);
+    try {
+        if (answer.Int("status") >= 1) {
+            USDKUtils::UServerData::serverControlData = data;
+            if (const Json* param = answer.Find("param")) {
+                ReadParameters(*param);
+            }
         }
-        if (USDKUtils::UServerData::GetServerParamB("logCollect", false)) {
-            StartLogCollection();
-        }
+    } catch (const std::runtime_error& error) {
+        VeskoLog::Log("onGotPackageListData---", error.what());
+    }
+    if (USDKUtils::UServerData::GetServerParamB("logCollect", false)) {
+        StartLogCollection();
     }
     OnGotPackageListData.Raise();
 }
