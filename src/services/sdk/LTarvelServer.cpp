@@ -13,21 +13,6 @@
 #include "services/sdk/ServerReward.h"
 #include "state/items/LItemManager.h"
 
-namespace {
-
-constexpr const char* kInvalidOperation = "无效的操作！";
-
-}  // namespace
-
-void LTarvel::getPackageListData() {
-    const std::string handler = "onGotPackageListData";
-    if (Branch::IsEditor()) {
-        Run(TestOnPC("/bigtolk/getPacksList/", handler, {}));
-    } else {
-        mJavaClass.Call("getPacksListT", handler);
-    }
-}
-
 void LTarvel::onGotPackageListData(const std::string& data) {
     LLog::d("onGotPackageListData:" + data);
     if (data.empty()) {
@@ -68,10 +53,6 @@ void LTarvel::ParseReward(const List<std::string>& datas) {
     ShowTip(ServerReward::Grant(datas, target));
 }
 
-void LTarvel::ParseReward(const std::string& data) {
-    ParseReward(Split(data, ","));
-}
-
 void LTarvel::giveUserReward(const std::string& data) {
     LLog::d("giveUserReward:" + data);
     const auto grant = [this](const List<std::string>& entries) { ParseReward(entries); };
@@ -80,42 +61,6 @@ void LTarvel::giveUserReward(const std::string& data) {
         mInf) {
         mInf->OnGotServerItemReward(data);
     }
-}
-
-void LTarvel::GetCDKeyData(const std::string& cdKey, StatusCallback callback) {
-    if (!IsHaveInternet()) {
-        ShowTip("网络异常，请检查你的网络！");
-        Tell(callback, false, "网络异常");
-        return;
-    }
-    const std::string handler = "OnGotCDKeyData";
-    cdKeyCallback = std::move(callback);
-    ++openRedeems;
-    if (Branch::IsEditor()) {
-        Run(TestOnPC("/bigtolk/getCDKey", handler, {{"cdkey", cdKey}}));
-    } else {
-        LLog::d("getCDKeyData.");
-        mJavaClass.Call("getCDKeyT", cdKey, handler);
-    }
-}
-
-void LTarvel::OnGotCDKeyData(const std::string& data) {
-    if (openRedeems == 0 && grantedRedeemAnswers.contains(data)) {
-        LLog::w("Ignored a repeated answer to a redeem code");
-        return;
-    }
-    openRedeems = std::max(openRedeems - 1, 0);
-    const ServerAnswer answer(data);
-    if (data.empty()) {
-        ShowTip(kInvalidOperation);
-    } else {
-        LLog::d("onGotCDKeyData:" + data);
-    }
-    if (answer.Succeeded()) {
-        grantedRedeemAnswers.insert(data);
-        giveUserReward(answer.With("from", "cdkey"));
-    }
-    Tell(cdKeyCallback, answer.Succeeded(), data);
 }
 
 void LTarvel::reduceUserItems(const std::string& value) {

@@ -3,15 +3,11 @@
 #include <stdexcept>
 
 #include "engine/core/Strings.h"
-#include "engine/platform/Http.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/World.h"
 #include "framework/utility/VeskoLog.h"
 #include "services/bridge/Branch.h"
-#include "services/bridge/PublisherSettings.h"
 #include "services/bridge/ServerAnswer.h"
-#include "services/log/LLogSender.h"
-#include "services/pay/LPayment.h"
 #include "services/utility/UDataSupport.h"
 #include "services/utility/ULogManager.h"
 #include "services/utility/URank.h"
@@ -20,21 +16,15 @@
 #include "services/utility/USDKUtils.h"
 #include "services/utility/UUILogCollect.h"
 
-// A handler that hands its answer to the callback that Request has kept.
-#define PASSES(name) CALL_AS(#name, [](UTarvel& sdk, const std::string& answer) { sdk.slots.Pass(#name, answer); })
-
-REGISTER(UTarvel, Component, STATE(self, isAlreadyInited),
-         CALLS(onGotPackageListData, giveUserReward, OnGotCDKeyData, reduceUserItems, discount, IsCanDoCharge, IsNameOK,
-               GetNeverReadMailNum, CallCommonMethodCallback, OnGotTotelPriceFromServer),
+REGISTER(UTarvel, TarvelBase, STATE(self, isAlreadyInited),
+         CALLS(onGotPackageListData, giveUserReward, reduceUserItems, discount, IsCanDoCharge),
          CALL_AS("addUserItem", [](UTarvel& sdk, const std::string& data) { sdk.giveUserReward(data); }),
          CALL_AS("AddItem", [](UTarvel& sdk, const std::string& data) { sdk.giveUserReward(data); }),
          CALL_AS("LoginQHSuccess", [](UTarvel&) { UTarvel::OnChannelLoginListener.Raise(true); }),
          CALL_AS("LoginAZSuccess", [](UTarvel&) { UTarvel::OnChannelLoginListener.Raise(true); }),
-         CALL_AS("LeShiLoginStatus",
-                 [](UTarvel&, const std::string& status) {
-                     UTarvel::OnChannelLoginListener.Raise(ParseInt(status) == 1);
-                 }),
-         REGISTER_EACH(PASSES, onGotInitLog, OnGameArchiveResult, OnGotRankInfo));
+         CALL_AS("LeShiLoginStatus", [](UTarvel&, const std::string& status) {
+             UTarvel::OnChannelLoginListener.Raise(ParseInt(status) == 1);
+         }));
 
 namespace {
 
@@ -134,7 +124,7 @@ void UTarvel::initAPI() {
     if (Branch::IsDevice() && !IsVxGame()) {
         mJavaClass = JavaClass(JavaNames::kSdk);
         USDKUtils::LogOnTestChannel("initAPIT start");
-        mJavaClass.Call("initAPIT", Java::Activity(), linker ? linker->appId : 0, std::string());
+        mJavaClass.Call("initAPIT", Java::Activity(), AppId(), std::string());
         USDKUtils::LogOnTestChannel("InitSDK end");
         Log::Info("tarv finished:{}", (DateTime::Now() - startTime).TotalSeconds());
     }
@@ -144,33 +134,14 @@ void UTarvel::initAPI() {
     USDKUtils::UServerData::isNeedCurrencyConfirm = true;  // until the server says otherwise
 }
 
-void UTarvel::getPackageListData() {
-    const std::string handler = "onGotPackageListData";
-    if (Branch::IsEditor()) {
-        Run(TestOnPC("/bigtolk/getPacksList/", handler));
-    } else {
-        mJavaClass.Call("getPacksListT", handler);
-    }
+int UTarvel::AppId() const {
+    const Ref<USDKLinker> linker = USDKLinker::Instance();
+    return linker ? linker->appId : 0;
 }
 
-Routine UTarvel::TestOnPC(std::string path, std::string handler, Fields extParam) {
+bool UTarvel::TestInternetPC() const {
     const Ref<USDKLinker> linker = USDKLinker::Instance();
-    Json answer = "";
-    if (linker && linker->testInternetPC) {
-        WebForm form;
-        form.Add("app_id", linker->appId);
-        form.Add("channel_id", getChannelID());
-        form.Add("data", UInnerDataManager::PakcageData());
-        form.Add("payLimit", ToInt(LPayment::TodayPay()));
-        form.Add("uid", PublisherSettings::Current().testUserId);
-        for (const auto& [name, value] : extParam) {
-            form.Add(name, value);
-        }
-        WebRequest request(PublisherSettings::UserServerUrl(path), form);
-        co_await request.Send();
-        answer = request.Text();
-    }
-    CallByName(handler, std::span(&answer, 1));
+    return linker && linker->testInternetPC;
 }
 
 void UTarvel::onGotPackageListData(const std::string& data) {

@@ -136,6 +136,8 @@ TEST_F(CopyRewardTest, TheEditorRedeemsACodeAtTheServer) {
     EXPECT_THAT(game.changes, ElementsAre("add 2 5"));
     EXPECT_THAT(server.Finish(), testing::AllOf(testing::StartsWith("POST /bigtolk/getCDKey "),
                                                 testing::EndsWith("&uid=100000001&cdkey=ab%20c")));
+    Tell("OnGotCDKeyData", R"({"status": 1, "data": ["1_2_5"]})");
+    EXPECT_THAT(game.changes, ElementsAre("add 2 5")) << "an answer that comes again grants nothing more";
 
     USDKLinker::Instance()->testInternetPC = false;
     USDKUtils::UCommon::GetCDKeyData(
