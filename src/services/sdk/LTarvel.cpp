@@ -16,8 +16,8 @@
 
 REGISTER(LTarvel, TarvelBase, FIELDS(appId, chanelId, testParamKey, testParamValue, testInternetPC, testUidOnPC),
          STATE(self, isAlreadyInited),
-         CALLS(onGotPackageListData, giveUserReward, reduceUserItems, discount, IsCanDoCharge,
-               OnGotValidateVIPStatusData, OnUIDChanged, LeShiLoginStatus, OnDownloadGameArchiveFileResult),
+         CALLS(onGotPackageListData, giveUserReward, reduceUserItems, IsCanDoCharge, OnGotValidateVIPStatusData,
+               OnUIDChanged, LeShiLoginStatus, OnDownloadGameArchiveFileResult),
          CALL_AS("addUserItem", [](LTarvel& sdk, const std::string& data) { sdk.giveUserReward(data); }),
          CALL_AS("AddItem", [](LTarvel& sdk, const std::string& data) { sdk.giveUserReward(data); }),
          CALL_AS("LoginQHSuccess", [](LTarvel&) { LTarvel::OnChannelLoginListener.Raise(true); }),

@@ -95,7 +95,6 @@ public:
     using TarvelBase::ParseReward;
     void ParseReward(const List<std::string>& datas) override;
     void giveUserReward(const std::string& data) override;
-    void CallDiscount(const std::string& data, BoolCallback callback);
     static bool CheckChargeValidate(const std::string& validateStr);
 
     // Pages and mail
@@ -171,6 +170,7 @@ private:
     std::string PackageData() const override { return Game().getPackageData(); }
     std::optional<std::string> FormPackageData() const override;
     void UpdateNickNameOnPC(const std::string& nickName, const std::string& phoneNum) override;
+    void BuyDiscount(int chargeId, BoolCallback onAnswer) override;
 
     /// In the editor it logs that the operation needs a phone, and answers true.
     static bool NeedsPhone(std::string_view operation);
@@ -183,7 +183,6 @@ private:
     void LeShiLoginStatus(const std::string& status);
     void onGotPackageListData(const std::string& data);
     void reduceUserItems(const std::string& value);
-    void discount(const std::string& data);
     void IsCanDoCharge(const std::string& data);
     void OnDownloadGameArchiveFileResult(const std::string& data);
 

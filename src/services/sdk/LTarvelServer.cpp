@@ -77,24 +77,10 @@ void LTarvel::reduceUserItems(const std::string& value) {
     }
 }
 
-void LTarvel::CallDiscount(const std::string& data, BoolCallback callback) {
-    const ServerAnswer offer(data);
-    const std::optional<int> chargeId = offer.Int("chargeId");
-    if (!chargeId) {
-        return;
-    }
-    const auto onPayResult = [this, rewardItem = offer.Text("data"), callback](const PayResult& result, int, int) {
-        if (result.IsPaid() && !rewardItem.empty()) {
-            ParseReward(rewardItem);
-        }
-        Tell(callback, result.IsPaid());
-    };
-    LPayment::Instance()->StartBuyCharge(*chargeId, Guarded(onPayResult), nullptr,
+void LTarvel::BuyDiscount(int chargeId, BoolCallback onAnswer) {
+    const auto onPayResult = [onAnswer](const PayResult& result, int, int) { onAnswer(result.IsPaid()); };
+    LPayment::Instance()->StartBuyCharge(chargeId, Guarded(onPayResult), nullptr,
                                          LogData::Get(LPayReason::购买物品, -1, -1), true);
-}
-
-void LTarvel::discount(const std::string& data) {
-    CallDiscount(data, {});
 }
 
 bool LTarvel::CheckChargeValidate(const std::string& validateStr) {

@@ -17,7 +17,8 @@
 #define PASSES(name) CALL_AS(#name, [](TarvelBase& sdk, const std::string& answer) { sdk.Pass(#name, answer); })
 
 REGISTER(TarvelBase, Component,
-         CALLS(IsNameOK, OnGotCDKeyData, GetNeverReadMailNum, CallCommonMethodCallback, OnGotTotelPriceFromServer),
+         CALLS(IsNameOK, OnGotCDKeyData, discount, GetNeverReadMailNum, CallCommonMethodCallback,
+               OnGotTotelPriceFromServer),
          REGISTER_EACH(PASSES, onGotInitLog, OnGameArchiveResult, OnGotRankInfo));
 
 namespace {
@@ -143,6 +144,21 @@ void TarvelBase::OnGotCDKeyData(const std::string& data) {
         giveUserReward(answer.With("from", "cdkey"));
     }
     Tell(cdKeyCallback, answer.Succeeded(), data);
+}
+
+// Each purchase keeps the goods of its own offer: one that is turned away as busy changes nothing of the pending one.
+void TarvelBase::CallDiscount(const std::string& data, std::function<void(bool)> callback) {
+    const ServerAnswer offer(data);
+    const std::optional<int> chargeId = offer.Int("chargeId");
+    if (!chargeId) {
+        return;
+    }
+    BuyDiscount(*chargeId, [this, rewardItem = offer.Text("data"), callback](bool isPaid) {
+        if (isPaid && !rewardItem.empty()) {
+            ParseReward(rewardItem);
+        }
+        Tell(callback, isPaid);
+    });
 }
 
 // Pages and mail

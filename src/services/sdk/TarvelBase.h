@@ -38,6 +38,9 @@ public:
     virtual void giveUserReward(const std::string& data) = 0;
     void GetCDKeyData(const std::string& cdKey, StatusCallback callback);
 
+    /// Buys the offer's charge; once it is paid, grants the goods that this offer names, and tells the callback.
+    void CallDiscount(const std::string& data, std::function<void(bool)> callback);
+
     // Pages and mail
     void OpenKefu() const;
     void GetAdPage() const;
@@ -74,6 +77,8 @@ protected:
     virtual std::optional<std::string> FormPackageData() const { return PackageData(); }
     /// The editor's way of renaming the player, whose answer goes to IsNameOK.
     virtual void UpdateNickNameOnPC(const std::string& nickName, const std::string& phoneNum) = 0;
+    /// Buys a charge through the facade's purchase runner; the answer tells whether it was paid.
+    virtual void BuyDiscount(int chargeId, std::function<void(bool isPaid)> onAnswer) = 0;
 
     void SetParamJson() const;
 
@@ -93,6 +98,7 @@ protected:
     // The handlers that do more than pass their answer on.
     void IsNameOK(const std::string& res);
     void OnGotCDKeyData(const std::string& data);
+    void discount(const std::string& data) { CallDiscount(data, {}); }
     void GetNeverReadMailNum();
     void CallCommonMethodCallback(const std::string& param);
     void OnGotTotelPriceFromServer(const std::string& data);

@@ -17,7 +17,7 @@
 #include "services/utility/UUILogCollect.h"
 
 REGISTER(UTarvel, TarvelBase, STATE(self, isAlreadyInited),
-         CALLS(onGotPackageListData, giveUserReward, reduceUserItems, discount, IsCanDoCharge),
+         CALLS(onGotPackageListData, giveUserReward, reduceUserItems, IsCanDoCharge),
          CALL_AS("addUserItem", [](UTarvel& sdk, const std::string& data) { sdk.giveUserReward(data); }),
          CALL_AS("AddItem", [](UTarvel& sdk, const std::string& data) { sdk.giveUserReward(data); }),
          CALL_AS("LoginQHSuccess", [](UTarvel&) { UTarvel::OnChannelLoginListener.Raise(true); }),

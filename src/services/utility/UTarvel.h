@@ -52,7 +52,6 @@ public:
     using TarvelBase::ParseReward;
     void ParseReward(const List<std::string>& datas) override;
     void giveUserReward(const std::string& data) override;
-    void CallDiscount(const std::string& data, std::function<void(bool)> callback);
     static bool CheckChargeValidate(const std::string& validateStr);
 
 private:
@@ -72,17 +71,11 @@ private:
     std::string PackageData() const override;
     /// The editor posts a new nickname to the user server itself.
     void UpdateNickNameOnPC(const std::string& nickName, const std::string& phoneNum) override;
+    void BuyDiscount(int chargeId, std::function<void(bool isPaid)> onAnswer) override;
 
     // The handlers that do more than pass their answer on.
     void reduceUserItems(const std::string& value);
-    void discount(const std::string& data);
-    void OnDiscountPayResult(bool isPaid);
     void IsCanDoCharge(const std::string& data);
 
     static inline Ref<UTarvel> self;
-
-    std::function<void(bool)> mOnCallDiscountCallback;
-    bool isCallDiscount = false;
-    int reqCode = 0;
-    std::string rewardItem;
 };

@@ -93,35 +93,12 @@ void UTarvel::reduceUserItems(const std::string& value) {
     }
 }
 
-void UTarvel::CallDiscount(const std::string& data, std::function<void(bool)> callback) {
-    mOnCallDiscountCallback = std::move(callback);
-    isCallDiscount = true;
-    discount(data);
-}
-
-void UTarvel::discount(const std::string& data) {
-    const ServerAnswer offer(data);
-    const std::optional<int> chargeId = offer.Int("chargeId");
-    const Ref<UPayment> payment = UPayment::Instance();
-    if (!chargeId || !payment) {
-        return;
-    }
-    if (offer.Has("data")) {
-        rewardItem = offer.Text("data");
-    }
-    reqCode = offer.Int("reqCode").value_or(reqCode);
-    const auto onPayResult =
-        Guarded([this](const UPayResult& result, int, int) { OnDiscountPayResult(result.IsPaid()); });
-    payment->StartBuyCharge(*chargeId, onPayResult, nullptr, ULogData::Get(LPayReason::购买物品, -1, -1, -2));
-}
-
-void UTarvel::OnDiscountPayResult(bool isPaid) {
-    if (isPaid && !rewardItem.empty()) {
-        ParseReward(rewardItem);
-    }
-    const std::function<void(bool)> callback = std::exchange(mOnCallDiscountCallback, {});
-    if (std::exchange(isCallDiscount, false)) {
-        Tell(callback, isPaid);
+// Without the copy's runner nothing is bought, and nobody hears.
+void UTarvel::BuyDiscount(int chargeId, std::function<void(bool isPaid)> onAnswer) {
+    if (const Ref<UPayment> payment = UPayment::Instance()) {
+        const auto onPayResult = [onAnswer](const UPayResult& result, int, int) { onAnswer(result.IsPaid()); };
+        payment->StartBuyCharge(chargeId, Guarded(onPayResult), nullptr,
+                                ULogData::Get(LPayReason::购买物品, -1, -1, -2));
     }
 }
 
