@@ -330,6 +330,6 @@ void USDKUtils::URankManager::HandlePlayerScoreOnGameOver(int score) {
     URank::HandlePlayerScoreOnGameOver(score);
 }
 
-void USDKUtils::URankManager::GetGameRank(RankDataCallback callBack) {
+void USDKUtils::URankManager::GetGameRank(URank::DataCallback callBack) {
     URank::GetGameRank(std::move(callBack));
 }
