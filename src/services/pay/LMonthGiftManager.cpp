@@ -129,7 +129,7 @@ bool LMonthGiftManager::IsMonthGiftCharge(int chargeId) {
 
 MonthGiftTypeEnum LMonthGiftManager::MonthGiftType() {
     // An operator's own store sells no card of another.
-    LPaymentSDK& sim = *LPayment::Instance()->paySDK;
+    PaymentSDK& sim = *LPayment::Instance()->paySDK;
     if (sim.IsCTCard() && !LChannelID::IsCM() && !LChannelID::IsCU() && !LChannelID::IsCMMM()) {
         return MonthGiftTypeEnum::电信;
     }

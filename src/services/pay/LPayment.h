@@ -12,7 +12,7 @@
 #include "services/pay/PayResult.h"
 
 class LJavaInterface;
-class LPaymentSDK;
+class PaymentSDK;
 
 /// Lets the game step into the purchases of special users.
 class LOnStartPayListener {
@@ -40,7 +40,7 @@ public:
     /// Empty if the scene has no runner.
     static Ref<LPayment> Instance();
 
-    Ref<LPaymentSDK> paySDK;
+    Ref<PaymentSDK> paySDK;
 
     void StartBuyItem(int itemId, int count, PayCallback callback, const Reason& logData, bool needCheckConfirm,
                       bool checkMonth);

@@ -10,10 +10,10 @@
 #include "services/pay/LTestPayConfirm.h"
 #include "services/sdk/LBaseData.h"
 
-REGISTER(LPaymentSDK, Component,
+REGISTER(PaymentSDK, Component, STATE(curChargeId));
+REGISTER(LPaymentSDK, PaymentSDK,
          FIELDS(mIsCTCardPC, mIsCMUserPC, mIsCUCardPC, mIsSpecialUserPC, mNeedShowSmallGiftPushPC, useTestPayConfirmPC,
-                mIsMonthlyStatusPC),
-         STATE(curChargeId));
+                mIsMonthlyStatusPC));
 
 namespace {
 
@@ -54,35 +54,35 @@ bool AskSimCard(const JavaObject& javaClass, const std::string& method, std::str
 
 }  // namespace
 
-void LPaymentSDK::initPaymentSDK() {
+void PaymentSDK::initPaymentSDK() {
     mJavaClass = FindPaymentClass();
     Tell(mJavaClass, "onCreate", {Java::Activity()});
 }
 
-void LPaymentSDK::InitOperator() {
+void PaymentSDK::InitOperator() {
     Tell(mJavaClass, "initOperator", {Java::Activity()});
 }
 
-void LPaymentSDK::SetMobileNet(bool isOpen) {
+void PaymentSDK::SetMobileNet(bool isOpen) {
     Tell(mJavaClass, "setMobileNet", {Java::Activity(), isOpen});
 }
 
-void LPaymentSDK::exitGame() {
+void PaymentSDK::exitGame() {
     mJavaClass = FindPaymentClass();
     if (!Tell(mJavaClass, "exitGame", {Java::Activity()})) {
         Application::Quit();
     }
 }
 
-void LPaymentSDK::startPayment(int chargeId) {
+void PaymentSDK::startPayment(int chargeId) {
     Charge(chargeId, {chargeId});
 }
 
-void LPaymentSDK::StartLargePayment(int chargeId, const std::string& channel) {
+void PaymentSDK::StartLargePayment(int chargeId, const std::string& channel) {
     Charge(chargeId, {chargeId, channel});
 }
 
-void LPaymentSDK::Charge(int chargeId, std::vector<JavaValue> arguments) {
+void PaymentSDK::Charge(int chargeId, std::vector<JavaValue> arguments) {
     TellTrigger(true, chargeId);
     curChargeId = chargeId;
     if (!Branch::IsEditor()) {
@@ -100,94 +100,94 @@ void LPaymentSDK::Charge(int chargeId, std::vector<JavaValue> arguments) {
     }
 }
 
-void LPaymentSDK::AnswerCharge(int resultCode) const {
+void PaymentSDK::AnswerCharge(int resultCode) const {
     if (const Ref<LJavaInterface> receiver = Receiver()) {
         receiver->handleResult(std::to_string(resultCode));
     }
 }
 
-bool LPaymentSDK::ServerSwitch(const std::string& key, bool defaultVal) const {
+bool PaymentSDK::ServerSwitch(const std::string& key, bool defaultVal) const {
     return LBaseData::GetServerParamB(key, defaultVal);
 }
 
-bool LPaymentSDK::KeepsSpecialFunc() const {
+bool PaymentSDK::KeepsSpecialFunc() const {
     return LPayment::keepSpecialFunc;
 }
 
-void LPaymentSDK::TellTrigger(bool isStarting, int chargeId) const {
+void PaymentSDK::TellTrigger(bool isStarting, int chargeId) const {
     LPayment::onPayTriggerEvent.Tell(isStarting, chargeId);
 }
 
-Ref<LJavaInterface> LPaymentSDK::Receiver() const {
+Ref<LJavaInterface> PaymentSDK::Receiver() const {
     return LJavaInterface::self;
 }
 
-bool LPaymentSDK::HasLargeCharge() const {
+bool PaymentSDK::HasLargeCharge() const {
     return Contains(Ask<std::string>(mJavaClass, "getPayType", ""), "CHANNEL");
 }
 
-void LPaymentSDK::doCheck() {
+void PaymentSDK::doCheck() {
     Tell(mJavaClass, "checkOrderid");
 }
 
-bool LPaymentSDK::HaveMoreGame() const {
+bool PaymentSDK::HaveMoreGame() const {
     return Ask(mJavaClass, "haveMoreGame", false);
 }
 
-void LPaymentSDK::StartMoreGame() {
+void PaymentSDK::StartMoreGame() {
     Tell(FindPaymentClass(), "startMoreGame", {Java::Activity()});
 }
 
-bool LPaymentSDK::IsOpenMusic() const {
+bool PaymentSDK::IsOpenMusic() const {
     return Ask(mJavaClass, "isMusicon", true);
 }
 
-std::string LPaymentSDK::GetAbout() const {
+std::string PaymentSDK::GetAbout() const {
     return Branch::IsDevice() ? Ask<std::string>(mJavaClass, "getaboutstr", "") : "这里是关于信息文本";
 }
 
-std::string LPaymentSDK::GetHelp() const {
+std::string PaymentSDK::GetHelp() const {
     return Branch::IsDevice() ? Ask<std::string>(mJavaClass, "gethelpstr", "") : "这里是帮助信息文本";
 }
 
-bool LPaymentSDK::IsCTCard() const {
+bool PaymentSDK::IsCTCard() const {
     return Branch::IsDevice() ? AskSimCard(mJavaClass, "isCT", "电信卡") : TestSwitches().ctCard;
 }
 
-bool LPaymentSDK::IsCMCard() const {
+bool PaymentSDK::IsCMCard() const {
     return Branch::IsDevice() ? AskSimCard(mJavaClass, "isCMuser", "移动卡") : TestSwitches().cmUser;
 }
 
-bool LPaymentSDK::IsCUCard() {
+bool PaymentSDK::IsCUCard() {
     return Branch::IsDevice() ? GetPhoneCardSymbol() == "CU" : TestSwitches().cuCard;
 }
 
-std::string LPaymentSDK::GetPhoneCardSymbol() {
+std::string PaymentSDK::GetPhoneCardSymbol() {
     if (!phoneCardSymbl && mJavaClass) {
         phoneCardSymbl = Ask<std::string>(mJavaClass, "getPcardType", "", Java::Activity());
     }
     return phoneCardSymbl.value_or("");
 }
 
-bool LPaymentSDK::MonthlyStatus() const {
+bool PaymentSDK::MonthlyStatus() const {
     return Branch::IsDevice() ? Ask(mJavaClass, "getMonthlyStatus", false) : TestSwitches().monthlyStatus;
 }
 
-std::string LPaymentSDK::BwcCode() {
+std::string PaymentSDK::BwcCode() {
     if (!_bwcCode && mJavaClass) {
         _bwcCode = Ask<std::string>(mJavaClass, "getBwcCode", "0");
     }
     return _bwcCode.value_or("0");
 }
 
-bool LPaymentSDK::IsSpecialUser() {
+bool PaymentSDK::IsSpecialUser() {
     if (!KeepsSpecialFunc() || !ServerSwitch("SpecialControl", true)) {
         return false;
     }
     return Branch::IsDevice() ? Trim(BwcCode()) == "1" : TestSwitches().specialUser;
 }
 
-bool LPaymentSDK::NeedShowSmallGiftPush() const {
+bool PaymentSDK::NeedShowSmallGiftPush() const {
     return KeepsSpecialFunc() && ServerSwitch("issamllpaypush", false) && LPayment::TotalPay() <= 0 &&
            (Branch::IsDevice() || TestSwitches().smallGiftPush);
 }

@@ -31,17 +31,10 @@ struct PaymentTestSwitches {
     }
 };
 
-/// The door to the publisher's payment Java class. Off the device it answers from its test switches.
-class LPaymentSDK : public Component {
+/// The door to the publisher's payment Java class. Off the device it answers from the test switches that its SDK layer
+/// keeps.
+class PaymentSDK : public Component {
 public:
-    bool mIsCTCardPC = false;
-    bool mIsCMUserPC = false;
-    bool mIsCUCardPC = false;
-    bool mIsSpecialUserPC = false;
-    bool mNeedShowSmallGiftPushPC = false;
-    bool useTestPayConfirmPC = false;  // the editor asks before it answers a charge
-    bool mIsMonthlyStatusPC = false;
-
     int curChargeId = -1;  // the one last handed over
 
     void initPaymentSDK();
@@ -73,7 +66,7 @@ public:
     bool NeedShowSmallGiftPush() const;
 
 protected:
-    virtual PaymentTestSwitches TestSwitches() const { return PaymentTestSwitches::Of(*this); }
+    virtual PaymentTestSwitches TestSwitches() const = 0;
     virtual bool ServerSwitch(const std::string& key, bool defaultVal) const;
 
     /// Whether the special-user rules apply at all.
@@ -90,4 +83,19 @@ private:
     JavaObject mJavaClass;
     std::optional<std::string> phoneCardSymbl;
     std::optional<std::string> _bwcCode;
+};
+
+/// The SDK layer's payment wrapper, which carries its test switches itself.
+class LPaymentSDK : public PaymentSDK {
+public:
+    bool mIsCTCardPC = false;
+    bool mIsCMUserPC = false;
+    bool mIsCUCardPC = false;
+    bool mIsSpecialUserPC = false;
+    bool mNeedShowSmallGiftPushPC = false;
+    bool useTestPayConfirmPC = false;  // the editor asks before it answers a charge
+    bool mIsMonthlyStatusPC = false;
+
+protected:
+    PaymentTestSwitches TestSwitches() const override { return PaymentTestSwitches::Of(*this); }
 };

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kSecondsForMobileNet = 3;
 
-LPaymentSDK& Sdk() {
+PaymentSDK& Sdk() {
     return *LPayment::Instance()->paySDK;
 }
 

@@ -47,7 +47,8 @@ const Json* Member(const Json& object, std::string_view key) {
     return member;
 }
 
-std::optional<LRankUser> ReadUser(const Json& entry) {
+template <class Sdk>
+std::optional<RankUser<Sdk>> ReadUser(const Json& entry) {
     if (!entry.IsObject() || !entry.Has("uid") || !entry.Has("nickname") || !entry.Has("score")) {
         return std::nullopt;
     }
@@ -55,7 +56,7 @@ std::optional<LRankUser> ReadUser(const Json& entry) {
     if (!rank) {
         return std::nullopt;
     }
-    LRankUser user;
+    RankUser<Sdk> user;
     user.userId = ServerAnswer::TextOf(entry["uid"]);
     user.nickName = ServerAnswer::TextOf(entry["nickname"]);
     user.score = ServerAnswer::TextOf(entry["score"]);
@@ -85,8 +86,9 @@ void LRankSdk::Fetch(std::function<void(const std::string&)> onAnswer) {
     }
 }
 
-void LRankUser::LogShow() const {
-    LRankSdk::Debug(fmt::format("nickName:{} userId:{} rank:{} score:{}", nickName, userId, rank, score));
+template <class Sdk>
+void RankUser<Sdk>::LogShow() const {
+    Sdk::Debug(fmt::format("nickName:{} userId:{} rank:{} score:{}", nickName, userId, rank, score));
 }
 
 template <class Sdk>
@@ -162,8 +164,8 @@ void Rank<Sdk>::HandlePlayerScoreOnGameOver(int score) {
 }
 
 template <class Sdk>
-void Rank<Sdk>::GetGameRank(RankDataCallback callBack) {
-    mData = LRankData();
+void Rank<Sdk>::GetGameRank(DataCallback callBack) {
+    mData = Data();
     OnGotRankDataCB = std::move(callBack);
     Sdk::Fetch([](const std::string& data) { OnGotRankData(data); });
 }
@@ -179,8 +181,8 @@ void Rank<Sdk>::OnGotRankData(const std::string& data) {
     }
     if (OnGotRankDataCB) {
         // The callback may start the next fetch, which replaces the record and the callback.
-        const RankDataCallback callback = OnGotRankDataCB;
-        const LRankData record = mData;
+        const DataCallback callback = OnGotRankDataCB;
+        const Data record = mData;
         callback(record);
     }
 }
@@ -232,7 +234,7 @@ bool Rank<Sdk>::ReadSelf(const Json& body) {
     if (!self) {
         return false;
     }
-    mData.mSelf = LRankUser();
+    mData.mSelf = RankUser<Sdk>();
     if (!self->IsObject()) {
         HandlePlayerScoreOnGameOver(highestScore);
         return true;
@@ -251,7 +253,7 @@ bool Rank<Sdk>::ReadSelf(const Json& body) {
 template <class Sdk>
 void Rank<Sdk>::ReadUsers(const Json& list) {
     for (const Json& entry : list.Items()) {
-        std::optional<LRankUser> user = ReadUser(entry);
+        std::optional<RankUser<Sdk>> user = ReadUser<Sdk>(entry);
         if (!user) {
             Log::Error("allRankJson error.");
             return;
@@ -271,5 +273,7 @@ std::string Rank<Sdk>::GetTimeFormatStr(int time) {
     return fmt::format("{}天{}时{}分", days, hours, minutes);
 }
 
+template struct RankUser<LRankSdk>;
+template struct RankUser<URankSdk>;
 template class Rank<LRankSdk>;
 template class Rank<URankSdk>;

@@ -7,8 +7,9 @@
 
 class Json;
 
-/// One entry of the activity ranking.
-struct LRankUser {
+/// One entry of the activity ranking. `Sdk` is the SDK layer whose log it is shown in.
+template <class Sdk>
+struct RankUser {
     std::string nickName = "--";
     std::string userId;
     std::string score = "0";
@@ -19,21 +20,23 @@ struct LRankUser {
 };
 
 /// One fetched ranking. An empty list of users means the answer had none.
-struct LRankData {
+template <class Sdk>
+struct RankData {
     std::string overTime;
     std::string userCount;
     std::string imageUrl;
-    LRankUser mSelf;
-    List<LRankUser> rankUsers;
+    RankUser<Sdk> mSelf;
+    List<RankUser<Sdk>> rankUsers;
 };
-
-using RankDataCallback = std::function<void(const LRankData&)>;
 
 /// Today's best score and distance, the bests kept across days, and the activity ranking. `Sdk` is the SDK layer
 /// that it logs to and that fetches and submits for it.
 template <class Sdk>
 class Rank {
 public:
+    using Data = RankData<Sdk>;
+    using DataCallback = std::function<void(const Data&)>;
+
     static inline int highestScore = 0;
     static inline int highestDistance = 0;
 
@@ -55,7 +58,7 @@ public:
     static void HandlePlayerScoreOnGameOver(int score);
 
     /// Fetches the activity ranking; a newer fetch takes over the pending one.
-    static void GetGameRank(RankDataCallback callBack);
+    static void GetGameRank(DataCallback callBack);
     static void OnGotRankData(const std::string& data);
 
     /// The time left as days, hours and minutes; empty below a minute.
@@ -75,8 +78,8 @@ private:
     static bool ReadSelf(const Json& body);
     static void ReadUsers(const Json& list);
 
-    static inline LRankData mData;
-    static inline RankDataCallback OnGotRankDataCB;
+    static inline Data mData;
+    static inline DataCallback OnGotRankDataCB;
 };
 
 /// The SDK layer's side of the service.
@@ -88,3 +91,5 @@ struct LRankSdk {
 };
 
 using LRank = Rank<LRankSdk>;
+using LRankData = RankData<LRankSdk>;
+using LRankUser = RankUser<LRankSdk>;

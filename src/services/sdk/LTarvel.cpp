@@ -1,11 +1,7 @@
 #include "services/sdk/LTarvel.h"
 
-#include "engine/platform/Device.h"
-#include "engine/platform/Http.h"
-#include "engine/platform/Screen.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/World.h"
-#include "services/bridge/PublisherSettings.h"
 #include "services/channels/LChannelID.h"
 #include "services/channels/LSDKManager.h"
 #include "services/log/LLog.h"
@@ -18,22 +14,20 @@
 // A handler that hands its answer to the callback that Request has kept.
 #define PASSES(name) CALL_AS(#name, [](LTarvel& sdk, const std::string& answer) { sdk.Pass(#name, answer); })
 
-REGISTER(LTarvel, Component, FIELDS(appId, chanelId, testParamKey, testParamValue, testInternetPC, testUidOnPC),
+REGISTER(LTarvel, TarvelBase, FIELDS(appId, chanelId, testParamKey, testParamValue, testInternetPC, testUidOnPC),
          STATE(self, isAlreadyInited),
-         CALLS(onGotPackageListData, OnGotCDKeyData, giveUserReward, reduceUserItems, discount, IsCanDoCharge, IsNameOK,
-               OnGotValidateVIPStatusData, OnUIDChanged, LeShiLoginStatus, GetNeverReadMailNum,
-               CallCommonMethodCallback, OnGotTotelPriceFromServer, OnDownloadGameArchiveFileResult),
+         CALLS(onGotPackageListData, giveUserReward, reduceUserItems, IsCanDoCharge, OnGotValidateVIPStatusData,
+               OnUIDChanged, LeShiLoginStatus, OnDownloadGameArchiveFileResult),
          CALL_AS("addUserItem", [](LTarvel& sdk, const std::string& data) { sdk.giveUserReward(data); }),
          CALL_AS("AddItem", [](LTarvel& sdk, const std::string& data) { sdk.giveUserReward(data); }),
          CALL_AS("LoginQHSuccess", [](LTarvel&) { LTarvel::OnChannelLoginListener.Raise(true); }),
          CALL_AS("LoginAZSuccess", [](LTarvel&) { LTarvel::OnChannelLoginListener.Raise(true); }),
          CALL_AS("JumpActivity", [](LTarvel&, const std::string& url) { LTarvel::OnActivityJumpEvent.Raise(url); }),
-         REGISTER_EACH(PASSES, onGotInitLog, OnGetMailResult, OnDelMailResultCallback, OnGotActivityPageData,
-                       OnGotClipboardResult, OnGameArchiveResult, OnGetGameArchiveResult, OnUploadGameArchiveFileResult,
-                       OnNotifyArchiveToServerResult, OnGetArchiveStatusResult, OnGotRankInfo, OnAddPvpScoreResult,
-                       OnGetPvpUserListResult, OnGetPvpRankResult, OnGetPvpUserDataResult, OnSave3V3ScoreResult,
-                       OnGet3V3RankResult, OnGet3V3RandomByRangeResult, OnGet3V3Top10Result, OnGetAllRanksResult,
-                       OnSetAllRanksResult, OnCheckHeartResult));
+         REGISTER_EACH(PASSES, OnGetMailResult, OnDelMailResultCallback, OnGotActivityPageData, OnGotClipboardResult,
+                       OnGetGameArchiveResult, OnUploadGameArchiveFileResult, OnNotifyArchiveToServerResult,
+                       OnGetArchiveStatusResult, OnAddPvpScoreResult, OnGetPvpUserListResult, OnGetPvpRankResult,
+                       OnGetPvpUserDataResult, OnSave3V3ScoreResult, OnGet3V3RankResult, OnGet3V3RandomByRangeResult,
+                       OnGet3V3Top10Result, OnGetAllRanksResult, OnSetAllRanksResult, OnCheckHeartResult));
 
 namespace {
 
@@ -130,20 +124,12 @@ LSDKInf& LTarvel::Game() const {
     return *mInf;
 }
 
-bool LTarvel::IsHaveInternet() const {
-    return Branch::IsEditor() ? testInternetPC : Device::IsOnline();
-}
-
 std::string LTarvel::getChannelID() {
     if (chanelId.empty() && mJavaClass) {
         chanelId = mJavaClass.Ask<std::string>("getChannelId");
         Log::Error("CurrentChannel = {}", chanelId);
     }
     return chanelId;
-}
-
-bool LTarvel::isLandscape() {
-    return Screen::Size().x > Screen::Size().y;
 }
 
 void LTarvel::ShowTip(const std::string& tip) const {
@@ -159,30 +145,18 @@ bool LTarvel::NeedsPhone(std::string_view operation) {
     return Branch::IsEditor();
 }
 
-Routine LTarvel::TestOnPC(std::string path, std::string handler, Fields extParam) {
-    Json answer = "";
-    if (testInternetPC) {
-        WebForm form = GetBasicForm();
-        for (const auto& [name, value] : extParam) {
-            form.Add(name, value);
-        }
-        WebRequest request(PublisherSettings::UserServerUrl(path), form);
-        co_await request.Send();
-        answer = request.Text();
-    }
-    CallByName(handler, std::span(&answer, 1));
+void LTarvel::Debug(const std::string& line) const {
+    LLog::d(line);
 }
 
-WebForm LTarvel::GetBasicForm() {
-    WebForm form;
-    form.Add("app_id", appId);
-    form.Add("channel_id", getChannelID());
-    if (mInf) {
-        form.Add("data", mInf->getPackageData());
-    } else {
+int LTarvel::HighestScore() const {
+    return LRank::highestScore;
+}
+
+std::optional<std::string> LTarvel::FormPackageData() const {
+    if (!mInf) {
         Log::Error("mInf == null");
+        return std::nullopt;
     }
-    form.Add("payLimit", ToInt(LPayment::TodayPay()));
-    form.Add("uid", PublisherSettings::Current().testUserId);
-    return form;
+    return mInf->getPackageData();
 }

@@ -14,6 +14,7 @@
 #include "services/sdk/LSDKInf.h"
 #include "services/sdk/SDKAccount.h"
 #include "services/sdk/SdkAnswers.h"
+#include "services/sdk/TarvelBase.h"
 
 class DateTime;
 class LLogSender;
@@ -22,13 +23,12 @@ class WebForm;
 /// The facade over the publisher's SDK. It sits on the object "SDKLinkUI", to which Java addresses its answers by the
 /// name of a handler. Each kind of request keeps the callback of the latest one. The item store is empty until this
 /// has been created.
-class LTarvel : public Component {
+class LTarvel : public TarvelBase {
 public:
     static constexpr const char* kObjectName = "SDKLinkUI";
 
     using BoolCallback = std::function<void(bool)>;
     using AccountCallback = std::function<void(const std::optional<SDKAccount>&)>;
-    using Fields = std::vector<std::pair<std::string, std::string>>;
 
     int appId = 0;
     std::string chanelId;
@@ -61,9 +61,7 @@ public:
     /// The registered interface. Throws when there is none.
     LSDKInf& Game() const;
 
-    bool IsHaveInternet() const;
-    std::string getChannelID();
-    static bool isLandscape();
+    std::string getChannelID() override;
     const JavaClass& GetSDKJavaClass() const { return mJavaClass; }
 
     template <class Callback>
@@ -79,9 +77,6 @@ public:
     // The account
 
     std::string UID() const;
-    std::string NickName() const;
-    void UpdateNickName(const std::string& nickName, const std::string& phoneNum, StatusCallback callback);
-    static bool IsNicknameMofifed();
     SDKAccount getAccount() const;
     void doInit(bool isGuestLogin, AccountCallback callback);
     void showLoginUI(AccountCallback loginResult);
@@ -91,46 +86,31 @@ public:
 
     // Server parameters and rewards
 
-    void getPackageListData();
     static bool IsShowLottery();
     static bool IsForceValidateUIChannel();
     static bool UseValidateUI();
     static int GetSignedDay() { return -1; }
 
     /// Applies entries of the form "type_item_count" and shows one tip for them all.
-    void ParseReward(const List<std::string>& datas);
-    void ParseReward(const std::string& data);
-    void giveUserReward(const std::string& data);
-    void GetCDKeyData(const std::string& cdKey, StatusCallback callback);
-    void CallDiscount(const std::string& data, BoolCallback callback);
+    using TarvelBase::ParseReward;
+    void ParseReward(const List<std::string>& datas) override;
+    void giveUserReward(const std::string& data) override;
     static bool CheckChargeValidate(const std::string& validateStr);
 
     // Pages and mail
 
-    void OpenKefu() const;
-    void GetAdPage() const;
-    void OpenWebPage(const std::string& data, const std::string& linkType);
-    void ShowWebPage(const std::string& data, const std::string& id) const;
-    bool ShowActivityPage(bool autoAlertTip) const;
-    std::string NoActivityTip() const;
     void GetActivityPageData(TextCallback callback);
     void ShowInitAdBuyPosition(int position) const;
     void OpenOnlineChatRoom(int vipLevel) const;
     std::string getParamJson(const std::string& linkType) const;
 
-    void SetMailCountListener(std::function<void(int)> listener);
-    int GetUnReadMailNum() const;
-    void ShowMailDialog(const std::string& linkType) const;
     void getMailList(TextCallback callback);
     void delMail(const List<std::string>& ids, TextCallback callback);
 
     // Small calls
 
-    void initLogFlag(TextCallback callback);
     void recordErrorLog(const std::string& msg) const;
     void addMemWatcher() const;
-    void CallCommonMethod(const std::string& methodKey, const Fields& param, TextCallback callback);
-    void GetTotelPriceFromServer(const DateTime& start, const DateTime& end, TextCallback callback);
     bool IsPackageInstalled(const std::string& pkgName) const;
     void OpenApp(const std::string& pkgName) const;
     void GetClipboardContent(TextCallback callback);
@@ -144,8 +124,6 @@ public:
 
     // Leaderboards and duels
 
-    void GetGameRank(TextCallback callback);
-    void submitRankScore(int score) const;
     void ShowSDKRank(const std::string& type) const;
     void addPvpScore(bool isWin, int rivalScore, int maxCount, int myScore, TextCallback callback);
     void getPvpUserList(TextCallback callback);
@@ -161,7 +139,6 @@ public:
 
     // The cloud archive
 
-    void GameArchive(const std::string& data, StatusCallback callback);
     void getGameArchive(const std::string& archiveType, TextCallback callback);
     void resetUserArchives(TextCallback callback) const;
     void getArchiveStatus(int type, TextCallback callback);
@@ -183,58 +160,37 @@ private:
 
     void initSDK();
     void initAPI();
-    void ShowTip(const std::string& tip) const;
-    void SetParamJson() const;
+
+    int AppId() const override { return appId; }
+    bool TestInternetPC() const override { return testInternetPC; }
+    void Debug(const std::string& line) const override;
+    void ShowTip(const std::string& tip) const override;
+    int HighestScore() const override;
+    int MaxGameLevel() const override { return Game().GetGameLevel(true); }
+    std::string PackageData() const override { return Game().getPackageData(); }
+    std::optional<std::string> FormPackageData() const override;
+    void UpdateNickNameOnPC(const std::string& nickName, const std::string& phoneNum) override;
+    void BuyDiscount(int chargeId, BoolCallback onAnswer) override;
 
     /// In the editor it logs that the operation needs a phone, and answers true.
     static bool NeedsPhone(std::string_view operation);
 
-    /// Keeps the callback, and calls a Java method whose last argument names the handler of its answer.
-    template <class... Arguments>
-    void Request(const std::string& method, const std::string& handler, TextCallback callback,
-                 const Arguments&... arguments) {
-        slots.Request(mJavaClass, method, handler, std::move(callback), arguments...);
-    }
-
-    /// Hands an answer to the callback that is kept for a handler.
-    void Pass(const std::string& handler, const std::string& answer) { slots.Pass(handler, answer); }
-
-    Routine TestOnPC(std::string path, std::string handler, Fields extParam);
-    WebForm GetBasicForm();
     Routine UploadArchive(int vipLevel);
 
     // The handlers that do more than pass their answer on.
-    void IsNameOK(const std::string& res);
     void OnGotValidateVIPStatusData(const std::string& data);
     void OnUIDChanged(const std::string& data);
     void LeShiLoginStatus(const std::string& status);
     void onGotPackageListData(const std::string& data);
-    void OnGotCDKeyData(const std::string& data);
     void reduceUserItems(const std::string& value);
-    void discount(const std::string& data);
     void IsCanDoCharge(const std::string& data);
-    void GetNeverReadMailNum();
-    void CallCommonMethodCallback(const std::string& param);
-    void OnGotTotelPriceFromServer(const std::string& data);
     void OnDownloadGameArchiveFileResult(const std::string& data);
-
-    void ReadPackageParameters(Json param);
-    void ParseParam(const Json& param);
 
     static inline Ref<LTarvel> self;
     static inline Listeners<> OnInit;
 
-    JavaClass mJavaClass;
-    SdkAnswers::HandlerSlots slots;
-    std::map<std::string, TextCallback> callbacks;  // of the generic calls, by method key
-    StatusCallback nicknameCallback;
     StatusCallback vipStatusCallback;
-    StatusCallback cdKeyCallback;
     StatusCallback downloadCallback;
-    std::function<void(int)> mMailCountEvent;
-
-    int openRedeems = 0;  // codes sent and not yet answered
-    std::set<std::string> grantedRedeemAnswers;
     bool isDownloading = false;
     std::string mBinFilePath;
 };

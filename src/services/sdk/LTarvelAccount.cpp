@@ -3,7 +3,6 @@
 #include "services/log/LLog.h"
 #include "services/rank/LServerTest.h"
 #include "services/sdk/LTarvel.h"
-#include "services/sdk/SdkAnswers.h"
 
 namespace {
 
@@ -19,35 +18,13 @@ std::string LTarvel::UID() const {
     return mJavaClass ? mJavaClass.Ask<std::string>("getUid") : "******";
 }
 
-std::string LTarvel::NickName() const {
-    return SdkAnswers::NickName(mJavaClass);
-}
-
-void LTarvel::UpdateNickName(const std::string& nickName, const std::string& phoneNum, StatusCallback callback) {
-    if (!IsHaveInternet()) {
-        ShowTip("网络无连接!");
-        Tell(callback, false, "网络无连接");
-        return;
-    }
-    nicknameCallback = std::move(callback);
-    if (!Branch::IsEditor()) {
-        mJavaClass.Call("updateUserT", nickName, phoneNum, std::string("IsNameOK"));
-    } else if (const Ref<LServerTest> server = LServerTest::Instance()) {
+void LTarvel::UpdateNickNameOnPC(const std::string& nickName, const std::string& phoneNum) {
+    if (const Ref<LServerTest> server = LServerTest::Instance()) {
         server->getFromServer_("user/updateUser", {{"nickname", nickName}, {"phone", phoneNum}},
                                Guarded([this](const std::string& res) { IsNameOK(res); }));
     } else {
         Tell(nicknameCallback, true, "");
     }
-}
-
-void LTarvel::IsNameOK(const std::string& res) {
-    LLog::d("IsNameOK___" + res);
-    SdkAnswers::ReadRenameAnswer(
-        res, [this](const std::string& tip) { ShowTip(tip); }, nicknameCallback);
-}
-
-bool LTarvel::IsNicknameMofifed() {
-    return SdkAnswers::IsNicknameModified();
 }
 
 SDKAccount LTarvel::getAccount() const {

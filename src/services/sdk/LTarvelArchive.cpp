@@ -25,11 +25,6 @@ ArchiveCode CheckDownload(const ServerAnswer& answer) {
 
 }  // namespace
 
-void LTarvel::GameArchive(const std::string& data, StatusCallback callback) {
-    const auto onAnswer = [callback](const std::string& text) { Tell(callback, ServerAnswer(text).Succeeded(), text); };
-    Request("gameArchiveT", "OnGameArchiveResult", onAnswer, data);
-}
-
 void LTarvel::getGameArchive(const std::string& archiveType, TextCallback callback) {
     Request("getgameArchiveT", "OnGetGameArchiveResult", std::move(callback), archiveType);
 }

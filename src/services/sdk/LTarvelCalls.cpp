@@ -7,18 +7,9 @@
 
 namespace {
 
-constexpr const char* kPriceHandler = "OnGotTotelPriceFromServer";
 constexpr int kRestartDelayMilliseconds = 1000;
 
 }  // namespace
-
-void LTarvel::initLogFlag(TextCallback callback) {
-    const std::string handler = "onGotInitLog";
-    slots.Keep(handler, std::move(callback));
-    if (Branch::IsEditor()) {
-        Pass(handler, R"({"status":1,"data":[1,1,1,1,1,1,1]})");
-    }
-}
 
 void LTarvel::recordErrorLog(const std::string& msg) const {
     mJavaClass.Call("recordErrorLog", msg);
@@ -26,35 +17,6 @@ void LTarvel::recordErrorLog(const std::string& msg) const {
 
 void LTarvel::addMemWatcher() const {
     mJavaClass.Call("addMemListener");
-}
-
-void LTarvel::CallCommonMethod(const std::string& methodKey, const Fields& param, TextCallback callback) {
-    callbacks[methodKey] = std::move(callback);
-    const std::string text = param.empty() ? "" : Json::MakeObject({param.begin(), param.end()}).Dump();
-    if (Branch::IsEditor()) {
-        LLog::d(fmt::format("调用SDK方法 :{}({})", methodKey, text));
-    }
-    mJavaClass.Call("commonMethodT", methodKey, text, std::string("CallCommonMethodCallback"));
-}
-
-void LTarvel::CallCommonMethodCallback(const std::string& param) {
-    SdkAnswers::PassByMethodName(param, callbacks);
-}
-
-void LTarvel::GetTotelPriceFromServer(const DateTime& start, const DateTime& end, TextCallback callback) {
-    constexpr const char* kDay = "yyyyMMdd";
-    if (Branch::IsEditor()) {
-        Tell(callback, "10");
-    } else {
-        Request("getTotelPriceT", kPriceHandler, std::move(callback), start.ToString(kDay), end.ToString(kDay));
-    }
-}
-
-void LTarvel::OnGotTotelPriceFromServer(const std::string& data) {
-    Log::Error("OnGotTotelPriceFromServer:{}", data);
-    const std::string result = SdkAnswers::TotalPriceOf(data);
-    Log::Error("OnGotTotelPriceFromServer result:{}", result);
-    Pass(kPriceHandler, result);
 }
 
 bool LTarvel::IsPackageInstalled(const std::string& pkgName) const {

@@ -11,29 +11,6 @@ std::string FlagText(bool flag) {
 
 }  // namespace
 
-void LTarvel::GetGameRank(TextCallback callback) {
-    if (!IsHaveInternet()) {
-        ShowTip("网络异常");
-        return;
-    }
-    const std::string handler = "OnGotRankInfo";
-    Request("getAddRankT", handler, std::move(callback), std::string("0"));
-    if (Branch::IsEditor()) {
-        Run(TestOnPC("/bigtolk/getAddRank/?app_id=" + std::to_string(appId), handler, {}));
-    }
-}
-
-void LTarvel::submitRankScore(int score) const {
-    if (!IsHaveInternet()) {
-        return;
-    }
-    // The server reads the time of the score from "distance".
-    const Json entry = Json::MakeObject(
-        {{"score", score}, {"startTime", "0"}, {"nickname", NickName()}, {"distance", DateTime::Now().ToString()}});
-    LLog::d("uploadScore:" + entry.Dump());
-    mJavaClass.Call("addRankDataT", entry.Dump(), std::string());
-}
-
 void LTarvel::ShowSDKRank(const std::string& type) const {
     if (Branch::IsEditor()) {
         Log::Info("该排行榜需要在手机上可见！");

@@ -12,22 +12,6 @@
 #include "services/sdk/SdkAnswers.h"
 #include "services/sdk/ServerReward.h"
 #include "state/items/LItemManager.h"
-#include "state/storage/LPlayerUtils.h"
-
-namespace {
-
-constexpr const char* kInvalidOperation = "无效的操作！";
-
-}  // namespace
-
-void LTarvel::getPackageListData() {
-    const std::string handler = "onGotPackageListData";
-    if (Branch::IsEditor()) {
-        Run(TestOnPC("/bigtolk/getPacksList/", handler, {}));
-    } else {
-        mJavaClass.Call("getPacksListT", handler);
-    }
-}
 
 void LTarvel::onGotPackageListData(const std::string& data) {
     LLog::d("onGotPackageListData:" + data);
@@ -39,50 +23,17 @@ void LTarvel::onGotPackageListData(const std::string& data) {
         if (answer.Int("status") >= 1) {
             LBaseData::serverControlData = data;
             if (const Json* param = answer.Find("param")) {
-                ReadPackageParameters(*param);
+                const bool isLogged = Branch::IsEditor() || LChannelID::IsTestChannel();
+                SdkAnswers::ReadPackageParameters(*param,
+                                                  {LBaseData::serverDynamicData, LBaseData::isNeedCurrencyConfirm,
+                                                   LBaseData::isOpenChannelIcon, isLogged},
+                                                  testParamKey, testParamValue);
             }
         }
     } catch (const std::runtime_error& error) {
         LLog::d(std::string("onGotPackageListData---") + error.what());
     }
     OnGotPackageListData.Raise();
-}
-
-void LTarvel::ReadPackageParameters(Json param) {
-    ParseParam(param);
-    if (Branch::IsEditor() && !testParamKey.empty()) {
-        param.Set(testParamKey, testParamValue);
-    }
-    const ServerAnswer values = ServerAnswer::Of(param);
-    if (values.Has("isShowCostConfirm")) {
-        const std::optional<int> confirms = values.Int("isShowCostConfirm");
-        if (!confirms) {
-            throw std::runtime_error("isShowCostConfirm is not a number");
-        }
-        LBaseData::isNeedCurrencyConfirm = *confirms >= 1;
-    }
-    if (values.Has("appLog")) {
-        LPlayerUtils::Save("appLog", values.Int("appLog").value_or(-1));
-    }
-    if (const std::optional<int> icon = values.Int("channelIcon")) {
-        LBaseData::isOpenChannelIcon = *icon > 0;
-    }
-}
-
-void LTarvel::ParseParam(const Json& param) {
-    const bool isLogged = Branch::IsEditor() || LChannelID::IsTestChannel();
-    for (const auto& [key, value] : param.Members()) {
-        if (key.empty()) {
-            continue;
-        }
-        if (value.IsNull()) {
-            throw std::runtime_error(key + " is null");
-        }
-        const std::string& text = LBaseData::serverDynamicData[key] = ServerAnswer::TextOf(value);
-        if (isLogged) {
-            Log::Info("{} ==> {}", key, text);
-        }
-    }
 }
 
 bool LTarvel::IsShowLottery() {
@@ -102,10 +53,6 @@ void LTarvel::ParseReward(const List<std::string>& datas) {
     ShowTip(ServerReward::Grant(datas, target));
 }
 
-void LTarvel::ParseReward(const std::string& data) {
-    ParseReward(Split(data, ","));
-}
-
 void LTarvel::giveUserReward(const std::string& data) {
     LLog::d("giveUserReward:" + data);
     const auto grant = [this](const List<std::string>& entries) { ParseReward(entries); };
@@ -114,42 +61,6 @@ void LTarvel::giveUserReward(const std::string& data) {
         mInf) {
         mInf->OnGotServerItemReward(data);
     }
-}
-
-void LTarvel::GetCDKeyData(const std::string& cdKey, StatusCallback callback) {
-    if (!IsHaveInternet()) {
-        ShowTip("网络异常，请检查你的网络！");
-        Tell(callback, false, "网络异常");
-        return;
-    }
-    const std::string handler = "OnGotCDKeyData";
-    cdKeyCallback = std::move(callback);
-    ++openRedeems;
-    if (Branch::IsEditor()) {
-        Run(TestOnPC("/bigtolk/getCDKey", handler, {{"cdkey", cdKey}}));
-    } else {
-        LLog::d("getCDKeyData.");
-        mJavaClass.Call("getCDKeyT", cdKey, handler);
-    }
-}
-
-void LTarvel::OnGotCDKeyData(const std::string& data) {
-    if (openRedeems == 0 && grantedRedeemAnswers.contains(data)) {
-        LLog::w("Ignored a repeated answer to a redeem code");
-        return;
-    }
-    openRedeems = std::max(openRedeems - 1, 0);
-    const ServerAnswer answer(data);
-    if (data.empty()) {
-        ShowTip(kInvalidOperation);
-    } else {
-        LLog::d("onGotCDKeyData:" + data);
-    }
-    if (answer.Succeeded()) {
-        grantedRedeemAnswers.insert(data);
-        giveUserReward(answer.With("from", "cdkey"));
-    }
-    Tell(cdKeyCallback, answer.Succeeded(), data);
 }
 
 void LTarvel::reduceUserItems(const std::string& value) {
@@ -166,24 +77,10 @@ void LTarvel::reduceUserItems(const std::string& value) {
     }
 }
 
-void LTarvel::CallDiscount(const std::string& data, BoolCallback callback) {
-    const ServerAnswer offer(data);
-    const std::optional<int> chargeId = offer.Int("chargeId");
-    if (!chargeId) {
-        return;
-    }
-    const auto onPayResult = [this, rewardItem = offer.Text("data"), callback](const PayResult& result, int, int) {
-        if (result.IsPaid() && !rewardItem.empty()) {
-            ParseReward(rewardItem);
-        }
-        Tell(callback, result.IsPaid());
-    };
-    LPayment::Instance()->StartBuyCharge(*chargeId, Guarded(onPayResult), nullptr,
+void LTarvel::BuyDiscount(int chargeId, BoolCallback onAnswer) {
+    const auto onPayResult = [onAnswer](const PayResult& result, int, int) { onAnswer(result.IsPaid()); };
+    LPayment::Instance()->StartBuyCharge(chargeId, Guarded(onPayResult), nullptr,
                                          LogData::Get(LPayReason::购买物品, -1, -1), true);
-}
-
-void LTarvel::discount(const std::string& data) {
-    CallDiscount(data, {});
 }
 
 bool LTarvel::CheckChargeValidate(const std::string& validateStr) {

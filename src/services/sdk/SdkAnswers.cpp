@@ -1,5 +1,7 @@
 #include "services/sdk/SdkAnswers.h"
 
+#include <stdexcept>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "services/bridge/Listeners.h"
@@ -63,6 +65,39 @@ bool SdkAnswers::ReadRewardAnswer(const std::string& data, const TipCallback& sh
         grant(answer.Texts("data"));
     }
     return true;
+}
+
+void SdkAnswers::ReadPackageParameters(Json param, const ParameterStore& store, const std::string& testParamKey,
+                                       const std::string& testParamValue) {
+    for (const auto& [key, value] : param.Members()) {
+        if (key.empty()) {
+            continue;
+        }
+        if (value.IsNull()) {
+            throw std::runtime_error(key + " is null");
+        }
+        const std::string& text = store.serverDynamicData[key] = ServerAnswer::TextOf(value);
+        if (store.isLogged) {
+            Log::Info("{} ==> {}", key, text);
+        }
+    }
+    if (Branch::IsEditor() && !testParamKey.empty()) {
+        param.Set(testParamKey, testParamValue);
+    }
+    const ServerAnswer values = ServerAnswer::Of(param);
+    if (values.Has("isShowCostConfirm")) {
+        const std::optional<int> confirms = values.Int("isShowCostConfirm");
+        if (!confirms) {
+            throw std::runtime_error("isShowCostConfirm is not a number");
+        }
+        store.isNeedCurrencyConfirm = *confirms >= 1;
+    }
+    if (values.Has("appLog")) {
+        LPlayerUtils::Save("appLog", values.Int("appLog").value_or(-1));
+    }
+    if (const std::optional<int> icon = values.Int("channelIcon")) {
+        store.isOpenChannelIcon = *icon > 0;
+    }
 }
 
 void SdkAnswers::PassByMethodName(const std::string& param, const std::map<std::string, TextCallback>& callbacks) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Json.h"
 #include "engine/core/List.h"
 #include "services/bridge/JavaClass.h"
 #include "services/bridge/LSDK_StringCallback.h"
@@ -44,6 +45,20 @@ void ReadRenameAnswer(const std::string& res, const TipCallback& showTip, const 
 /// A server reward: applies its entries through `grant`. Answers whether the game should hear of it.
 bool ReadRewardAnswer(const std::string& data, const TipCallback& showTip,
                       const std::function<void(const List<std::string>&)>& grant);
+
+/// Where a facade keeps the parameters of the server's package answer.
+struct ParameterStore {
+    std::map<std::string, std::string>& serverDynamicData;
+    bool& isNeedCurrencyConfirm;
+    bool& isOpenChannelIcon;
+    bool isLogged;  // each parameter also goes to the engine's log
+};
+
+/// Copies the parameters into the store, then reads the few that the facade keeps apart. The editor's test parameter
+/// takes part only in those reads. Throws std::runtime_error at the first value that cannot be read: a null
+/// parameter, or an "isShowCostConfirm" that is no number; what was read before it stays.
+void ReadPackageParameters(Json param, const ParameterStore& store, const std::string& testParamKey,
+                           const std::string& testParamValue);
 
 /// The day's total that the server answers to a price query: empty when it names none, "0" when it cannot be read.
 std::string TotalPriceOf(const std::string& data);

@@ -6,10 +6,10 @@
 #include "services/utility/USDKLinker.h"
 #include "services/utility/USDKUtils.h"
 
-REGISTER(UPaymentSDK, LPaymentSDK);
+REGISTER(UPaymentSDK, PaymentSDK);
 
 void UPaymentSDK::initPaymentSDK() {
-    LPaymentSDK::initPaymentSDK();
+    PaymentSDK::initPaymentSDK();
     Log::Info("pay finished");
 }
 

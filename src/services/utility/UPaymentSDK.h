@@ -3,9 +3,9 @@
 #include "services/pay/LPaymentSDK.h"
 #include "services/pay/LTestPayConfirm.h"
 
-/// The SDK copy's door to the publisher's payment Java class. Its editor answers are the linker's switches, and the
-/// special-user rules apply without the SDK layer's switch.
-class UPaymentSDK : public LPaymentSDK {
+/// The SDK copy's door to the publisher's payment Java class. It keeps no test switches: its editor answers are the
+/// linker's, and the special-user rules apply without the SDK layer's switch.
+class UPaymentSDK : public PaymentSDK {
 public:
     void initPaymentSDK();
     bool IsMusicOpen() const { return IsOpenMusic(); }

@@ -14,5 +14,5 @@ struct URankSdk {
 };
 
 using URank = Rank<URankSdk>;
-using URankData = LRankData;
-using URankUser = LRankUser;
+using URankData = RankData<URankSdk>;
+using URankUser = RankUser<URankSdk>;

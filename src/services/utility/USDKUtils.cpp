@@ -100,26 +100,26 @@ bool USDKUtils::UCommon::UseValidateUI(bool isGift) {
 
 namespace {
 
-Ref<LPaymentSDK> PaySDK() {
+Ref<PaymentSDK> PaySDK() {
     const Ref<UPayment> payment = UPayment::Instance();
     return payment ? payment->paySDK : nullptr;
 }
 
 /// What the payment SDK answers, or the fallback without one.
 template <class Result>
-Result AskPaySDK(Result (LPaymentSDK::*question)(), Result fallback) {
-    const Ref<LPaymentSDK> paySDK = PaySDK();
+Result AskPaySDK(Result (PaymentSDK::*question)(), Result fallback) {
+    const Ref<PaymentSDK> paySDK = PaySDK();
     return paySDK ? ((*paySDK).*question)() : fallback;
 }
 
 template <class Result>
-Result AskPaySDK(Result (LPaymentSDK::*question)() const, Result fallback) {
-    const Ref<LPaymentSDK> paySDK = PaySDK();
+Result AskPaySDK(Result (PaymentSDK::*question)() const, Result fallback) {
+    const Ref<PaymentSDK> paySDK = PaySDK();
     return paySDK ? ((*paySDK).*question)() : fallback;
 }
 
-void TellPaySDK(void (LPaymentSDK::*order)()) {
-    if (const Ref<LPaymentSDK> paySDK = PaySDK()) {
+void TellPaySDK(void (PaymentSDK::*order)()) {
+    if (const Ref<PaymentSDK> paySDK = PaySDK()) {
         ((*paySDK).*order)();
     }
 }
@@ -220,35 +220,35 @@ void USDKUtils::UCommon::TryShowPushGift(int pageId, std::function<void(int)> ca
 }
 
 void USDKUtils::UCommon::InitOperator() {
-    TellPaySDK(&LPaymentSDK::InitOperator);
+    TellPaySDK(&PaymentSDK::InitOperator);
 }
 
 bool USDKUtils::UCommon::HaveMoreGame() {
-    return AskPaySDK(&LPaymentSDK::HaveMoreGame, false);
+    return AskPaySDK(&PaymentSDK::HaveMoreGame, false);
 }
 
 void USDKUtils::UCommon::StartMoreGame() {
-    TellPaySDK(&LPaymentSDK::StartMoreGame);
+    TellPaySDK(&PaymentSDK::StartMoreGame);
 }
 
 std::string USDKUtils::UCommon::GetAbout() {
-    return AskPaySDK(&LPaymentSDK::GetAbout, std::string());
+    return AskPaySDK(&PaymentSDK::GetAbout, std::string());
 }
 
 std::string USDKUtils::UCommon::GetHelp() {
-    return AskPaySDK(&LPaymentSDK::GetHelp, std::string());
+    return AskPaySDK(&PaymentSDK::GetHelp, std::string());
 }
 
 bool USDKUtils::UCommon::IsMusicOpen() {
-    return AskPaySDK(&LPaymentSDK::IsOpenMusic, true);
+    return AskPaySDK(&PaymentSDK::IsOpenMusic, true);
 }
 
 bool USDKUtils::UCommon::IsSpecialUser() {
-    return AskPaySDK(&LPaymentSDK::IsSpecialUser, false);
+    return AskPaySDK(&PaymentSDK::IsSpecialUser, false);
 }
 
 bool USDKUtils::UCommon::MonthlyStatus() {
-    return AskPaySDK(&LPaymentSDK::MonthlyStatus, false);
+    return AskPaySDK(&PaymentSDK::MonthlyStatus, false);
 }
 
 std::optional<DateTime> USDKUtils::UCommon::GetStartTime() {
@@ -273,19 +273,19 @@ int USDKUtils::UListeners::AddOnInit(std::function<void()> handler) {
 }
 
 bool USDKUtils::UPhoneCard::IsCTCard() {
-    return AskPaySDK(&LPaymentSDK::IsCTCard, false);
+    return AskPaySDK(&PaymentSDK::IsCTCard, false);
 }
 
 bool USDKUtils::UPhoneCard::IsCMCard() {
-    return AskPaySDK(&LPaymentSDK::IsCMCard, false);
+    return AskPaySDK(&PaymentSDK::IsCMCard, false);
 }
 
 bool USDKUtils::UPhoneCard::IsCUCard() {
-    return AskPaySDK(&LPaymentSDK::IsCUCard, false);
+    return AskPaySDK(&PaymentSDK::IsCUCard, false);
 }
 
 std::string USDKUtils::UPhoneCard::GetPhoneCardSymbol() {
-    return AskPaySDK(&LPaymentSDK::GetPhoneCardSymbol, std::string());
+    return AskPaySDK(&PaymentSDK::GetPhoneCardSymbol, std::string());
 }
 
 void USDKUtils::UPay::StartPayment(int itemId, int count, UDealPayReason reason, bool needCheckConfirm,
@@ -330,6 +330,6 @@ void USDKUtils::URankManager::HandlePlayerScoreOnGameOver(int score) {
     URank::HandlePlayerScoreOnGameOver(score);
 }
 
-void USDKUtils::URankManager::GetGameRank(RankDataCallback callBack) {
+void USDKUtils::URankManager::GetGameRank(URank::DataCallback callBack) {
     URank::GetGameRank(std::move(callBack));
 }

@@ -12,6 +12,7 @@
 #include "services/sdk/LGameChannel.h"
 #include "services/utility/ULogData.h"
 #include "services/utility/UPayResult.h"
+#include "services/utility/URank.h"
 #include "services/utility/UTarvel.h"
 
 /// The static front of the utility library's SDK copy. Every group forwards to the copy's facade, which runs only
@@ -43,6 +44,9 @@ public:
 
         /// The copy's test channel has six nines, one fewer than the SDK layer's.
         static bool IsTestChannel() { return Current() == "999999"; }
+
+        /// The SDK layer's test channel, seven nines: there the copy too logs its parameters and collects logs.
+        static bool IsLogChannel() { return ChannelTests::IsTestChannel(); }
     };
 
     /// Sends nothing while the copy has not started.
@@ -142,7 +146,7 @@ public:
         static float MaxDistance();
         static bool SaveDistance(int dis);
         static void HandlePlayerScoreOnGameOver(int score);
-        static void GetGameRank(RankDataCallback callBack);
+        static void GetGameRank(URank::DataCallback callBack);
     };
 
     /// Outside the editor, to the utility library's log.

@@ -3,15 +3,11 @@
 #include <stdexcept>
 
 #include "engine/core/Strings.h"
-#include "engine/platform/Http.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/World.h"
 #include "framework/utility/VeskoLog.h"
 #include "services/bridge/Branch.h"
-#include "services/bridge/PublisherSettings.h"
 #include "services/bridge/ServerAnswer.h"
-#include "services/log/LLogSender.h"
-#include "services/pay/LPayment.h"
 #include "services/utility/UDataSupport.h"
 #include "services/utility/ULogManager.h"
 #include "services/utility/URank.h"
@@ -20,47 +16,33 @@
 #include "services/utility/USDKUtils.h"
 #include "services/utility/UUILogCollect.h"
 
-// A handler that hands its answer to the callback that Request has kept.
-#define PASSES(name) CALL_AS(#name, [](UTarvel& sdk, const std::string& answer) { sdk.slots.Pass(#name, answer); })
-
-REGISTER(UTarvel, Component, STATE(self, isAlreadyInited),
-         CALLS(onGotPackageListData, giveUserReward, OnGotCDKeyData, reduceUserItems, discount, IsCanDoCharge, IsNameOK,
-               GetNeverReadMailNum, CallCommonMethodCallback, OnGotTotelPriceFromServer),
+REGISTER(UTarvel, TarvelBase, STATE(self, isAlreadyInited),
+         CALLS(onGotPackageListData, giveUserReward, reduceUserItems, IsCanDoCharge),
          CALL_AS("addUserItem", [](UTarvel& sdk, const std::string& data) { sdk.giveUserReward(data); }),
          CALL_AS("AddItem", [](UTarvel& sdk, const std::string& data) { sdk.giveUserReward(data); }),
          CALL_AS("LoginQHSuccess", [](UTarvel&) { UTarvel::OnChannelLoginListener.Raise(true); }),
          CALL_AS("LoginAZSuccess", [](UTarvel&) { UTarvel::OnChannelLoginListener.Raise(true); }),
-         CALL_AS("LeShiLoginStatus",
-                 [](UTarvel&, const std::string& status) {
-                     UTarvel::OnChannelLoginListener.Raise(ParseInt(status) == 1);
-                 }),
-         REGISTER_EACH(PASSES, onGotInitLog, OnGameArchiveResult, OnGotRankInfo));
+         CALL_AS("LeShiLoginStatus", [](UTarvel&, const std::string& status) {
+             UTarvel::OnChannelLoginListener.Raise(ParseInt(status) == 1);
+         }));
 
 namespace {
 
-void ReadParameters(Json param) {
+/// The SDK layer's reading, into the copy's store, and what the copy reads besides.
+void ReadParameters(const Json& param) {
+    using Server = USDKUtils::UServerData;
     const Ref<USDKLinker> linker = USDKLinker::Instance();
-    if (Branch::IsEditor() && linker && !linker->testParamKey.empty()) {
-        param.Set(linker->testParamKey, linker->testParamValue);
-    }
-    for (const auto& [key, value] : param.Members()) {
-        if (!key.empty()) {
-            USDKUtils::UServerData::serverDynamicData[key] = ServerAnswer::TextOf(value);
-        }
-    }
+    const bool isLogged = Branch::IsEditor() || USDKUtils::UChannelID::IsLogChannel();
     const ServerAnswer values = ServerAnswer::Of(param);
-    if (const std::optional<int> confirms = values.Int("isShowCostConfirm")) {
-        USDKUtils::UServerData::isNeedCurrencyConfirm = *confirms >= 1;
-    }
-    if (const std::optional<int> icon = values.Int("channelIcon")) {
-        USDKUtils::UServerData::isOpenChannelIcon = *icon > 0;
-    }
     if (const std::optional<int> dialog = values.Int("showConfigDialog")) {
-        USDKUtils::UServerData::isShowConfigDialog = *dialog > 0;
+        Server::isShowConfigDialog = *dialog > 0;
     }
     if (values.Has("datetimes")) {
-        USDKUtils::UServerData::serverDateTime = DateTime::Parse(values.Text("datetimes"));
+        Server::serverDateTime = DateTime::Parse(values.Text("datetimes"));
     }
+    SdkAnswers::ReadPackageParameters(
+        param, {Server::serverDynamicData, Server::isNeedCurrencyConfirm, Server::isOpenChannelIcon, isLogged},
+        linker ? linker->testParamKey : "", linker ? linker->testParamValue : "");
 }
 
 /// Passes the grave log entries to the publisher from now on; once.
@@ -125,7 +107,7 @@ void UTarvel::initSDK() {
         logSender = std::make_shared<ULogManager>();
         logSender->Initialize();
         getPackageListData();
-        if (Branch::IsDevice() && getChannelID() == "9999999") {
+        if (Branch::IsDevice() && USDKUtils::UChannelID::IsLogChannel()) {
             StartLogCollection();
         }
     } catch (const std::exception& error) {
@@ -142,42 +124,24 @@ void UTarvel::initAPI() {
     if (Branch::IsDevice() && !IsVxGame()) {
         mJavaClass = JavaClass(JavaNames::kSdk);
         USDKUtils::LogOnTestChannel("initAPIT start");
-        mJavaClass.Call("initAPIT", Java::Activity(), linker ? linker->appId : 0, std::string());
+        mJavaClass.Call("initAPIT", Java::Activity(), AppId(), std::string());
         USDKUtils::LogOnTestChannel("InitSDK end");
         Log::Info("tarv finished:{}", (DateTime::Now() - startTime).TotalSeconds());
     }
     OnInit.Raise();
     isAlreadyInited = true;
     USDKManager::Instance()->Initialize();
+    USDKUtils::UServerData::isNeedCurrencyConfirm = true;  // until the server says otherwise
 }
 
-void UTarvel::getPackageListData() {
-    const std::string handler = "onGotPackageListData";
-    if (Branch::IsEditor()) {
-        Run(TestOnPC("/bigtolk/getPacksList/", handler));
-    } else {
-        mJavaClass.Call("getPacksListT", handler);
-    }
-}
-
-Routine UTarvel::TestOnPC(std::string path, std::string handler, Fields extParam) {
+int UTarvel::AppId() const {
     const Ref<USDKLinker> linker = USDKLinker::Instance();
-    Json answer = "";
-    if (linker && linker->testInternetPC) {
-        WebForm form;
-        form.Add("app_id", linker->appId);
-        form.Add("channel_id", getChannelID());
-        form.Add("data", UInnerDataManager::PakcageData());
-        form.Add("payLimit", ToInt(LPayment::TodayPay()));
-        form.Add("uid", PublisherSettings::Current().testUserId);
-        for (const auto& [name, value] : extParam) {
-            form.Add(name, value);
-        }
-        WebRequest request(PublisherSettings::UserServerUrl(path), form);
-        co_await request.Send();
-        answer = request.Text();
-    }
-    CallByName(handler, std::span(&answer, 1));
+    return linker ? linker->appId : 0;
+}
+
+bool UTarvel::TestInternetPC() const {
+    const Ref<USDKLinker> linker = USDKLinker::Instance();
+    return linker && linker->testInternetPC;
 }
 
 void UTarvel::onGotPackageListData(const std::string& data) {
@@ -187,14 +151,18 @@ void UTarvel::onGotPackageListData(const std::string& data) {
         return;
     }
     const ServerAnswer answer(data);
-    if (answer.Int("status") >= 1) {
-        USDKUtils::UServerData::serverControlData = data;
-        if (const Json* param = answer.Find("param"); param && param->IsObject()) {
-            ReadParameters(*param);
+    try {
+        if (answer.Int("status") >= 1) {
+            USDKUtils::UServerData::serverControlData = data;
+            if (const Json* param = answer.Find("param")) {
+                ReadParameters(*param);
+            }
         }
-        if (USDKUtils::UServerData::GetServerParamB("logCollect", false)) {
-            StartLogCollection();
-        }
+    } catch (const std::runtime_error& error) {
+        VeskoLog::Log("onGotPackageListData---", error.what());
+    }
+    if (USDKUtils::UServerData::GetServerParamB("logCollect", false)) {
+        StartLogCollection();
     }
     OnGotPackageListData.Raise();
 }

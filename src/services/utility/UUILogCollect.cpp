@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/reflect/Register.h"
+#include "services/utility/USDKUtils.h"
 #include "services/utility/UTarvel.h"
 
 REGISTER(UUILogCollect, LUILogCollect);
@@ -24,5 +25,5 @@ void UUILogCollect::RecordError(const std::string& message) const {
 }
 
 bool UUILogCollect::IsTestBuild() const {
-    return Branch::IsEditor() || UTarvel::IsTestChannel();
+    return Branch::IsEditor() || USDKUtils::UChannelID::IsLogChannel();
 }

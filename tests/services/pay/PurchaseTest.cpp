@@ -1,6 +1,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/World.h"
 #include "framework/ui/EventTriggerListener.h"
 #include "framework/ui/UiMgr.h"
 #include "services/pay/LMonthGiftManager.h"
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PayTest, TheEditorsDialogCancelsOrPays) {
     Start(R"({"services": "Editor"})");
-    LPayment::Instance()->paySDK->useTestPayConfirmPC = true;
+    World::First<LPaymentSDK>()->useTestPayConfirmPC = true;
     for (const float across : {0.43f, 0.65f}) {
         Buy(52);
         RunFrames(2);

@@ -85,7 +85,7 @@ TEST_F(CopyRewardTest, AnItemTakenAwayIsTakenFromTheGameAndNamed) {
     EXPECT_THAT(tips, ElementsAre("消耗金币 x 3")) << "the second could not be taken";
 }
 
-TEST_F(CopyRewardTest, ADiscountIsBoughtThroughTheCopysRunnerAndPaysOnlyOnSuccess) {
+TEST_F(CopyRewardTest, ADiscountIsBoughtThroughTheCopysRunnerAndPaysItsOwnGoodsOnlyOnSuccess) {
     StartWithGame(R"({"host": {"answers": {"doCharge": null}}})");
     std::vector<bool> heard;
     const auto hear = [&heard](bool isPaid) { heard.push_back(isPaid); };
@@ -93,18 +93,19 @@ TEST_F(CopyRewardTest, ADiscountIsBoughtThroughTheCopysRunnerAndPaysOnlyOnSucces
     EXPECT_THAT(TakeCalls(), Contains("doCharge(777)"));
     Java::Send("JavaInterface", "handleResult", "4");
     RunFrames(1);
-    UTarvel::Instance()->CallDiscount(R"({"chargeId": "777"})", hear);
+    UTarvel::Instance()->CallDiscount(R"({"chargeId": "777", "data": "1_2_9"})", hear);
+    Tell("discount", R"({"chargeId": 777, "data": "1_1_50"})");  // turned away: one purchase runs at a time
     Java::Send("JavaInterface", "handleResult", "1");
     RunFrames(1);
     EXPECT_THAT(heard, ElementsAre(false, true));
-    EXPECT_THAT(game.changes, ElementsAre("add 2 9")) << "the earlier reward text serves a discount without one";
+    EXPECT_THAT(game.changes, ElementsAre("add 2 9")) << "the pending offer keeps its own goods";
 
     Tell("discount", R"({"data": "1_2_9"})");
     Tell("discount", R"({"chargeId": 777})");
     Java::Send("JavaInterface", "handleResult", "1");
     RunFrames(1);
     EXPECT_EQ(heard.size(), 2U) << "the Java side's own discount has no callback";
-    EXPECT_THAT(game.changes, ElementsAre("add 2 9", "add 2 9"));
+    EXPECT_THAT(game.changes, ElementsAre("add 2 9")) << "an offer that names no goods grants none";
     EXPECT_FLOAT_EQ(LPayment::TotalPay(), 12);
 }
 
@@ -136,6 +137,8 @@ TEST_F(CopyRewardTest, TheEditorRedeemsACodeAtTheServer) {
     EXPECT_THAT(game.changes, ElementsAre("add 2 5"));
     EXPECT_THAT(server.Finish(), testing::AllOf(testing::StartsWith("POST /bigtolk/getCDKey "),
                                                 testing::EndsWith("&uid=100000001&cdkey=ab%20c")));
+    Tell("OnGotCDKeyData", R"({"status": 1, "data": ["1_2_5"]})");
+    EXPECT_THAT(game.changes, ElementsAre("add 2 5")) << "an answer that comes again grants nothing more";
 
     USDKLinker::Instance()->testInternetPC = false;
     USDKUtils::UCommon::GetCDKeyData(

@@ -62,7 +62,7 @@ TEST_F(CopyTest, TheCopyJoinsThePaymentObjectThatJavaAnswersOnce) {
     const Ref<UPayment> payment = receiver->Get<UPayment>();
     ASSERT_TRUE(payment);
     EXPECT_EQ(UPayment::Instance(), payment);
-    EXPECT_EQ(payment->paySDK, Ref<LPaymentSDK>(receiver->Get<UPaymentSDK>()));
+    EXPECT_EQ(payment->paySDK, Ref<PaymentSDK>(receiver->Get<UPaymentSDK>()));
     EXPECT_EQ(UJavaInterface::self, receiver->Get<UJavaInterface>());
     EXPECT_NE(LPayment::Instance(), Ref<LPayment>(payment));
     PlaceLinker();

@@ -112,6 +112,10 @@ TEST_F(CopyUserTest, TheEditorFetchesTheActivityRankingForTheCopysBestScores) {
     WaitFor([&] { return !ranks.empty(); });
     EXPECT_THAT(ranks, ElementsAre("0天1时1分 100000+ 1"));
     EXPECT_THAT(server.Finish(), StartsWith("POST /bigtolk/getAddRank/?app_id=5 "));
+
+    const URankUser user{.nickName = "甲", .userId = "a", .score = "9", .rank = 1};
+    user.LogShow();
+    EXPECT_TRUE(LogContains("[nickName:甲 userId:a rank:1 score:9]")) << "an entry shows in the utility library's log";
 }
 
 TEST_F(CopyUserTest, TheCopysBestScoresAreSubmittedThroughItsOwnFacade) {

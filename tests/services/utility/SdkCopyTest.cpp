@@ -9,6 +9,7 @@
 #include "services/utility/USDKLinker.h"
 #include "services/utility/USDKUtils.h"
 #include "services/utility/UTarvel.h"
+#include "state/storage/LPlayerUtils.h"
 #include "tests/services/sdk/SdkTest.h"
 #include "tests/services/utility/FakeGame.h"
 #include "tests/support/OneShotServer.h"
@@ -101,12 +102,37 @@ TEST_F(SdkCopyTest, ThePackageAnswerFillsOnlyTheCopysParameters) {
     EXPECT_TRUE(USDKUtils::UServerData::GetServerParamB("RandomControl", false));
     EXPECT_FLOAT_EQ(USDKUtils::UServerData::GetServerParamF("price", 0), 2.5F);
     EXPECT_EQ(USDKUtils::UServerData::GetServerParamI("price", 7), 7);
-    EXPECT_FALSE(USDKUtils::UServerData::isNeedCurrencyConfirm);
+    EXPECT_TRUE(USDKUtils::UServerData::isNeedCurrencyConfirm) << "on from the start; an unreadable answer leaves it";
     EXPECT_EQ(USDKUtils::UServerData::serverDynamicData.count(""), 0U);
     EXPECT_EQ(LBaseData::serverControlData, before);
     EXPECT_FALSE(World::Find("LogCollection"));
     Answer(R"({"status": 1, "param": {"logCollect": "1"}})");
     EXPECT_TRUE(World::Find("LogCollection"));
+}
+
+TEST_F(SdkCopyTest, TheEditorsTestParameterSwitchesOnlyWhatTheCopyReadsApart) {
+    Start(R"({"services": "Editor"})");
+    PlaceLinker(R"({"testInternetPC": false, "testParamKey": "isShowCostConfirm", "testParamValue": "0"})");
+    Answer(R"({"status": 1, "param": {"RandomControl": 1, "appLog": 3}})");
+    EXPECT_FALSE(USDKUtils::UServerData::isNeedCurrencyConfirm);
+    EXPECT_EQ(USDKUtils::UServerData::serverDynamicData.count("isShowCostConfirm"), 0U) << "it is no server parameter";
+    EXPECT_EQ(LPlayerUtils::GetInt("appLog"), 3);
+    EXPECT_TRUE(LogContains("RandomControl ==> 1"));
+
+    Answer(R"({"status": 1, "param": {"a": 1, "b": null, "c": 2}})");
+    EXPECT_EQ(USDKUtils::UServerData::GetServerParamI("a", 0), 1);
+    EXPECT_EQ(USDKUtils::UServerData::GetServerParamI("c", 0), 0) << "a null parameter ends the reading there";
+}
+
+TEST_F(SdkCopyTest, OnlyTheSevenNinesChannelLogsTheParametersOnTheDevice) {
+    Start();
+    PlaceLinker("{}");
+    for (const char* channel : {"999999", "9999999"}) {
+        USDKLinker::Instance()->chanelId = channel;
+        logLines.clear();
+        Answer(R"({"status": 1, "param": {"RandomControl": 1}})");
+        EXPECT_EQ(LogContains("RandomControl ==> 1"), std::string(channel) == "9999999") << channel;
+    }
 }
 
 TEST_F(SdkCopyTest, TheSevenNinesChannelCollectsLogsFromTheStart) {
@@ -180,7 +206,7 @@ TEST_F(SdkCopyTest, TheEditorAsksTheServerForTheParametersByHttp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(USDKUtils::UServerData::GetServerParamB("RandomControl", false));
-    EXPECT_EQ(USDKUtils::UServerData::GetServerParamI("extra", 0), 7);
+    EXPECT_EQ(USDKUtils::UServerData::serverDynamicData.count("extra"), 0U) << "the test parameter is no server's";
     EXPECT_THAT(server.Finish(),
                 AllOf(testing::StartsWith("POST /bigtolk/getPacksList/ "),
                       testing::EndsWith("app_id=55&channel_id=0000843&data=&payLimit=0&uid=100000001")));

@@ -107,16 +107,17 @@ TEST_F(UPaymentTest, WithoutTheCopyAPurchaseFailsAtOnce) {
     EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
-TEST_F(UPaymentTest, CoinsForMoneyAreConfirmedByTheGameWhenTheServerAsks) {
+TEST_F(UPaymentTest, CoinsForMoneyAreConfirmedByTheGameUnlessTheServerSaysNo) {
     StartHeld();
     Buy(2, 100, true);
-    EXPECT_THAT(TakeCalls(), Contains("doCharge(777)")) << "no question before the server asks for one";
-    AnswerCharge("4");
+    EXPECT_THAT(answers, ElementsAre("4 -1 -1")) << "asked from the start on, and no game to ask says no";
+    EXPECT_THAT(TakeCalls(), testing::Not(Contains("doCharge(777)")));
 
-    Tell("onGotPackageListData", R"({"status": 1, "param": {"isShowCostConfirm": 1}})");
-    answers.clear();
+    Tell("onGotPackageListData", R"({"status": 1, "param": {"isShowCostConfirm": 0}})");
     Buy(2, 100, true);
-    EXPECT_THAT(answers, ElementsAre("4 -1 -1")) << "no game to ask says no";
+    EXPECT_THAT(TakeCalls(), Contains("doCharge(777)")) << "the server may turn the question off";
+    AnswerCharge("4");
+    Tell("onGotPackageListData", R"({"status": 1, "param": {"isShowCostConfirm": 1}})");
 
     PlugInGame();
     answers.clear();
@@ -192,7 +193,7 @@ TEST_F(UPaymentSdkTest, TheCopysWrapperAnswersFromTheLinkerInTheEditor) {
     StartCopy(R"({"services": "Editor"})",
               R"({"mIsCTCardPC": true, "mIsCUCardPC": true, "mIsMonthlyStatusPC": true, "mIsSpecialUserPC": true,
                   "mNeedShowSmallGiftPushPC": true})");
-    const Ref<LPaymentSDK> own = LPayment::Instance()->paySDK;
+    const Ref<PaymentSDK> own = LPayment::Instance()->paySDK;
     EXPECT_TRUE(USDKUtils::UPhoneCard::IsCTCard());
     EXPECT_FALSE(USDKUtils::UPhoneCard::IsCMCard());
     EXPECT_TRUE(USDKUtils::UPhoneCard::IsCUCard());
@@ -203,6 +204,9 @@ TEST_F(UPaymentSdkTest, TheCopysWrapperAnswersFromTheLinkerInTheEditor) {
     EXPECT_TRUE(USDKUtils::UCommon::UseValidateUI(true));
     EXPECT_EQ(USDKUtils::UCommon::GetAbout(), "这里是关于信息文本");
     EXPECT_TRUE(USDKUtils::UCommon::IsMusicOpen());
+
+    EXPECT_THROW(Spawn(R"({"UPaymentSDK": {"mIsSpecialUserPC": true}})"), ContentError)
+        << "the copy's wrapper has no switches of its own to set";
 
     const Ref<UPaymentSDK> paySDK = World::First<UPaymentSDK>();
     EXPECT_FALSE(paySDK->NeedShowSmallGiftPush()) << "off until the server says so";
