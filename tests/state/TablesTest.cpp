@@ -49,10 +49,12 @@ TEST_F(TablesTest, RowsAreFilledByColumnName) {
 
 TEST_F(TablesTest, ADamagedCardTableLeavesTheCollectionAndOtherTablesAlone) {
     SaveDataManager::SaveData(DataBaseManager::SaveCardListKey, List<CardData>{{1001, true, false}});
+    Store::Commit();
     const std::string saved = Files::Read(CardFile()).value();
     WriteCards("[{");
     Boot();
     MyDataSup::SetGetCardReward(1001);
+    Store::Commit();
 
     EXPECT_TRUE(LogContains("解析配置文件 UDataCard出错"));
     EXPECT_EQ(Files::Read(CardFile()), saved);
@@ -66,6 +68,7 @@ TEST_F(TablesTest, ALostCardFileIsLoggedAndCostsNothingElse) {
     MyDataSup::SetGetPartner(2001);
     for (const bool isDamaged : {true, false}) {
         MyDataSup::SetGetCard(1001);
+        Store::Commit();
         ASSERT_TRUE(isDamaged ? Files::Write(CardFile(), "RECORD1 half a fi") : Files::Delete(CardFile()));
         logLines.clear();
         Reboot();

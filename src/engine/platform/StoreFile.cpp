@@ -70,8 +70,11 @@ StoreFile::StoreFile(std::string filePath) : path(std::move(filePath)) {
 
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    Execute("CREATE TABLE IF NOT EXISTS drafts (name TEXT PRIMARY KEY, bytes BLOB NOT NULL) WITHOUT ROWID");
     put = Prepare("INSERT OR REPLACE INTO store (key, value) VALUES (?, ?)");
     remove = Prepare("DELETE FROM store WHERE key = ?");
+    putDraft = Prepare("INSERT OR REPLACE INTO drafts (name, bytes) VALUES (?, ?)");
+    removeDraft = Prepare("DELETE FROM drafts WHERE name = ?");
 }
 
 StoreFile::Values StoreFile::ReadAll() {
@@ -83,11 +86,23 @@ StoreFile::Values StoreFile::ReadAll() {
     return values;
 }
 
-void StoreFile::Write(const Values& values, const Keys& keys) {
+StoreFile::Drafts StoreFile::ReadDrafts() {
+    Drafts drafts;
+    const Statement rows = Prepare("SELECT name, bytes FROM drafts");
+    while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+        drafts.emplace(TextColumn(rows.get(), 0), TextColumn(rows.get(), 1));
+    }
+    return drafts;
+}
+
+void StoreFile::Write(const Values& values, const Keys& keys, const Drafts& drafts) {
     Execute("BEGIN");
     try {
         for (const std::string& key : keys) {
             WriteKey(values, key);
+        }
+        for (const auto& [name, bytes] : drafts) {
+            WriteDraft(name, bytes);
         }
         Execute("COMMIT");
     } catch (const StoreError&) {
@@ -110,6 +125,22 @@ void StoreFile::WriteKey(const Values& values, const std::string& key) {
     if (found != values.end()) {
         Check(std::visit([&](const auto& value) { return Bind(statement, kValueParameter, value); }, found->second));
     }
+    Step(statement);
+}
+
+void StoreFile::WriteDraft(const std::string& name, const std::string& bytes) {
+    Check(Bind(putDraft.get(), kKeyParameter, name));
+    Check(sqlite3_bind_blob(putDraft.get(), kValueParameter, bytes.data(), static_cast<int>(bytes.size()),
+                            SQLITE_TRANSIENT));
+    Step(putDraft.get());
+}
+
+void StoreFile::Forget(const std::string& draft) {
+    Check(Bind(removeDraft.get(), kKeyParameter, draft));
+    Step(removeDraft.get());
+}
+
+void StoreFile::Step(sqlite3_stmt* statement) {
     const int code = sqlite3_step(statement);
     sqlite3_reset(statement);
     Check(code);
