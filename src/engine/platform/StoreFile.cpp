@@ -63,6 +63,9 @@ StoreFile::StoreFile(std::string filePath) : path(std::move(filePath)) {
         Check(SQLITE_READONLY);
     }
 
+    // The data folder's lock keeps every other process out, so the journal's index can live in memory rather than in
+    // a shared file: a full disk cannot then keep a saved game from being opened.
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
     // Nothing may write to the file, not even closing it, before it is known to be sound.
     SetCheckpointOnClose(opened, false);
     CheckIntegrity();

@@ -215,6 +215,8 @@ private:
 
 Outcome Play(Playtest& game, Arguments& arguments) {
     const std::string found = SavedState();
+    // The game keeps its card list from its first frame on.
+    const bool isFresh = !Store::HasKey(DataBaseManager::SaveCardListKey);
     const std::optional<std::string> known = arguments.Option("--check");
     Run run(game, arguments);
     arguments.Finish();
@@ -230,16 +232,16 @@ Outcome Play(Playtest& game, Arguments& arguments) {
         passed = states.contains(found);
         report.Set("known", passed);
     }
-    report.Set("frames", run.Go(!known));
+    report.Set("frames", run.Go(isFresh));
     return {report, passed};
 }
 
 const Mode kSaves("saves [--choices N] [--frames N] [--fingerprints FILE] [--kill-at FRAME] [--check FILE]",
-                  "on a fresh save, buy, raise levels, collect payouts and save cards for some frames; --fingerprints "
+                  "buy, raise levels, collect payouts and save cards for some frames; --fingerprints "
                   "adds what a start "
                   "would find after each frame to FILE, --kill-at kills the process near that frame and says how many "
                   "have finished after each, and --check "
-                  "goes on with a save that such a run left, failing unless what this start found is in FILE",
+                  "fails unless what this start found is in FILE",
                   Play);
 
 }  // namespace
