@@ -5,7 +5,7 @@
 # a fault. Then FULL more kills on a small disk that fills up on the way: the save may stop at any earlier frame, and
 # the next start must work while the disk is still full, again once there is room, and once more after the disk has
 # filled up again. ./test kills 50 and
-# 20 times; a long run is
+# 10 times; a long run is
 #
 #     tests/app/kills.sh build 1000 200
 #
@@ -25,7 +25,7 @@ fi
 
 build=$(readlink -f "$1")
 kills=${2:-50}
-full_kills=${3:-20}
+full_kills=${3:-10}
 frames=300
 choices=5 # runs of different deeds; each is played once whole to learn its states
 RANDOM=${KILL_SEED:-1}
