@@ -81,21 +81,21 @@ StoreFile::StoreFile(std::string filePath) : path(std::move(filePath)) {
 }
 
 StoreFile::Values StoreFile::ReadAll() {
-    Values values;
-    const Statement rows = Prepare("SELECT key, value FROM store");
-    while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
-        values.emplace(TextColumn(rows.get(), 0), ValueColumn(rows.get(), 1));
-    }
-    return values;
+    return ReadPairs<Values>("SELECT key, value FROM store", ValueColumn);
 }
 
 StoreFile::Drafts StoreFile::ReadDrafts() {
-    Drafts drafts;
-    const Statement rows = Prepare("SELECT name, bytes FROM drafts");
+    return ReadPairs<Drafts>("SELECT name, bytes FROM drafts", TextColumn);
+}
+
+template <class Map>
+Map StoreFile::ReadPairs(const char* sql, typename Map::mapped_type (*readValue)(sqlite3_stmt*, int)) {
+    Map pairs;
+    const Statement rows = Prepare(sql);
     while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
-        drafts.emplace(TextColumn(rows.get(), 0), TextColumn(rows.get(), 1));
+        pairs.emplace(TextColumn(rows.get(), 0), readValue(rows.get(), 1));
     }
-    return drafts;
+    return pairs;
 }
 
 void StoreFile::Write(const Values& values, const Keys& keys, const Drafts& drafts) {

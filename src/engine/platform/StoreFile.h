@@ -45,6 +45,9 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Release>;
 
+    /// Each row of a query of two columns, by the text of its first.
+    template <class Map>
+    Map ReadPairs(const char* sql, typename Map::mapped_type (*readValue)(sqlite3_stmt*, int));
     void CheckIntegrity();
     void WriteKey(const Values& values, const std::string& key);
     void WriteDraft(const std::string& name, const std::string& bytes);

@@ -62,9 +62,10 @@ std::string SavedState() {
 
 /// Sends SIGKILL to this process at a random moment in about as long as a frame that saves takes, as a crash would
 /// come. A frame that writes a file waits for the disk, and takes far longer than one that does not.
-void KillSoon(Clock::duration lastFrame, unsigned seed) {
+void KillSoon(Clock::duration lastFrame) {
     constexpr Clock::duration kSavingFrame = std::chrono::milliseconds(3);
-    std::mt19937 moments(seed);
+    // Not from Random: when it comes must not change what the game does before.
+    std::random_device moments;
     const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int64_t>(
         0, std::chrono::duration_cast<std::chrono::microseconds>(std::max(lastFrame, kSavingFrame)).count())(moments));
     std::thread([delay] {
@@ -187,7 +188,7 @@ private:
     /// Runs one frame and what comes before it.
     void Frame(const std::function<void()>& step) {
         if (frame == killAt) {
-            KillSoon(lastFrame, static_cast<unsigned>(killAt));
+            KillSoon(lastFrame);
         }
         const Clock::time_point start = Clock::now();
         step();
