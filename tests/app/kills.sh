@@ -82,7 +82,8 @@ start_again() {
 # found_among FROM TO: answers whether the state found is on those lines of the states. Line N is what a start finds
 # after N - 1 frames.
 found_among() {
-    sed -n "$1,$2p" "$states" | grep -qx "$found"
+    # Not grep -q: stopping at the first match would kill sed, and the pipe would fail.
+    sed -n "$1,$2p" "$states" | grep -x "$found" >/dev/null
 }
 
 for choice in $(seq "$choices"); do
