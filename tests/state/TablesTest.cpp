@@ -62,6 +62,21 @@ TEST_F(TablesTest, ADamagedCardTableLeavesTheCollectionAndOtherTablesAlone) {
     EXPECT_FALSE(MyDataSup::GetPartnerIDList().empty());
 }
 
+TEST_F(TablesTest, ARescuedPartnerReachesTheDiskWithItsPayoutClock) {
+    Boot();
+    Store::Commit();
+    const std::string partnerFile = Files::DataFolder() + "/SavePartnerKey.bin";
+    const std::optional<std::string> before = Files::Read(partnerFile);
+    MyDataSup::SetGetPartner(2001);
+    // A crash now would find neither the partner nor its clock.
+    EXPECT_EQ(Files::Read(partnerFile), before);
+    EXPECT_TRUE(MyDataSup::IsGetThisPartenr(2001));
+    const DateTime clock = MyDataSup::GetPartnerTime(2001);
+    Reboot();
+    EXPECT_TRUE(MyDataSup::IsGetThisPartenr(2001));
+    EXPECT_EQ(MyDataSup::GetPartnerTime(2001), clock);
+}
+
 TEST_F(TablesTest, ALostCardFileIsLoggedAndCostsNothingElse) {
     Boot();
     SetItemCount(2, 500);
