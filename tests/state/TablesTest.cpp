@@ -49,15 +49,32 @@ TEST_F(TablesTest, RowsAreFilledByColumnName) {
 
 TEST_F(TablesTest, ADamagedCardTableLeavesTheCollectionAndOtherTablesAlone) {
     SaveDataManager::SaveData(DataBaseManager::SaveCardListKey, List<CardData>{{1001, true, false}});
+    Store::Commit();
     const std::string saved = Files::Read(CardFile()).value();
     WriteCards("[{");
     Boot();
     MyDataSup::SetGetCardReward(1001);
+    Store::Commit();
 
     EXPECT_TRUE(LogContains("解析配置文件 UDataCard出错"));
     EXPECT_EQ(Files::Read(CardFile()), saved);
     EXPECT_FALSE(MyDataSup::GetCardInGameDone());
     EXPECT_FALSE(MyDataSup::GetPartnerIDList().empty());
+}
+
+TEST_F(TablesTest, ARescuedPartnerReachesTheDiskWithItsPayoutClock) {
+    Boot();
+    Store::Commit();
+    const std::string partnerFile = Files::DataFolder() + "/SavePartnerKey.bin";
+    const std::optional<std::string> before = Files::Read(partnerFile);
+    MyDataSup::SetGetPartner(2001);
+    // A crash now would find neither the partner nor its clock.
+    EXPECT_EQ(Files::Read(partnerFile), before);
+    EXPECT_TRUE(MyDataSup::IsGetThisPartenr(2001));
+    const DateTime clock = MyDataSup::GetPartnerTime(2001);
+    Reboot();
+    EXPECT_TRUE(MyDataSup::IsGetThisPartenr(2001));
+    EXPECT_EQ(MyDataSup::GetPartnerTime(2001), clock);
 }
 
 TEST_F(TablesTest, ALostCardFileIsLoggedAndCostsNothingElse) {
@@ -66,6 +83,7 @@ TEST_F(TablesTest, ALostCardFileIsLoggedAndCostsNothingElse) {
     MyDataSup::SetGetPartner(2001);
     for (const bool isDamaged : {true, false}) {
         MyDataSup::SetGetCard(1001);
+        Store::Commit();
         ASSERT_TRUE(isDamaged ? Files::Write(CardFile(), "RECORD1 half a fi") : Files::Delete(CardFile()));
         logLines.clear();
         Reboot();

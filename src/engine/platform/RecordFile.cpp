@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Store.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ Json Decode(std::string_view bytes, const std::string& path) {
 
 bool RecordFile::SaveJson(const std::string& path, const Json& json) {
     const std::string body = json.Dump();
-    return Files::Write(path, HeaderFor(body) + body);
+    return Store::WriteFile(path, HeaderFor(body) + body);
 }
 
 void RecordFile::LoadJson(const std::string& path, const std::function<void(const Json&)>& read) {
-    const std::optional<std::string> bytes = Files::Read(path);
+    const std::optional<std::string> bytes = Store::ReadFile(path);
     if (!bytes) {
         return;
     }

@@ -9,7 +9,8 @@
 /// A binary file that holds one value of any type that a field can have, such as a list of RECORDs.
 class RecordFile {
 public:
-    /// Replaces the file in one step. On failure it logs why and answers false.
+    /// Replaces the file with the frame's store commit (see Store::WriteFile). On failure it logs why and answers
+    /// false.
     template <class T>
     static bool Save(const std::string& path, const T& value) {
         return SaveJson(path, ValueToJson(value));

@@ -18,7 +18,11 @@ constexpr const char* kKindNames[] = {"integer", "real", "string"};
 struct StoreState {
     StoreFile::Values values;
     StoreFile::Keys changed;
+    /// Files that this frame wrote, and files that a committed frame wrote which are not on the disk yet.
+    StoreFile::Drafts drafts;
+    StoreFile::Drafts unwritten;
     std::optional<StoreFile> file;
+    std::string folder;
     std::string setAsidePath;
     bool commitFailing = false;
 };
@@ -56,6 +60,30 @@ void ImportEntry(const Xml& entry) {
 
 void Load(const std::string& path) {
     state.values = state.file.emplace(path).ReadAll();
+    state.unwritten = state.file->ReadDrafts();
+    state.folder = std::filesystem::path(path).parent_path();
+}
+
+/// The name of a file that the store keeps in step with its frames; empty for a file that it does not.
+std::string DraftName(const std::string& path) {
+    const std::filesystem::path file(path);
+    return state.file && file.parent_path() == state.folder ? file.filename().string() : std::string();
+}
+
+/// A draft stays in the store until its file is whole on the disk; Open tries once more.
+void WriteOutDrafts() {
+    for (auto draft = state.unwritten.begin(); draft != state.unwritten.end();) {
+        if (!Files::Write(state.folder + "/" + draft->first, draft->second)) {
+            return;
+        }
+        try {
+            state.file->Forget(draft->first);
+        } catch (const StoreError& error) {
+            // Kept, the draft is written once more after the next start, with the same bytes.
+            Log::Warning("{}", error.what());
+        }
+        draft = state.unwritten.erase(draft);
+    }
 }
 
 /// The journal belongs with the file.
@@ -148,6 +176,25 @@ bool Store::ImportXml(std::string_view xml, Import mode) {
     return true;
 }
 
+bool Store::WriteFile(const std::string& path, std::string_view bytes) {
+    const std::string name = DraftName(path);
+    if (name.empty()) {
+        return Files::Write(path, bytes);
+    }
+    state.drafts.insert_or_assign(name, std::string(bytes));
+    return true;
+}
+
+std::optional<std::string> Store::ReadFile(const std::string& path) {
+    const std::string name = DraftName(path);
+    for (const StoreFile::Drafts* drafts : {&state.drafts, &state.unwritten}) {
+        if (const auto found = drafts->find(name); !name.empty() && found != drafts->end()) {
+            return found->second;
+        }
+    }
+    return Files::Read(path);
+}
+
 const std::string& Store::SetAsidePath() {
     return state.setAsidePath;
 }
@@ -165,22 +212,27 @@ void Store::Open(const std::string& path) {
         Log::Warning("the saved game is damaged: it is kept as {}, and a new one begins", SetAsidePath());
         Load(path);
     }
+    WriteOutDrafts();
 }
 
 void Store::Commit() {
-    if (state.changed.empty() || !state.file) {
+    if ((state.changed.empty() && state.drafts.empty()) || !state.file) {
         return;
     }
     try {
-        state.file->Write(state.values, state.changed);
+        state.file->Write(state.values, state.changed, state.drafts);
         state.changed.clear();
+        state.drafts.merge(state.unwritten);
+        state.unwritten = std::exchange(state.drafts, {});
         state.commitFailing = false;
     } catch (const StoreError& error) {
         // The changes are kept and tried again each frame: a full disk may be given room.
         if (!std::exchange(state.commitFailing, true)) {
             Log::Error("{}", error.what());
         }
+        return;
     }
+    WriteOutDrafts();
 }
 
 void Store::Close() {

@@ -30,6 +30,13 @@ public:
     /// Skips numbers that do not read. Answers false, and changes nothing, when the text is not XML.
     static bool ImportXml(std::string_view xml, Import mode);
 
+    /// Replaces a whole file in the store's own folder as part of this frame's transaction, so that a crash leaves it
+    /// as the last finished frame wrote it. Elsewhere, or while the store lives in memory, it is written at once.
+    /// On failure it logs why and answers false.
+    static bool WriteFile(const std::string& path, std::string_view bytes);
+    /// A file as the frames so far have left it; nothing when it is missing or cannot be read.
+    static std::optional<std::string> ReadFile(const std::string& path);
+
     /// Where the damaged store that Open found was moved to; empty when all was well.
     static const std::string& SetAsidePath();
 

@@ -63,6 +63,9 @@ StoreFile::StoreFile(std::string filePath) : path(std::move(filePath)) {
         Check(SQLITE_READONLY);
     }
 
+    // The data folder's lock keeps every other process out, so the journal's index can live in memory rather than in
+    // a shared file: a full disk cannot then keep a saved game from being opened.
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
     // Nothing may write to the file, not even closing it, before it is known to be sound.
     SetCheckpointOnClose(opened, false);
     CheckIntegrity();
@@ -70,24 +73,39 @@ StoreFile::StoreFile(std::string filePath) : path(std::move(filePath)) {
 
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    Execute("CREATE TABLE IF NOT EXISTS drafts (name TEXT PRIMARY KEY, bytes BLOB NOT NULL) WITHOUT ROWID");
     put = Prepare("INSERT OR REPLACE INTO store (key, value) VALUES (?, ?)");
     remove = Prepare("DELETE FROM store WHERE key = ?");
+    putDraft = Prepare("INSERT OR REPLACE INTO drafts (name, bytes) VALUES (?, ?)");
+    removeDraft = Prepare("DELETE FROM drafts WHERE name = ?");
 }
 
 StoreFile::Values StoreFile::ReadAll() {
-    Values values;
-    const Statement rows = Prepare("SELECT key, value FROM store");
-    while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
-        values.emplace(TextColumn(rows.get(), 0), ValueColumn(rows.get(), 1));
-    }
-    return values;
+    return ReadPairs<Values>("SELECT key, value FROM store", ValueColumn);
 }
 
-void StoreFile::Write(const Values& values, const Keys& keys) {
+StoreFile::Drafts StoreFile::ReadDrafts() {
+    return ReadPairs<Drafts>("SELECT name, bytes FROM drafts", TextColumn);
+}
+
+template <class Map>
+Map StoreFile::ReadPairs(const char* sql, typename Map::mapped_type (*readValue)(sqlite3_stmt*, int)) {
+    Map pairs;
+    const Statement rows = Prepare(sql);
+    while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+        pairs.emplace(TextColumn(rows.get(), 0), readValue(rows.get(), 1));
+    }
+    return pairs;
+}
+
+void StoreFile::Write(const Values& values, const Keys& keys, const Drafts& drafts) {
     Execute("BEGIN");
     try {
         for (const std::string& key : keys) {
             WriteKey(values, key);
+        }
+        for (const auto& [name, bytes] : drafts) {
+            WriteDraft(name, bytes);
         }
         Execute("COMMIT");
     } catch (const StoreError&) {
@@ -110,6 +128,22 @@ void StoreFile::WriteKey(const Values& values, const std::string& key) {
     if (found != values.end()) {
         Check(std::visit([&](const auto& value) { return Bind(statement, kValueParameter, value); }, found->second));
     }
+    Step(statement);
+}
+
+void StoreFile::WriteDraft(const std::string& name, const std::string& bytes) {
+    Check(Bind(putDraft.get(), kKeyParameter, name));
+    Check(sqlite3_bind_blob(putDraft.get(), kValueParameter, bytes.data(), static_cast<int>(bytes.size()),
+                            SQLITE_TRANSIENT));
+    Step(putDraft.get());
+}
+
+void StoreFile::Forget(const std::string& draft) {
+    Check(Bind(removeDraft.get(), kKeyParameter, draft));
+    Step(removeDraft.get());
+}
+
+void StoreFile::Step(sqlite3_stmt* statement) {
     const int code = sqlite3_step(statement);
     sqlite3_reset(statement);
     Check(code);

@@ -25,12 +25,18 @@ class StoreFile {
 public:
     using Values = std::map<std::string, Store::Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
+    /// Whole files beside the store, by name, that a committed frame wrote and that may not be on the disk yet.
+    using Drafts = std::map<std::string, std::string, std::less<>>;
 
     explicit StoreFile(std::string filePath);
 
     Values ReadAll();
-    /// In one transaction, writes those keys as they stand in `values`, and deletes the ones that are gone.
-    void Write(const Values& values, const Keys& keys);
+    Drafts ReadDrafts();
+    /// In one transaction, writes those keys as they stand in `values`, deletes the ones that are gone, and keeps
+    /// the drafts.
+    void Write(const Values& values, const Keys& keys, const Drafts& drafts);
+    /// Drops a draft once its file is on the disk.
+    void Forget(const std::string& draft);
 
 private:
     struct Release {
@@ -39,8 +45,13 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Release>;
 
+    /// Each row of a query of two columns, by the text of its first.
+    template <class Map>
+    Map ReadPairs(const char* sql, typename Map::mapped_type (*readValue)(sqlite3_stmt*, int));
     void CheckIntegrity();
     void WriteKey(const Values& values, const std::string& key);
+    void WriteDraft(const std::string& name, const std::string& bytes);
+    void Step(sqlite3_stmt* statement);
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
     int Check(int code);
@@ -49,4 +60,6 @@ private:
     std::unique_ptr<sqlite3, Release> database;
     Statement put;
     Statement remove;
+    Statement putDraft;
+    Statement removeDraft;
 };

@@ -35,6 +35,8 @@ TEST_F(FilesTest, RecordsComeBackAndDamagedOnesAreSetAside) {
     EXPECT_FALSE(RecordFile::Load<std::vector<SavedCard>>(path));
     ASSERT_TRUE(RecordFile::Save(path, cards));
     EXPECT_EQ(RecordFile::Load<std::vector<SavedCard>>(path), cards);
+    EXPECT_FALSE(Files::Exists(path));
+    Store::Commit();
 
     std::string damaged = Files::Read(path).value();
     damaged[damaged.find("1002")] = '7';

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <limits>
 
@@ -79,6 +80,38 @@ TEST_F(StoreTest, ACrashKeepsWholeFramesOnly) {
     });
     EXPECT_EQ(Store::GetInt("coins"), 100);
     EXPECT_FALSE(Store::HasKey("tank"));
+}
+
+TEST_F(StoreTest, AFileBesideTheStoreKeepsInStepWithItsFrames) {
+    const std::string cards = folder.Path() + "/cards.bin";
+    const std::string blocker = cards + ".part";
+    CrashAfter([&] {
+        Store::WriteFile(cards, "first");
+        Store::SetInt("coins", 100);
+        Store::Commit();
+        Store::WriteFile(cards, "second");
+        Store::SetInt("coins", 50);
+    });
+    EXPECT_EQ(Files::Read(cards), "first");
+    EXPECT_EQ(Store::GetInt("coins"), 100);
+
+    // A file that cannot be written yet is kept in the store, and written out once it can be.
+    CrashAfter([&] {
+        std::filesystem::create_directory(blocker);
+        Store::WriteFile(cards, "third");
+        Store::SetInt("coins", 20);
+        Store::Commit();
+        Store::WriteFile(cards, "fourth");
+        Store::Commit();
+    });
+    EXPECT_EQ(Store::GetInt("coins"), 20);
+    EXPECT_EQ(Store::ReadFile(cards), "fourth");
+    EXPECT_EQ(Files::Read(cards), "first");
+    std::filesystem::remove(blocker);
+    Store::Open(path);
+    EXPECT_EQ(Files::Read(cards), "fourth");
+    Store::WriteFile(cards, "fifth");
+    EXPECT_EQ(Store::ReadFile(cards), "fifth");
 }
 
 TEST_F(StoreTest, AFailedCommitIsTriedAgain) {
