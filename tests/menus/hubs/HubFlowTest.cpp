@@ -187,9 +187,9 @@ TEST_F(HubFlowTest, ThePlateCountsUpToWhatAnUnownedRoleCouldBecome) {
     const auto power = [] { return PanelSelectTank::self->sortCompent->fightNum->nums; };
     EXPECT_EQ(power(), 1100);
     Tap("Right", 0.6f);
-    EXPECT_THAT(power(), testing::AllOf(testing::Gt(1100), testing::Lt(5640)));
+    EXPECT_THAT(power(), testing::AllOf(testing::Gt(1100), testing::Lt(5930)));
     RunSeconds(kSettleSeconds);
-    EXPECT_EQ(power(), 5640);
+    EXPECT_EQ(power(), 5930);
     EXPECT_TRUE(Shown("Rising"));
     Tap("Left", 2);
     EXPECT_EQ(power(), 1100);

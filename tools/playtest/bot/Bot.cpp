@@ -4,6 +4,7 @@
 
 #include "engine/audio/FullScreenMovie.h"
 #include "framework/time/TimeScale.h"
+#include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
 
@@ -59,8 +60,10 @@ void Bot::PlayFrame() {
 
 void Bot::Observe() {
     const bool isDead = Player::self && Player::self->isDead;
-    deaths += isDead && !wasDead ? 1 : 0;
-    wasDead = isDead;
+    // In the sky it is the plane that falls, and that too costs a relive.
+    const bool isDown = isDead || (FollowC::self && FollowC::self->isDead);
+    deaths += isDown && !wasDown ? 1 : 0;
+    wasDown = isDown;
     framesSinceDecided = isDead || Data::self->isGameWin ? framesSinceDecided + 1 : 0;
     if (Player::self) {
         constexpr std::uint32_t kMix = 16777619;

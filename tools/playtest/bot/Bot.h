@@ -33,6 +33,6 @@ private:
     int frames = 0;
     int framesSinceDecided = 0;  // since the win, or the tank's death
     int deaths = 0;
-    bool wasDead = false;
+    bool wasDown = false;  // the tank or the plane
     std::uint32_t checksum = 0;
 };
