@@ -41,7 +41,10 @@ void PressBack(Playtest& game) {
 }
 
 void CloseOffers(Playtest& game) {
-    for (bool closed = true; closed;) {
+    // A pop-up that does not go when it is closed, or that comes back at once, must not hold the player for ever.
+    constexpr int kMostRounds = 10;
+    bool closed = true;
+    for (int round = 0; closed && round < kMostRounds; ++round) {
         closed = false;
         for (const char* closer : kClosers) {
             if (TryTap(game, closer)) {

@@ -15,5 +15,5 @@ bool TryTap(Playtest& game, const std::string& path);
 void PressBack(Playtest& game);
 
 /// Closes the pop-ups that come up over the way on, with the buttons that close them: never one that buys or plays a
-/// video.
+/// video. It gives up on those that do not go.
 void CloseOffers(Playtest& game);

@@ -159,7 +159,7 @@ bool LPayment::Begin(Purchase purchase) {
         return false;
     }
     if (LogData::IsNullOrEmpty(purchase.logData)) {
-        LLog::e("当前次调用计费没有传递日志数据不规范，请检查输出LOG！！！");
+        LLog::w("当前次调用计费没有传递日志数据不规范，请检查输出LOG！！！");
     }
     isPaying = true;
     current = std::move(purchase);

@@ -2,7 +2,6 @@
 
 #include "menus/main/PanelMainMenu.h"
 #include "playtest/ChapterStart.h"
-#include "playtest/Menus.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
 #include "state/collection/CardDataManager.h"
@@ -16,7 +15,6 @@ constexpr int kPassedChapters = 12;
 constexpr int kRoleLevel = 15;
 constexpr int kCoins = 60000;
 constexpr int kDiamonds = 3000;
-constexpr float kLongestWayBack = 20;
 
 void RaiseAllRoles(RoleType type) {
     for (int role = 0; role < Data::RoleCount(type); ++role) {
@@ -57,15 +55,10 @@ void MakeAdvancedSave(Playtest& game) {
     GiveCollection();
     LItemManager::Instance().AddItem(static_cast<int>(ItemEnum::Coin), kCoins);
     LItemManager::Instance().AddItem(static_cast<int>(ItemEnum::Diamond), kDiamonds);
+    // The opening was passed by moving the main menu away, which brings it back.
+    PanelMainMenu::self->openPanel(false);
     game.RunFrame();
-    const bool isBack = game.RunUntil(
-        [&game] {
-            CloseOffers(game);
-            PressBack(game);
-            return PanelMainMenu::self && PanelMainMenu::self->IsInView();
-        },
-        kLongestWayBack);
-    if (!isBack) {
+    if (!PanelMainMenu::self->IsInView()) {
         throw std::runtime_error("the advanced save did not lead back to the main menu");
     }
 }

@@ -29,6 +29,9 @@ constexpr float kLongestWithoutPress = 60;
 constexpr int kMostErrorsKept = 20;
 constexpr int kFramesBetweenLooks = 9;  // at which the panels and chapters that are shown are noted
 
+constexpr std::array<std::string_view, 4> kWaysOn = {"Start", "Next", "Accept", "Skip"};
+constexpr int kWayOnWeight = 12;
+
 const std::array kKeys = {Key::A, Key::D, Key::J, Key::K, Key::Digit1, Key::Space, Key::Escape};
 
 /// The kinds of input, by how often each is chosen in a hundred.
@@ -156,10 +159,16 @@ private:
         }
     }
 
+    /// Buttons that lead on count for several, so that the monkey goes far into the game.
     void TapShown() {
-        const List<Ref<Object>> shown = UiProbe::Tappable();
+        List<Ref<Object>> shown = UiProbe::Tappable();
         if (shown.empty()) {
             return Frames(Between(1, 20));
+        }
+        for (const Ref<Object>& object : shown.Copy()) {
+            if (std::ranges::count(kWaysOn, object->Name()) > 0) {
+                shown.insert(shown.end(), kWayOnWeight - 1, object);
+            }
         }
         const Object& chosen = *shown[Between(0, ToInt(shown.size()) - 1)];
         const std::optional<Rect> rect = UiProbe::ScreenRect(chosen);
@@ -289,32 +298,60 @@ private:
     std::uint32_t checksum = 0;
 };
 
+struct MonkeyRun {
+    float minutes = 0;
+    std::string save;
+
+    /// Takes "[MINUTES] [--minutes M] [--save fresh|advanced]".
+    static MonkeyRun Take(Arguments& arguments) {
+        MonkeyRun run;
+        const float minutes = arguments.NumberOption("--minutes", 0);
+        run.save = arguments.Option("--save").value_or("fresh");
+        run.minutes = arguments.IsEmpty() ? minutes : arguments.Number("MINUTES");
+        arguments.Finish();
+        if (run.minutes <= 0) {
+            throw std::invalid_argument("give the game minutes, as MINUTES or --minutes");
+        }
+        if (run.save != "fresh" && run.save != "advanced") {
+            throw std::invalid_argument("--save is fresh or advanced, not " + run.save);
+        }
+        return run;
+    }
+
+    /// On a game that has just been launched.
+    Outcome Play(Playtest& game) const {
+        if (save == "advanced") {
+            MakeAdvancedSave(game);
+        }
+        Monkey monkey(game, game.Seed());
+        monkey.Play(minutes);
+        Json report = monkey.Report();
+        report.Set("seed", static_cast<double>(game.Seed()));
+        report.Set("save", save);
+        return {report, !monkey.HasFailed()};
+    }
+};
+
 Outcome PlayMonkey(Playtest& game, Arguments& arguments) {
-    const float minutes = arguments.NumberOption("--minutes", 0);
-    const std::string save = arguments.Option("--save").value_or("fresh");
-    const float given = arguments.IsEmpty() ? minutes : arguments.Number("MINUTES");
-    arguments.Finish();
-    if (given <= 0) {
-        throw std::invalid_argument("give the game minutes, as MINUTES or --minutes");
-    }
-    if (save != "fresh" && save != "advanced") {
-        throw std::invalid_argument("--save is fresh or advanced, not " + save);
-    }
+    const MonkeyRun run = MonkeyRun::Take(arguments);
     game.Launch();
-    if (save == "advanced") {
-        MakeAdvancedSave(game);
-    }
-    Monkey monkey(game, game.Seed());
-    monkey.Play(given);
-    Json report = monkey.Report();
-    report.Set("seed", static_cast<double>(game.Seed()));
-    report.Set("save", save);
-    return {report, !monkey.HasFailed()};
+    return run.Play(game);
 }
 
 const Mode kMonkey("monkey [MINUTES] [--minutes M] [--save fresh|advanced]",
                    "random taps, drags, keys, pauses, focus changes, long frames and lost Java answers from the title "
                    "screen on; fails on an error or when no way leads back to a hub",
                    PlayMonkey);
+
+/// So that a script can look at where a run of the monkey ended.
+const Command kMonkeyCommand("monkey [MINUTES] [--minutes M] [--save fresh|advanced]",
+                             "the monkey mode, from where the script stands; fails as it does",
+                             [](Playtest& game, Arguments& arguments) {
+                                 const Outcome outcome = MonkeyRun::Take(arguments).Play(game);
+                                 if (!outcome.passed) {
+                                     throw std::runtime_error(outcome.report.Dump());
+                                 }
+                                 return outcome.report;
+                             });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiProbe.h"
 #include "framework/time/TimeScale.h"
 #include "hud/GamePanel.h"
 #include "menus/main/PanelMainMenu.h"
@@ -50,6 +51,14 @@ std::string ShownPanels() {
     return names;
 }
 
+std::string Tappable() {
+    std::string paths;
+    for (const Ref<Object>& object : UiProbe::Tappable()) {
+        paths += (paths.empty() ? "" : ", ") + object->Path();
+    }
+    return paths;
+}
+
 /// One step towards a hub.
 void StepOn(Playtest& game) {
     CloseOffers(game);
@@ -59,9 +68,8 @@ void StepOn(Playtest& game) {
             return;
         }
     }
-    if (IsLevelRunning()) {
-        Bot bot(game);
-        bot.Play(kPlayBeforeLeaving);
+    // A level that the bot sees as ended, as under a result panel, goes on below.
+    if (IsLevelRunning() && !Bot(game).Play(kPlayBeforeLeaving)) {
         return;
     }
     // The start button wants the terms ticked.
@@ -107,5 +115,5 @@ std::optional<std::string> WayHome::Go(Playtest& game) {
         }
         StepOn(game);
     }
-    return "no way back to a hub within five game minutes; shown: " + ShownPanels();
+    return "no way back to a hub within five game minutes; shown: " + ShownPanels() + "; taking presses: " + Tappable();
 }
