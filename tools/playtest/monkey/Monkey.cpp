@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiProbe.h"
+#include "framework/time/TimeScale.h"
 #include "hud/GamePanel.h"
 #include "player/tank/Player.h"
 #include "playtest/Menus.h"
@@ -33,6 +34,7 @@ constexpr std::array<std::string_view, 4> kWaysOn = {"Start", "Next", "Accept", 
 constexpr int kWayOnWeight = 12;
 
 const std::array kKeys = {Key::A, Key::D, Key::J, Key::K, Key::Digit1, Key::Space, Key::Escape};
+constexpr std::array<std::string_view, kKeys.size()> kKeyNames = {"A", "D", "J", "K", "1", "space", "back"};
 
 /// The kinds of input, by how often each is chosen in a hundred.
 enum class Act { TapShown, TapAnywhere, Drag, Key, Pause, Focus, LongFrame, JavaFailure, Idle };
@@ -47,6 +49,11 @@ constexpr std::array<std::pair<Act, int>, 9> kActs = {{
     {Act::JavaFailure, 3},
     {Act::Idle, 3},
 }};
+
+/// Of those that say no more of themselves.
+constexpr std::array<std::string_view, 9> kActNames = {
+    "", "", "", "", "pause", "focus", "long frame", "lost Java answers", "idle",
+};
 
 std::string PanelName(const Object& object) {
     std::string name(object.Name());
@@ -134,8 +141,17 @@ private:
         return Act::Idle;
     }
 
+    /// Each action goes to the log, so that a fault can be followed to what led to it.
+    void Trace(std::string_view what) const {
+        Log::Info("monkey at minute {:.2f}, action {}: {}{}", Time::PreciseRealNow() / 60, actions, what,
+                  TimeScale::GetCurIsPause() ? " (paused)" : "");
+    }
+
     void Do(Act act) {
         ++actions;
+        if (act >= Act::Pause) {
+            Trace(kActNames[static_cast<int>(act)]);
+        }
         Mix(static_cast<std::uint32_t>(act));
         switch (act) {
             case Act::TapShown:
@@ -171,8 +187,15 @@ private:
             }
         }
         const Object& chosen = *shown[Between(0, ToInt(shown.size()) - 1)];
+        Trace(chosen.Path());
         const std::optional<Rect> rect = UiProbe::ScreenRect(chosen);
         TapAt(rect ? rect->Center() : AnyPixel());
+    }
+
+    void TapAnywhere() {
+        const Vec2 pixel = AnyPixel();
+        Trace(fmt::format("tap at {:.0f}, {:.0f}", pixel.x, pixel.y));
+        TapAt(pixel);
     }
 
     void TapAt(Vec2 pixel) {
@@ -187,6 +210,7 @@ private:
         const Ref<Object> stick = Playtest::FindShown("GamePanel/GroundControls/Stick");
         const std::optional<Rect> rect = stick ? UiProbe::ScreenRect(*stick) : std::nullopt;
         Vec2 at = rect && Between(0, 1) == 0 ? rect->Center() : AnyPixel();
+        Trace(fmt::format("drag from {:.0f}, {:.0f}", at.x, at.y));
         Input::InjectPress(at);
         Frame();
         for (int steps = Between(1, 60); steps > 0; --steps) {
@@ -200,7 +224,9 @@ private:
 
     void HoldKey() {
         // The back key is a seventh of the presses, so that the monkey does not only leave what it has opened.
-        const Key key = kKeys[Between(0, ToInt(kKeys.size()) - 1)];
+        const int chosen = Between(0, ToInt(kKeys.size()) - 1);
+        const Key key = kKeys[chosen];
+        Trace(fmt::format("key {}", kKeyNames[chosen]));
         Input::InjectKey(key, true);
         Frames(key == Key::Escape ? 1 : Between(1, 90));
         Input::InjectKey(key, false);
