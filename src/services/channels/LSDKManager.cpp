@@ -69,7 +69,7 @@ std::string LSDKManager::GetChannelSymbol(LGameChannel type) {
 }
 
 void LSDKManager::Initialize() {
-    Log::Error("scriptDefineSymbol==={}", scriptDefineSymbol);
+    Log::Info("scriptDefineSymbol==={}", scriptDefineSymbol);
     const StoreBuild build = FindBuild(ToLower(scriptDefineSymbol), &StoreBuild::symbol);
     LBaseData::gameChannel = build.channel;
     sdkInstance = LSDKFactory::CreateSDKInstance(build.sdk);

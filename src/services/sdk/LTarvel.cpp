@@ -137,7 +137,7 @@ bool LTarvel::IsHaveInternet() const {
 std::string LTarvel::getChannelID() {
     if (chanelId.empty() && mJavaClass) {
         chanelId = mJavaClass.Ask<std::string>("getChannelId");
-        Log::Error("CurrentChannel = {}", chanelId);
+        Log::Info("CurrentChannel = {}", chanelId);
     }
     return chanelId;
 }

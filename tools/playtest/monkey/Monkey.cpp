@@ -344,12 +344,15 @@ struct MonkeyRun {
         return run;
     }
 
-    /// On a game that has just been launched.
-    Outcome Play(Playtest& game) const {
+    /// On a game that has just been launched, or that it launches, so that the log's errors of the start count too.
+    Outcome Play(Playtest& game, bool launches) const {
+        Monkey monkey(game, game.Seed());
+        if (launches) {
+            game.Launch();
+        }
         if (save == "advanced") {
             MakeAdvancedSave(game);
         }
-        Monkey monkey(game, game.Seed());
         monkey.Play(minutes);
         Json report = monkey.Report();
         report.Set("seed", static_cast<double>(game.Seed()));
@@ -359,9 +362,7 @@ struct MonkeyRun {
 };
 
 Outcome PlayMonkey(Playtest& game, Arguments& arguments) {
-    const MonkeyRun run = MonkeyRun::Take(arguments);
-    game.Launch();
-    return run.Play(game);
+    return MonkeyRun::Take(arguments).Play(game, true);
 }
 
 const Mode kMonkey("monkey [MINUTES] [--minutes M] [--save fresh|advanced]",
@@ -373,7 +374,7 @@ const Mode kMonkey("monkey [MINUTES] [--minutes M] [--save fresh|advanced]",
 const Command kMonkeyCommand("monkey [MINUTES] [--minutes M] [--save fresh|advanced]",
                              "the monkey mode, from where the script stands; fails as it does",
                              [](Playtest& game, Arguments& arguments) {
-                                 const Outcome outcome = MonkeyRun::Take(arguments).Play(game);
+                                 const Outcome outcome = MonkeyRun::Take(arguments).Play(game, false);
                                  if (!outcome.passed) {
                                      throw std::runtime_error(outcome.report.Dump());
                                  }
