@@ -3,6 +3,8 @@
 #include <array>
 
 #include "engine/platform/Input.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -18,6 +20,16 @@ constexpr std::array kClosers = {
 
 bool IsShown(const std::string& path) {
     return static_cast<bool>(Playtest::FindShown(path));
+}
+
+List<Ref<Object>> ShownPanels() {
+    List<Ref<Object>> panels;
+    for (const Ref<Canvas>& canvas : World::All<Canvas>()) {
+        if (Canvas::Outermost(canvas->Owner()) != canvas) {
+            panels.Add(canvas->Owner());
+        }
+    }
+    return panels;
 }
 
 bool TryTap(Playtest& game, const std::string& path) {

@@ -8,6 +8,9 @@
 
 bool IsShown(const std::string& path);
 
+/// The panels that are shown: the canvases inside the outermost one.
+List<Ref<Object>> ShownPanels();
+
 /// Taps what is shown and takes presses; answers whether it could.
 bool TryTap(Playtest& game, const std::string& path);
 

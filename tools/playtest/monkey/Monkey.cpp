@@ -9,7 +9,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiProbe.h"
 #include "framework/time/TimeScale.h"
 #include "hud/GamePanel.h"
@@ -293,10 +292,8 @@ private:
 
     /// Notes what is shown, and whether anything takes a press.
     void Look() {
-        for (const Ref<Canvas>& canvas : World::All<Canvas>()) {
-            if (Canvas::Outermost(canvas->Owner()) != canvas) {
-                panels.insert(PanelName(canvas->Owner()));
-            }
+        for (const Ref<Object>& panel : ShownPanels()) {
+            panels.insert(PanelName(*panel));
         }
         scenes.insert(Scenes::Current());
         if (Data::self && Data::self->beGameRunning) {

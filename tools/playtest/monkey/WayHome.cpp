@@ -3,8 +3,6 @@
 #include <array>
 
 #include "engine/core/Time.h"
-#include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiProbe.h"
 #include "framework/time/TimeScale.h"
 #include "hud/GamePanel.h"
@@ -41,12 +39,10 @@ bool IsLevelRunning() {
     return Data::self && Data::self->beGameRunning && GamePanel::bePanelActive();
 }
 
-std::string ShownPanels() {
+std::string PanelNames() {
     std::string names;
-    for (const Ref<Canvas>& canvas : World::All<Canvas>()) {
-        if (Canvas::Outermost(canvas->Owner()) != canvas) {
-            names += (names.empty() ? "" : ", ") + std::string(canvas->Owner().Name());
-        }
+    for (const Ref<Object>& panel : ShownPanels()) {
+        names += (names.empty() ? "" : ", ") + std::string(panel->Name());
     }
     return names;
 }
@@ -115,5 +111,5 @@ std::optional<std::string> WayHome::Go(Playtest& game) {
         }
         StepOn(game);
     }
-    return "no way back to a hub within five game minutes; shown: " + ShownPanels() + "; taking presses: " + Tappable();
+    return "no way back to a hub within five game minutes; shown: " + PanelNames() + "; taking presses: " + Tappable();
 }
