@@ -67,11 +67,16 @@ public:
     Monkey(Playtest& game, std::uint64_t seed)
         : game(game), random(seed), errors([this](LogLevel level, std::string_view line) { Note(level, line); }) {}
 
-    /// Plays for that many game minutes in all, the ways home included. Answers whether it was never stuck.
-    bool Play(float minutes) {
+    /// Plays for that many game minutes in all, the ways home included, and goes home at the end. With a number of
+    /// actions, it stops after the last of them and stays where it is, so that a script can look at the state that
+    /// led to a fault.
+    bool Play(float minutes, std::optional<int> mostActions) {
         const double start = Time::PreciseRealNow();
         double nextWayHome = start + kWayHomeEvery;
         while (Time::PreciseRealNow() - start < minutes * 60 && !stuck) {
+            if (mostActions && actions >= *mostActions) {
+                return true;
+            }
             if (Time::PreciseRealNow() >= nextWayHome || withoutPress >= kLongestWithoutPress) {
                 TryWayHome();
                 nextWayHome = Time::PreciseRealNow() + kWayHomeEvery;
@@ -324,10 +329,14 @@ private:
 struct MonkeyRun {
     float minutes = 0;
     std::string save;
+    std::optional<int> mostActions;
 
-    /// Takes "[MINUTES] [--minutes M] [--save fresh|advanced]".
+    /// Takes "[MINUTES] [--minutes M] [--save fresh|advanced] [--actions N]".
     static MonkeyRun Take(Arguments& arguments) {
         MonkeyRun run;
+        if (const std::optional<std::string> actions = arguments.Option("--actions")) {
+            run.mostActions = std::stoi(*actions);
+        }
         const float minutes = arguments.NumberOption("--minutes", 0);
         run.save = arguments.Option("--save").value_or("fresh");
         run.minutes = arguments.IsEmpty() ? minutes : arguments.Number("MINUTES");
@@ -350,7 +359,7 @@ struct MonkeyRun {
         if (save == "advanced") {
             MakeAdvancedSave(game);
         }
-        monkey.Play(minutes);
+        monkey.Play(minutes, mostActions);
         Json report = monkey.Report();
         report.Set("seed", static_cast<double>(game.Seed()));
         report.Set("save", save);
@@ -368,8 +377,9 @@ const Mode kMonkey("monkey [MINUTES] [--minutes M] [--save fresh|advanced]",
                    PlayMonkey);
 
 /// So that a script can look at where a run of the monkey ended.
-const Command kMonkeyCommand("monkey [MINUTES] [--minutes M] [--save fresh|advanced]",
-                             "the monkey mode, from where the script stands; fails as it does",
+const Command kMonkeyCommand("monkey [MINUTES] [--minutes M] [--save fresh|advanced] [--actions N]",
+                             "the monkey mode, from where the script stands; fails as it does. With a number of "
+                             "actions it stops after the last and does not go home",
                              [](Playtest& game, Arguments& arguments) {
                                  const Outcome outcome = MonkeyRun::Take(arguments).Play(game, false);
                                  if (!outcome.passed) {
