@@ -19,6 +19,7 @@
 #include "hud/LevelExit.h"
 #include "hud/missions/TaskShow.h"
 #include "hud/relive/PanelGameRelive.h"
+#include "hud/results/PanelEndLessSettle.h"
 #include "hud/results/PanelGameFail.h"
 #include "hud/widgets/BossHp.h"
 #include "hud/widgets/GameDoubleHit.h"
@@ -271,9 +272,10 @@ void GamePanel::PauseGame() {
 }
 
 void GamePanel::FoucsStopGame() {
+    // Giving up an endless run shows its settle screen before the level is over.
     const bool isCovered = PanelTryUseRole::bePanelActive() || PanelGameShop::bePanelActive() ||
                            PanelGameFail::bePanelActive() || PanelGameRelive::bePanelActive() ||
-                           VideoPlayManager::isVideoing;
+                           PanelEndLessSettle::bePanelActive() || VideoPlayManager::isVideoing;
     if (!isCovered && !Data::self->isGameOver) {
         stopGame();
     }

@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Java.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -65,6 +66,7 @@ Ref<Object> FindByPath(std::string_view path, Hidden hidden) {
 
 Playtest::Playtest(EngineOptions options, std::string scene)
     : firstScene(std::move(scene)),
+      seed(options.seed),
       logSubscription([this](LogLevel, std::string_view line) { Remember(logLines, line); }) {
     if (options.dataFolder.empty()) {
         options.dataFolder = temporaryData.emplace().Path();
@@ -89,6 +91,9 @@ void Playtest::LoadScene(const std::string& name) {
 
 void Playtest::RunFrame(float seconds) {
     engine->RunFrame(seconds);
+    if (drawsEveryFrame) {
+        Graphics::DrawFrame();
+    }
     quitRequests += Application::TakeQuitRequest() ? 1 : 0;
 }
 

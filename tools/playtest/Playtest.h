@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +40,12 @@ public:
     /// The same among the shown objects; may be empty.
     static Ref<Object> FindShown(const std::string& path);
 
+    /// Whether each frame is also drawn, as in the window. The game must play the same either way.
+    void DrawEveryFrame(bool isOn) { drawsEveryFrame = isOn; }
+
+    /// The random seed that the game was started with.
+    std::uint64_t Seed() const { return seed; }
+
     /// How often the game has asked to quit. It is never obeyed.
     int QuitRequests() const { return quitRequests; }
 
@@ -51,6 +58,8 @@ public:
 
 private:
     std::string firstScene;
+    std::uint64_t seed = 0;
+    bool drawsEveryFrame = false;
     int quitRequests = 0;
     Json::Array logLines;
     Json::Array javaCalls;

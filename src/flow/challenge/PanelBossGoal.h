@@ -55,7 +55,9 @@ public:
 private:
     void OnCreate() override;
     void OnClosed() override;
-    bool TakesBackKey() const override { return false; }
+    /// The back key leaves the door open, and must not reach the map beneath, which would go back to the plane's
+    /// screen and leave it open under the fight.
+    void BtnBack() override {}
 
     void Init();
     void SetBtnObjActive(bool isFreeLeft);

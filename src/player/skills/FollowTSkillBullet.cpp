@@ -36,6 +36,14 @@ void FollowTSkillBullet::OnEnable() {
 }
 
 void FollowTSkillBullet::Launch() {
+    // The level may have been left in the moment before the launch, which put the bomb away with the pool.
+    if (!Owner().IsShown()) {
+        return;
+    }
+    if (!Player::self) {
+        Pool::SetRecycleOrDestroy(Owner());
+        return;
+    }
     tempSpeed = isHaveSpeedAdd ? kSlowStart : MoveSpeed;
     const Vec3 tarPos = LandingPoint();
     if (isUseReal) {

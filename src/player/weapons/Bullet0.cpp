@@ -73,7 +73,8 @@ void Bullet0::SetInit() {
 void Bullet0::WorkOutDamage() {
     const bool stuns = hurtType == HurtType::Stun;
     if (selfType == SelfType::Player) {
-        SetDamageForRole(Player::self->curLevel, Combat::RollForTank, stuns || hurtType == HurtType::Forzen);
+        SetDamageForRole(Player::self ? Player::self->curLevel : Combat::TankLevel(), Combat::RollForTank,
+                         stuns || hurtType == HurtType::Forzen);
     } else if (selfType == SelfType::FollowC) {
         SetDamageForRole(FollowC::self ? FollowC::self->level : Combat::PlaneLevel(), Combat::RollForPlane, stuns);
     } else if (selfType == SelfType::Enemy) {

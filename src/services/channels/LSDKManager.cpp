@@ -68,7 +68,7 @@ const LStoreBuild& LSDKManager::FindStoreBuild(std::string_view symbol) {
 }
 
 void LSDKManager::Initialize() {
-    Log::Error("scriptDefineSymbol==={}", scriptDefineSymbol);
+    Log::Info("scriptDefineSymbol==={}", scriptDefineSymbol);
     const StoreBuild build = FindStoreBuild(ToLower(scriptDefineSymbol));
     LBaseData::gameChannel = build.channel;
     sdkInstance = LSDKFactory::CreateSDKInstance(build.sdk);

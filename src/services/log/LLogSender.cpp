@@ -13,7 +13,7 @@ namespace {
 /// Complains of a record that is incomplete, and stands in for one that is missing.
 LogData Checked(const std::optional<LogData>& data, const std::string& what) {
     if (LogData::IsNullOrEmpty(data)) {
-        LLog::e(what + " 的日志数据不规范，请检查输出LOG");
+        LLog::w(what + " 的日志数据不规范，请检查输出LOG");
     }
     return data ? *data : LogData::Get(static_cast<LPayReason>(-1), -1, -1);
 }

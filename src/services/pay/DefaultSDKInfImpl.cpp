@@ -32,14 +32,14 @@ bool DefaultSDKInfImpl::ChangeItemCount(int itemId, int count, bool isBasicDataA
     PaymentConfig::GetItemGift(itemId, count, false);
     Data::self->ShowUpdateUI();
     if (isBasicDataAlreadyChanged) {
-        Log::Error("基础表已经处理完成了，不需要同步基础表-----2016.12.8");
+        Log::Info("基础表已经处理完成了，不需要同步基础表-----2016.12.8");
     }
     return true;
 }
 
 void DefaultSDKInfImpl::UpgradeItem(int /*itemId*/, int /*changeLevel*/, bool isBasicDataAlreadyChanged) {
     if (isBasicDataAlreadyChanged) {
-        Log::Error("基础表已经处理完成了，不需要同步基础表");
+        Log::Info("基础表已经处理完成了，不需要同步基础表");
     }
 }
 

@@ -267,7 +267,7 @@ void LPayment::Debug(const std::string& line) const {
 }
 
 void LPayment::ReportMissingRecord() const {
-    LLog::e("当前次调用计费没有传递日志数据不规范，请检查输出LOG！！！");
+    LLog::w("当前次调用计费没有传递日志数据不规范，请检查输出LOG！！！");
 }
 
 bool LPayment::IsForceValidateChannel() const {

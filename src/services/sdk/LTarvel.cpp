@@ -127,7 +127,7 @@ LSDKInf& LTarvel::Game() const {
 std::string LTarvel::getChannelID() {
     if (chanelId.empty() && mJavaClass) {
         chanelId = mJavaClass.Ask<std::string>("getChannelId");
-        Log::Error("CurrentChannel = {}", chanelId);
+        Log::Info("CurrentChannel = {}", chanelId);
     }
     return chanelId;
 }

@@ -1,4 +1,5 @@
 #include "engine/scene/Templates.h"
+#include "framework/pool/Pool.h"
 #include "player/plane/FollowC.h"
 #include "player/skills/T3Missile.h"
 #include "player/tank/PlayerSkillData.h"
@@ -204,6 +205,22 @@ TEST_F(SkillTest, BombsLandAtTheirRangeTheWayTheTankLooks) {
     }
     RunSeconds(2);
     EXPECT_THAT(StillFlying(), IsEmpty());
+}
+
+// Leaving a level puts the pool away and ends the tank, maybe in the moment between a bomb's throw and its launch;
+// a blast that still comes has the strength of the tank in use.
+TEST_F(SkillTest, ABombThrownAsTheLevelIsLeftStaysAway) {
+    for (const bool isPoolHidden : {true, false}) {
+        const Ref<Object> bomb = Shoot("skills/parts/burr_bomb", Ahead(0, 12));
+        if (isPoolHidden) {
+            Data::self->objectPool->SetHideAll();
+        } else {
+            Player::self->Owner().Destroy();
+        }
+        RunSeconds(1);
+        EXPECT_EQ(TakeFaults(), 0) << isPoolHidden;
+        EXPECT_FALSE(bomb && bomb->IsShown()) << isPoolHidden;
+    }
 }
 
 TEST_F(SkillTest, ABombStoppedEarlyLeavesNoArcForItsNextFlight) {

@@ -1,7 +1,7 @@
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiProbe.h"
+#include "playtest/Menus.h"
 #include "playtest/Registry.h"
 
 namespace {
@@ -15,13 +15,10 @@ Json Describe(const Object& object) {
     return entry;
 }
 
-/// A panel is a canvas inside the outermost one.
-Json ShownPanels() {
+Json DescribePanels() {
     Json panels = Json::MakeArray();
-    for (const Ref<Canvas>& canvas : World::All<Canvas>()) {
-        if (Canvas::Outermost(canvas->Owner()) != canvas) {
-            panels.Add(Describe(canvas->Owner()));
-        }
+    for (const Ref<Object>& panel : ShownPanels()) {
+        panels.Add(Describe(*panel));
     }
     return panels;
 }
@@ -43,7 +40,7 @@ Json ListUi(Playtest&, Arguments& arguments) {
     for (const Ref<Object>& object : UiProbe::Tappable()) {
         tappable.Add(Describe(*object));
     }
-    const Json all = Json::MakeObject({{"panels", ShownPanels()}, {"texts", ShownTexts()}, {"tappable", tappable}});
+    const Json all = Json::MakeObject({{"panels", DescribePanels()}, {"texts", ShownTexts()}, {"tappable", tappable}});
     return arguments.IsEmpty() ? all : all[arguments.Word("the list")];
 }
 

@@ -1,7 +1,5 @@
-#include <array>
-
-#include "engine/platform/Input.h"
 #include "hud/GamePanel.h"
+#include "playtest/Menus.h"
 #include "playtest/Registry.h"
 #include "playtest/bot/Bot.h"
 #include "state/Data.h"
@@ -19,50 +17,6 @@ constexpr int kMostReplays = 12;
 constexpr int kMostLevelUps = 40;  // in one visit to a hub
 constexpr int kMostMapPages = 10;
 constexpr auto kArenaStop = "Chapter25";
-
-/// What the player may close on the way, with the button that closes it: never one that buys or plays a video.
-constexpr std::array kClosers = {
-    "PanelSevenLogin/Card/Close", "PanelBanHao/Card/Close",     "PanelVideoGift/Card/Shut",
-    "ShowGet_Window/Close",       "PanelMonthGift/Card/Cancel", "PanelMonthTips/Card/No",
-};
-
-bool IsShown(const std::string& path) {
-    return static_cast<bool>(Playtest::FindShown(path));
-}
-
-/// Taps what is shown and takes presses; answers whether it could.
-bool TryTap(Playtest& game, const std::string& path) {
-    const Ref<Object> shown = Playtest::FindShown(path);
-    if (!shown) {
-        return false;
-    }
-    try {
-        game.Tap(*shown);
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-    return true;
-}
-
-void PressBack(Playtest& game) {
-    Input::InjectKey(*KeyFromName("back"), true);
-    game.RunFrame();
-    Input::InjectKey(*KeyFromName("back"), false);
-    game.RunFrame();
-}
-
-/// Closes the pop-ups that come up over the way on, as a player who wants none of them would.
-void CloseOffers(Playtest& game) {
-    for (bool closed = true; closed;) {
-        closed = false;
-        for (const char* closer : kClosers) {
-            if (TryTap(game, closer)) {
-                game.RunFor(kSettle);
-                closed = true;
-            }
-        }
-    }
-}
 
 /// Taps the button once it is shown, closing what comes up over it. Something with no known closer that still covers
 /// it after a while, as a pack offer may, goes by the back key.

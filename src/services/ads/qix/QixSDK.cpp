@@ -36,7 +36,7 @@ private:
 
     void Hear(const std::string& logLine, const std::string& typeText, AdPlayResultCode result,
               std::optional<float> number = 0) {
-        Log::Error("{}", logLine);
+        Log::Info("{}", logLine);
         const std::optional<int> type = ParseInt(typeText);
         if (!type || !number) {
             return;
@@ -49,7 +49,7 @@ private:
 };
 
 void Push::ShowAdAndVideo(int position, AdCallback resultCB) const {
-    Log::Error("ShowAdAndVideo>>>{}", position);
+    Log::Info("ShowAdAndVideo>>>{}", position);
     if (Branch::IsEditor()) {
         Tell(resultCB, true, position < 0 ? PushType::Video : PushType::AD, AdPlayResultCode::成功, 0);
     } else if (const JavaClass adverts{JavaNames::kAdverts}) {
