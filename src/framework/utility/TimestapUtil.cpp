@@ -22,7 +22,7 @@ std::string Ago(TimeSpan elapsed) {
     const double days = elapsed.TotalDays();
     static constexpr Unit kLongAgo[] = {
         {90, "3个月前", false}, {60, "2个月前", false}, {30, "1个月前", false},
-        {14, "2周前", false},   {7, "1周前", false},    {1, "{}天前", true},
+        {14, "2周前", false},   {7, "1周前", false},    {1, "{0}天前", true},
     };
     for (const Unit& unit : kLongAgo) {
         if (days > unit.days) {
@@ -30,13 +30,13 @@ std::string Ago(TimeSpan elapsed) {
         }
     }
     if (elapsed.TotalHours() > 1) {
-        return fmt::format("{}小时前", std::floor(elapsed.TotalHours()));
+        return fmt::format("{0}小时前", std::floor(elapsed.TotalHours()));
     }
     if (elapsed.TotalMinutes() > 1) {
-        return fmt::format("{}分钟前", std::floor(elapsed.TotalMinutes()));
+        return fmt::format("{0}分钟前", std::floor(elapsed.TotalMinutes()));
     }
     if (elapsed.TotalSeconds() >= 1) {
-        return fmt::format("{}秒前", std::floor(elapsed.TotalSeconds()));
+        return fmt::format("{0}秒前", std::floor(elapsed.TotalSeconds()));
     }
     return "1秒前";
 }

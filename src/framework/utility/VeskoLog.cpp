@@ -3,16 +3,27 @@
 #include "engine/platform/DateTime.h"
 #include "framework/utility/VeskoToolView.h"
 
-void VeskoLog::Write(LogLevel level, std::string line) {
-    if (!isOpen || line.empty()) {
+namespace {
+
+/// Minutes, seconds and ten-thousandths of a second.
+std::string TimeStamp(DateTime now) {
+    constexpr std::string_view kFraction = "ffff";
+    constexpr std::int64_t kTicksPerDigit = TimeSpan::kTicksPerSecond / 10'000;
+    std::string stamp = now.ToString("mm:ss.ffff");
+    const std::int64_t fraction = now.Ticks() % TimeSpan::kTicksPerSecond / kTicksPerDigit;
+    stamp.replace(stamp.find(kFraction), kFraction.size(), fmt::format("{:04}", fraction));
+    return stamp;
+}
+
+}  // namespace
+
+void VeskoLog::Write(LogLevel level, std::string strBuild) {
+    if (!isOpen || strBuild.empty()) {
         return;
     }
     if (hasTime) {
-        constexpr std::int64_t kTicksPerDigit = TimeSpan::kTicksPerSecond / 10'000;
-        const DateTime now = DateTime::Now();
-        const std::int64_t fraction = now.Ticks() % TimeSpan::kTicksPerSecond / kTicksPerDigit;
-        line += fmt::format("[时间: {}.{:04}]", now.ToString("mm:ss"), fraction);
+        strBuild += "[时间: " + TimeStamp(DateTime::Now()) + "]";
     }
-    VeskoToolView::Log(line);
-    ::Log::Write(level, line);
+    VeskoToolView::Log(strBuild);
+    ::Log::Write(level, strBuild);
 }

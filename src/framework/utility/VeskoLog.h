@@ -39,7 +39,7 @@ private:
         }
     }
 
-    static void Write(LogLevel level, std::string line);
+    static void Write(LogLevel level, std::string strBuild);
 
     static inline bool isOpen = true;
 };

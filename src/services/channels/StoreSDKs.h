@@ -24,9 +24,10 @@ class QihooSDK : public Base {
 template <class Base>
 class BaiduSDK : public Base {
     void Init() override {
-        Log::Info("BaiduSDKInstance:{}", TextOf(LSDKInstance::IsLandscape()));
+        const bool landscape = LSDKInstance::IsLandscape();
+        Log::Info("BaiduSDKInstance:{}", TextOf(landscape));
         this->mJavaClass = JavaClass(JavaNames::kBaidu);
-        this->mJavaClass.Call("init", Java::Activity(), LSDKInstance::IsLandscape());
+        this->mJavaClass.Call("init", Java::Activity(), landscape);
     }
 
     void OnGamePause() override { this->mJavaClass.Call("gamePause"); }

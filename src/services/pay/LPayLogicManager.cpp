@@ -66,12 +66,12 @@ void LPayLogicManager::dealBuy(const LPayItem* payItem, int itemId, int buyCount
         return;
     }
     Begin(payItem,
-          {.itemId = itemId,
-           .count = buyCount,
-           .reason = DealPayReason::购买,
-           .logData = LogData::Get(LPayReason::购买物品, itemId, buyCount, pageId),
-           .callback = std::move(callback),
-           .needCheckConfirm = needCheckConfirm,
+          {._itemId = itemId,
+           ._buyCount = buyCount,
+           ._reason = DealPayReason::购买,
+           ._logData = LogData::Get(LPayReason::购买物品, itemId, buyCount, pageId),
+           ._callback = std::move(callback),
+           ._needCheckConfirm = needCheckConfirm,
            .checkMonth = checkMonth},
           kNothing);
 }
@@ -99,22 +99,22 @@ void LPayLogicManager::dealQuickUpgrade(const LPayItem* payItem, int itemId, int
 void LPayLogicManager::Upgrade(const LPayItem* payItem, int itemId, int level, int pageId, DealPayReason reason,
                                PayCallback callback, bool checkMonth) {
     Begin(payItem,
-          {.itemId = itemId,
-           .count = level,
-           .reason = reason,
-           .logData = LogData::Get(LPayReason::升级物品, itemId, level, pageId),
-           .callback = std::move(callback),
-           .needCheckConfirm = true,
+          {._itemId = itemId,
+           ._buyCount = level,
+           ._reason = reason,
+           ._logData = LogData::Get(LPayReason::升级物品, itemId, level, pageId),
+           ._callback = std::move(callback),
+           ._needCheckConfirm = true,
            .checkMonth = checkMonth},
           1);
 }
 
 void LPayLogicManager::Begin(const LPayItem* payItem, Request request, int param1) {
     if (!payItem) {
-        payItem = LPaymentConfigManager::GetPayConfigItem(request.itemId, request.count, request.reason, false);
+        payItem = LPaymentConfigManager::GetPayConfigItem(request._itemId, request._buyCount, request._reason, false);
     }
     if (payItem) {
-        request.payItem = *payItem;
+        request._payItem = *payItem;
     }
     dealPay(std::move(request), false, param1);
 }
@@ -125,18 +125,18 @@ LPayLogicManager::Request& LPayLogicManager::_request() {
 }
 
 void LPayLogicManager::dealPay(Request request, bool force, int param1) {
-    if (!request.payItem) {
-        LPayment::AnswerNoPrice(request.callback, request.itemId, request.count, request.reason);
+    if (!request._payItem) {
+        LPayment::AnswerNoPrice(request._callback, request._itemId, request._buyCount, request._reason);
         return;
     }
     _request() = request;
-    const LPayItem& option = *request.payItem;
+    const LPayItem& option = *request._payItem;
     PayResult result{PayResultCode::计费成功, ""};
     int amount = 0;
     PayType type = PayType::无;
     if (force) {
         result.message = fmt::format("计费点{}支付成功", param1);
-        Answer(request.callback, result, param1, PayType::计费点);
+        Answer(request._callback, result, param1, PayType::计费点);
         return;
     }
     if (PayWithFragments(request, result)) {
@@ -154,14 +154,14 @@ void LPayLogicManager::dealPay(Request request, bool force, int param1) {
     } else if (!option.priceInFragments.empty()) {
         return;  // the fragments were short and there is no other price
     } else {
-        result.message = std::string("免费") + DealName(request.reason);
+        result.message = std::string("免费") + DealName(request._reason);
     }
     option.GiveReward();
-    Answer(request.callback, result, amount, type);
+    Answer(request._callback, result, amount, type);
 }
 
 bool LPayLogicManager::PayWithFragments(const Request& request, PayResult& result) {
-    const List<LItem>& prices = request.payItem->priceInFragments;
+    const List<LItem>& prices = request._payItem->priceInFragments;
     if (prices.empty()) {
         return false;
     }
@@ -174,7 +174,7 @@ bool LPayLogicManager::PayWithFragments(const Request& request, PayResult& resul
     }
     List<std::string> used;
     for (const LItem& price : prices) {
-        store.UseItem(price.itemId, price.Count(), request.logData);
+        store.UseItem(price.itemId, price.Count(), request._logData);
         TellGame(price.itemId, price.Count());
         used.push_back(fmt::format("{}*{}", store.GetItem(price.itemId)->name, price.Count()));
     }
@@ -183,7 +183,7 @@ bool LPayLogicManager::PayWithFragments(const Request& request, PayResult& resul
 }
 
 bool LPayLogicManager::PayWithCurrency(const Request& request, const CurrencyPrice& price, PayResult& result) {
-    if (!LItemManager::Instance().UseItem(price.itemId, price.amount, request.logData)) {
+    if (!LItemManager::Instance().UseItem(price.itemId, price.amount, request._logData)) {
         return false;
     }
     TellGame(price.itemId, price.amount);
@@ -194,23 +194,24 @@ bool LPayLogicManager::PayWithCurrency(const Request& request, const CurrencyPri
 void LPayLogicManager::PayWithMoney(const Request& request) {
     const Ref<LPayment> runner = LPayment::Instance();
     if (!runner) {
-        Answer(request.callback, {PayResultCode::计费失败, "计费失败"}, kNothing, static_cast<PayType>(kNothing));
+        Answer(request._callback, {PayResultCode::计费失败, "计费失败"}, kNothing, static_cast<PayType>(kNothing));
         return;
     }
-    const bool isBuy = request.reason == DealPayReason::购买;
-    if (request.payItem->priceInRMB > 0 && !isBuy) {
-        runner->StartPayment(request.itemId, request.count, request.reason, true, OnPayResult, request.logData, true);
+    const bool isBuy = request._reason == DealPayReason::购买;
+    if (request._payItem->priceInRMB > 0 && !isBuy) {
+        runner->StartPayment(request._itemId, request._buyCount, request._reason, true, OnPayResult, request._logData,
+                             true);
         return;
     }
-    runner->StartPayment(request.itemId, request.count, DealPayReason::购买, request.needCheckConfirm, OnPayResult,
-                         request.logData, request.checkMonth);
+    runner->StartPayment(request._itemId, request._buyCount, DealPayReason::购买, request._needCheckConfirm,
+                         OnPayResult, request._logData, request.checkMonth);
 }
 
 void LPayLogicManager::OnPayResult(const PayResult& result, int param1, int param2) {
     Request request = _request();
     if (result.IsPaid()) {
         dealPay(std::move(request), true, param1);
-    } else if (request.callback) {
-        request.callback(result, param1, param2);
+    } else if (request._callback) {
+        request._callback(result, param1, param2);
     }
 }

@@ -34,13 +34,13 @@ public:
 private:
     /// The running request.
     struct Request {
-        std::optional<LPayItem> payItem;
-        int itemId = 0;
-        int count = 0;
-        DealPayReason reason = DealPayReason::购买;
-        std::optional<LogData> logData;
-        PayCallback callback;
-        bool needCheckConfirm = false;
+        std::optional<LPayItem> _payItem;
+        int _itemId = 0;
+        int _buyCount = 0;
+        DealPayReason _reason = DealPayReason::购买;
+        std::optional<LogData> _logData;
+        PayCallback _callback;
+        bool _needCheckConfirm = false;
         bool checkMonth = false;
     };
 

@@ -124,7 +124,7 @@ void Rank<Sdk>::SetMaxDistance(float value) {
 
 template <class Sdk>
 bool Rank<Sdk>::SaveScore(int score) {
-    if (!SaveDaily({"Score", kScoreKey, kMaxScoreKey, highestScore}, score)) {
+    if (!SaveDaily({"SaveScore: highestScore:{} new Score:{}", kScoreKey, kMaxScoreKey, highestScore}, score)) {
         return false;
     }
     LPlayerUtils::Save(kDayKey, Today());
@@ -133,14 +133,15 @@ bool Rank<Sdk>::SaveScore(int score) {
 
 template <class Sdk>
 bool Rank<Sdk>::SaveDistance(int dis) {
-    return SaveDaily({"Distance", kDistanceKey, kMaxDistanceKey, highestDistance}, dis);
+    return SaveDaily(
+        {"SaveDistance: highestDistance:{} new Distance:{}", kDistanceKey, kMaxDistanceKey, highestDistance}, dis);
 }
 
 // The kept maximum rises first in every case: a daily record is also a candidate for the best of all days.
 template <class Sdk>
 bool Rank<Sdk>::SaveDaily(const DailyBest& best, int value) {
     const int stored = ReadBest(best.key);
-    Sdk::Debug(fmt::format("Save{0}: highest{0}:{1} new {0}:{2}", best.name, stored, value));
+    Sdk::Debug(fmt::format(fmt::runtime(best.saveLog), stored, value));
     if (static_cast<float>(value) > LPlayerUtils::GetFloat(best.keptKey)) {
         LPlayerUtils::Save(best.keptKey, static_cast<float>(value));
     }

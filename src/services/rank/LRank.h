@@ -66,7 +66,7 @@ public:
 
 private:
     struct DailyBest {
-        const char* name;
+        const char* saveLog;  // the stored best, then the new value
         const char* key;
         const char* keptKey;
         int& today;

@@ -21,9 +21,9 @@ std::string TestApiUrl(const std::string& host, const std::string& url) {
 }
 
 template <class T>
-Ref<T> Registered(const Ref<T>& self, const char* script) {
+Ref<T> Registered(const Ref<T>& self, const char* advice) {
     if (!self && Branch::IsEditor()) {
-        Log::Error("你可以在场景中挂载{}脚本，用来在PC上测试服务器的一些访问请求,手机无效", script);
+        Log::Error("{}", advice);
     }
     return self;
 }
@@ -31,7 +31,7 @@ Ref<T> Registered(const Ref<T>& self, const char* script) {
 }  // namespace
 
 Ref<LServerTest> LServerTest::Instance() {
-    return Registered(self, "LServerTest");
+    return Registered(self, "你可以在场景中挂载LServerTest脚本，用来在PC上测试服务器的一些访问请求,手机无效");
 }
 
 Routine LServerTest::getFromServer(std::string url, Fields datas, TextCallback callback) {
@@ -76,7 +76,7 @@ std::string LServerTest::Address(const std::string& url) const {
 namespace qix {
 
 Ref<ServerTest> ServerTest::Instance() {
-    return Registered(self, "ServerTest");
+    return Registered(self, "你可以在场景中挂载ServerTest脚本，用来在PC上测试服务器的一些访问请求,手机无效");
 }
 
 void ServerTest::OnCreate() {

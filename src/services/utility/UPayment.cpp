@@ -117,7 +117,7 @@ bool UPayment::AskCurrencyConfirm(int itemId, int count, bool needCheckConfirm, 
         answered(false);
         return true;
     }
-    const std::string question = fmt::format("是否花费{}元购买{}{}", option.priceInRMB, ItemName(itemId), count);
+    const std::string question = fmt::format("是否花费{0}元购买{1}{2}", option.priceInRMB, ItemName(itemId), count);
     UDataSupport::Instance->ShowCurrencyConfirmDialog(itemId, count, option.chargeId, option.priceInRMB, question,
                                                       std::move(answered));
     return true;

@@ -21,8 +21,9 @@ std::string BuildSymbol() {
 /// A channel, or a store's build, may have prices of its own.
 std::string FindDocument() {
     const std::string name = kFolder + UPaymentConfigManager::CFG_NAME;
+    const std::string variant = kFolder + "UDatapayConfig-v";
     for (const std::string& candidate :
-         {name + "-v" + ToLower(USDKUtils::UChannelID::Current()), name + "-v" + BuildSymbol(), name}) {
+         {variant + ToLower(USDKUtils::UChannelID::Current()), variant + BuildSymbol(), name}) {
         std::string text = Content::Table(candidate).value_or("");
         if (!text.empty()) {
             return text;
@@ -42,7 +43,7 @@ std::optional<float> PriceOf(int chargeId) {
     return charge ? std::optional(charge->money) : std::nullopt;
 }
 
-void Give(const LPayRewardInfo& reward) {
+void Give(const UPayRewardInfo& reward) {
     switch (static_cast<UPayRewardType>(reward.type)) {
         case UPayRewardType::添加物品:
             UInnerDataManager::ChangeItemCount(reward.itemId, reward.count);
@@ -76,7 +77,7 @@ void UPaymentConfigManager::Initialize() {
     Log::Error("Initialize");
     std::optional<UPayConfigs> tables = Parse(FindDocument());
     if (!tables) {
-        Log::Error("计费表加载失败，请检查配置文件({}/{})是否存在或者是否有效", kFolder, CFG_NAME);
+        Log::Error("计费表加载失败，请检查配置文件({}/UDatapayConfig)是否存在或者是否有效", kFolder);
         return;
     }
     for (const UChargeItem& charge : tables->charges) {

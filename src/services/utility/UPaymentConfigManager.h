@@ -19,6 +19,9 @@ struct UChargeItem {
 /// What one reward of the copy's options does.
 enum class UPayRewardType { 添加物品 = 1, 升级物品 = 2, 保存键值 = 3 };
 
+/// One reward of the copy's options; its `type` is a UPayRewardType.
+using UPayRewardInfo = LPayRewardInfo;
+
 /// The copy grants through the game-data bridge instead of the item store.
 struct UPayItem {
     /// Throws ContentError, before anything is granted, if one reward is malformed.

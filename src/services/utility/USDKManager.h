@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "services/channels/LSDKInstance.h"
+#include "services/channels/StoreSDKs.h"
 
 /// A store's SDK as the utility library's SDK copy makes it: it reaches the copy's facade and payment wrapper.
 class USDKInstance : public LSDKInstance {
@@ -16,6 +17,14 @@ protected:
     void Debug(const std::string& line) const override;
     void OpenRolePage() const override;
 };
+
+// The stores' SDKs as the copy makes them.
+using UAnZhiSDKInstance = AnZhiSDK<USDKInstance>;
+using UBaiduSDKInstance = BaiduSDK<USDKInstance>;
+using ULeTVSdkInstance = LeTVSDK<USDKInstance>;
+using UMomoSDKInstance = MomoSDK<USDKInstance>;
+using UPPSSDKInstance = PPSSDK<USDKInstance>;
+using UQihooSDKInstance = QihooSDK<USDKInstance>;
 
 /// Makes a store's SDK for the copy.
 class USDKFactory {

@@ -15,11 +15,14 @@
 #include "services/utility/URank.h"
 #include "services/utility/UTarvel.h"
 
+/// The copy's store channel.
+using UGameChannel = LGameChannel;
+
 /// The static front of the utility library's SDK copy. Every group forwards to the copy's facade, which runs only
 /// when a scene carries a USDKLinker.
 class USDKUtils {
 public:
-    static inline LGameChannel curChannel = LGameChannel::默认;
+    static inline UGameChannel curChannel = UGameChannel::默认;
 
     /// The parameters that the server has sent to the copy.
     struct UServerData {

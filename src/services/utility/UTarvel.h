@@ -15,6 +15,7 @@
 #include "services/sdk/TarvelBase.h"
 
 class LLogSender;
+struct UPayResult;
 
 /// The utility library's copy of the SDK facade. A USDKLinker makes it; its settings are the linker's. It has none of
 /// the SDK layer's account, archive-file, duel, promotion and store-app calls.
@@ -71,7 +72,10 @@ private:
     std::string PackageData() const override;
     /// The editor posts a new nickname to the user server itself.
     void UpdateNickNameOnPC(const std::string& nickName, const std::string& phoneNum) override;
+    Routine TestUpdateNickName(const std::string& nickName, const std::string& phoneNum);
     void BuyDiscount(int chargeId, std::function<void(bool isPaid)> onAnswer) override;
+    /// The runner's answer to a discount purchase: paid or not.
+    static void OnDiscountPayResult(const UPayResult& result, const std::function<void(bool isPaid)>& onAnswer);
 
     // The handlers that do more than pass their answer on.
     void reduceUserItems(const std::string& value);

@@ -61,7 +61,11 @@ std::string UTarvel::UID() const {
 }
 
 void UTarvel::UpdateNickNameOnPC(const std::string& nickName, const std::string& phoneNum) {
-    Run(TestOnPC("/user/updateUser", "IsNameOK", {{"nickname", nickName}, {"phone", phoneNum}}));
+    Run(TestUpdateNickName(nickName, phoneNum));
+}
+
+Routine UTarvel::TestUpdateNickName(const std::string& nickName, const std::string& phoneNum) {
+    return TestOnPC("/user/updateUser", "IsNameOK", {{"nickname", nickName}, {"phone", phoneNum}});
 }
 
 // Rewards and the discount purchase
@@ -96,10 +100,16 @@ void UTarvel::reduceUserItems(const std::string& value) {
 // Without the copy's runner nothing is bought, and nobody hears.
 void UTarvel::BuyDiscount(int chargeId, std::function<void(bool isPaid)> onAnswer) {
     if (const Ref<UPayment> payment = UPayment::Instance()) {
-        const auto onPayResult = [onAnswer](const UPayResult& result, int, int) { onAnswer(result.IsPaid()); };
+        const auto onPayResult = [onAnswer](const UPayResult& result, int, int) {
+            OnDiscountPayResult(result, onAnswer);
+        };
         payment->StartBuyCharge(chargeId, Guarded(onPayResult), nullptr,
                                 ULogData::Get(LPayReason::购买物品, -1, -1, -2));
     }
+}
+
+void UTarvel::OnDiscountPayResult(const UPayResult& result, const std::function<void(bool isPaid)>& onAnswer) {
+    onAnswer(result.IsPaid());
 }
 
 bool UTarvel::CheckChargeValidate(const std::string& validateStr) {

@@ -56,9 +56,10 @@ TEST_F(VeskoTest, TheLogBracketsEachItemAndExpandsLists) {
                 ElementsAre(EndsWith(" [a]  [3]  [List: [List: [2] , [3] ] ] ")));
 
     VeskoLog::hasTime = true;
-    EXPECT_THAT(LogOf([] { VeskoLog::Log("a"); }),
-                ElementsAre(AllOf(StartsWith(" [a] [时间: "), EndsWith("]"),
-                                  SizeIs(std::string(" [a] [时间: mm:ss.ffff]").size()))));
+    EXPECT_THAT(
+        LogOf([] { VeskoLog::Log("a"); }),
+        ElementsAre(AllOf(StartsWith(" [a] [时间: "), testing::ContainsRegex("[0-9]{2}:[0-9]{2}\\.[0-9]{4}\\]$"),
+                          SizeIs(std::string(" [a] [时间: mm:ss.ffff]").size()))));
     VeskoLog::Close();
     EXPECT_THAT(LogOf([] { VeskoLog::Log("a"); }), ElementsAre());
 }

@@ -91,6 +91,7 @@ TEST_F(GuildTest, OffThePhoneNothingReachesJava) {
     fallback.createAlliance("a", "b", 1, Hear());
     fallback.queryChatServerId({});
     EXPECT_THAT(heard, ElementsAre("", ""));
+    EXPECT_TRUE(LogContains("createAlliance >>> Not imple on this platform"));
     EXPECT_THAT(TakeCalls(), testing::IsEmpty());
 }
 

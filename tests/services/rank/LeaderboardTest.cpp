@@ -141,6 +141,7 @@ TEST_F(BridgeTest, TheSecondSdksServerTestNamesItsOwnIdentity) {
     const Ref<qix::ServerTest> test = Spawn(R"({"qix::ServerTest": {}})")->Get<qix::ServerTest>();
     ASSERT_EQ(qix::ServerTest::Instance(), test);
     EXPECT_FALSE(LServerTest::Instance());
+    EXPECT_TRUE(LogContains("你可以在场景中挂载LServerTest脚本，用来在PC上测试服务器的一些访问请求,手机无效"));
     std::optional<std::string> heard;
     test->getFromServer_("a/b", {{"version", "2"}}, [&](const std::string& answer) { heard = answer; });
     RunUntil([&] { return heard.has_value(); });

@@ -80,10 +80,12 @@ TEST_F(RankTest, TheKeptBestsRiseWithEveryBetterRun) {
     StartOn(DateTime(2027, 3, 5));
     EXPECT_TRUE(LRank::SaveScore(100));
     EXPECT_FALSE(LRank::SaveScore(100));
+    EXPECT_TRUE(LogContains("SaveScore: highestScore:100 new Score:100"));
     EXPECT_EQ(LRank::highestScore, 100);
     // A daily record raises the kept best too: runs of 100 and then 50 keep 100.
     EXPECT_TRUE(LRank::SaveDistance(100));
     EXPECT_FALSE(LRank::SaveDistance(50));
+    EXPECT_TRUE(LogContains("SaveDistance: highestDistance:100 new Distance:50"));
     EXPECT_EQ(LRank::MaxDistance(), 100);
     EXPECT_EQ(LRank::highestDistance, 100);
     WallClock::Set(DateTime(2027, 3, 6));

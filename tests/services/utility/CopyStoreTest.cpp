@@ -1,3 +1,5 @@
+#include <typeinfo>
+
 #include "engine/scene/World.h"
 #include "services/channels/LSDKManager.h"
 #include "services/pay/LJavaInterface.h"
@@ -20,6 +22,7 @@ struct StoreCase {
     LGameChannel channel;
     std::vector<std::string> init;
     std::vector<std::string> login;
+    const std::type_info* kind = &typeid(USDKInstance);
 };
 
 class CopyStoreTest : public CopyTest, public testing::WithParamInterface<StoreCase> {};
@@ -30,6 +33,8 @@ TEST_P(CopyStoreTest, TheCopyKnowsOnlySomeStoresAndCallsTheirJavaClasses) {
     EXPECT_EQ(USDKUtils::curChannel, store.channel);
     const Ref<USDKManager> manager = USDKManager::Instance();
     manager->Initialize();
+    const USDKInstance& made = *manager->sdkInstance;
+    EXPECT_EQ(typeid(made), *store.kind);
     EXPECT_EQ(TakeCalls(), store.init);
     manager->sdkInstance->Login();
     manager->sdkInstance->SwitchAccount();
@@ -45,14 +50,16 @@ const std::vector<std::string> kRolePage = {"setPlayerScore(0)",  "setPlayerDayC
 
 INSTANTIATE_TEST_SUITE_P(
     Copy, CopyStoreTest,
-    testing::Values(StoreCase{"Baidu", LGameChannel::百度, {"init(object,true)"}, {"gamePause()"}},
-                    StoreCase{"qihoo", LGameChannel::奇虎360, {"init(object)"}, {"isLandScapeLogin(true)"}},
-                    StoreCase{"anzhi", LGameChannel::安智包, {"init(object)"}, {"login()"}},
-                    StoreCase{"momo", LGameChannel::陌陌包, {}, {"momoLogin()"}},
-                    StoreCase{"letv", LGameChannel::乐视, {}, {"leShiLogin()", "leShiSwitchUser()"}},
-                    StoreCase{"pps", LGameChannel::PPS, {}, kRolePage}, StoreCase{"qq", LGameChannel::默认, {}, {}},
-                    StoreCase{"tencent", LGameChannel::默认, {}, {}},
-                    StoreCase{"desktop", LGameChannel::默认, {}, {}}));
+    testing::Values(
+        StoreCase{"Baidu", LGameChannel::百度, {"init(object,true)"}, {"gamePause()"}, &typeid(UBaiduSDKInstance)},
+        StoreCase{
+            "qihoo", LGameChannel::奇虎360, {"init(object)"}, {"isLandScapeLogin(true)"}, &typeid(UQihooSDKInstance)},
+        StoreCase{"anzhi", LGameChannel::安智包, {"init(object)"}, {"login()"}, &typeid(UAnZhiSDKInstance)},
+        StoreCase{"momo", LGameChannel::陌陌包, {}, {"momoLogin()"}, &typeid(UMomoSDKInstance)},
+        StoreCase{"letv", LGameChannel::乐视, {}, {"leShiLogin()", "leShiSwitchUser()"}, &typeid(ULeTVSdkInstance)},
+        StoreCase{"pps", LGameChannel::PPS, {}, kRolePage, &typeid(UPPSSDKInstance)},
+        StoreCase{"qq", LGameChannel::默认, {}, {}}, StoreCase{"tencent", LGameChannel::默认, {}, {}},
+        StoreCase{"desktop", LGameChannel::默认, {}, {}}));
 
 TEST_F(CopyTest, TheCopyJoinsThePaymentObjectThatJavaAnswersOnce) {
     StartCopy();

@@ -48,6 +48,8 @@ public:
 /// Answers the second SDK's Java questions about the player.
 class SDKGetterInf {
 public:
+    static constexpr const char* kJavaInterface = "com.games.Vx.sdks.account.SDKGetterInf";
+
     std::shared_ptr<SDKCallback> callback;
 
     SDKGetterInf();
