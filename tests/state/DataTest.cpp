@@ -240,4 +240,16 @@ TEST_F(DataTest, PricesThatWouldSilentlyTakeDiamondsAreRefused) {
                 testing::HasSubstr("cannot be priced in Enargy"));
 }
 
+using PriceListTest = UnbootedGameTest;
+
+TEST_F(PriceListTest, AHighestLevelWithoutAPriceIsNotSold) {
+    WriteContent("tables/data/payConfig-vdesktop.xml", "<LPayConfigs><items></items></LPayConfigs>");
+    Boot();
+    SetItemCount(Constants::DIAMOND, 1000);
+    Data::self->maxLVGameRoleBuy(RoleType::T_Tank, 0);
+    EXPECT_TRUE(LogContains("no price for item 49"));
+    EXPECT_EQ(ItemCount(Constants::DIAMOND), 1000);
+    EXPECT_EQ(GameDataSave::GetLevel(RoleType::T_Tank, 0), 1);
+}
+
 }  // namespace

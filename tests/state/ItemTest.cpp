@@ -45,6 +45,32 @@ TEST_F(ItemTest, ChangesAreStoredAndAnnouncedAndAShortSpendIsNeither) {
     EXPECT_THAT(changes, testing::ElementsAre(120, -100, -20));
 }
 
+List<std::string> heard;
+
+void Hear(std::string_view who, const LGameEvent& evt) {
+    const auto& change = static_cast<const LItemCountChangeEvent&>(evt);
+    heard.Add(fmt::format("{} {} {}", who, change.itemId, change.nums));
+}
+
+TEST_F(ItemTest, AChangeMadeByAListenerIsWholeBeforeTheOuterOneGoesOn) {
+    // A gift of coins brings diamonds with it.
+    const OnEvent::Function first = [](Referable*, const LGameEvent& evt) {
+        Hear("first", evt);
+        if (static_cast<const LItemCountChangeEvent&>(evt).itemId == kCoin) {
+            Items().AddItem(Constants::DIAMOND, 7);
+        }
+    };
+    const OnEvent::Function second = [](Referable*, const LGameEvent& evt) { Hear("second", evt); };
+    LGameEventDispatcher::addListener(LItemCountChangeEvent::kTag, first);
+    LGameEventDispatcher::addListener(LItemCountChangeEvent::kTag, second);
+
+    Items().AddItem(kCoin, 5);
+
+    EXPECT_THAT(heard, testing::ElementsAre("first 2 5", "first 1 7", "second 1 7", "second 2 5"));
+    EXPECT_EQ(LPlayerUtils::GetString("itemNum1"), LMD5Code::Encode("7"));
+    EXPECT_EQ(ItemCount(kCoin), 5);
+}
+
 TEST_F(ItemTest, AHugeGrantStopsAtTheLargestCount) {
     Items().AddItem(kCoin, 5);
     Items().AddItem(kCoin, kMaxInt);
@@ -128,6 +154,19 @@ TEST_F(EnergyTest, TimeAboveTheMaximumIsCreditedLater) {
     EXPECT_EQ(EnergyAfter(700), 6);
     EnargyMgr::self->updateEnargy(4);
     EXPECT_EQ(EnergyAfter(700), 4);
+}
+
+TEST_F(EnergyTest, APartPeriodCarriesOverAndAClockPutBackCreditsNothing) {
+    SetItemCount(ItemID::Physical, 1);
+    EnargyMgr& energy = *EnargyMgr::self;
+    EXPECT_EQ(EnergyAfter(0), 1);
+    EXPECT_EQ(EnergyAfter(750), 3);
+    EXPECT_EQ(Store::GetString("startEnargyTime"), (start + TimeSpan::FromSeconds(600)).ToString());
+    EXPECT_EQ(energy.getSubTime(), "02:30");
+    // Put back to 700 s before the period began, the clock has that much and a whole period to go.
+    EXPECT_EQ(EnergyAfter(-100), 3);
+    EXPECT_EQ(energy.subTime, 1000);
+    EXPECT_EQ(EnergyAfter(900), 4);
 }
 
 TEST_F(EnergyTest, AnUnreadableStartBeginsTheWaitAnew) {

@@ -19,6 +19,7 @@
 #include "shop/rewards/ItemRewardWindow.h"
 #include "shop/rewards/MonthGiftManager.h"
 #include "state/collection/MyDataSup.h"
+#include "state/storage/RecordKey.h"
 #include "state/storage/SaveDataManager.h"
 
 REGISTER(PanelSelectTank, RoleHub, FIELDS(playerBtnUI, monthGiftImg), STATE(self, isShowVideoGift),
@@ -77,7 +78,7 @@ void PanelSelectTank::showDetials(bool change) {
 }
 
 void PanelSelectTank::ShowPushGift() {
-    if (!isShowVideoGift && !SaveDataManager::ReadData<bool>("ISGETVIDEOGIFT") &&
+    if (!isShowVideoGift && !SaveDataManager::ReadData<bool>(RecordKey::IsGetVideoGift) &&
         VideoPlayerManager::self->IsHaveVideo(VideoPosition::视频礼包)) {
         After(kVideoGiftDelay, [this] { BounceVideoPanel(); });
     } else {

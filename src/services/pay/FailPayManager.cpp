@@ -9,13 +9,13 @@
 #include "shop/gifts/PanelGiftJqr.h"
 #include "shop/gifts/PanelGiftRole1CJ.h"
 #include "shop/gifts/PanelGiftRole2WD.h"
+#include "shop/gifts/PanelGiftXunKai.h"
 #include "shop/gifts/PanelGiftZqLW.h"
 #include "shop/rewards/PanelVip.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
 #include "state/items/LItemManager.h"
 #include "state/storage/LPlayerUtils.h"
-#include "state/storage/SaveDataManager.h"
 
 /// Grants the goods of orders that were paid without the game hearing of it. The Java side addresses its object by
 /// name.
@@ -94,12 +94,6 @@ void GrantDiamondVip() {
     MarkBought(ItemID::VIP2, "beBuyVip2", PanelVip::beBuyVip2);
 }
 
-void GrantCrossoverPack() {
-    SaveDataManager::SaveData("BUYXUNKAIGIFT", true);
-    GameDataSave::BuyRole(RoleType::T_Tank, Data::XunKaiSaiCheID);
-    GameDataSave::BuyRole(RoleType::T_Plane, Data::XunKaiFeiJiID);
-}
-
 constexpr Goods kGoods[] = {
     {3, "阿朵合体", 0, 0, GrantTankPack},
     {5, "图哥礼物", 5000, 10, GrantBirthdayPack},
@@ -112,7 +106,7 @@ constexpr Goods kGoods[] = {
     {23, "无敌阿墨", 0, 0, GrantPlanePack},
     {24, "黄金会员", 0, 20, GrantGoldVip},
     {25, "钻石会员", 0, 100, GrantDiamondVip},
-    {28, "迅铠合体机甲", 0, 0, GrantCrossoverPack},
+    {28, "迅铠合体机甲", 0, 0, PanelGiftXunKai::BuyBack},
 };
 
 /// No count, however wrong, takes anything away.

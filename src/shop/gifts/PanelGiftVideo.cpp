@@ -6,6 +6,7 @@
 #include "services/ads/VideoPlayerManager.h"
 #include "state/items/ItemID.h"
 #include "state/items/LItemManager.h"
+#include "state/storage/RecordKey.h"
 #include "state/storage/SaveDataManager.h"
 
 REGISTER(PanelGiftVideo, StackedPanel, FIELDS(showCoinTe, showDiaTe, coinCount, diaCount, videoPlayer, videoPlayer_ios),
@@ -13,7 +14,6 @@ REGISTER(PanelGiftVideo, StackedPanel, FIELDS(showCoinTe, showDiaTe, coinCount, 
 
 namespace {
 
-constexpr char kTakenKey[] = "ISGETVIDEOGIFT";
 constexpr float kCloseDelay = 1;  // seconds
 
 }  // namespace
@@ -37,7 +37,7 @@ void PanelGiftVideo::Give(const Ref<PanelGiftVideo>& panel, int coins, int diamo
     LItemManager::Instance().AddItem(Constants::COIN, coins);
     LItemManager::Instance().AddItem(Constants::DIAMOND, diamonds);
     UiMgr::Toast(fmt::format("观看视频成功获得金币{}钻石{}", coins, diamonds));
-    SaveDataManager::SaveData(kTakenKey, true);
+    SaveDataManager::SaveData(RecordKey::IsGetVideoGift, true);
     if (panel) {
         panel->videoPlayer->HideVideo();
     }

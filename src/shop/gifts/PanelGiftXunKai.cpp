@@ -10,25 +10,20 @@
 #include "state/Data.h"
 #include "state/GameDataSave.h"
 #include "state/items/ItemID.h"
+#include "state/storage/RecordKey.h"
 #include "state/storage/SaveDataManager.h"
 
 REGISTER(PanelGiftXunKai, StackedPanel, FIELDS(BuyObj, videoPlay, videoPlay_ios, diaCountText),
          STATE(self, CanCancel, delayTime), CALLS(ClickSure, ClickClose, CanClickCancle));
 
-namespace {
-
-constexpr char kKey[] = "BUYXUNKAIGIFT";
-
-}  // namespace
-
 void PanelGiftXunKai::BuyBack() {
     GameDataSave::BuyRole(RoleType::T_Tank, Data::XunKaiSaiCheID);
     GameDataSave::BuyRole(RoleType::T_Plane, Data::XunKaiFeiJiID);
-    SaveDataManager::SaveData(kKey, true);
+    SaveDataManager::SaveData(RecordKey::IsBuyXunKaiGift, true);
 }
 
 bool PanelGiftXunKai::CheckBuy() {
-    return SaveDataManager::ReadData<bool>(kKey, false) ||
+    return SaveDataManager::ReadData<bool>(RecordKey::IsBuyXunKaiGift, false) ||
            (GameDataSave::BeHas(RoleType::T_Plane, Data::XunKaiFeiJiID) &&
             GameDataSave::BeHas(RoleType::T_Tank, Data::XunKaiSaiCheID));
 }
