@@ -158,7 +158,7 @@ TEST_F(WeatherTest, RainAndSnowAreHeardOnceHoweverManyTilesTheyLay) {
 TEST_F(WeatherTest, AWeathersSoundSwellsAndDiesAwayWithItsZoneAndASwitchCrossesOver) {
     const Ref<Object> rain = PlaceZone(Rain, 3)->Owner();
     RunFrames(1);
-    const Ref<AudioSource> rainSound = SoundOf("Rain");
+    const Ref<AudioSource> rainSound = SoundOf("RainSound");
     ASSERT_TRUE(rainSound->IsPlaying());
     RunSeconds(Weather().soundFade / 2);
     EXPECT_GT(rainSound->volume, 0.2f);
@@ -172,7 +172,7 @@ TEST_F(WeatherTest, AWeathersSoundSwellsAndDiesAwayWithItsZoneAndASwitchCrossesO
     rain->Hide();
     snow->Show();
     RunSeconds(Weather().soundFade / 2);
-    const Ref<AudioSource> snowSound = SoundOf("Snow");
+    const Ref<AudioSource> snowSound = SoundOf("SnowSound");
     EXPECT_TRUE(rainSound->IsPlaying());
     EXPECT_LT(rainSound->volume, 0.8f);
     EXPECT_GT(snowSound->volume, 0.2f);

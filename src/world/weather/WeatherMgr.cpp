@@ -29,6 +29,8 @@ namespace {
 constexpr const char* kTemplateFolder = "Weather/";
 constexpr float kTileLength = 100;  // along the road
 constexpr int kSpotDraws = 100;
+// The manager's child that sounds a kind is named after it; a scene's zones often take the bare name.
+constexpr const char* kSoundSuffix = "Sound";
 
 }  // namespace
 
@@ -209,7 +211,7 @@ Vec3 WeatherMgr::LeafSpot(const LeafEffet& leaf) const {
 }
 
 Ref<AudioSource> WeatherMgr::SoundOf(weatherType type) const {
-    const Ref<Object> sound = Owner().Find(NameOf(type));
+    const Ref<Object> sound = Owner().Find(NameOf(type) + kSoundSuffix);
     return sound ? sound->Get<AudioSource>() : nullptr;
 }
 

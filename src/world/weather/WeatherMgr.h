@@ -28,7 +28,8 @@ struct LeafEffet {
 };
 
 /// Rain, snow and falling leaves. One lives for the whole run, and the weather zones of a chapter start and stop it.
-/// A kind is heard through the looping source of the manager's child named after it, once however many tiles it lays.
+/// A kind is heard through the looping source of the manager's child "RainSound", "SnowSound" and so on, once however
+/// many tiles it lays.
 class WeatherMgr : public Component {
 public:
     static inline Ref<WeatherMgr> Instance;
