@@ -69,8 +69,8 @@ protected:
 
     static Ref<AudioSource> SoundOf(std::string_view kind) { return Weather().Owner().Find(kind)->Get<AudioSource>(); }
 
-    /// How loud the mix is while that zone's weather falls, tile after tile of it.
-    float LoudnessOf(weatherType type, int num) {
+    /// The peak of the mix once that zone's weather has swelled, over however many tiles it lays.
+    float PeakOf(weatherType type, int num) {
         const Ref<SingleWeather> zone = PlaceZone(type, num);
         RunFrames(1);
         RunSeconds(Weather().soundFade + 0.1f);
@@ -148,9 +148,9 @@ TEST_F(WeatherTest, RainAndSnowAreHeardOnceHoweverManyTilesTheyLay) {
     Audio::OpenLoopback();
     for (const weatherType type : {Rain, Snow}) {
         SCOPED_TRACE(NameOf(type));
-        const float one = LoudnessOf(type, 1);
+        const float one = PeakOf(type, 1);
         EXPECT_GT(one, kUnheard);
-        EXPECT_NEAR(LoudnessOf(type, 12), one, one * 0.25f);
+        EXPECT_NEAR(PeakOf(type, 12), one, one * 0.25f);
     }
     EXPECT_LT(Mastering::Peak(Hear()), kUnheard);
 }
