@@ -1,7 +1,9 @@
 #include "enemies/monsters/MonsterPig.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "flow/chapters/ChapterMgr.h"
+#include "framework/sound/SoundEffectMgr.h"
 #include "hud/GamePanel.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
@@ -142,6 +144,42 @@ TEST_F(MechanismsTest, SceneryThatComesToRestLeavesTheTargetsAlsoWithoutAPartner
     RunSeconds(0.7f);
     EXPECT_FALSE(block->isStartDown);
     EXPECT_FALSE(Data::self->curDestroyObj.Contains(block));
+}
+
+TEST_F(MechanismsTest, ACanClanksAtEachShotThatKnocksIt) {
+    const Ref<Object> can = Spawn(R"({ "base": "world/tin_can", "at": [0, 0, 300] })");
+    const Ref<AudioSource> effects = SoundEffectMgr::self->effectAS;
+    RunSeconds(2);
+    ASSERT_FALSE(effects->IsPlaying());
+
+    // Something that is not a shot only pushes it as a body would.
+    Spawn(R"({ "at": [0, 2, 300], "SphereCollider": { "radius": 0.3, "isTrigger": true },
+               "Rigidbody": { "isKinematic": true } })");
+    RunFrames(2);
+    EXPECT_FALSE(effects->IsPlaying());
+
+    Spawn(R"({ "layer": "Bullet", "at": [0, 2, 300], "SphereCollider": { "radius": 0.3, "isTrigger": true },
+               "Rigidbody": { "isKinematic": true } })");
+    RunFrames(2);
+    EXPECT_TRUE(effects->IsPlaying());
+    EXPECT_GT(can->Position().y, 0.05f) << "and flies";
+}
+
+TEST_F(MechanismsTest, ATowerOfBlocksIsHeardAsItStartsToTipAndNotWhileItFalls) {
+    const Ref<DestroyObjScene> tower =
+        Spawn(R"({ "base": "world/tipping", "at": [0, 0, 300] })")->Get<DestroyObjScene>();
+    const Ref<AudioSource> effects = SoundEffectMgr::self->effectAS;
+    RunSeconds(2);
+    ASSERT_FALSE(effects->IsPlaying());
+    ASSERT_FALSE(tower->isStartDown);
+
+    tower->DestroyObj();
+    RunUntil([&] { return tower->isStartDown; }, 1);
+    EXPECT_TRUE(effects->IsPlaying());
+    RunUntil([&] { return !tower->isStartDown; }, 10);
+    // The fall makes no second sound, however long it takes to come to rest.
+    RunSeconds(1.2f);
+    EXPECT_FALSE(effects->IsPlaying());
 }
 
 TEST_F(MechanismsTest, AnOrganBlowsItsBubblesForItsTimeAndRestsForItsOwn) {

@@ -1,9 +1,12 @@
 #include <deque>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/synth/Mastering.h"
 #include "engine/reflect/Enums.h"
 #include "engine/scene/World.h"
 #include "player/tank/Player.h"
+#include "tests/engine/audio/Hearing.h"
 #include "tests/game_support/LevelTest.h"
 #include "world/scenery/DynamicObject.h"
 #include "world/weather/SingleWeather.h"
@@ -62,6 +65,20 @@ protected:
                                        "num": {}, "from": 0 }} }})",
                                  NameOf(type), num))
             ->Get<SingleWeather>();
+    }
+
+    static Ref<AudioSource> SoundOf(std::string_view kind) { return Weather().Owner().Find(kind)->Get<AudioSource>(); }
+
+    /// The peak of the mix once that zone's weather has swelled, over however many tiles it lays.
+    float PeakOf(weatherType type, int num) {
+        const Ref<SingleWeather> zone = PlaceZone(type, num);
+        RunFrames(1);
+        RunSeconds(Weather().soundFade + 0.1f);
+        const float loudness = Mastering::Peak(Hear());
+        zone->Owner().Destroy();
+        RunFrames(1);
+        Weather().Init();
+        return loudness;
     }
 
     static List<Ref<Object>> Shown(std::string_view kind) {
@@ -125,6 +142,60 @@ TEST_F(WeatherTest, SnowSettlesAndMeltsAlongItsCurvesWhileRainStopsAtOnce) {
     EXPECT_EQ(Shown("Rain").Count(), 0);
     EXPECT_FALSE(Weather().isExitSnow);
     EXPECT_EQ(Weather().curType, Null);
+}
+
+TEST_F(WeatherTest, RainAndSnowAreHeardOnceHoweverManyTilesTheyLay) {
+    Audio::OpenLoopback();
+    for (const weatherType type : {Rain, Snow}) {
+        SCOPED_TRACE(NameOf(type));
+        const float one = PeakOf(type, 1);
+        EXPECT_GT(one, kUnheard);
+        EXPECT_NEAR(PeakOf(type, 12), one, one * 0.25f);
+    }
+    EXPECT_LT(Mastering::Peak(Hear()), kUnheard);
+}
+
+TEST_F(WeatherTest, AWeathersSoundSwellsAndDiesAwayWithItsZoneAndASwitchCrossesOver) {
+    const Ref<Object> rain = PlaceZone(Rain, 3)->Owner();
+    RunFrames(1);
+    const Ref<AudioSource> rainSound = SoundOf("RainSound");
+    ASSERT_TRUE(rainSound->IsPlaying());
+    RunSeconds(Weather().soundFade / 2);
+    EXPECT_GT(rainSound->volume, 0.2f);
+    EXPECT_LT(rainSound->volume, 0.8f);
+    RunSeconds(Weather().soundFade);
+    EXPECT_FLOAT_EQ(rainSound->volume, 1);
+
+    // Where the rain turns to snow, one dies away as the other swells.
+    const Ref<Object> snow = Spawn(R"({ "base": "world/weather", "active": false,
+                                        "with": { "data": [{ "type": "Snow", "rate": 1 }], "num": 2 } })");
+    rain->Hide();
+    snow->Show();
+    RunSeconds(Weather().soundFade / 2);
+    const Ref<AudioSource> snowSound = SoundOf("SnowSound");
+    EXPECT_TRUE(rainSound->IsPlaying());
+    EXPECT_LT(rainSound->volume, 0.8f);
+    EXPECT_GT(snowSound->volume, 0.2f);
+    RunSeconds(Weather().soundFade);
+    EXPECT_FALSE(rainSound->IsPlaying());
+    EXPECT_FLOAT_EQ(snowSound->volume, 1);
+
+    // Snow again before it has died away picks it up where it was.
+    snow->Hide();
+    RunSeconds(Weather().soundFade / 2);
+    const float dying = snowSound->volume;
+    Weather().SetWeather(Snow, 1, kZero);
+    RunFrames(2);
+    EXPECT_TRUE(snowSound->IsPlaying());
+    EXPECT_GT(snowSound->volume, dying);
+
+    // A new level is silent at once.
+    Weather().HideAllWeather();
+    Weather().Init();
+    EXPECT_FALSE(snowSound->IsPlaying());
+    RunSeconds(Weather().soundFade);
+    EXPECT_FALSE(snowSound->IsPlaying());
+    EXPECT_EQ(snowSound->volume, 0);
 }
 
 TEST_F(WeatherTest, ANewLevelStartsWithBareScenery) {

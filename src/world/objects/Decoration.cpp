@@ -5,9 +5,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/Layers.h"
+#include "framework/sound/SoundEffectMgr.h"
 
 REGISTER(Decoration, Component, FIELDS(maxHP, force, thisRigidbody), STATE(isDead));
-REGISTER(CheckBoxBullet, Component, FIELDS(mRigi));
+REGISTER(CheckBoxBullet, Component, FIELDS(mRigi, knockAC));
 
 namespace {
 
@@ -40,5 +41,6 @@ void CheckBoxBullet::OnCreate() {
 void CheckBoxBullet::OnTriggerEnter(Collider& other) {
     if (mRigi && other.Layer() == Layers::Index("Bullet")) {
         mRigi->AddForce(kBulletKnock);
+        SoundEffectMgr::self->SetPlayEffectAC(knockAC);
     }
 }

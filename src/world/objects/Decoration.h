@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 
 class Rigidbody;
@@ -19,6 +20,7 @@ public:
 class CheckBoxBullet : public Component {
 public:
     Ref<Rigidbody> mRigi;
+    AudioClip knockAC;  // at every knock
 
 private:
     friend Registration<CheckBoxBullet>;

@@ -4,11 +4,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Register.h"
 #include "framework/base/WDebug.h"
+#include "framework/sound/SoundEffectMgr.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
 
-REGISTER(DestroyObjScene, Biont, FIELDS(destroyFouce, mRigibady, desObjRigibady, shootTargetPoint),
+REGISTER(DestroyObjScene, Biont, FIELDS(destroyFouce, mRigibady, desObjRigibady, shootTargetPoint, downAC),
          STATE(recordTime, recordFirstPosition, isStartDown), CALLS(DestroyObj));
 REGISTER(CheckDownGround, Component, STATE(isStartDown, recordFirstPosition, recordTime));
 
@@ -77,8 +78,11 @@ void DestroyObjScene::Update() {
 }
 
 void DestroyObjScene::CheckDownGround() {
+    const bool wasDown = isStartDown;
     if (HasComeToRest(Owner().Position(), isStartDown, recordFirstPosition, recordTime, kTippingSample, kTippingRest)) {
         ComeToRest();
+    } else if (isStartDown && !wasDown) {
+        SoundEffectMgr::self->SetPlayEffectAC(downAC);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "player/Biont.h"
 
 class Rigidbody;
@@ -11,6 +12,7 @@ public:
     Ref<Rigidbody> mRigibady;
     List<Ref<Rigidbody>> desObjRigibady;  // its pieces, let go at the first hit
     Ref<Object> shootTargetPoint;
+    AudioClip downAC;  // as it starts to tip
 
     float recordTime = 0.1f;
     Vec3 recordFirstPosition;

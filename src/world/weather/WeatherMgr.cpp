@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/animation/Tween.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/reflect/Enums.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
@@ -18,7 +20,7 @@ RECORD(LeafEffet, FIELDS(leafEffectInterval, leafEffectExitTime, leafEffectPosY,
        STATE(leafEffectTime, leafEffectObj));
 REGISTER(WeatherMgr, Component,
          FIELDS(leafEffectListData, leafEfecetDeviation, leafEffect, materiaTreelList, materialTextureList,
-                snowTextureShader, snowComeCurve, snowExitCurve),
+                snowTextureShader, snowComeCurve, snowExitCurve, soundFade),
          STATE(Instance, weatherPool, weatherFixPos, isWeather, curType, isExitSnow, snowTime),
          CALLS(Init, HideAllWeather));
 
@@ -27,6 +29,8 @@ namespace {
 constexpr const char* kTemplateFolder = "Weather/";
 constexpr float kTileLength = 100;  // along the road
 constexpr int kSpotDraws = 100;
+// The manager's child that sounds a kind is named after it; a scene's zones often take the bare name.
+constexpr const char* kSoundSuffix = "Sound";
 
 }  // namespace
 
@@ -68,6 +72,7 @@ void WeatherMgr::Init() {
         material.SetFloat("_MixNum", 0);
     }
     weatherPool.clear();
+    SilenceSounds();
 }
 
 void WeatherMgr::SetWeather(weatherType type, int num, Vec3 pos) {
@@ -92,6 +97,10 @@ void WeatherMgr::SetWeather(weatherType type, int num, Vec3 pos) {
     for (int k = i; k < num; ++k) {
         weatherPool.Add(weather.Copy(weatherFixPos + Vec3(0, 0, kTileLength * k) + pos, kNoRotation));
     }
+    if (curType != type) {
+        FadeSound(curType, 0);
+    }
+    FadeSound(type, 1);
     curType = type;
     isWeather = true;
     snowTime = 0;
@@ -114,6 +123,7 @@ void WeatherMgr::HideAllWeather() {
     if (curType == weatherType::Snow) {
         isExitSnow = true;
     }
+    FadeSound(curType, 0);
     curType = weatherType::Null;
     snowTime = 0;
     isWeather = false;
@@ -198,4 +208,36 @@ Vec3 WeatherMgr::LeafSpot(const LeafEffet& leaf) const {
         }
     }
     return spot;
+}
+
+Ref<AudioSource> WeatherMgr::SoundOf(weatherType type) const {
+    const Ref<Object> sound = Owner().Find(NameOf(type) + kSoundSuffix);
+    return sound ? sound->Get<AudioSource>() : nullptr;
+}
+
+// The tiles lie along the whole road, so the sound is the manager's own: it would stack if each tile carried one.
+void WeatherMgr::FadeSound(weatherType type, float to) {
+    const Ref<AudioSource> sound = SoundOf(type);
+    if (!sound) {
+        return;
+    }
+    Tween::KillAll(sound);
+    if (to > 0 && !sound->IsPlaying()) {
+        sound->volume = 0;
+        sound->Play();
+    }
+    Tween::Field(*sound, sound->volume, to, soundFade).SetEase(Ease::Linear).SetRealTime().OnComplete([sound, to] {
+        if (sound && to == 0) {
+            sound->Stop();
+        }
+    });
+}
+
+// A new scene starts in silence, also when the last one ended while its weather was dying away.
+void WeatherMgr::SilenceSounds() {
+    for (const Ref<AudioSource>& sound : Owner().GetAllInChildren<AudioSource>(Hidden::Include)) {
+        Tween::KillAll(sound);
+        sound->Stop();
+        sound->volume = 0;
+    }
 }

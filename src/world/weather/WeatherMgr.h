@@ -5,6 +5,8 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
+class AudioSource;
+
 /// The kinds of weather. Each name also names the template that shows it.
 enum class weatherType { Null, Snow, Rain, Leaf };
 
@@ -26,6 +28,8 @@ struct LeafEffet {
 };
 
 /// Rain, snow and falling leaves. One lives for the whole run, and the weather zones of a chapter start and stop it.
+/// A kind is heard through the looping source of the manager's child "RainSound", "SnowSound" and so on, once however
+/// many tiles it lays.
 class WeatherMgr : public Component {
 public:
     static inline Ref<WeatherMgr> Instance;
@@ -38,8 +42,9 @@ public:
     List<Material> materiaTreelList;     // also covered by snow
     List<Material> materialTextureList;  // the ground and the scenery
     Shader snowTextureShader;
-    Curve snowComeCurve;  // how much snow lies, over the seconds since it began
-    Curve snowExitCurve;  // and over the seconds since it began to melt; it must end at 0
+    Curve snowComeCurve;     // how much snow lies, over the seconds since it began
+    Curve snowExitCurve;     // and over the seconds since it began to melt; it must end at 0
+    float soundFade = 1.5f;  // real seconds in which a weather's sound swells or dies away
 
     // How it stands
 
@@ -72,6 +77,9 @@ private:
     void SnowEffect();
     void SnowExit();
     void LeafEffect();
+    Ref<AudioSource> SoundOf(weatherType type) const;
+    void FadeSound(weatherType type, float to);
+    void SilenceSounds();
     void BlowLeaves(LeafEffet& leaf);
     Vec3 LeafSpot(const LeafEffet& leaf) const;
 
