@@ -6,6 +6,8 @@
 #include "engine/scene/World.h"
 #include "playtest/Playtest.h"
 #include "playtest/fuzz/Fuzz.h"
+#include "services/bridge/LSDK_StringCallback.h"
+#include "services/bridge/ServerAnswer.h"
 
 namespace {
 
@@ -14,6 +16,25 @@ constexpr int kFramesForAnswers = 2;  // one for the message, one for what the h
 
 /// The objects that the host sends its answers to, by the names that it gives them.
 const std::set<std::string, std::less<>> kReceivers = {"SDKLinkUI", "JavaInterface", "FailPayManager"};
+
+/// Receivers that other publishers' builds bring, or that stand for one request only: they are made here, on objects
+/// named with this prefix and the class's name.
+constexpr std::string_view kMadePrefix = "Java";
+const char* const kMadeReceivers[] = {
+    "LSDK_StringCallback", "LCommonRank",   "LCommonPVPRank",      "SDKCallbackInf",        "SDKLinkUI",
+    "QixPayCallback",      "OnShareResult", "QixAdResultCallback", "OnPlayGameSDKCallback", "UTarvel"};
+
+void MakeReceivers() {
+    for (const char* name : kMadeReceivers) {
+        const Ref<Object> object = Object::Create(fmt::format("{}{}", kMadePrefix, name));
+        object->Add(ClassInfo::Find(name)->Create<Component>());
+        if (const Ref<LSDK_StringCallback> callback = object->Get<LSDK_StringCallback>()) {
+            // As its callers do: read the answer, and stay for the next.
+            callback->callback = [](const std::string& answer) { ServerAnswer(answer).Succeeded(); };
+            callback->autoDestroy = false;
+        }
+    }
+}
 
 /// The operations of the component's class and its bases that take one text.
 void AddTextCalls(const Component& component, std::set<std::string>& names) {
@@ -36,7 +57,7 @@ void AddTextCalls(const Component& component, std::set<std::string>& names) {
 std::vector<std::string> Handlers() {
     std::set<std::string> handlers;
     World::Visit(Hidden::Include, [&handlers](const Object& object) {
-        if (kReceivers.contains(object.Name())) {
+        if (kReceivers.contains(object.Name()) || object.Name().starts_with(kMadePrefix)) {
             std::set<std::string> names;
             for (const Ref<Component>& component : object.GetAll<Component>()) {
                 AddTextCalls(*component, names);
@@ -68,6 +89,8 @@ std::vector<std::string> handlers;
 std::vector<std::string> JavaSeeds(Playtest& game) {
     game.Launch();
     game.RunFor(kStartup);
+    MakeReceivers();
+    game.RunFrame();
     handlers = Handlers();
     std::vector<std::string> seeds;
     for (const std::string& handler : handlers) {
