@@ -251,8 +251,9 @@ public:
 
     /// The shortest input, by cutting pieces out, that still meets a problem of the same kind.
     Json Minimize(Playtest& game, std::string input) {
-        const std::string kind = KindOf(Problem(game, input).value_or(""));
-        for (std::size_t piece = std::max<std::size_t>(input.size() / 2, 1); piece >= 1; piece /= 2) {
+        const std::optional<std::string> first = Problem(game, input);
+        const std::string kind = KindOf(first.value_or(""));
+        for (std::size_t piece = first ? std::max<std::size_t>(input.size() / 2, 1) : 0; piece >= 1; piece /= 2) {
             for (std::size_t at = 0; at < input.size();) {
                 std::string shorter = input;
                 shorter.erase(at, piece);
@@ -264,7 +265,8 @@ public:
                 }
             }
         }
-        return Json::MakeObject({{"input", input}, {"problem", Problem(game, input).value_or("none")}});
+        return Json::MakeObject(
+            {{"input", input}, {"problem", first ? Problem(game, input).value_or("none") : "none"}});
     }
 
 private:
