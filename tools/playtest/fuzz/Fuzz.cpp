@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -88,8 +89,10 @@ void WriteCurrent(const char* path) {
 
 void OnCrash(int signalNumber) {
     WriteCurrent(crashPath);
-    static const char kSaid[] = "fuzz: the input that crashed is kept in the file named in the report's \"crash\"\n";
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kSaid, sizeof kSaid - 1);
+    static const char kSaid[] = "fuzz: an input crashed the program; it is kept in ";
+    [[maybe_unused]] ssize_t written = write(STDERR_FILENO, kSaid, sizeof kSaid - 1);
+    written = write(STDERR_FILENO, crashPath, strlen(crashPath));
+    written = write(STDERR_FILENO, "\n", 1);
     signal(signalNumber, SIG_DFL);
     raise(signalNumber);
 }
@@ -200,7 +203,7 @@ private:
 
     /// Mostly once, sometimes enough to nest deeply or to grow large.
     std::string Repeated(const std::string& piece) {
-        const std::size_t times = std::array<std::size_t, 4>{1, 2, 16, 4096}[Below(4)];
+        const std::size_t times = std::array<std::size_t, 5>{1, 2, 16, 4096, 65536}[Below(5)];
         std::string repeated;
         for (std::size_t i = 0; i < times && repeated.size() < kLongestInput; ++i) {
             repeated += piece;
