@@ -1,10 +1,11 @@
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -23,7 +24,8 @@ using Clock = std::chrono::steady_clock;
 constexpr double kSlowestInput = 10;  // seconds; an input that takes longer is taken to run without end
 constexpr std::size_t kLongestInput = 1 << 20;
 constexpr std::size_t kLargestCorpus = 5000;
-constexpr std::size_t kMostKept = 20;  // inputs kept for distinct findings, per target
+constexpr std::size_t kMostKept = 20;      // inputs kept for distinct findings, per target
+constexpr long kMostMemoryKib = 2L << 20;  // the peak that an input of at most kLongestInput may lead to
 
 /// Tokens that break parsers of text: brackets, separators, numbers at the limits of their types, odd characters.
 const std::vector<std::string> kSharedWords = {"{",
@@ -143,6 +145,12 @@ private:
     std::atomic<bool> stopped = false;
     std::thread thread;
 };
+
+long PeakMemoryKib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 /// Changes texts a few bytes at a time, or by pieces of other inputs.
 class Mutator {
@@ -296,6 +304,9 @@ private:
         currentInput = nullptr;
         if (Faults::Count() != faults) {
             problem = fmt::format("{} faults: {}", Faults::Count() - faults, game.TakeLogLines().Dump());
+        }
+        if (PeakMemoryKib() > kMostMemoryKib && !problem) {
+            problem = fmt::format("the memory passed {} MiB", kMostMemoryKib >> 10);
         }
         game.TakeLogLines();
         game.TakeJavaCalls();
