@@ -76,6 +76,34 @@ const std::vector<std::string> kSharedWords = {"{",
 std::atomic<const std::string*> currentInput{nullptr};
 std::atomic<Clock::rep> currentStart{0};
 char crashPath[4096];
+/// Mutants make the game log errors by the million, so its standard error goes nowhere while they run; the fuzzer
+/// itself writes here.
+int saidTo = STDERR_FILENO;
+
+void Say(const char* text) {
+    [[maybe_unused]] const ssize_t written = write(saidTo, text, strlen(text));
+}
+
+/// Ends when it goes out of scope.
+class Silence {
+public:
+    Silence() : kept(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+        saidTo = kept;
+    }
+    Silence(const Silence&) = delete;
+    Silence& operator=(const Silence&) = delete;
+    ~Silence() {
+        dup2(kept, STDERR_FILENO);
+        close(kept);
+        saidTo = STDERR_FILENO;
+    }
+
+private:
+    int kept;
+};
 
 /// Only calls that are safe in a signal handler.
 void WriteCurrent(const char* path) {
@@ -91,10 +119,9 @@ void WriteCurrent(const char* path) {
 
 void OnCrash(int signalNumber) {
     WriteCurrent(crashPath);
-    static const char kSaid[] = "fuzz: an input crashed the program; it is kept in ";
-    [[maybe_unused]] ssize_t written = write(STDERR_FILENO, kSaid, sizeof kSaid - 1);
-    written = write(STDERR_FILENO, crashPath, strlen(crashPath));
-    written = write(STDERR_FILENO, "\n", 1);
+    Say("fuzz: an input crashed the program; it is kept in ");
+    Say(crashPath);
+    Say("\n");
     signal(signalNumber, SIG_DFL);
     raise(signalNumber);
 }
@@ -131,7 +158,7 @@ private:
             const Clock::rep start = currentStart.load();
             if (start != 0 && Clock::now().time_since_epoch().count() - start > Limit()) {
                 WriteCurrent(path.c_str());
-                fmt::print(stderr, "fuzz: an input ran for more than {} s; it is kept in {}\n", kSlowestInput, path);
+                Say(fmt::format("fuzz: an input ran for more than {} s; it is kept in {}\n", kSlowestInput, path).c_str());
                 std::_Exit(EXIT_FAILURE);
             }
         }
@@ -363,9 +390,9 @@ Outcome Fuzz(Playtest& game, Arguments& arguments) {
     const std::string name = arguments.Word("a fuzz target, or all");
     arguments.Finish();
     std::filesystem::create_directories(keep);
-    Log::SetPrintedLevel(LogLevel::Error);
     CatchCrashes((keep / "fuzz-crash").string());
     const Watchdog watchdog((keep / "fuzz-hang").string());
+    const Silence silence;
     if (minimized) {
         Campaign campaign(*Chosen(name).front(), keep, seed);
         campaign.Seeds(game);
