@@ -158,7 +158,8 @@ private:
             const Clock::rep start = currentStart.load();
             if (start != 0 && Clock::now().time_since_epoch().count() - start > Limit()) {
                 WriteCurrent(path.c_str());
-                Say(fmt::format("fuzz: an input ran for more than {} s; it is kept in {}\n", kSlowestInput, path).c_str());
+                Say(fmt::format("fuzz: an input ran for more than {} s; it is kept in {}\n", kSlowestInput, path)
+                        .c_str());
                 std::_Exit(EXIT_FAILURE);
             }
         }
