@@ -24,8 +24,10 @@ using Clock = std::chrono::steady_clock;
 constexpr double kSlowestInput = 10;  // seconds; an input that takes longer is taken to run without end
 constexpr std::size_t kLongestInput = 1 << 20;
 constexpr std::size_t kLargestCorpus = 5000;
-constexpr std::size_t kMostKept = 20;      // inputs kept for distinct findings, per target
-constexpr long kMostMemoryKib = 2L << 20;  // the peak that an input of at most kLongestInput may lead to
+constexpr std::size_t kMostKept = 20;  // inputs kept for distinct findings, per target
+/// What one input of at most kLongestInput may add to the peak. The loaders' caches keep what every mutant brings, so
+/// the peak itself grows through a run.
+constexpr long kMostMemoryKib = 1L << 20;
 
 /// Tokens that break parsers of text: brackets, separators, numbers at the limits of their types, odd characters.
 const std::vector<std::string> kSharedWords = {"{",
@@ -317,6 +319,7 @@ private:
     /// What went wrong with the input, if anything; and whether it was taken.
     std::optional<std::string> Problem(Playtest& game, const std::string& input, bool* isTaken = nullptr) {
         const int faults = Faults::Count();
+        const long peakKib = PeakMemoryKib();
         std::optional<std::string> problem;
         currentInput = &input;
         currentStart = Clock::now().time_since_epoch().count();
@@ -333,8 +336,8 @@ private:
         if (Faults::Count() != faults) {
             problem = fmt::format("{} faults: {}", Faults::Count() - faults, game.TakeLogLines().Dump());
         }
-        if (PeakMemoryKib() > kMostMemoryKib && !problem) {
-            problem = fmt::format("the memory passed {} MiB", kMostMemoryKib >> 10);
+        if (PeakMemoryKib() - peakKib > kMostMemoryKib && !problem) {
+            problem = fmt::format("one input took more than {} MiB", kMostMemoryKib >> 10);
         }
         game.TakeLogLines();
         game.TakeJavaCalls();
