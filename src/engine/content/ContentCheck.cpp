@@ -35,3 +35,19 @@ std::vector<std::string> ContentCheck::RunAll() {
     }
     return {errors.begin(), errors.end()};
 }
+
+void ContentCheck::Load(std::string_view folder, std::string_view extension, const std::string& name) {
+    for (const ContentCheck* check : Checks()) {
+        if (check->folder == folder && check->extension == extension) {
+            check->loader(name);
+        }
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> ContentCheck::Kinds() {
+    std::set<std::pair<std::string, std::string>> kinds;
+    for (const ContentCheck* check : Checks()) {
+        kinds.emplace(check->folder, check->extension);
+    }
+    return {kinds.begin(), kinds.end()};
+}

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 /// Says how to load the files of one content folder, so that all content can be checked without playing it.
@@ -17,6 +19,12 @@ public:
 
     /// Loads every file of every registered folder, and gives the distinct errors.
     static std::vector<std::string> RunAll();
+
+    /// Loads one file with every loader of its folder and extension. Throws what the first loader to fail throws.
+    static void Load(std::string_view folder, std::string_view extension, const std::string& name);
+
+    /// The folders and extensions that have loaders.
+    static std::vector<std::pair<std::string, std::string>> Kinds();
 
 private:
     std::string folder;

@@ -64,7 +64,25 @@ public:
 private:
     static constexpr int kDeepestNesting = 64;
 
+    /// Counts the levels that an operation is inside, since each costs stack.
+    class Deeper {
+    public:
+        explicit Deeper(Evaluator& evaluator) : evaluator(evaluator) {
+            if (++evaluator.depth > kDeepestNesting) {
+                evaluator.Fail("the expression is nested too deeply");
+            }
+        }
+        Deeper(const Deeper&) = delete;
+        Deeper& operator=(const Deeper&) = delete;
+        ~Deeper() { --evaluator.depth; }
+
+    private:
+        Evaluator& evaluator;
+    };
+
+    // A choice can hold further choices without brackets, so it counts as a level too.
     Json Choice() {
+        const Deeper deeper(*this);
         const Json condition = Either();
         if (!Take("?")) {
             return condition;
@@ -130,12 +148,9 @@ private:
     }
 
     Json Signed() {
-        if (++depth > kDeepestNesting) {
-            Fail("the expression is nested too deeply");
-        }
+        const Deeper deeper(*this);
         const char sign = TakeOneOf("-!");
         const Json operand = sign ? Signed() : Selection();
-        --depth;
         if (sign == '!') {
             return !IsTrue(operand);
         }

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/core/Json.h"
 
@@ -38,7 +39,7 @@ public:
 
     bool key(string_t& name) override {
         Level& level = open.back();
-        if (doubledKeys == DoubledKeys::Refuse && level.container.Has(name)) {
+        if (doubledKeys == DoubledKeys::Refuse && level.places.contains(name)) {
             level.container.Fail(fmt::format("the key \"{}\" stands twice", name));
         }
         level.key = std::move(name);
@@ -58,6 +59,9 @@ private:
     struct Level {
         Json container;
         std::string key;
+        /// Where each key of an object stands, since a search of its members for each key would take time that grows
+        /// with the square of their number.
+        std::unordered_map<std::string, std::size_t> places;
     };
 
     Json Placed(Json value) const {
@@ -65,8 +69,9 @@ private:
             value.origin = file;
             return value;
         }
-        const auto& [container, key] = open.back();
-        std::string step = container.IsArray() ? fmt::format("[{}]", container.Count()) : "." + key;
+        const Level& level = open.back();
+        const Json& container = level.container;
+        std::string step = container.IsArray() ? fmt::format("[{}]", container.Count()) : "." + level.key;
         value.origin = std::make_shared<Json::Origin>(Json::Origin{container.origin, std::move(step)});
         return value;
     }
@@ -77,9 +82,20 @@ private:
         } else if (open.back().container.IsArray()) {
             open.back().container.Add(std::move(value));
         } else {
-            open.back().container.Set(open.back().key, std::move(value));
+            SetMember(open.back(), std::move(value));
         }
         return true;
+    }
+
+    /// A key that stands twice keeps its first place, and the later value.
+    static void SetMember(Level& level, Json value) {
+        Json::MemberList& members = level.container.Writable<Json::MemberList>();
+        const auto [place, isNew] = level.places.try_emplace(level.key, members.size());
+        if (isNew) {
+            members.emplace_back(level.key, std::move(value));
+        } else {
+            members[place->second].second = std::move(value);
+        }
     }
 
     bool Open(Json container) {

@@ -21,6 +21,7 @@ struct Entry {
     int type;
     int itemId;
     int count;
+    bool hasItem;
     bool hasCount;
 };
 
@@ -30,7 +31,7 @@ std::optional<Entry> ReadEntry(const std::string& text) {
         return std::nullopt;
     }
     const auto number = [&](int index) { return ParseInt(fields[index]).value_or(kUnreadable); };
-    return Entry{number(0), number(1), number(2), ParseInt(fields[2]).has_value()};
+    return Entry{number(0), number(1), number(2), ParseInt(fields[1]).has_value(), ParseInt(fields[2]).has_value()};
 }
 
 std::string GrantItem(const Entry& entry, ServerReward::Target& target) {
@@ -65,6 +66,12 @@ std::string OpenLevels(const Entry& entry, ServerReward::Target& target) {
         return opened(std::int64_t{entry.count} - level);
     }
     return "";
+}
+
+/// An unreadable field counts as -1, which for levels would mean all of them: a grant needs the fields that it uses.
+bool IsReadable(const Entry& entry) {
+    const bool opensAll = entry.type == kOpenLevels && entry.hasItem && entry.itemId == kAllLevels;
+    return entry.hasItem && (entry.hasCount || opensAll);
 }
 
 /// Nothing when the condition leaves the answer to the next one. An unknown item allows the charge.
@@ -129,7 +136,7 @@ std::string ServerReward::Grant(const List<std::string>& entries, Target& target
     for (const std::string& text : entries) {
         const std::optional<Entry> entry = ReadEntry(text);
         const bool isItem = entry && (entry->type == kAddItem || entry->type == kUpgradeItem);
-        if (!entry || (isItem && !entry->hasCount)) {
+        if (!entry || !IsReadable(*entry)) {
             LLog::w("Skipped a reward that cannot be read: " + text);
         } else if (isItem) {
             message += GrantItem(*entry, target);

@@ -130,6 +130,14 @@ TEST_F(ContentTest, EveryMistakeNamesItsFileAndPlace) {
     EXPECT_EQ(Probe::TakeEvents(), "");
 }
 
+TEST_F(ContentTest, AChainOfChoicesTooLongForTheStackIsRefused) {
+    std::string chain;
+    for (int i = 0; i < 200000; ++i) {
+        chain += "1 ? 1 : ";
+    }
+    EXPECT_THAT(SpawnError(R"({"Probe": {"number": "=)" + chain + R"(1"}})"), HasSubstr("nested too deeply"));
+}
+
 TEST_F(ContentTest, TheCheckLoadsFilesThatNothingUses) {
     WriteContent("panels/Unused.json", R"({"Probe": {"numbr": 1}})");
     EXPECT_THAT(ContentCheck::RunAll(), testing::Contains(HasSubstr("panels/Unused.json: Probe.numbr")));

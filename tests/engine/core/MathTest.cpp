@@ -1,6 +1,7 @@
 #include "engine/core/Ease.h"
 #include "engine/core/Math.h"
 
+#include <chrono>
 #include <set>
 
 #include "engine/core/Curve.h"
@@ -107,6 +108,23 @@ TEST(Json, PrintsFloatsInTheirShortestFormAndRefusesHostileText) {
     for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string(100000, '[')}) {
         EXPECT_FALSE(Json::TryParse(text));
     }
+}
+
+TEST(Json, AnObjectOfManyKeysIsReadAtOnce) {
+    // A search of the members for each key made this take minutes.
+    std::string text = "{";
+    for (int i = 0; i < 200000; ++i) {
+        text += fmt::format(R"("k{}": {},)", i, i);
+    }
+    text += R"("k7": "again"})";
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<Json> read = Json::TryParse(text);
+    EXPECT_THROW(Json::Parse(text), ContentError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Count(), 200000);
+    EXPECT_EQ(read->Members()[7], Json::Member("k7", "again"));
+    EXPECT_EQ(Json::TryParse(R"({"b": 1, "a": 2, "b": 3})")->Dump(), R"({"b":3,"a":2})");
 }
 
 TEST(Json, ChangingACopyLeavesTheOriginalAlone) {
