@@ -1,11 +1,11 @@
 # `cmake --install build --prefix DIR` lays the game out as a desktop program: DIR/bin/treadwing starts it from any
-# folder. The game looks for its content beside itself, so its folder under lib/ links to the content under share/.
-# Every link is relative, and the installed tree can be moved whole. The saved game is not installed: the game keeps
-# it in the player's XDG data folder.
+# folder. The game looks for its content beside itself, so its folder under lib/games/ links to the content under
+# share/games/. Every link is relative, and the installed tree can be moved whole. The games/ folders keep the
+# installed game out of share/treadwing, which for the prefix ~/.local is where the player's saved game lives.
 
 include(GNUInstallDirs)
-set(game_folder ${CMAKE_INSTALL_LIBDIR}/treadwing)
-set(data_folder ${CMAKE_INSTALL_DATADIR}/treadwing)
+set(game_folder ${CMAKE_INSTALL_LIBDIR}/games/treadwing)
+set(data_folder ${CMAKE_INSTALL_DATADIR}/games/treadwing)
 
 install(TARGETS treadwing RUNTIME DESTINATION ${game_folder})
 install(TARGETS movie_decoder LIBRARY DESTINATION ${game_folder})

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# install.sh BUILD: the installed game starts from any folder, finds its content through a moved prefix, keeps its
-# saved game in the XDG data folder, and quits cleanly when asked to; the menu entry and the icons are in place.
+# install.sh BUILD: the game installed to ~/.local (by way of another prefix, so that nothing may point back into the
+# build or at the first prefix) starts from any folder, finds its content, keeps its saved game in the XDG data folder
+# apart from its own files, and quits cleanly when asked to; the menu entry and the icons are in place.
 set -euo pipefail
 trap 'echo "failed at line $LINENO"' ERR
 
@@ -10,24 +11,25 @@ trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
-# Nothing may point back into the build or at the prefix it was installed to.
-mv prefix moved
-mkdir elsewhere
+mkdir -p home elsewhere
+mv prefix home/.local
 cd elsewhere
 
-grep -qx "Exec=$scratch/prefix/bin/treadwing" ../moved/share/applications/treadwing.desktop
-grep -qx "Icon=treadwing" ../moved/share/applications/treadwing.desktop
+grep -qx "Exec=$scratch/prefix/bin/treadwing" ../home/.local/share/applications/treadwing.desktop
+grep -qx "Icon=treadwing" ../home/.local/share/applications/treadwing.desktop
 # The width and height in a PNG's header, as hexadecimal.
 png_size() {
     od -An -tx1 -j16 -N8 "$1" | tr -d ' \n'
 }
 for size in 16 32 48 64 128 256 512; do
-    test "$(png_size ../moved/share/icons/hicolor/${size}x$size/apps/treadwing.png)" = "$(printf %08x%08x $size $size)"
+    test "$(png_size ../home/.local/share/icons/hicolor/${size}x$size/apps/treadwing.png)" = "$(printf %08x%08x $size $size)"
 done
 
-unset DISPLAY WAYLAND_DISPLAY
-export XDG_DATA_HOME=$scratch/home SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
-../moved/bin/treadwing 2>../log &
+saves=$scratch/home/.local/share/treadwing
+test ! -e "$saves"
+unset DISPLAY WAYLAND_DISPLAY XDG_DATA_HOME
+export HOME=$scratch/home SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+../home/.local/bin/treadwing 2>../log &
 game=$!
 # SDL turns a terminating signal into a request to quit, as closing the window does.
 sleep 3
@@ -40,5 +42,5 @@ if [ $status != 0 ]; then
     tail -5 ../log
     exit 1
 fi
-test -s "$XDG_DATA_HOME/treadwing/store.db"
+test -s "$saves/store.db"
 test -z "$(ls -A)"
