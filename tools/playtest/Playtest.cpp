@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Java.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -89,6 +90,9 @@ void Playtest::LoadScene(const std::string& name) {
 
 void Playtest::RunFrame(float seconds) {
     engine->RunFrame(seconds);
+    if (isDrawn) {
+        Graphics::DrawFrame();
+    }
     quitRequests += Application::TakeQuitRequest() ? 1 : 0;
 }
 

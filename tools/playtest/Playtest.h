@@ -24,6 +24,9 @@ public:
     void Launch();
     void LoadScene(const std::string& name);
 
+    /// Draws each frame from now on, as the window does, to see what drawing costs over a whole run.
+    void DrawEachFrame() { isDrawn = true; }
+
     void RunFrame(float seconds = kFrame);
     void RunFor(float seconds);
 
@@ -52,6 +55,7 @@ public:
 private:
     std::string firstScene;
     int quitRequests = 0;
+    bool isDrawn = false;
     Json::Array logLines;
     Json::Array javaCalls;
     Log::Subscription logSubscription;

@@ -19,6 +19,7 @@ struct Options {
     std::string overlay;
     std::string scene;
     bool quiet = false;
+    bool drawn = false;
 };
 
 void Declare(CLI::App& app, Options& options) {
@@ -31,6 +32,7 @@ void Declare(CLI::App& app, Options& options) {
     app.add_option("--content", options.content, "Use this content folder")->check(CLI::ExistingDirectory);
     app.add_option("--overlay", options.overlay, "Look here first for content")->check(CLI::ExistingDirectory);
     app.add_option("--scene", options.scene, "Start in this scene");
+    app.add_flag("--drawn", options.drawn, "Draw every frame, as the window does; slower");
     app.add_flag("--quiet", options.quiet, "Print only warnings and errors of the log");
     app.footer(fmt::format("Modes:\n{}\nScript commands:\n{}", Mode::Help(), Command::Help()));
     app.allow_extras();
@@ -65,6 +67,9 @@ Outcome RunMode(Options options, Arguments arguments) {
     PreparePlatform(options);
     options.engine.contentFolders = ContentFolders(options);
     Playtest game(options.engine, options.scene);
+    if (options.drawn) {
+        game.DrawEachFrame();
+    }
     return Mode::Run(game, arguments);
 }
 
