@@ -96,6 +96,10 @@ int Device::MemoryMegabytes() {
     return static_cast<int>(ReportedNumber("/proc/meminfo", "MemTotal") / kKibibyte);
 }
 
+void Device::ReturnFreeMemory() {
+    malloc_trim(0);
+}
+
 MemoryUse Device::Memory() {
     const struct mallinfo2 heap = mallinfo2();
     return {

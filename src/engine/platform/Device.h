@@ -26,4 +26,6 @@ public:
     static int ProcessorMegahertz();
     static int MemoryMegabytes();
     static MemoryUse Memory();
+    /// Hands the heap's free pages back to the system, such as those of a scene that has just been unloaded.
+    static void ReturnFreeMemory();
 };

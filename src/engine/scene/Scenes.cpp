@@ -6,6 +6,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/World.h"
 
@@ -60,6 +61,8 @@ void LoadNow(std::string_view name) {
     World::Unload();
     current = name;
     builder.PutChildrenIntoPlay();
+    // What the old scene held lies scattered through the heap, which would otherwise keep all of it.
+    Device::ReturnFreeMemory();
 }
 
 void Load(std::string_view name) {

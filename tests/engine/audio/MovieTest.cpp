@@ -79,8 +79,8 @@ TEST_F(MovieTest, AlwaysReportsItsEnd) {
     EXPECT_EQ(reports, "first end end ");
 }
 
-TEST_F(MovieTest, DecodesEveryFrameUpToTheLast) {
-    const std::unique_ptr<MovieDecoder> decoder = MovieDecoder::Open(path);
+TEST_F(MovieTest, DecodesEveryFrameUpToTheLastAndUnloadsWithTheLastDecoder) {
+    MovieDecoder::Owner decoder = MovieDecoder::Open(path);
     ASSERT_TRUE(decoder);
     EXPECT_TRUE(IsDecoderLoaded());
     for (int frame : {0, 1, 2, 6, 8, 9, 30}) {
@@ -89,6 +89,12 @@ TEST_F(MovieTest, DecodesEveryFrameUpToTheLast) {
         EXPECT_NEAR(corner.g, 100, 6);
         EXPECT_EQ(corner.a, 255);
     }
+    MovieDecoder::Owner second = MovieDecoder::Open(path);
+    decoder.reset();
+    EXPECT_TRUE(IsDecoderLoaded());
+    EXPECT_EQ(second->PictureAt(0.05).At(49, 29).a, 255);
+    second.reset();
+    EXPECT_FALSE(IsDecoderLoaded());
 }
 
 TEST_F(MovieTest, IsHeardUntilItIsHidden) {

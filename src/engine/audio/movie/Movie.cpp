@@ -19,7 +19,7 @@ public:
 
 private:
     std::string path;
-    std::optional<std::unique_ptr<MovieDecoder>> decoder;
+    std::optional<MovieDecoder::Owner> decoder;
 };
 
 Movie::Movie(const std::string& assetName) : path(Files::AssetFolder() + "/" + assetName), info(MovieInfo::Read(path)) {

@@ -6,12 +6,21 @@
 #include "engine/audio/Pcm.h"
 #include "engine/render/Bitmap.h"
 
-/// Decodes one movie file. The code lives in a module of its own that is loaded on first use: its libraries would add
-/// some 55 ms and 28 MiB to every start of the game, of a tool and of a test.
+class MovieDecoder;
+
+/// Unloads the decoders' module once the last decoder is gone.
+struct MovieDecoderDeleter {
+    void operator()(MovieDecoder* decoder) const;
+};
+
+/// Decodes one movie file. The code lives in a module of its own that is loaded while a movie is open: its libraries
+/// would add some 55 ms to every start of the game, of a tool and of a test, and some 20 MiB for as long as they stay.
 class MovieDecoder {
 public:
+    using Owner = std::unique_ptr<MovieDecoder, MovieDecoderDeleter>;
+
     /// Null, with a warning in the log, when the module or the file cannot be opened.
-    static std::unique_ptr<MovieDecoder> Open(const std::string& path);
+    static Owner Open(const std::string& path);
 
     virtual ~MovieDecoder() = default;
 

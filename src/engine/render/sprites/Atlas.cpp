@@ -18,9 +18,17 @@ struct AtlasPage {
     Texture texture;
     std::vector<Shelf> shelves;
     int lastUsedFrame = 0;
+    int areaShown = 0;        // by the distinct pictures used in lastUsedFrame
+    int areaShownBefore = 0;  // in the frame before it
 
     size_t Bytes() const { return sizeof(Pixel) * texture.Width() * texture.Height(); }
     std::optional<glm::ivec2> Reserve(int width, int height);
+    /// Marks it used in this frame.
+    void Touch();
+    /// Counts a picture of it as shown in this frame, once however often it is drawn.
+    void NoteUse(int pictureArea, int& pictureLastUsedFrame);
+    /// What a frame that ended lately showed of it: zero once it has gone unused for a frame.
+    int AreaOnScreen() const;
 };
 
 namespace {
@@ -32,14 +40,30 @@ constexpr int kMargin = 1;
 
 std::vector<std::shared_ptr<AtlasPage>> pages;
 
+bool IsOverBudget(size_t bytesWanted) {
+    return Atlas::Bytes() + bytesWanted > Atlas::kBudget;
+}
+
 void DropStalePages(size_t bytesWanted) {
-    while (!pages.empty() && Atlas::Bytes() + bytesWanted > Atlas::kBudget) {
+    while (!pages.empty() && IsOverBudget(bytesWanted)) {
         const auto oldest = std::ranges::min_element(pages, {}, [](const auto& page) { return page->lastUsedFrame; });
         // A page of the last frame is probably on screen, only not yet reached in this one.
         if ((*oldest)->lastUsedFrame >= Time::FrameCount() - 1) {
             return;
         }
         pages.erase(oldest);
+    }
+}
+
+/// Pictures that were shown once, at a scale that a panel passed through on its way in, leave most of a page unused
+/// while a few of its pictures stay on screen. Painting those again into a page with room sets the page free.
+void DropThinPages(size_t bytesWanted) {
+    while (!pages.empty() && IsOverBudget(bytesWanted)) {
+        const auto thinnest = std::ranges::min_element(pages, {}, &AtlasPage::AreaOnScreen);
+        if (2 * static_cast<size_t>((*thinnest)->AreaOnScreen()) * sizeof(Pixel) >= (*thinnest)->Bytes()) {
+            return;
+        }
+        pages.erase(thinnest);
     }
 }
 
@@ -53,6 +77,7 @@ std::pair<std::shared_ptr<AtlasPage>, glm::ivec2> FindRoom(int width, int height
     auto page = std::make_shared<AtlasPage>();
     page->texture = shares ? Texture(kPageSize, kPageSize) : Texture(width, height);
     DropStalePages(page->Bytes());
+    DropThinPages(page->Bytes());
     pages.push_back(page);
     return {page, *page->Reserve(width, height)};
 }
@@ -88,14 +113,43 @@ std::optional<glm::ivec2> AtlasPage::Reserve(int width, int height) {
     return glm::ivec2(0, y);
 }
 
+void AtlasPage::Touch() {
+    const int now = Time::FrameCount();
+    if (lastUsedFrame != now) {
+        areaShownBefore = lastUsedFrame == now - 1 ? areaShown : 0;
+        areaShown = 0;
+        lastUsedFrame = now;
+    }
+}
+
+void AtlasPage::NoteUse(int pictureArea, int& pictureLastUsedFrame) {
+    Touch();
+    const int now = Time::FrameCount();
+    if (pictureLastUsedFrame != now) {
+        pictureLastUsedFrame = now;
+        areaShown += pictureArea;
+    }
+}
+
+int AtlasPage::AreaOnScreen() const {
+    const int now = Time::FrameCount();
+    if (lastUsedFrame == now) {
+        // This frame has not shown all that it will yet.
+        return std::max(areaShown, areaShownBefore);
+    }
+    return lastUsedFrame == now - 1 ? areaShown : 0;
+}
+
 void AtlasSlot::Fill(const Bitmap& picture) {
     Bitmap framed = WithMargin(picture.IsEmpty() ? Bitmap(1, 1) : picture);
     const auto [home, corner] = FindRoom(framed.width, framed.height);
     const Vec2 pageSize(home->texture.Width(), home->texture.Height());
     uvBottomLeft = Vec2(corner.x + kMargin, corner.y + framed.height - kMargin) / pageSize;
     uvTopRight = Vec2(corner.x + framed.width - kMargin, corner.y + kMargin) / pageSize;
+    area = framed.width * framed.height;
     home->texture.Update(corner.x, corner.y, std::move(framed));
-    home->lastUsedFrame = Time::FrameCount();
+    lastUsedFrame = -1;
+    home->Touch();
     page = home;
 }
 
@@ -104,7 +158,7 @@ AtlasRegion AtlasSlot::Use() const {
     if (!home) {
         return {};
     }
-    home->lastUsedFrame = Time::FrameCount();
+    home->NoteUse(area, lastUsedFrame);
     return {home->texture, uvBottomLeft, uvTopRight};
 }
 

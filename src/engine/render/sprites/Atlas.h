@@ -21,12 +21,15 @@ private:
     std::weak_ptr<AtlasPage> page;
     Vec2 uvBottomLeft{0};
     Vec2 uvTopRight{0};
+    int area = 0;  // in pixels, with its margin
+    mutable int lastUsedFrame = -1;
 };
 
 /// The textures that sprites and letters share, so that a panel is drawn in a few calls.
 class Atlas {
 public:
-    /// Beyond this, the pages that have gone unused for longest are dropped. Pages on screen never are.
+    /// Beyond this, the pages that have gone unused for longest are dropped. When all are on screen, a page of which
+    /// less than half is shown goes, and its pictures on screen are painted again into a page with room.
     static constexpr size_t kBudget = 24 << 20;
 
     static size_t Bytes();

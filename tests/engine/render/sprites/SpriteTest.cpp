@@ -114,6 +114,30 @@ TEST_F(SpriteTest, TheAtlasDropsOnlyWhatIsOffScreen) {
     EXPECT_TRUE(backdrops.back().IsFilled());
 }
 
+TEST_F(SpriteTest, PicturesStillOnScreenMoveOutOfPagesThatAreMostlyUnused) {
+    // Each page is filled with pictures that are shown once, but for one that stays on screen.
+    constexpr int kPages = 10;
+    constexpr int kPicturesInPage = 64;  // of 126 pixels and their margins
+    const Bitmap picture(126, 126);
+    std::vector<AtlasSlot> kept(kPages);
+    std::vector<AtlasSlot> shownOnce;
+    for (AtlasSlot& keeper : kept) {
+        for (int i = 1; i < kPicturesInPage; i++) {
+            shownOnce.emplace_back().Fill(picture);
+        }
+        keeper.Fill(picture);
+        RunFrames(1);
+        for (AtlasSlot& slot : kept) {
+            if (!slot.IsFilled()) {
+                slot.Fill(picture);
+            }
+            slot.Use();
+        }
+    }
+    EXPECT_LE(Atlas::Bytes(), Atlas::kBudget);
+    EXPECT_TRUE(std::ranges::all_of(kept, &AtlasSlot::IsFilled));
+}
+
 TEST_F(SpriteTest, EveryDrawingOfTheGameShowsSomething) {
     for (const std::string& name : Content::Names("sprites", ".svg")) {
         const Sprite sprite = Sprite::Load(name);
