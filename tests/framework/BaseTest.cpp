@@ -107,4 +107,23 @@ TEST(EventBus, ChangesMadeDuringADispatchApplyAtItsEnd) {
     EXPECT_EQ(std::tuple(first.heard, removed.heard, added.heard), std::tuple(3, 1, 2));
 }
 
+TEST(EventBus, AfterANestedDispatchChangesApplyAtOnceAndTheOuterOneStaysInsideItsList) {
+    Listener raiser;
+    Listener remover;
+    Listener last;
+    for (Listener* listener : {&raiser, &remover, &last}) {
+        LGameEventDispatcher::addListener("nested", listener->Callback());
+    }
+    raiser.reaction = [] { LGameEventDispatcher::dispatcherEvent(nullptr, LGameEvent("unheard")); };
+    remover.reaction = [&] {
+        LGameEventDispatcher::removeListener("nested", remover.Callback());
+        LGameEventDispatcher::removeListener("nested", last.Callback());
+    };
+    LGameEventDispatcher::dispatcherEvent(nullptr, LGameEvent("nested"));
+    EXPECT_EQ(std::tuple(raiser.heard, remover.heard, last.heard), std::tuple(1, 1, 0));
+
+    LGameEventDispatcher::dispatcherEvent(nullptr, LGameEvent("nested"));
+    EXPECT_EQ(std::tuple(raiser.heard, remover.heard, last.heard), std::tuple(2, 1, 0));
+}
+
 }  // namespace
