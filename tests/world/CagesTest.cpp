@@ -5,6 +5,7 @@
 #include "state/collection/MyDataSup.h"
 #include "tests/game_support/LevelTest.h"
 #include "world/objects/Cage.h"
+#include "world/objects/Item_Tableware.h"
 
 namespace {
 
@@ -81,6 +82,18 @@ TEST_F(CagesTest, TheCountWaitsForTheTanksSkillAndTheTargetCountWins) {
     EXPECT_TRUE(cage->isCount);
     EXPECT_EQ(ChapterMgr::self->CurSmashCageNum, 1);
     EXPECT_TRUE(Data::self->isGameWin);
+}
+
+TEST_F(CagesTest, ADishThatReachesTheTankHurtsItByOneAndBreaksWithHitPointsLeft) {
+    const Vec3 place = Player::self->Owner().Position() + Vec3(0, 0, 20);
+    const Ref<Item_Tableware> dish =
+        Data::self->objectPool->SetSpawn(Templates::Get("world/dish"), place)->Get<Item_Tableware>();
+    const int hp = Player::self->curHp;
+    RunUntil([&] { return dish->isDead; });
+    EXPECT_EQ(Player::self->curHp, hp - 1);
+    EXPECT_GT(dish->tablewareHp, 0);
+    RunSeconds(dish->disTime + 0.1f);
+    EXPECT_FALSE(dish->Owner().IsShown());
 }
 
 }  // namespace

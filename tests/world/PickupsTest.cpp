@@ -73,6 +73,17 @@ TEST_F(PickupsTest, ATrailLaysItsCoinsDriftsAndHidesInEachLife) {
     }
 }
 
+TEST_F(PickupsTest, ATrailOfOnePointNeitherLaysCoinsNorLeaves) {
+    const Ref<Object> trail = Templates::Build("pickups/coin_trail", Json::Parse(R"({"points": [[0, 0, 0]]})"));
+    trail->SetPosition(Player::self->Owner().Position() + Vec3(0, 15, 40));
+    trail->Show();
+    const Vec3 place = trail->Position();
+    RunSeconds(trail->Get<CoinSpawn>()->lifeTm + 1);
+    EXPECT_TRUE(trail->IsShown());
+    EXPECT_EQ(trail->Position(), place);
+    EXPECT_EQ(trail->GetAllInChildren<Coin>().Count(), 0);
+}
+
 TEST_F(PickupsTest, APulledGemComesToThePlaneAndGivesADiamond) {
     Data::self->beFlyModel = true;
     FollowC::self->bodyCenterV3 = FollowC::self->Owner().Position();

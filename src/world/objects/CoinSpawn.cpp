@@ -12,8 +12,9 @@ void CoinSpawn::OnLoaded(const Json& source) {
     if (pathPointTFs.empty()) {
         pathPointTFs = Owner().Children();
     }
-    if (pathPointTFs.Count() < 2 || !CoinObj) {
-        source.Fail("needs a coin and at least two points");
+    // With fewer than two points it is a spawner that never starts: it lays nothing and stays where it is.
+    if (!CoinObj) {
+        source.Fail("needs a coin");
     }
 }
 
