@@ -5,7 +5,6 @@
 #include "enemies/base/NormalSkill.h"
 #include "enemies/bosses/frame/BossFrame.h"
 #include "enemies/bosses/frame/SkyBoss.h"
-#include "enemies/fly/MovePathControl.h"
 #include "enemies/zones/EnemyCreat.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
@@ -123,29 +122,14 @@ void BossFly::SetBossFlyInSky(bool beInSky) {
         return;
     }
     BeCanControl = false;
-    Data::self->beBtnDisable = true;
     BeFlyInSky = true;
-    BeInvincible = false;
-    if (myRigidbody) {
-        myRigidbody->useGravity = false;
-    }
-    if (movePathControl) {
-        movePathControl->SetStop(true);
-    }
-    FollowC::BringBackForSky().SetFlyControl(false);
     HideArmAndLeg(false);
-    if (!IsDirectStart()) {
-        GamePanel::self->SetFlyBossComeWarn();
-    }
-    if (!Data::self->curSkyEnemyBionts.Contains(this)) {
-        Data::self->curSkyEnemyBionts.Add(this);
-    }
+    SkyBoss::HoldForComing(*this);
     Tool::SetCoroutine(
         *this,
         [this] {
             BeCanControl = true;
-            SoundEffectMgr::self->SetPlayBgAC(SoundEffectMgr::self->M_BG_SkyBoss);
-            SetState(State::FlyMoveIn);
+            SkyBoss::FlyIn(*this);
         },
         kSkyComeDelay);
 }

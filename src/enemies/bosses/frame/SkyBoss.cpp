@@ -4,9 +4,13 @@
 #include <array>
 
 #include "enemies/base/NormalSkill.h"
+#include "enemies/fly/MovePathControl.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "framework/sound/SoundEffectMgr.h"
 #include "hud/GamePanel.h"
+#include "player/plane/FollowC.h"
 #include "state/Data.h"
 
 namespace {
@@ -61,4 +65,27 @@ void SkyBoss::PutAttacksAway(const List<Ref<NormalSkill>>& attacks, Animator* an
     if (animator) {
         animator->speed = 1;
     }
+}
+
+void SkyBoss::HoldForComing(ObjectBase& boss) {
+    Data::self->beBtnDisable = true;
+    boss.BeInvincible = false;
+    if (boss.myRigidbody) {
+        boss.myRigidbody->useGravity = false;
+    }
+    if (boss.movePathControl) {
+        boss.movePathControl->SetStop(true);
+    }
+    FollowC::BringBackForSky().SetFlyControl(false);
+    if (!Data::self->isDirectStart) {
+        GamePanel::self->SetFlyBossComeWarn();
+    }
+    if (!Data::self->curSkyEnemyBionts.Contains(&boss)) {
+        Data::self->curSkyEnemyBionts.Add(&boss);
+    }
+}
+
+void SkyBoss::FlyIn(ObjectBase& boss) {
+    SoundEffectMgr::self->SetPlayBgAC(SoundEffectMgr::self->M_BG_SkyBoss);
+    boss.SetState(State::FlyMoveIn);
 }

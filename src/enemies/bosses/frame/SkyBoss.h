@@ -15,6 +15,14 @@ void TakePathPoint(ObjectBase& boss, ObjectBase::StateEnum state, int index);
 /// body, on its near side.
 Vec3 HitEffectPosition(const Biont& boss, Vec3 hitPoint);
 
+/// The first step of a sky boss's coming: the buttons go off, the plane is held (and brought back, if tank 5's merge or
+/// a trial took it away), the boss's path waits, the warning shows unless the level was started directly, and the
+/// boss joins the sky's foes. `FlyIn` is the second step, once the boss has waited.
+void HoldForComing(ObjectBase& boss);
+
+/// The sky boss's music starts and the boss flies into view.
+void FlyIn(ObjectBase& boss);
+
 /// Whether a hit may make `boss` flinch in `state`: never during its own acts, nor while it flies in, since a drone
 /// that rams it then would make it miss its arrival, and the plane would never get its controls back.
 bool CanFlinchIn(ObjectBase::StateEnum state);

@@ -7,7 +7,6 @@
 #include "enemies/bosses/BossFly.h"
 #include "enemies/bosses/frame/BossFrame.h"
 #include "enemies/bosses/frame/SkyBoss.h"
-#include "enemies/fly/MovePathControl.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
@@ -15,7 +14,6 @@
 #include "engine/reflect/Register.h"
 #include "framework/base/Tool.h"
 #include "framework/sound/SoundEffectMgr.h"
-#include "hud/GamePanel.h"
 #include "player/plane/FollowC.h"
 #include "state/Data.h"
 
@@ -31,10 +29,6 @@ using PlaneState = FollowC::StateEnum;
 
 constexpr float kComeDelay = 2;
 constexpr float kWidth = 5;
-
-bool IsDirectStart() {
-    return Data::self->isDirectStart;
-}
 
 }  // namespace
 
@@ -113,30 +107,14 @@ void Virus::OnInit() {
 
 void Virus::SetBossFlyCome() {
     BeCanControl = false;
-    Data::self->beBtnDisable = true;
     BeFlyInSky = true;
-    BeInvincible = false;
-    if (myRigidbody) {
-        myRigidbody->useGravity = false;
-    }
-    if (movePathControl) {
-        movePathControl->SetStop(true);
-    }
-    // Tank 5's merge and the trials may have taken the partner: the sky brings one back.
-    FollowC::BringBackForSky().SetFlyControl(false);
-    if (!IsDirectStart()) {
-        GamePanel::self->SetFlyBossComeWarn();
-    }
+    SkyBoss::HoldForComing(*this);
     Data::self->curAttackBossNum += 1;
-    if (!Data::self->curSkyEnemyBionts.Contains(this)) {
-        Data::self->curSkyEnemyBionts.Add(this);
-    }
     Tool::SetCoroutine(
         *this,
         [this] {
             BeCanControl = true;
-            SoundEffectMgr::self->SetPlayBgAC(SoundEffectMgr::self->M_BG_SkyBoss);
-            SetState(State::FlyMoveIn);
+            SkyBoss::FlyIn(*this);
         },
         kComeDelay);
 }
