@@ -2,6 +2,7 @@
 #include "enemies/base/NormalSkill.h"
 #include "enemies/bosses/BossFly.h"
 #include "enemies/bosses/frame/BossFrame.h"
+#include "enemies/bosses/frame/SkyBossAttack.h"
 #include "enemies/fly/MovePathControl.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider.h"
@@ -341,29 +342,9 @@ class AttackStartBossFly : public ActorState<BossFly, State::AttackStart> {
     bool HasGas() const { return target->curStartI == 1 && target->gasEvent; }
 };
 
-/// Runs the attack of its variant at the attack's own pace; attack 0 leads on to attack 1, attack 2 to its end.
-class AttackBossFly : public ActorState<BossFly, State::Attack> {
-    void Enter() override {
-        attack = nullptr;
-        if (target->curAttackI >= 0 && target->curAttackI < target->attacks.Count()) {
-            attack = target->attacks[target->curAttackI];
-        }
-        if (attack) {
-            attack->Owner().Show();
-        }
-    }
-
-    void Act(const AnimatorStateInfo& state) override {
-        if (!attack) {
-            return;
-        }
-        if (animator->speed > 0) {
-            attack->Pace(*animator, state.normalizedTime);
-        }
-        if (attack->Owner().IsActive()) {
-            return;
-        }
-        animator->speed = 1;
+/// Attack 0 leads on to attack 1, attack 1 back to the round, attack 2 to its end.
+class AttackBossFly : public SkyBossAttack<BossFly> {
+    void Then() override {
         switch (target->curAttackI) {
             case 0:
                 target->curAttackI = 1;
@@ -380,22 +361,11 @@ class AttackBossFly : public ActorState<BossFly, State::Attack> {
         }
     }
 
-    void Leave() override {
-        // An attack cut short must not leave hurt, death or the next attack at its pace.
-        animator->speed = 1;
-        if (attack && attack->Owner().IsActive()) {
-            attack->Owner().Hide();
-        }
+    void PutAway() override {
         if (target->AttackBackThrowAni) {
             target->AttackBackThrowAni->Hide();
         }
-        const State next = target->curStateType;
-        if (next != State::Attack && next != State::AttackEnd && target->movePathControl) {
-            target->movePathControl->SetStop(false);
-        }
     }
-
-    Ref<NormalSkill> attack;
 };
 
 class AttackEndBossFly : public ActorState<BossFly, State::AttackEnd> {

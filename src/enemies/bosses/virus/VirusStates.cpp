@@ -2,6 +2,7 @@
 #include "enemies/base/NormalSkill.h"
 #include "enemies/bosses/BossFly.h"
 #include "enemies/bosses/Virus.h"
+#include "enemies/bosses/frame/SkyBossAttack.h"
 #include "enemies/fly/MovePathControl.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/reflect/Register.h"
@@ -50,45 +51,9 @@ class AttackStartVirus : public ActorState<Virus, State::AttackStart> {
     }
 };
 
-/// Runs the attack of its variant at the attack's own pace, and then flies on.
-class AttackVirus : public ActorState<Virus, State::Attack> {
-    void Enter() override {
-        attack = nullptr;
-        if (target->attacks.HasIndex(target->curAttackI)) {
-            attack = target->attacks[target->curAttackI];
-        }
-        if (attack) {
-            attack->Owner().Show();
-        }
-    }
-
-    void Act(const AnimatorStateInfo& state) override {
-        if (!attack) {
-            return;
-        }
-        if (animator->speed > 0) {
-            attack->Pace(*animator, state.normalizedTime);
-        }
-        if (attack->Owner().IsActive()) {
-            return;
-        }
-        animator->speed = 1;
-        target->SetState(State::SkyMove);
-    }
-
-    void Leave() override {
-        // A hurt or a death that cuts the attack short must not play at the attack's pace.
-        animator->speed = 1;
-        if (attack && attack->Owner().IsActive()) {
-            attack->Owner().Hide();
-        }
-        const State next = target->curStateType;
-        if (next != State::Attack && next != State::AttackEnd) {
-            ResumePath(*target);
-        }
-    }
-
-    Ref<NormalSkill> attack;
+/// After his attack he flies on.
+class AttackVirus : public SkyBossAttack<Virus> {
+    void Then() override { target->SetState(State::SkyMove); }
 };
 
 /// He laughs; before the fly-skill lesson has been taken, the laugh ends in his sneeze, attack 2.
