@@ -82,7 +82,6 @@ public:
     static int FaceIndex(StateEnum state);
 
     /// Whether a hit may start a hurt reaction now.
-    bool CanFlinch() const;
 
     /// Turns the partner to the sky fight, or away from it, if there is one.
     static void SetPartnerFighting(bool isFighting);

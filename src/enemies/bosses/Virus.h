@@ -58,7 +58,6 @@ public:
     bool GetIsCanUpdate() override;
 
     /// Whether a hit may start a hurt reaction now.
-    bool CanFlinch() const;
 
     /// Hands the state and its variant to the slime.
     void SetVenom();

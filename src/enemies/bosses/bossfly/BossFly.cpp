@@ -48,10 +48,6 @@ constexpr float kDeadSettleSeconds = 1;
 constexpr float kDeadBelowMiddle = 8;
 constexpr float kDeadShrink = 0.1f;
 
-bool IsDirectStart() {
-    return Data::self->isDirectStart;
-}
-
 void ShowAll(const List<Ref<Object>>& parts, bool isShown) {
     for (const Ref<Object>& part : parts) {
         if (part) {
@@ -134,10 +130,6 @@ void BossFly::SetBossFlyInSky(bool beInSky) {
         kSkyComeDelay);
 }
 
-bool BossFly::CanFlinch() const {
-    return hurtDelayTime <= 0 && SkyBoss::CanFlinchIn(curStateType);
-}
-
 void BossFly::SetReceiveAttack(int attack, Vec3 /*force*/, bool /*isCrit*/, HurtType /*hurtType*/, float /*debuffTm*/,
                                bool /*isSetDeadLine*/) {
     if (isDead || BeInvincible || curStateType == State::Provocation) {
@@ -150,11 +142,7 @@ void BossFly::SetReceiveAttack(int attack, Vec3 /*force*/, bool /*isCrit*/, Hurt
         EndGround();
         return;
     }
-    if (CanFlinch()) {
-        hurtDelayTime = HurtAniDelayTime;
-        SetState(State::Hurt);
-        SoundEffectMgr::self->SetPlayEffectAC(HurtAudioClip);
-    }
+    SkyBoss::FlinchOnHit(*this, hurtDelayTime, HurtAniDelayTime);
     if (curHp <= 0) {
         StartDeath();
     }
@@ -178,18 +166,14 @@ void BossFly::EndGround() {
 }
 
 void BossFly::StartDeath() {
-    isDead = true;
+    SkyBoss::StopFight(*this);
     SetState(State::DeadReady);
     AdjustDeadPos();
-    Data::self->beBtnDisable = true;
-    if (FollowC::self) {
-        FollowC::self->SetCanShoot(false);
-        FollowC::self->SetState(PlaneState::FlyShoot_Idle);
-    }
 }
 
 void BossFly::SetTeach() {
-    if (IsDirectStart() || Data::self->endlessMode || Data::self->selectChapterI != kSkillLessonChapter || maxHp <= 0) {
+    if (Data::self->isDirectStart || Data::self->endlessMode || Data::self->selectChapterI != kSkillLessonChapter ||
+        maxHp <= 0) {
         return;
     }
     const float share = static_cast<float>(curHp) / static_cast<float>(maxHp);
@@ -271,7 +255,7 @@ Vec3 BossFly::GetDamagePosition(Vec3 hitPoint) {
 }
 
 bool BossFly::GetIsCanUpdate() {
-    return curStateType == State::Attack && curAnimatorStateInfo.IsName(fmt::format("Attack{}", curAttackI));
+    return SkyBoss::IsPlayingAttack(*this);
 }
 
 int BossFly::FaceIndex(StateEnum state) {

@@ -2,6 +2,7 @@
 #include "enemies/base/NormalSkill.h"
 #include "enemies/bosses/BossFly.h"
 #include "enemies/bosses/frame/BossFrame.h"
+#include "enemies/bosses/frame/SkyBoss.h"
 #include "enemies/bosses/frame/SkyBossAttack.h"
 #include "enemies/fly/MovePathControl.h"
 #include "engine/audio/AudioClip.h"
@@ -31,10 +32,6 @@ using PlaneState = FollowC::StateEnum;
 constexpr float kGasSoundAt = 0.6f;
 constexpr float kEscapeFlightEnd = 0.8f;
 constexpr float kEscapeSpeed = 30;
-
-bool IsDirectStart() {
-    return Data::self->isDirectStart;
-}
 
 void PlayClip(const AudioClip& clip) {
     SoundEffectMgr::self->SetPlayEffectAC(clip);
@@ -198,7 +195,7 @@ private:
         SetPartnerStandBy(false);
         target->SetState(State::SkyIdle);
         PlaceInSky();
-        if (!IsDirectStart()) {
+        if (!Data::self->isDirectStart) {
             GamePanel::self->showBossHp(0, target->curChapterBossHpOfOne, target->maxHp,
                                         ChapterBossEnum::Boss_垃圾大王);
         }
@@ -310,16 +307,7 @@ class FlyMoveInBossFly : public ActorState<BossFly, State::FlyMoveIn> {
         }
     }
 
-    void Act(const AnimatorStateInfo& /*state*/) override {
-        if (!Tool::CheckInCamera(Body(), target->distanceCamera)) {
-            return;
-        }
-        Data::self->beBtnDisable = false;
-        target->BeInvincible = false;
-        target->SetState(State::SkyMove);
-        BossFly::SetPartnerFighting(true);
-        PanelStoryDialog::OpenPanel(Data::self->selectChapterI, DialogPath::Path_WqAppear);
-    }
+    void Act(const AnimatorStateInfo& /*state*/) override { SkyBoss::BeginFightInView(*target); }
 };
 
 class AttackStartBossFly : public ActorState<BossFly, State::AttackStart> {
@@ -393,7 +381,7 @@ private:
         if (!state.HasEnded()) {
             return;
         }
-        if (IsDirectStart() || !GamePanel::self->beTeachFlySkill) {
+        if (Data::self->isDirectStart || !GamePanel::self->beTeachFlySkill) {
             target->curStartI = target->curHappyI;
             target->SetState(State::AttackStart);
         } else {

@@ -4,10 +4,13 @@
 #include <array>
 
 #include "enemies/base/NormalSkill.h"
+#include "enemies/bosses/BossFly.h"
 #include "enemies/fly/MovePathControl.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "flow/story/PanelStoryDialog.h"
+#include "framework/base/Tool.h"
 #include "framework/sound/SoundEffectMgr.h"
 #include "hud/GamePanel.h"
 #include "player/plane/FollowC.h"
@@ -54,6 +57,41 @@ bool SkyBoss::CanFlinchIn(State state) {
     static constexpr std::array kBusy{State::Hurt,        State::Attack,    State::Happy,
                                       State::AttackStart, State::AttackEnd, State::FlyMoveIn};
     return std::ranges::find(kBusy, state) == kBusy.end();
+}
+
+bool SkyBoss::BeginFightInView(ObjectBase& boss) {
+    if (!Tool::CheckInCamera(boss.Owner(), boss.distanceCamera)) {
+        return false;
+    }
+    Data::self->beBtnDisable = false;
+    boss.BeInvincible = false;
+    boss.SetState(State::SkyMove);
+    BossFly::SetPartnerFighting(true);
+    PanelStoryDialog::OpenPanel(Data::self->selectChapterI, DialogPath::Path_WqAppear);
+    return true;
+}
+
+void SkyBoss::FlinchOnHit(ObjectBase& boss, float& sinceFlinch, float flinchPause) {
+    if (sinceFlinch > 0 || !CanFlinchIn(boss.curStateType)) {
+        return;
+    }
+    sinceFlinch = flinchPause;
+    boss.SetState(State::Hurt);
+    SoundEffectMgr::self->SetPlayEffectAC(boss.HurtAudioClip);
+}
+
+void SkyBoss::StopFight(ObjectBase& boss) {
+    boss.isDead = true;
+    Data::self->beBtnDisable = true;
+    if (FollowC::self) {
+        FollowC::self->SetCanShoot(false);
+        FollowC::self->SetState(FollowC::StateEnum::FlyShoot_Idle);
+    }
+}
+
+bool SkyBoss::IsPlayingAttack(const ObjectBase& boss) {
+    return boss.curStateType == State::Attack &&
+           boss.curAnimatorStateInfo.IsName(fmt::format("Attack{}", boss.curAttackI));
 }
 
 void SkyBoss::PutAttacksAway(const List<Ref<NormalSkill>>& attacks, Animator* animator) {

@@ -27,6 +27,21 @@ void FlyIn(ObjectBase& boss);
 /// that rams it then would make it miss its arrival, and the plane would never get its controls back.
 bool CanFlinchIn(ObjectBase::StateEnum state);
 
+/// Once `boss` is in view its fight begins: the buttons come back, it can be hit, it takes to its sky moves, the
+/// partner fights and the boss speaks its entrance line. Returns whether that happened this frame.
+bool BeginFightInView(ObjectBase& boss);
+
+/// A hit makes `boss` flinch and cry out, unless it flinched less than `flinchPause` seconds ago (`sinceFlinch` counts
+/// down to that) or is busy in a state where it must not.
+void FlinchOnHit(ObjectBase& boss, float& sinceFlinch, float flinchPause);
+
+/// The first step of a sky boss's death: it counts as dead, the buttons go off and the partner stops shooting and
+/// hovers.
+void StopFight(ObjectBase& boss);
+
+/// Whether `boss` is in its attack and its animator already plays that attack's variant.
+bool IsPlayingAttack(const ObjectBase& boss);
+
 /// For a boss put away in the middle of an attack, with a level that is left or lost: it would bring the attack into
 /// its next fight, whose shots would come out beside its next attack, and its animator would keep the attack's pace.
 void PutAttacksAway(const List<Ref<NormalSkill>>& attacks, Animator* animator);

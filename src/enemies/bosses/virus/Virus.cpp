@@ -14,7 +14,6 @@
 #include "engine/reflect/Register.h"
 #include "framework/base/Tool.h"
 #include "framework/sound/SoundEffectMgr.h"
-#include "player/plane/FollowC.h"
 #include "state/Data.h"
 
 ENUM(Venom::StateType, None, SkyMove, FlyMoveIn, AttackStart, Attack, Happy, Hurt, Dead);
@@ -25,7 +24,6 @@ REGISTER(Virus, ObjectBase, FIELDS(BossCamera, shootTargetPoint, HurtAniDelayTim
 namespace {
 
 using State = ObjectBase::StateEnum;
-using PlaneState = FollowC::StateEnum;
 
 constexpr float kComeDelay = 2;
 constexpr float kWidth = 5;
@@ -123,10 +121,6 @@ void Virus::PathControl(StateEnum state, int index) {
     SkyBoss::TakePathPoint(*this, state, index);
 }
 
-bool Virus::CanFlinch() const {
-    return hurtDelayTime <= 0 && SkyBoss::CanFlinchIn(curStateType);
-}
-
 void Virus::SetReceiveAttack(int attack, Vec3 /*force*/, bool /*isCrit*/, HurtType /*hurtType*/, float /*debuffTm*/,
                              bool /*isSetDeadLine*/) {
     if (isDead || BeInvincible || curStateType == State::Provocation) {
@@ -134,24 +128,15 @@ void Virus::SetReceiveAttack(int attack, Vec3 /*force*/, bool /*isCrit*/, HurtTy
     }
     UpdateHpNum(-attack);
     BossFrame::ShowBar(*this, curChapterBossHpOfOne, ChapterBossEnum::Boss_病毒大魔王);
-    if (CanFlinch()) {
-        hurtDelayTime = HurtAniDelayTime;
-        SetState(State::Hurt);
-        SoundEffectMgr::self->SetPlayEffectAC(HurtAudioClip);
-    }
+    SkyBoss::FlinchOnHit(*this, hurtDelayTime, HurtAniDelayTime);
     if (curHp <= 0) {
         StartDeath();
     }
 }
 
 void Virus::StartDeath() {
-    isDead = true;
+    SkyBoss::StopFight(*this);
     SetState(State::Dead);
-    Data::self->beBtnDisable = true;
-    if (FollowC::self) {
-        FollowC::self->SetCanShoot(false);
-        FollowC::self->SetState(PlaneState::FlyShoot_Idle);
-    }
 }
 
 void Virus::SetDead() {
@@ -171,7 +156,7 @@ Vec3 Virus::GetDamagePosition(Vec3 hitPoint) {
 }
 
 bool Virus::GetIsCanUpdate() {
-    return curStateType == State::Attack && curAnimatorStateInfo.IsName(fmt::format("Attack{}", curAttackI));
+    return SkyBoss::IsPlayingAttack(*this);
 }
 
 void Virus::SetVenom() {

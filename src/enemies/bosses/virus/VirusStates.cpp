@@ -2,12 +2,11 @@
 #include "enemies/base/NormalSkill.h"
 #include "enemies/bosses/BossFly.h"
 #include "enemies/bosses/Virus.h"
+#include "enemies/bosses/frame/SkyBoss.h"
 #include "enemies/bosses/frame/SkyBossAttack.h"
 #include "enemies/fly/MovePathControl.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/reflect/Register.h"
-#include "flow/story/PanelStoryDialog.h"
-#include "framework/base/Tool.h"
 #include "framework/effects/AnimatorEvent.h"
 #include "framework/sound/SoundEffectMgr.h"
 #include "hud/GamePanel.h"
@@ -29,16 +28,7 @@ void ResumePath(Virus& boss) {
 class FlyMoveInVirus : public ActorState<Virus, State::FlyMoveIn> {
     void Enter() override { ResumePath(*target); }
 
-    void Act(const AnimatorStateInfo& /*state*/) override {
-        if (!Tool::CheckInCamera(Body(), target->distanceCamera)) {
-            return;
-        }
-        Data::self->beBtnDisable = false;
-        target->BeInvincible = false;
-        target->SetState(State::SkyMove);
-        BossFly::SetPartnerFighting(true);
-        PanelStoryDialog::OpenPanel(Data::self->selectChapterI, DialogPath::Path_WqAppear);
-    }
+    void Act(const AnimatorStateInfo& /*state*/) override { SkyBoss::BeginFightInView(*target); }
 };
 
 /// A wind-up leads to the attack of the same variant.
