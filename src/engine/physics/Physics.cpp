@@ -44,10 +44,6 @@ List<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask 
     return found;
 }
 
-Vec3 Physics::Gravity() {
-    return simulation->Rules().gravity;
-}
-
 void Physics::Start() {
     simulation.emplace();
 }

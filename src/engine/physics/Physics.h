@@ -24,8 +24,6 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float length = kInfinity, Laye
 /// The colliders that a ball touches, in the order in which they began to run.
 List<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask mask = LayerMask::All());
 
-Vec3 Gravity();
-
 // For the engine's frame:
 
 void Start();

@@ -183,10 +183,6 @@ Vec2 Material::MainTextureOffset() const {
     return Get().offset;
 }
 
-Vec2 Material::MainTextureScale() const {
-    return Get().tiling;
-}
-
 void Material::SetMainTexture(Texture texture) {
     Get().texture = std::move(texture);
 }

@@ -59,7 +59,6 @@ public:
 
     Texture MainTexture() const;
     Vec2 MainTextureOffset() const;
-    Vec2 MainTextureScale() const;
     void SetMainTexture(Texture texture);
     void SetMainTextureOffset(Vec2 offset);
     void SetMainTextureScale(Vec2 tiling);

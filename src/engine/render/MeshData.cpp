@@ -26,18 +26,3 @@ void MeshData::Append(const MeshData& other, const Mat4& placement) {
         indices.push_back(first + other.indices[i + 3 - second]);
     }
 }
-
-void MeshData::RecalculateNormals() {
-    std::vector<Vec3> sums(vertices.size(), Vec3(0));
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const Vec3 a = vertices.at(indices[i]).position;
-        const Vec3 b = vertices.at(indices[i + 1]).position;
-        const Vec3 c = vertices.at(indices[i + 2]).position;
-        for (size_t corner = i; corner < i + 3; corner++) {
-            sums[indices[corner]] += glm::cross(b - a, c - a);
-        }
-    }
-    for (size_t i = 0; i < vertices.size(); i++) {
-        vertices[i].normal = DirectionOrUp(sums[i]);
-    }
-}

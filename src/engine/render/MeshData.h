@@ -27,8 +27,5 @@ struct MeshData {
     /// Adds a placed copy of another mesh. A mirroring placement keeps the outside out.
     void Append(const MeshData& other, const Mat4& placement);
 
-    /// Gives each vertex the mean direction of the triangles that use it.
-    void RecalculateNormals();
-
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 };

@@ -27,13 +27,6 @@ Material Renderer::SharedMaterial() const {
     return materials.empty() ? Material() : materials[0];
 }
 
-void Renderer::SetSharedMaterial(Material material) {
-    if (materials.empty()) {
-        materials.resize(1);
-    }
-    materials[0] = std::move(material);
-}
-
 int Renderer::RenderQueue() const {
     return materials.empty() || !materials[0] ? Drawable::RenderQueue() : materials[0].RenderQueue();
 }

@@ -21,7 +21,6 @@ public:
 
     /// The first material, without making it this renderer's own; empty when there is none.
     Material SharedMaterial() const;
-    void SetSharedMaterial(Material material);
 
     /// The render queue of the first material.
     int RenderQueue() const override;

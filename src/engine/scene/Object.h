@@ -212,7 +212,6 @@ public:
     /// Moves or turns along the world's axes.
     void MoveBy(Vec3 offset) { SetPosition(Position() + offset); }
     void RotateInWorld(Vec3 degrees) { SetRotation(Euler(degrees) * Rotation()); }
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
 
     /// Moves or turns along the object's own axes, ignoring its scale.
     void Translate(Vec3 offset) { MoveBy(TransformDirection(offset)); }

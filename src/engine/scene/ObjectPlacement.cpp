@@ -47,12 +47,6 @@ void Object::SetWorldPlacement(const WorldPlacement& placement) {
     SetLocalScale(parent ? Unscaled(placement.scale, parent->WorldScale(), localScale) : placement.scale);
 }
 
-void Object::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 void Object::LookAt(Vec3 point, Vec3 up) {
     if (!Near(point, Position())) {
         SetRotation(LookRotation(point - Position(), up));

@@ -61,12 +61,6 @@ void RectTransform::SetAnchor(Anchor newAnchor) {
     }
 }
 
-void RectTransform::SetPivot(Vec2 newPivot) {
-    pivot = newPivot;
-    FollowAnchor();
-    LayOutChildren(Owner());
-}
-
 Rect RectTransform::LocalRect() const {
     const Vec2 whole = Size();
     return {-pivot * whole, (1.0f - pivot) * whole};

@@ -36,7 +36,6 @@ public:
     Anchor GetAnchor() const { return anchor; }
     void SetAnchor(Anchor newAnchor);
     Vec2 Pivot() const { return pivot; }
-    void SetPivot(Vec2 newPivot);
 
     /// In the object's own space, where the pivot is the origin.
     Rect LocalRect() const;
