@@ -62,7 +62,11 @@ float TankShare() {
            static_cast<float>(MaxHp(RoleType::T_Tank, Data::self->curPlayerI));
 }
 
+// Tank 5's merge takes the plane out of play, and then only the tank can be mended.
 float PlaneShare() {
+    if (!FollowC::self) {
+        return 1;
+    }
     return static_cast<float>(FollowC::self->curHp) /
            static_cast<float>(MaxHp(RoleType::T_Plane, Data::self->curFollowCI));
 }
@@ -319,16 +323,20 @@ void PanelSupply::BtnRepair() {
     PanelTeach::SetFreeTeach(nullptr, Vec3(0), false, TeachFingerDic::F_RightUp);
     Data& data = *Data::self;
     Player::self->curHp = MaxHp(RoleType::T_Tank, data.curPlayerI);
-    FollowC::self->curHp = MaxHp(RoleType::T_Plane, data.curFollowCI);
+    if (FollowC::self) {
+        FollowC::self->curHp = MaxHp(RoleType::T_Plane, data.curFollowCI);
+    }
     data.UpdateGamePlayRoleHp();
     data.SetSaveData();
     Player::self->SetHpInit();
-    FollowC::self->SetHpInit();
     beRepairRoleAni = true;
     repairRoleAni->Owner().Show();
     SoundEffectMgr::self->SetPlayEffectAC(SoundEffectMgr::self->E_UpLV_Ani);
     PlaceEffect(data.RepairAni, Player::self->Owner());
-    PlaceEffect(data.RepairAni, FollowC::self->Owner());
+    if (FollowC::self) {
+        FollowC::self->SetHpInit();
+        PlaceEffect(data.RepairAni, FollowC::self->Owner());
+    }
 }
 
 void PanelSupply::BtnBuy() {
@@ -351,7 +359,12 @@ void PanelSupply::SwapBoughtRole() {
     GamePanel::self->GetSkillCD();
 }
 
+// A plane bought while the mech holds none flies from the next level on.
 void PanelSupply::SwapPlane() {
+    if (!FollowC::self) {
+        Data::self->curFollowCI = buyRoleI;
+        return;
+    }
     const Vec3 position = FollowC::self->Owner().Position();
     FollowC::self->Owner().Destroy();
     GamePlayers::self->followCs[buyRoleI]->Copy(position, kNoRotation);

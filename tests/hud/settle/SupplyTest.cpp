@@ -154,4 +154,34 @@ TEST_F(SupplyTest, ABoughtRoleTakesTheTanksPlaceInTheRunningGame) {
     EXPECT_FALSE(TimeScale::GetCurIsPause());
 }
 
+// Tank 5's merge takes the plane out of play for the rest of the level.
+TEST_F(SupplyTest, WithThePlaneMergedIntoTheMechTheStationMendsTheTankAndSellsAPlaneForLater) {
+    const Data& data = *Data::self;
+    SetShares(0.5f, 1);
+    FollowC::self->Owner().Destroy();
+    RunFrames(1);
+    ASSERT_FALSE(FollowC::self);
+    SetItemCount(kCoin, 5000);
+    Open();
+    ASSERT_TRUE(PanelSupply::bePanelActive());
+    EXPECT_EQ(supply->ShowSupplyItem->sprite,
+              supply->SupplyItemIMGs[PanelSupply::PictureIndex(RoleType::T_Tank, data.curPlayerI)]);
+    Tap(supply->btnRepair);
+    EXPECT_EQ(Player::self->curHp, data._savePlayers[data.curPlayerI].MaxHp);
+    RunUntil([] { return !PanelSupply::bePanelActive(); }, 3);
+
+    constexpr int kStationPlane = static_cast<int>(ItemEnum::Role4_P);  // sold at wave 8
+    SetItemCount(kStationPlane, 0);
+    TarvelManager::GetInstance().beStationBuy = true;
+    EndLessModeMgr::Instance->waveNum = 8;
+    Open();
+    ASSERT_TRUE(supply->BtnBuyTF->IsShown());
+    Tap(supply->btnBuy);
+    RunUntil([] { return !PanelSupply::bePanelActive(); }, 5);
+    EXPECT_EQ(ItemCount(kStationPlane), 1);
+    EXPECT_EQ(data.curFollowCI, ItemID::GetRole(kStationPlane).roleI);
+    EXPECT_FALSE(FollowC::self);
+    EXPECT_FALSE(TimeScale::GetCurIsPause());
+}
+
 }  // namespace
