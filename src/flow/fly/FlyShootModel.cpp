@@ -52,7 +52,7 @@ void FlyShootModel::OnCreate() {
 
 void FlyShootModel::OnEnable() {
     self = this;
-    TakePlayArea();
+    SetCameraArea();
     for (const Ref<Object>& part : {thisCamera ? Ref<Object>(thisCamera->Owner()) : nullptr, BrackGroundCamera,
                                     flyEnemyWave, flyCloud, TeachCamera}) {
         SetActiveIfAny(part, false);
@@ -62,7 +62,7 @@ void FlyShootModel::OnEnable() {
     coinSpawns.clear();
 }
 
-void FlyShootModel::TakePlayArea() {
+void FlyShootModel::SetCameraArea() {
     if (!thisCamera || !targetPos) {
         return;
     }

@@ -68,7 +68,7 @@ private:
     void OnDisable() override;
     void Update() override;
 
-    void TakePlayArea();
+    void SetCameraArea();
     void SetFlyIdle();
     void StartAccelerate(float accelerateTm);
     void EndAccelerate();

@@ -42,7 +42,7 @@ void PanelStoryDialog::Play(StroyDialog& scene) {
 void PanelStoryDialog::ShowNextDialogIndex() {
     StopAllRoutines();
     if (++dialogListIndex >= stroyDialog.dialogList.Count()) {
-        EndScene();
+        SetDialogEnd();
         return;
     }
     for (const DialogTF& slot : dialogDetailsTF) {
@@ -62,7 +62,7 @@ Routine PanelStoryDialog::MoveOnAfter(float seconds) {
     ShowNextDialogIndex();
 }
 
-void PanelStoryDialog::EndScene() {
+void PanelStoryDialog::SetDialogEnd() {
     dialogListIndex = -1;
     exitPanel();
     switch (stroyDialog.dialogPath) {

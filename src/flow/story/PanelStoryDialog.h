@@ -31,7 +31,7 @@ private:
     void Play(StroyDialog& scene);
     void ShowNextDialogIndex();
     Routine MoveOnAfter(float seconds);
-    void EndScene();
+    void SetDialogEnd();
 
     List<DialogTF> dialogDetailsTF;  // by DialogRole
 
