@@ -2,7 +2,7 @@
 
 #include "hud/GamePanel.h"
 
-#include "enemies/special/SpecialEnemy.h"
+#include "enemies/fly/SpecialEnemy.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Register.h"
 #include "engine/ui/Image.h"
