@@ -116,6 +116,20 @@ TEST_F(SplineTest, ALoopNeverEndsAndAPausedOrZeroSpeedPathHoldsStill) {
     EXPECT_EQ(timed->mSplineInterp->mCurrentTime, 0);
 }
 
+TEST_F(SplineTest, ALoopWhosePointsAllCoincideStandsStillInsteadOfHanging) {
+    constexpr std::string_view kOnePlace = R"([{ "at": [0, 0, 4] }, { "at": [0, 0, 4] }, { "at": [0, 0, 4] }])";
+    const Ref<PathController> line = Start(kOnePlace, R"({ "Speed": 30, "WrapMode": "LOOP" })");
+    const Ref<PathController> curve =
+        Start(kOnePlace, R"({ "Speed": 30, "WrapMode": "LOOP", "pathEnum": "Path_Curve" })");
+    RunSeconds(0.5f);
+    const Vec3 lineAt = At(line);
+    const Vec3 curveAt = At(curve);
+    RunSeconds(1);
+    EXPECT_THAT(At(line), IsNear(lineAt));
+    EXPECT_THAT(At(curve), IsNear(curveAt));
+    EXPECT_EQ(ends, 0);
+}
+
 TEST_F(SplineTest, EaseIsTheShareItselfAndUndefinedAtTheEnd) {
     EXPECT_FLOAT_EQ(PathInterpolator::Ease(0.25f, 0, 1), 0.25f);
     EXPECT_TRUE(std::isnan(PathInterpolator::Ease(1, 0, 1)));

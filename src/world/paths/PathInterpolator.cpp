@@ -207,6 +207,7 @@ void PathInterpolator::SpeedStep() {
 
 bool PathInterpolator::LineStep(float distance, float& param) {
     float walked = 0;
+    int passed = 0;
     while (true) {
         const Vec3 a = mNodes[mCurrentIdx].Point;
         const Vec3 b = mNodes[mCurrentIdx + 1].Point;
@@ -224,6 +225,10 @@ bool PathInterpolator::LineStep(float distance, float& param) {
         if (CheckCurrentEnd()) {
             return false;
         }
+        if (++passed > static_cast<int>(mNodes.size())) {
+            param = moveRat;
+            return true;  // once round a loop whose points all coincide: there is no way to go
+        }
         walked += rest;
         if (walked >= distance || IsHeld()) {
             param = moveRat;
@@ -234,11 +239,15 @@ bool PathInterpolator::LineStep(float distance, float& param) {
 
 bool PathInterpolator::CurveStep(float distance, float& param) {
     float walked = 0;
+    int passed = 0;
     while (true) {
         if (moveRat >= 1) {
             moveRat = 0;
             if (CheckCurrentEnd()) {
                 return false;
+            }
+            if (++passed > static_cast<int>(mNodes.size())) {
+                return true;  // once round a loop whose points all coincide: there is no way to go
             }
         }
         moveRat += kCurveStep;
