@@ -52,6 +52,9 @@ public:
                           bool isSetDeadLine) override;
     Ref<Object> AimPoint() const override { return shootTargetPoint; }
 
+    /// The tank keeps aiming at it through its entrance and its taunt.
+    bool IsAimedAtWhileInvincible() const override { return true; }
+
     /// Shows the wheels for the car, or the arms and legs for the robot.
     void HideArmAndLeg(bool behide);
 

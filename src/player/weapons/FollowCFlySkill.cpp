@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/bosses/BossFly.h"
+#include "enemies/bosses/Virus.h"
 #include "enemies/fly/ObjectBase.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
@@ -202,11 +203,12 @@ void FlySkillObj::OnTriggerEnter(Collider& other) {
     SwitchOff();
 }
 
-// Over a boss's body the bang lands anywhere; elsewhere where the drone is.
+// Over the body of a flying boss or the virus lord the bang lands anywhere; elsewhere where the drone is.
 Vec3 FlySkillObj::EffectPlace(Biont& target) const {
     Vec3 place = Owner().Position() + Vec3(kEffectAside, 0, 0);
     const Ref<CapsuleCollider> capsule = target.GetCapsuleCollider();
-    if (target.Owner().Get<BossFly>() && capsule) {
+    const bool isBoss = target.Owner().Has<BossFly>() || target.Owner().Has<Virus>();
+    if (isBoss && capsule) {
         const Vec3 aim = target.GetShootTarPos();
         place.y = aim.y + Random::Float(-capsule->height / 2, capsule->height / 2);
         place.z = aim.z + Random::Float(-capsule->radius / 2, capsule->radius / 2);

@@ -11,6 +11,7 @@
 #include "framework/base/Tool.h"
 #include "framework/pool/Pool.h"
 #include "player/plane/FollowC.h"
+#include "player/tank/Player.h"
 #include "state/Data.h"
 #include "tests/flow/fly/FlyModeTest.h"
 #include "tests/game_support/LevelTest.h"
@@ -104,6 +105,26 @@ TEST_F(BossFlyTest, TheEscapeKeepsTheZoneWaitingAndTheSkyDeathLetsItGo) {
     EXPECT_TRUE(boss->BeInvincible) << "invincible again until it comes";
     boss->Owner().Hide();  // the end of the death flight
     EXPECT_EQ(Data::self->curAttackBossNum, bosses);
+}
+
+// Through its entrance and its taunt it cannot be hurt, yet the tank's gun stays on it and the shells burst on it.
+TEST_F(BossFlyTest, TheTankKeepsAimingAtItWhileItCannotBeHurt) {
+    StartGround();
+    const Vec3 ahead = Player::self->bodyCenterV3 + Vec3(0, 0, 30);
+    boss->Owner().SetPosition(ahead);
+    boss->bodyCenterV3 = ahead;
+    boss->BeInvincible = true;
+    Data::self->isAttackMode = true;
+    Player::self->curAngry = 0;
+    RunFrames(1);
+    EXPECT_EQ(Player::self->AutoAttackEnemy, boss);
+
+    const Vec3 muzzle = Player::self->bodyCenterV3 + Vec3(0, 0, 5);
+    const Ref<Object> shell = Data::self->objectPool->SetSpawn(Templates::Get("weapons/shots/tank_shell"), muzzle);
+    RunSeconds(0.35f);
+    EXPECT_FALSE(shell->IsShown());
+    EXPECT_GT(Player::self->curAngry, 0);
+    EXPECT_EQ(boss->curHp, kFullHp);
 }
 
 TEST_F(BossFlyTest, TheFaceFollowsTheState) {

@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "framework/pool/Pool.h"
@@ -147,6 +148,40 @@ TEST_F(FlyWeaponsTest, TheSkillLaysItsDronesAcrossTheViewAndTheyEndThePlanesShie
     EXPECT_TRUE(Plane().BeInvincible);
     RunSeconds(0.5f);
     EXPECT_FALSE(Plane().BeInvincible) << "the first drone that goes for a target ends it";
+}
+
+TEST_F(FlyWeaponsTest, ADroneThatRamsABossScattersItsBangOverTheBodyAndElsewhereBangsWhereItIs) {
+    Start();
+    TakeOff();
+    const Vec3 ahead = Plane().Owner().Position() + Vec3(0, 0, 40);
+    const struct {
+        const char* target;
+        bool isScattered;
+    } cases[] = {{"bosses/virus/Virus", true}, {"bosses/bossfly/BossFly", true}, {"TestFly/flier", false}};
+    for (const auto& [name, isScattered] : cases) {
+        SCOPED_TRACE(name);
+        const Ref<Object> body = Data::self->objectPool->SetSpawn(Templates::Get(name), ahead);
+        body->Show();
+        RunFrames(1);
+        Biont& target = *body->Get<Biont>();
+        const Vec3 aim = target.GetShootTarPos();
+        const float radius = target.GetCapsuleCollider()->radius;
+
+        // Out of the way until it has its target; then at the body's edge, outside the middle half of its width.
+        const Ref<Object> drone = Data::self->objectPool->SetSpawn(Templates::Get("fly/drone"), ahead + kUp * 300.0f);
+        drone->Show();
+        drone->Get<FlySkillObj>()->TrackerBiont = target;
+        drone->SetPosition(WithZ(aim, aim.z - 0.9f * radius));
+        RunUntil([&] { return !drone->IsShown(); }, 1);
+
+        List<Ref<Object>> bangs = Data::self->objectPool->Owner().Find("explosion")->Children();
+        bangs.RemoveIf([](const Ref<Object>& bang) { return !bang->IsShown(); });
+        ASSERT_EQ(bangs.size(), 1u);
+        const Vec3 bang = bangs[0]->Position();
+        EXPECT_EQ(std::abs(bang.z - aim.z) <= radius / 2, isScattered) << "the bang is at z " << bang.z;
+        bangs[0]->Hide();
+        body->Hide();
+    }
 }
 
 }  // namespace
