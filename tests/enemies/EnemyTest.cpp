@@ -199,6 +199,23 @@ TEST_F(EnemyTest, AHitShowsTheBarForAWhileAndANumberOverTheSpot) {
     EXPECT_FALSE(enemy->myShowHpBar.bh->Hp->IsShown());
 }
 
+TEST_F(EnemyTest, ANumberDriftsTheOtherWayOnceTheTankHasTurnedAtAll) {
+    const Ref<Enemy> enemy = Send("snail");
+    enemy->curHp = 5000;
+    RunFrames(2);
+    for (const auto& [yaw, isReversed] : {std::pair{0.0f, false}, {180.0f, true}, {45.0f, true}, {360.0f, false}}) {
+        Player::self->Owner().SetEulerAngles(Vec3(0, yaw, 0));
+        enemy->SetReceiveAttack(10, kZero, false, HurtType::Red, 0, false);
+        RunFrames(1);
+        const Ref<UINumber> number = ShownIn<UINumber>(Data::self->uiPool).Last();
+        const float start = number->hurtNum->LocalPosition().x;
+        RunSeconds(0.3f);
+        const float moved = number->hurtNum->LocalPosition().x - start;
+        EXPECT_EQ(moved < 0, isReversed == (number->Xmove > 0)) << yaw;
+        RunSeconds(1.5f);
+    }
+}
+
 TEST_F(EnemyTest, ItDiesOnceWithCoinsAndAPoofWithOrWithoutADeadLine) {
     for (int life = 0; life < 16; ++life) {
         const bool hasLine = life % 2 == 1;

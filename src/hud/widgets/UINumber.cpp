@@ -1,5 +1,7 @@
 #include "hud/widgets/UINumber.h"
 
+#include <cmath>
+
 #include "engine/animation/Tween.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
@@ -14,6 +16,7 @@ REGISTER(UINumber, Component, FIELDS(NumImage, color, hurtNum, showTime, deadTim
 namespace {
 
 constexpr int kLargestShown = 999;
+constexpr float kTurnTolerance = 0.01f;  // degrees
 
 }  // namespace
 
@@ -36,7 +39,9 @@ void UINumber::OnCreate() {
 
 void UINumber::OnEnable() {
     TFWorldPosition = Owner().Position();
-    const bool isTankTurned = Player::self && Player::self->Owner().Forward().z < 0;
+    // Any turn of the tank from the road's way, a corner's included, sends the number the other way.
+    const bool isTankTurned =
+        Player::self && std::abs(DeltaAngle(0, Player::self->Owner().EulerAngles().y)) > kTurnTolerance;
     const Vec3 drift{isTankTurned ? -Xmove : Xmove, Ymove, 0};
     Tween::KillAll(hurtNum);
     hurtNum->SetLocalPosition(inithurtNumLocalV3);
