@@ -29,7 +29,10 @@ std::string DefaultSDKInfImpl::getPackageData() {
 }
 
 bool DefaultSDKInfImpl::ChangeItemCount(int itemId, int count, bool isBasicDataAlreadyChanged) {
-    PaymentConfig::GetItemGift(itemId, count, false);
+    // Taking a pack away is no purchase of it: only a count of 0 or more hands out its goods.
+    if (count >= 0) {
+        PaymentConfig::GetItemGift(itemId, count, false);
+    }
     Data::self->ShowUpdateUI();
     if (isBasicDataAlreadyChanged) {
         Log::Info("基础表已经处理完成了，不需要同步基础表-----2016.12.8");

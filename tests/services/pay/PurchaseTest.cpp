@@ -160,6 +160,19 @@ TEST_F(PayTest, OptionsAreReadAsFarAsTheyCanBeAndFoundByReasonAndCount) {
     EXPECT_EQ(ItemCount(kCoins), 0) << "one malformed reward stops them all";
 }
 
+TEST_F(PayTest, AServerRewardThatTakesAPackAwayHandsOutNoneOfItsGoods) {
+    Start();
+    SetItemCount(47, 2);
+    SetItemCount(50, 2);
+    LTarvel::Instance()->giveUserReward(R"({"status":1,"data":["1_47_-1","1_50_-1"]})");
+    EXPECT_EQ(ItemCount(47), 1);
+    EXPECT_EQ(ItemCount(50), 1);
+    EXPECT_EQ(ItemCount(kCoins), 0);
+    EXPECT_EQ(ItemCount(kDiamonds), 0);
+    LTarvel::Instance()->giveUserReward(R"({"status":1,"data":["1_50_1"]})");
+    EXPECT_EQ(ItemCount(kCoins), 30000);
+}
+
 TEST_F(PayTest, FurtherLevelsAreOpenedFromTheProgressSoFar) {
     Start();
     SetItemCount(4, 5);
