@@ -252,6 +252,9 @@ private:
     Routine ReopenClickGate();
     int RoleToPush(RoleType roleType) const;
 
+    /// One level up, and then `then`.
+    Action RaiseLevel(RoleType roleType, int roleI, Action then);
+
     List<std::function<void(int, int, const LogData*)>> itemCountListeners;
     bool areDialogFlagsLoaded = false;
 };

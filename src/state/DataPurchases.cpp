@@ -98,8 +98,10 @@ void Data::upLVGameRoleBuy(RoleType roleType, int roleI, bool beFree, Action suc
     const CostDatas price = RoleCostData::self->upLVCost[GameDataSave::GetLevel(roleType, roleI)];
     const bool isByVideo = price.costType == PayTypeEnum::视频免费;
     if (isByVideo && VideoPlayerManager::self && VideoPlayerManager::self->IsHaveVideo(VideoPosition::免费升级)) {
+        // A level watched for is a level like any other: the buyer's follow-up runs too (the relive panel keeps its
+        // wreck at no hit points through it).
         VideoPlayerManager::PlayVideoAds(VideoPosition::免费升级,
-                                         Guarded([this, roleType, roleI] { UPRoleLv(roleType, roleI, false); }));
+                                         RaiseLevel(roleType, roleI, std::move(successAction)));
         return;
     }
     NormalUplevel(roleType, roleI, beFree, price.costType, price.costNum, ItemID::GetRoleItemID(roleType, roleI),
@@ -108,16 +110,20 @@ void Data::upLVGameRoleBuy(RoleType roleType, int roleI, bool beFree, Action suc
 
 void Data::NormalUplevel(RoleType roleType, int roleI, bool beFree, PayTypeEnum costType, int costnums, int roleItemID,
                          Action successAction, Action, bool isVideoFalse) {
-    const Action raise = Guarded([this, roleType, roleI, successAction] {
-        UPRoleLv(roleType, roleI, false);
-        CallIfGiven(successAction);
-    });
+    const Action raise = RaiseLevel(roleType, roleI, std::move(successAction));
     if (beFree) {
         raise();
         return;
     }
     const LogData reason = LogData::Get(LPayReason::升级物品, roleItemID, 1);
     PayOrPrompt(isVideoFalse ? PayTypeEnum::Coin : costType, costnums, reason, raise);
+}
+
+Data::Action Data::RaiseLevel(RoleType roleType, int roleI, Action then) {
+    return Guarded([this, roleType, roleI, then = std::move(then)] {
+        UPRoleLv(roleType, roleI, false);
+        CallIfGiven(then);
+    });
 }
 
 void Data::maxLVGameRoleBuy(RoleType roleType, int roleI, Action successAction, Action) {

@@ -1,5 +1,7 @@
 #include "state/GameDataSave.h"
 
+#include <algorithm>
+
 #include "engine/reflect/Register.h"
 #include "flow/boot/InitSet.h"
 #include "framework/base/WDebug.h"
@@ -109,7 +111,7 @@ void GameDataSave::ReadGameData() {
     OpenFirstChapter();
     ReadPurchaseFlags();
     if (InitSet::self && InitSet::self->SetChapterI > 0) {
-        Items().SetItemCount(ItemID::GameLevel, InitSet::self->SetChapterI);
+        Items().SetItemCount(ItemID::GameLevel, std::min(InitSet::self->SetChapterI, Data::ChapterMaxNum));
     }
     ReadRoleProperty();
     ReadChapterStars();

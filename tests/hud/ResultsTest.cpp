@@ -26,6 +26,7 @@
 #include "shop/rewards/ItemRewardWindow.h"
 #include "shop/rewards/PanelVip.h"
 #include "state/GameDataSave.h"
+#include "state/items/LItemManager.h"
 #include "state/tables/RoleCostData.h"
 #include "tests/game_support/LevelTest.h"
 
@@ -169,12 +170,18 @@ TEST_F(ResultsTest, EachWreckIsPaidForInTurnThePlaneFirst) {
 
 TEST_F(ResultsTest, ALevelBoughtForAWreckDoesNotMendIt) {
     const int level = GameDataSave::GetLevel(RoleType::T_Tank, 0);
+    const int videoLevel = 4;  // its row is paid by watching a video; the purse holds only the first price
+    ASSERT_EQ(RoleCostData::self->upLVCost[videoLevel].costType, PayTypeEnum::视频免费);
     SetItemCount(kCoin, RoleCostData::self->upLVCost[level].costNum);
     WreckTank();
     Tap(PanelGameRelive::self->btnUpLv);
-    Tap(PanelUpdate::self->btnUPLV);
-    EXPECT_EQ(GameDataSave::GetLevel(RoleType::T_Tank, 0), level + 1);
-    EXPECT_EQ(Data::self->SaveOf(RoleType::T_Tank, 0).Hp, 0);
+    for (const int from : {level, videoLevel}) {
+        SCOPED_TRACE(from);
+        LItemManager::Instance().UpgradeItemTo(ItemID::Role1_T, from);
+        Tap(PanelUpdate::self->btnUPLV);
+        EXPECT_EQ(GameDataSave::GetLevel(RoleType::T_Tank, 0), from + 1);
+        EXPECT_EQ(Data::self->SaveOf(RoleType::T_Tank, 0).Hp, 0);
+    }
 
     PressBack();
     EXPECT_FALSE(PanelUpdate::bePanelActive());

@@ -50,8 +50,13 @@ TEST_F(DataTest, TheChapterCounterOnlyRisesAndStopsAtTheLast) {
 }
 
 TEST_F(DataTest, TheDeveloperSwitchesJumpFreezeAndWipe) {
-    InitSet::self->SetChapterI = 7;
-    GameDataSave::ReadGameData();
+    // The chapter map has a button for the chapter after the last one passed, and no more.
+    for (const auto& [wanted, open] : {std::pair{40, Data::ChapterMaxNum}, {7, 7}}) {
+        InitSet::self->SetChapterI = wanted;
+        GameDataSave::ReadGameData();
+        EXPECT_EQ(ItemCount(ItemID::GameLevel), open);
+    }
+    EXPECT_EQ(GameDataSave::GetPassChapterI(), 5);
     InitSet::self->isDemo = true;
     GameDataSave::AddPassChapterI(1, false);
     EXPECT_EQ(ItemCount(ItemID::GameLevel), 7);
@@ -221,6 +226,14 @@ TEST_F(DataTest, RepairsArePricedByWhatIsLeft) {
         EXPECT_EQ(costs.getRepairCost(percent).value().costNum, price) << percent;
     }
     EXPECT_FALSE(costs.getRepairCost(100));
+
+    // Below the first row only the first and the last count.
+    costs.repairCost = {{80, PayTypeEnum::Coin, 1}, {-1, PayTypeEnum::Coin, 2}, {0, PayTypeEnum::Coin, 3}};
+    EXPECT_EQ(costs.getRepairCost(0).value().costNum, 3);
+    costs.repairCost[0].repairPercent = -5;
+    EXPECT_EQ(costs.getRepairCost(0).value().costNum, 1);
+    costs.repairCost.clear();
+    EXPECT_FALSE(costs.getRepairCost(0));
 }
 
 TEST_F(DataTest, FragmentsThatAreOfNoUseBecomeCurrency) {

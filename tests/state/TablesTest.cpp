@@ -94,17 +94,32 @@ TEST_F(TablesTest, ALostCardFileIsLoggedAndCostsNothingElse) {
     }
 }
 
-TEST_F(TablesTest, SavedListsMatchTheirTablesByCountAlone) {
+TEST_F(TablesTest, SavedListsMatchTheirTablesByCountOrElseById) {
     WriteCards(R"([{ "id": 1001 }, { "id": 1002 }])");
     SaveDataManager::SaveData(DataBaseManager::SaveCardListKey, List<CardData>{{7, true, false}, {8, false, false}});
     Boot();
     EXPECT_EQ(MyDataSup::GetNotRewardCard(), 7);
     EXPECT_FALSE(SaveDataManager::HasKey(DataBaseManager::SavePartnerKey));
 
-    SaveDataManager::SaveData(DataBaseManager::SaveCardListKey, List<CardData>{{1001, true, false}});
+    // A table that has changed since the save keeps what the player had of the rows that are left, and adds the new
+    // rows fresh.
+    SaveDataManager::SaveData(DataBaseManager::SaveCardListKey,
+                              List<CardData>{{1002, true, true}, {1003, true, false}, {1004, false, false}});
     DataBaseManager::ReadCardData();
+    const List<CardData> cards = SaveDataManager::ReadData<List<CardData>>(DataBaseManager::SaveCardListKey);
+    ASSERT_EQ(cards.Count(), 2);
+    EXPECT_EQ(cards[0].cardID, 1001);
+    EXPECT_FALSE(cards[0].IsGet);
+    EXPECT_EQ(cards[1].cardID, 1002);
+    EXPECT_TRUE(cards[1].IsGetReward);
     EXPECT_EQ(MyDataSup::GetNotRewardCard(), 0);
-    EXPECT_EQ(SaveDataManager::ReadData<List<CardData>>(DataBaseManager::SaveCardListKey).Count(), 2);
+
+    const List<int> partners = MyDataSup::GetPartnerIDList();
+    ASSERT_GE(partners.Count(), 2);
+    SaveDataManager::SaveData(DataBaseManager::SavePartnerKey, List<PartnerData>{{partners[1], true}});
+    DataBaseManager::ReadPartnerData();
+    EXPECT_FALSE(MyDataSup::IsGetThisPartenr(partners[0]));
+    EXPECT_TRUE(MyDataSup::IsGetThisPartenr(partners[1]));
 }
 
 TEST_F(TablesTest, AChapterDropsItsOwnCardOnceAndThenOneByChance) {

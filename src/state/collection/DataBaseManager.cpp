@@ -1,5 +1,7 @@
 #include "state/collection/DataBaseManager.h"
 
+#include <algorithm>
+
 #include "engine/reflect/Register.h"
 #include "state/collection/CardDataManager.h"
 #include "state/collection/PartnerDataManager.h"
@@ -19,11 +21,14 @@ List<Row> RowsOf() {
     return rows;
 }
 
+/// One record a row, in table order. A row that had a record keeps it, so that a row added to or taken from a table
+/// costs the player nothing of the rest; a new row starts fresh.
 template <class Record, class Row>
-List<Record> FreshRecords(const List<Row>& rows) {
+List<Record> RecordsForRows(const List<Row>& rows, const List<Record>& stored, int Record::*id) {
     List<Record> records;
     for (const Row& row : rows) {
-        records.Add(Record{row.id});
+        const auto kept = std::ranges::find(stored, row.id, id);
+        records.Add(kept == stored.end() ? Record{row.id} : *kept);
     }
     return records;
 }
@@ -54,7 +59,7 @@ void DataBaseManager::ReadCardData() {
 
 void DataBaseManager::ResetCardData() {
     CardDataManager& cards = *CardDataManager::self();
-    cards.saveCardList = FreshRecords<CardData>(cards.baseCardList);
+    cards.saveCardList = RecordsForRows(cards.baseCardList, cards.saveCardList, &CardData::cardID);
     SaveCardData();
 }
 
@@ -73,7 +78,8 @@ void DataBaseManager::ReadPartnerData() {
 
 void DataBaseManager::ResetPartnerData() {
     PartnerDataManager& partners = *PartnerDataManager::self();
-    partners.savePartnerList = FreshRecords<PartnerData>(partners.basePartnerList);
+    partners.savePartnerList =
+        RecordsForRows(partners.basePartnerList, partners.savePartnerList, &PartnerData::partnerID);
 }
 
 void DataBaseManager::SavePartnerData() {

@@ -3,7 +3,8 @@
 #include "framework/base/Singletons.h"
 
 /// Gives the card and partner managers their tables and saved lists, and stores those lists.
-/// A saved list is matched to its table by the number of rows alone.
+/// A saved list that has as many records as its table has rows is taken as it is; any other is matched to the table
+/// by id.
 class DataBaseManager : public WSingleMono<DataBaseManager> {
 public:
     static constexpr const char* SaveCardListKey = "CardDataList";

@@ -98,9 +98,19 @@ std::optional<CostDatas> RoleCostData::getRepairCost(int percent) const {
     if (percent == kWholePercent) {
         return std::nullopt;
     }
+    const auto priceOf = [](const RepairCostData& row) {
+        return CostDatas{.costType = row.costType, .costNum = row.costNum};
+    };
+    if (repairCost.empty()) {
+        return std::nullopt;
+    }
+    // A wreck pays the first row only if that row reaches below nothing, and otherwise the last.
+    if (percent == 0) {
+        return priceOf(repairCost[0].repairPercent < 0 ? repairCost[0] : repairCost.Last());
+    }
     for (const RepairCostData& row : repairCost) {
-        if (row.repairPercent < percent || (percent == 0 && &row == &repairCost.Last())) {
-            return CostDatas{.costType = row.costType, .costNum = row.costNum};
+        if (row.repairPercent < percent) {
+            return priceOf(row);
         }
     }
     return std::nullopt;
