@@ -13,7 +13,7 @@
 #include "shop/gifts/ShowGiftBox.h"
 
 REGISTER(BtnYSQ, Component, FIELDS(partentTrans, trans, background, openParticle, myAnimator),
-         STATE(beShowYSQBtn, state, initPos), CALLS(OnClick));
+         STATE(beShowYSQBtn, state, initPos), CALLS(SetOpen));
 
 namespace {
 
@@ -27,7 +27,7 @@ enum State { Closing, Waiting, Flying, Opening, Watching };
 
 void BtnYSQ::OnCreate() {
     initPos = trans->Get<RectTransform>()->AnchoredPosition();
-    EventTriggerListener::Get(trans)->onClick = Guarded([this](Object&) { OnClick(); });
+    EventTriggerListener::Get(trans)->onClick = Guarded([this](Object&) { SetOpen(); });
     beShowYSQBtn = ShowGiftBox::beShowGiftYSQBtn();
 }
 
@@ -40,7 +40,7 @@ void BtnYSQ::OnEnable() {
     }
 }
 
-void BtnYSQ::OnClick() {
+void BtnYSQ::SetOpen() {
     GiftPack::PlaySound(&SoundEffectMgr::E_Btn_Back);
     if (state != Waiting) {
         return;

@@ -18,7 +18,8 @@ public:
     int state = 0;  // 0 closing, 1 waiting, 2 flying, 3 opening, 4 watching it open
     Vec2 initPos;
 
-    void OnClick();
+    /// A press: only a waiting button opens; any other only sounds.
+    void SetOpen();
 
 private:
     void OnCreate() override;

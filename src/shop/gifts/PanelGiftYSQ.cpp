@@ -15,8 +15,6 @@
 #include "state/items/LItemManager.h"
 #include "state/tables/Constant.h"
 
-RECORD(GameItemData, FIELDS(itemEnum, itemNum));
-
 REGISTER(PanelGiftYSQ, StackedPanel,
          FIELDS(freeGetData, paymentData, priceNum, RedLibAni, btnBack, btnBuy, btnGet, itemsParentTF, itemsTF,
                 itemImgs, itemNums, itemPartical, showMonthTips, normalBtnText, monthBtnText),
@@ -103,7 +101,7 @@ void PanelGiftYSQ::ShowDetials() {
     const List<GameItemData>& goods = CurrentList();
     for (int slotI = 0; slotI < itemImgs.Count() && slotI < goods.Count(); ++slotI) {
         if (Constant::self) {
-            itemImgs[slotI]->sprite = Constant::self->getItemImg(goods[slotI].itemEnum);
+            itemImgs[slotI]->sprite = Constant::self->getItemImg(static_cast<int>(goods[slotI].itemEnum));
         }
         itemNums[slotI]->SetText(fmt::format("x{}", goods[slotI].itemNum));
     }
@@ -180,7 +178,7 @@ void PanelGiftYSQ::TakeFree() {
     data.beGiftYSQPayment = true;
     data.saveGiftYSQPassChapter = ChapterMark();
     for (const GameItemData& goods : freeGetData) {
-        LItemManager::Instance().AddItem(goods.itemEnum, goods.itemNum);
+        LItemManager::Instance().AddItem(static_cast<int>(goods.itemEnum), goods.itemNum);
     }
     data.SetSaveData();
     InitPanelAni();

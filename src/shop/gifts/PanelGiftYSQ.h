@@ -3,18 +3,13 @@
 #include <functional>
 
 #include "framework/ui/Panel.h"
+#include "state/tables/RewardDatas.h"
 
 class Animator;
 class Image;
 class SpriteNumber;
 class Text;
 struct LPayItem;
-
-/// One entry of a list of goods, set in content.
-struct GameItemData {
-    int itemEnum = 0;
-    int itemNum = 0;
-};
 
 /// The red packet. It alternates between a free gift and coins and diamonds for money; a newly passed chapter also
 /// turns it free again, twice at most.

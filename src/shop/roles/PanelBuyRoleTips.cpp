@@ -170,9 +170,13 @@ void PanelBuyRoleTips::BuyGift() {
     BtnBack();
 }
 
+/// The fragments were counted when the question was filled; if some have gone since, the role's other price is asked.
 void PanelBuyRoleTips::BuyWithDebris() {
     const LogData reason = LogData::Get(LPayReason::购买物品, ItemID::GetRoleItemID(roleType, roleI), 1, kNoPage);
-    LItemManager::Instance().UseItem(static_cast<int>(roleCost.debrisType), roleCost.costDedirsNum, reason);
+    if (!LItemManager::Instance().UseItem(static_cast<int>(roleCost.debrisType), roleCost.costDedirsNum, reason)) {
+        showDetials();
+        return;
+    }
     GameDataSave::BuyRole(roleType, roleI);
     exitPanel();
 }

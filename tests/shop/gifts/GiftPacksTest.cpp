@@ -11,6 +11,7 @@
 #include "shop/gifts/PanelGiftZqLW.h"
 #include "state/storage/LPlayerUtils.h"
 #include "state/storage/SaveDataManager.h"
+#include "state/tables/RewardDatas.h"
 #include "tests/shop/gifts/GiftTest.h"
 
 namespace {
@@ -278,6 +279,16 @@ TEST_F(GiftPacksTest, TheRedPacketAlternatesBetweenAFreeGiftAndAPurchase) {
     EXPECT_EQ(ItemCount(47), 1);
     EXPECT_FALSE(Data::self->beGiftYSQPayment);
     EXPECT_FALSE(PanelGiftYSQ::bePanelActive());
+}
+
+// The red packet's lists are the reward lines that settlements and chests use too, read as items by name.
+TEST_F(GiftPacksTest, TheRedPacketsListsAreRewardLinesOfItems) {
+    Start();
+    PanelGiftYSQ::OpenPanel({});
+    const List<GameItemData> free{{ItemEnum::Coin, 2000}, {ItemEnum::Diamond, 20}, {ItemEnum::SuiPian_RoleT_3, 2}};
+    const List<GameItemData> paid{{ItemEnum::Coin, 3000}, {ItemEnum::Diamond, 300}};
+    EXPECT_TRUE(std::ranges::equal(PanelGiftYSQ::self->freeGetData, free));
+    EXPECT_TRUE(std::ranges::equal(PanelGiftYSQ::self->paymentData, paid));
 }
 
 TEST_F(GiftPacksTest, PassedChaptersBringTheFreeRedPacketBackTwiceAtMost) {

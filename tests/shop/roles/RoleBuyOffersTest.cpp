@@ -117,6 +117,20 @@ TEST_F(RoleBuyOffersTest, WhatWasBoughtMeanwhileIsNotPaidForAgain) {
     }
 }
 
+TEST_F(RoleBuyOffersTest, FragmentsGoneSinceTheQuestionGiveNoRoleAndTheOtherPriceIsAsked) {
+    Start();
+    SetItemCount(kTankFragments, 20);
+    Open(kTank, 3);
+    EXPECT_TRUE(Shown("Buy/Exchange"));
+    SetItemCount(kTankFragments, 19);  // as a purchase over the question might spend them
+    Tap("Card/Buy");
+    EXPECT_FALSE(GameDataSave::BeHas(kTank, 3));
+    EXPECT_EQ(ItemCount(kTankFragments), 19);
+    EXPECT_TRUE(PanelBuyRoleTips::bePanelActive());
+    EXPECT_EQ(TextOf("Question"), "是否花费12元购买？");
+    EXPECT_TRUE(Shown("Buy/Price/Money"));
+}
+
 TEST_F(RoleBuyOffersTest, ASpecialUserIsSoldTheRoleForMoneyOnTheOffer) {
     int charges = 0;
     Java::Listen([&](const JavaCall& call) { charges += call.method == "doCharge" ? 1 : 0; });

@@ -1,10 +1,14 @@
 #include "engine/platform/Java.h"
 #include "host/LocalHost.h"
 #include "services/ads/VideoPlayerManager.h"
+#include "services/pay/PaymentConfig.h"
+#include "shop/gifts/PanelGiftRole1CJ.h"
+#include "shop/gifts/PanelGiftXunKai.h"
 #include "shop/prompts/PanelRMBTips.h"
 #include "shop/rewards/ItemRewardWindow.h"
 #include "shop/store/GiftScrollView.h"
 #include "shop/store/PanelGameShop.h"
+#include "state/items/LItemManager.h"
 #include "tests/menus/hubs/HubTest.h"
 
 namespace {
@@ -133,6 +137,35 @@ TEST_F(ShopTest, ThePlanePacksLastVideoGrantsItOnceEvenWhenTheShopIsGone) {
         EXPECT_EQ(ItemCount(plane), 1) << plane;
     }
     EXPECT_EQ(VideoPlayerManager::self->GetCurPosLeftCount(VideoPosition::无敌阿墨礼包), 0);
+}
+
+// Packs still for sale come first in their order, bought ones last; each slot sells the pack it shows, at its price.
+TEST_F(ShopTest, BoughtPacksMoveToTheBackAndEachSlotSellsWhatItShows) {
+    Start(kWithVideos);
+    const auto price = [](int pack) {
+        return PaymentConfig::GetPayConfigItem(pack, 1, DealPayReason::购买, true)->priceInDiamond;
+    };
+    const auto name = [](int pack) { return LItemManager::Instance().GetItem(pack)->name; };
+    PanelGiftRole1CJ::BuyBack(true);
+    SetItemCount(kDiamonds, price(ItemID::Gift_XunKai));
+    OpenShopWith("TopBar/Coins");
+    Tap("Tabs/Gift");
+    EXPECT_EQ(TextOf("Slot0/Title/Name"), name(ItemID::Gift_WD));
+    EXPECT_EQ(TextOf("Slot1/Title/Name"), name(ItemID::Gift_XunKai));
+    EXPECT_EQ(TextOf("Slot1/Buy/Price"), std::to_string(price(ItemID::Gift_XunKai)));
+    EXPECT_EQ(TextOf("Slot2/Title/Name"), name(ItemID::Gift_CJ));
+    EXPECT_TRUE(Shown("Slot2/Owned"));
+    EXPECT_FALSE(Shown("Slot2/Buy"));
+
+    Tap("Slot1/Buy");
+    EXPECT_EQ(ItemCount(kDiamonds), 0);
+    EXPECT_TRUE(PanelGiftXunKai::CheckBuy());
+    // Both bought: the tank pack, first in order, keeps the last slot, and the crossover pack comes before it.
+    EXPECT_EQ(TextOf("Slot0/Title/Name"), name(ItemID::Gift_WD));
+    EXPECT_EQ(TextOf("Slot1/Title/Name"), name(ItemID::Gift_XunKai));
+    EXPECT_EQ(TextOf("Slot2/Title/Name"), name(ItemID::Gift_CJ));
+    EXPECT_TRUE(Shown("Slot1/Owned"));
+    EXPECT_TRUE(Shown("Slot2/Owned"));
 }
 
 TEST_F(ShopTest, TooFewDiamondsLeadToThePromptOrToTheSpecialOffer) {
