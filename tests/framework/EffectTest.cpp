@@ -218,4 +218,16 @@ TEST_F(EffectTest, OnlyMarkedParticlesLiveOnDuringAPause) {
     EXPECT_FALSE(marked->Get<ParticleSystem>()->IsAlive());
 }
 
+// The time that the effect played unpaused is not added again when the pause begins.
+TEST_F(EffectTest, AMarkedEffectGoesOnFromWhereThePauseFoundIt) {
+    const Ref<ParticleSystem> marked =
+        Spawn(R"({"DoParticle": {}, "ParticleSystem": [{"sprite": "fx/puff", "life": 1.5}]})")->Get<ParticleSystem>();
+    RunSeconds(1);
+    TimeScale::SetPause(true);
+    RunFrames(2);
+    EXPECT_TRUE(marked->IsAlive());
+    RunSeconds(0.6f);
+    EXPECT_FALSE(marked->IsAlive());
+}
+
 }  // namespace
