@@ -20,6 +20,8 @@ uniform vec4 tint;
 uniform vec4 overlay;
 uniform vec4 effects;  // outline scale, snow, unlit, coverage (0 adds light)
 uniform vec4 uvPlacement;
+uniform vec4 scanCenter;  // a band of light: its middle, and its half height (0 for none)
+uniform vec4 scanColor;   // its light, and how far it reaches along z
 
 out vec4 shadeAndFacing;
 out vec4 litAndAlpha;
@@ -38,6 +40,14 @@ vec4 PushedOut(vec4 clip, vec3 worldNormal, float pixels) {
     vec4 along = worldToClip * vec4(worldNormal, 0.0);
     vec2 direction = normalize((along.xy * clip.w - clip.xy * along.w) * pictureSize + 1e-9);
     return vec4(clip.xy + direction * pixels * 2.0 / pictureSize * clip.w, clip.zw);
+}
+
+// The light of the band, strongest in its middle and gone at its edges.
+vec3 Scanned(vec4 world) {
+    vec2 off = abs(world.yz - scanCenter.yz);
+    float across = 1.0 - smoothstep(0.0, scanCenter.w, off.x);
+    float along = 1.0 - smoothstep(scanColor.w * 0.7, scanColor.w, off.y);
+    return scanColor.rgb * across * along * step(1e-6, scanCenter.w);
 }
 
 // The overlay and the fog, then premultiplication.
@@ -63,8 +73,9 @@ void main() {
     float fog = fogColor.a * pow(clamp(dot(fogPlane, world), 1e-6, 1.0), 0.7);
     float alpha = color.a * tint.a;
     float cover = overlay.a * mix(0.3, 1.0, isFill);  // outlines stay dark
-    shadeAndFacing = vec4(Veiled(mix(shade, c, unlit), cover, fog, alpha), facing);
-    litAndAlpha = vec4(Veiled(mix(lit, c, unlit), cover, fog, alpha), alpha * effects.w);
+    vec3 glow = Scanned(world) * isFill;
+    shadeAndFacing = vec4(Veiled(mix(shade, c, unlit) + glow, cover, fog, alpha), facing);
+    litAndAlpha = vec4(Veiled(mix(lit, c, unlit) + glow, cover, fog, alpha), alpha * effects.w);
 #ifdef GLOSSY
     normalAndGloss = vec4(n, finish.y / 255.0);
     eyeAndShine = vec4(worldToStage * normalize(eye.xyz - world.xyz * eye.w), (1.0 - unlit) * (1.0 - fog) * alpha);

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
@@ -35,6 +36,19 @@ protected:
             }
         }
         EXPECT_THAT(times, Pointwise(FloatNear(0.03f), expected));
+    }
+
+    /// Where the corners of what a renderer gives the game's camera to draw lie.
+    static std::vector<Vec3> CornersOf(Renderer& renderer) {
+        DrawList list;
+        list.Reset(View::Perspective({100, 0, 0}, Euler(0, 270, 0), 40, 1, 1000, {960, 540}));
+        list.Begin(0, renderer.Owner().Position());
+        renderer.Submit(list);
+        std::vector<Vec3> corners;
+        for (const DrawList::PackedVertex& vertex : list.Vertices()) {
+            corners.push_back(vertex.position);
+        }
+        return corners;
     }
 };
 
@@ -194,6 +208,28 @@ TEST_F(EffectTest, TheViewTestsKnowTheirMarginsAndOnlyOneFollowsACorner) {
     EXPECT_FALSE(Tool::CheckIsOutOfCamera({0, 0, 1}, 2));
 }
 
+// A shot fired again at once, far from where it went out, shows only its new way: each trail of the shared streak.
+TEST_F(EffectTest, AStreakThatIsReusedAtOnceDrawsNothingFromItsOldPlace) {
+    const Ref<Object> shot = Spawn(R"({"children": [{"base": "weapons/kit/trail", "with": {"time": 0.2}}]})");
+    for (int frame = 0; frame < 20; frame++) {
+        shot->MoveBy({0, 0, 2});
+        RunFrames(1);
+    }
+    shot->Hide();
+    RunFrames(1);
+    shot->SetPosition({0, 0, -100});
+    shot->Show();
+    for (int frame = 0; frame < 4; frame++) {
+        shot->MoveBy({0, 0, 2});
+        RunFrames(1);
+        for (const Ref<TrailRenderer>& trail : shot->GetAllInChildren<TrailRenderer>()) {
+            for (const Vec3& corner : CornersOf(*trail)) {
+                EXPECT_LT(corner.z, -90) << frame << " " << trail->Owner().Name();
+            }
+        }
+    }
+}
+
 TEST_F(EffectTest, AReusedTrailIsShortForAMomentEvenIfItIsHiddenAgainMeanwhile) {
     const Ref<Object> shot = Spawn(R"({"TrailRenderer": {"time": 0.5}, "TrailRendererClear": {}})");
     const Ref<TrailRenderer> trail = shot->Get<TrailRenderer>();
@@ -216,6 +252,18 @@ TEST_F(EffectTest, OnlyMarkedParticlesLiveOnDuringAPause) {
     RunSeconds(0.5f);
     EXPECT_TRUE(plain->Get<ParticleSystem>()->IsAlive());
     EXPECT_FALSE(marked->Get<ParticleSystem>()->IsAlive());
+}
+
+// The time that the effect played unpaused is not added again when the pause begins.
+TEST_F(EffectTest, AMarkedEffectGoesOnFromWhereThePauseFoundIt) {
+    const Ref<ParticleSystem> marked =
+        Spawn(R"({"DoParticle": {}, "ParticleSystem": [{"sprite": "fx/puff", "life": 1.5}]})")->Get<ParticleSystem>();
+    RunSeconds(1);
+    TimeScale::SetPause(true);
+    RunFrames(2);
+    EXPECT_TRUE(marked->IsAlive());
+    RunSeconds(0.6f);
+    EXPECT_FALSE(marked->IsAlive());
 }
 
 }  // namespace

@@ -121,12 +121,18 @@ TEST_F(WidgetTest, ALargeScreenIsDrawnAtTheDesignSize) {
     }
 }
 
+// The game's canvas was made at the first size, so it shows the choice made again when the window is resized.
 TEST_F(WidgetTest, TheCanvasKeepsItsWidthOnANarrowScreenAndItsHeightOnAWideOne) {
-    const std::pair<ScreenMode, float> cases[] = {{{1440, 1080}, 1.5f}, {{1920, 1080}, 2}, {{2340, 1080}, 2}};
-    for (const auto& [screen, scale] : cases) {
+    using Match = CanvasScaler::Match;
+    const std::tuple<ScreenMode, Match, float> cases[] = {
+        {{1440, 1080}, Match::Width, 1.5f}, {{1920, 1080}, Match::Height, 2}, {{2340, 1080}, Match::Height, 2}};
+    for (const auto& [screen, match, scale] : cases) {
         Screen::SetMode(screen);
+        RunFrames(1);
         for (const Ref<Object>& canvas : {UiMgr::self->uiCanvas, Spawn(R"({"CanvasScaler": {}, "AutoScale": {}})")}) {
-            EXPECT_EQ(canvas->Get<CanvasScaler>()->ScaleFor(Vec2(screen.width, screen.height)), scale);
+            const Ref<CanvasScaler> scaler = canvas->Get<CanvasScaler>();
+            EXPECT_EQ(scaler->GetMatch(), match) << screen.width;
+            EXPECT_EQ(scaler->ScaleFor(Vec2(screen.width, screen.height)), scale);
         }
     }
 }

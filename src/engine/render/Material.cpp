@@ -19,6 +19,7 @@ constexpr std::pair<std::string_view, Shader::Kind> kShaderNames[] = {
     {"Additive", Shader::Kind::Additive},
     {"Snow", Shader::Kind::Snow},
     {"Unlit/DisappearShader", Shader::Kind::Disappear},
+    {"Scan", Shader::Kind::Scan},
 };
 
 constexpr float kFullGlow = 11;  // of "_Disappear"
@@ -223,6 +224,14 @@ void Material::ApplyTo(Surface& surface) const {
         case Shader::Kind::Disappear: {
             const float glow = Clamp01(GetFloat("_Disappear") / kFullGlow);
             LayOver(surface.overlay, Lerp(kFirstGlow, kLastGlow, glow * glow).WithAlpha(glow * kStrongestGlow));
+            break;
+        }
+        case Shader::Kind::Scan: {
+            // Where the band stands and how large its owner is come from the scene, through "_Position" and "_Scale".
+            const Vec4 scale = GetVector("_Scale");
+            surface.scanCenter = Vec4(Vec3(GetVector("_Position")), GetFloat("_Width") * scale.y);
+            const Color color = GetColor("_ScanColor");
+            surface.scanColor = Vec4(Vec3(color.ToVec4()) * color.a, GetFloat("_Reach") * scale.z);
             break;
         }
     }

@@ -14,7 +14,7 @@ class Json;
 /// One of the ways to draw a material, known by its name (docs/content/drawing.md).
 class Shader {
 public:
-    enum class Kind { Toon, Unlit, Transparent, Additive, Snow, Disappear };
+    enum class Kind { Toon, Unlit, Transparent, Additive, Snow, Disappear, Scan };
 
     Shader() = default;
 

@@ -15,6 +15,8 @@ struct Surface {
     Vec2 tiling{1};
     Vec2 offset{0};
     float snow = 0;
+    Vec4 scanCenter{0};  // of a band of light across the mesh, and its half height; none while that is 0
+    Vec4 scanColor{0};   // the band's light, and how far it reaches along the level to either side
     bool unlit = false;
     bool transparent = false;
     Blend blend = Blend::Alpha;

@@ -43,14 +43,19 @@ public:
     Vec3 leftAngle{0};
 
 private:
-    void OnEnable() override { isLookRight = true; }
+    // It may have been hidden in the other pose, and its first frame may already be drawn.
+    void OnEnable() override { SetPose(!Player::self || Player::self->isLookRight); }
 
     void Update() override {
         if (Player::self && Player::self->isLookRight != isLookRight) {
-            isLookRight = !isLookRight;
-            Owner().SetLocalPosition(isLookRight ? origanlPt : leftPt);
-            Owner().SetLocalEulerAngles(isLookRight ? origanlAngle : leftAngle);
+            SetPose(!isLookRight);
         }
+    }
+
+    void SetPose(bool isRight) {
+        isLookRight = isRight;
+        Owner().SetLocalPosition(isRight ? origanlPt : leftPt);
+        Owner().SetLocalEulerAngles(isRight ? origanlAngle : leftAngle);
     }
 
     bool isLookRight = true;

@@ -83,25 +83,37 @@ class TrailRendererClear : public Component {
     }
 
     void OnEnable() override {
+        hasRunShort = false;
         if (Time::Now() - hideTime < time) {
             rend->time = kShortTrail;
             restoreTime = Time::Now() + kShortForSeconds;
+        } else if (restoreTime != kInfinity) {
+            Restore();
         }
     }
 
     void OnDisable() override { hideTime = Time::Now(); }
 
+    // A frame lasts longer than the short time: a copy shown between two frames would otherwise get its length back
+    // before the trail had once dropped its old way.
     void Update() override {
-        if (Time::Now() > restoreTime) {
-            rend->time = time;
-            restoreTime = kInfinity;
+        if (hasRunShort && Time::Now() > restoreTime) {
+            Restore();
         }
     }
+
+    void Restore() {
+        rend->time = time;
+        restoreTime = kInfinity;
+    }
+
+    void LateUpdate() override { hasRunShort = restoreTime != kInfinity; }
 
     Ref<TrailRenderer> rend;
     float time = 0;  // the trail's own length
     float hideTime = 0;
     float restoreTime = kInfinity;
+    bool hasRunShort = false;
 };
 
 REGISTER(TrailRendererClear, Component);

@@ -15,10 +15,22 @@ constexpr float kDesignAspect = 1.7777778f;
 
 /// Makes the canvas scaler on its object keep the width on a narrow screen, and the height on any other.
 class AutoScale : public Component {
-    void OnCreate() override {
+    void OnCreate() override { Apply(); }
+
+    // A phone's screen keeps its size; a window on a desktop may be resized.
+    void Update() override {
+        if (Screen::Size() != appliedFor) {
+            Apply();
+        }
+    }
+
+    void Apply() {
+        appliedFor = Screen::Size();
         const bool isNarrow = Screen::Aspect() < kDesignAspect;
         Get<CanvasScaler>()->SetMatch(isNarrow ? CanvasScaler::Match::Width : CanvasScaler::Match::Height);
     }
+
+    Vec2 appliedFor{0};
 };
 
 REGISTER(AutoScale, Component);

@@ -12,10 +12,12 @@ void TrailRenderer::LateUpdate() {
     if (marks.empty() || marks.back().time < now) {
         marks.push_back({Owner().Position(), now});
     }
-    // One mark that is too old stays, so that the tail can slide towards the next instead of jumping to it.
+    // One mark that is too old stays, so that the tail can slide towards the next instead of jumping to it. A mark
+    // that lies more than the trail's length before the next is no step of the way but a gap, and goes.
     const auto firstFresh = std::ranges::find_if(marks, [&](const Mark& mark) { return now - mark.time <= time; });
     if (firstFresh != marks.begin()) {
-        marks.erase(marks.begin(), firstFresh - 1);
+        const bool isStep = firstFresh != marks.end() && firstFresh->time - (firstFresh - 1)->time <= time;
+        marks.erase(marks.begin(), isStep ? firstFresh - 1 : firstFresh);
     }
 }
 

@@ -204,4 +204,6 @@ void Painter::SetMeshUniforms(const Program& program, const DrawList::Item& item
     program.Set(Uniform::Overlay, surface.overlay.ToVec4());
     program.Set(Uniform::Effects, Vec4(OutlineScale(current->GetView(), item), surface.snow, unlit, coverage));
     program.Set(Uniform::UvPlacement, Vec4(surface.tiling, glm::fract(surface.offset)));
+    program.Set(Uniform::ScanCenter, surface.scanCenter);
+    program.Set(Uniform::ScanColor, surface.scanColor);
 }

@@ -7,8 +7,8 @@
 namespace {
 
 constexpr const char* kUniformNames[] = {
-    "worldToClip",  "worldToStage",  "eye",  "pictureSize", "lightColor", "fogColor",    "fogPlane",
-    "localToWorld", "normalToWorld", "tint", "overlay",     "effects",    "uvPlacement",
+    "worldToClip",   "worldToStage", "eye",     "pictureSize", "lightColor",  "fogColor",   "fogPlane",  "localToWorld",
+    "normalToWorld", "tint",         "overlay", "effects",     "uvPlacement", "scanCenter", "scanColor",
 };
 static_assert(std::size(kUniformNames) == static_cast<size_t>(Program::Uniform::Count));
 

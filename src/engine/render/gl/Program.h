@@ -24,6 +24,8 @@ public:
         Overlay,
         Effects,
         UvPlacement,
+        ScanCenter,
+        ScanColor,
         Count
     };
 

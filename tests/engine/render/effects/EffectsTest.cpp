@@ -115,7 +115,8 @@ TEST_F(EffectsTest, WorldParticlesStayWhereTheyWereBorn) {
     }
 }
 
-TEST_F(EffectsTest, ATrailCoversItsTimeAndIsWipedByHiding) {
+// Shown again soon, it joins the old place to the new; shown again after its length, it starts afresh.
+TEST_F(EffectsTest, ATrailCoversItsTimeAndBridgesOnlyAShortAbsence) {
     const Ref<Object> shot = Spawn(R"({"TrailRenderer": {"time": 0.25}})");
     for (int frame = 0; frame < 10; frame++) {
         shot->MoveBy({0, 0, 1});
@@ -123,11 +124,18 @@ TEST_F(EffectsTest, ATrailCoversItsTimeAndIsWipedByHiding) {
     }
     EXPECT_NEAR(Extent(*shot).min.z, 7.5f, 0.01f);
     EXPECT_NEAR(Extent(*shot).max.z, 10, 0.01f);
-    shot->Hide();
-    shot->SetPosition(kZero);
-    shot->Show();
-    RunFrames(2);
-    EXPECT_THAT(Corners(*shot), testing::IsEmpty());
+    for (const auto& [absentFrames, longest] : {std::pair{1, 10.0f}, std::pair{3, 0.0f}}) {
+        shot->Hide();
+        RunFrames(absentFrames, 0.1f);
+        shot->SetPosition(kZero);
+        shot->Show();
+        RunFrames(1, 0.02f);
+        const std::vector<Vec3> corners = Corners(*shot);
+        const float reach = corners.empty() ? 0 : Extent(*shot).max.z;
+        EXPECT_NEAR(reach, longest, 0.5f) << absentFrames;
+        shot->SetPosition({0, 0, 10});
+        RunFrames(3, 0.1f);
+    }
 }
 
 TEST_F(EffectsTest, LinesSpritesAndTextsFaceTheCamera) {
