@@ -40,7 +40,12 @@ void Data::SetEnemyTarget() {
 }
 
 void Data::setAllEnemyDead() {
-    ForEachEnemy(*this, [](Biont& enemy) { enemy.SetReceiveAttack(kMaxInt, Vec3(), false, HurtType::NON, 0, false); });
+    // Fliers, guide pigs and the other actors on the lists are no monsters, and live on.
+    ForEachEnemy(*this, [](const Biont& actor) {
+        if (const Ref<Enemy> enemy = actor.Owner().Get<Enemy>()) {
+            enemy->SetReceiveAttack(kMaxInt, Vec3(), false, HurtType::NON, 0, false);
+        }
+    });
 }
 
 List<Ref<Enemy>> Data::GetEnemyByType(BiontType biontType) const {

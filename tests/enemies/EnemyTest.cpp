@@ -35,6 +35,11 @@ protected:
         return sandbag;
     }
 
+    void WriteFlier() {
+        WriteContent("templates/monsters/flier.json", R"({"base": "monsters/base", "with": {"kind": "SkyEnemy"},
+                                                         "SkyEnemy": {"isFlyEnmey": true, "flyheigh": 15}})");
+    }
+
     template <class T>
     static List<Ref<T>> ShownIn(const Ref<Pool>& pool) {
         return pool->Owner().GetAllInChildren<T>();
@@ -325,8 +330,7 @@ TEST_F(EnemyTest, ACopyFromThePoolStartsAfreshHoweverItsLastLifeEnded) {
 }
 
 TEST_F(EnemyTest, AFlierKeepsItsHeightAndShrugsOffDebuffs) {
-    WriteContent("templates/monsters/flier.json", R"({"base": "monsters/base", "with": {"kind": "SkyEnemy"},
-                                                     "SkyEnemy": {"isFlyEnmey": true, "flyheigh": 15}})");
+    WriteFlier();
     const Ref<Enemy> flier = Send("flier");
     RunSeconds(0.5f);
     EXPECT_NEAR(flier->Owner().Position().y, 15, 0.1f);
@@ -336,6 +340,23 @@ TEST_F(EnemyTest, AFlierKeepsItsHeightAndShrugsOffDebuffs) {
     EXPECT_EQ(flier->curStateType, State::Walk);
     Hit(*flier, 1, HurtType::HardHurt);
     EXPECT_EQ(flier->curStateType, State::Hurt);
+}
+
+TEST_F(EnemyTest, AFallenBossTakesEveryMonsterWithItButNoOtherActor) {
+    WriteFlier();
+    const List<Ref<Enemy>> monsters = {Send("radish"), Send("carrot", 30), Send("flier")};
+    RunFrames(2);
+    const Ref<Sandbag> pig = Object::Create("GuidePig")->Add<Sandbag>();
+    for (auto* actors : {&Data::self->curGroundEnemyBionts, &Data::self->curSkyEnemyBionts}) {
+        actors->insert(actors->begin(), nullptr);  // one that was destroyed
+        actors->Add(pig);
+    }
+    Data::self->setAllEnemyDead();
+    for (const Ref<Enemy>& monster : monsters) {
+        EXPECT_TRUE(monster->isDead) << monster->Describe();
+    }
+    EXPECT_TRUE(pig->hits.empty());
+    EXPECT_TRUE(Data::self->curGroundEnemyBionts.Contains(pig));
 }
 
 TEST_F(EnemyTest, ABombLandsWhereTheTankStood) {

@@ -115,30 +115,6 @@ TEST_F(DataTest, DelaysAndTheClickGateRunOnDuringAPause) {
     EXPECT_TRUE(begunRunning.IsRunning());
 }
 
-/// Leaves Data's lists in the middle of the hit, as a dying enemy does.
-struct Victim : Biont {
-    void SetReceiveAttack(int attack, Vec3, bool, HurtType, float, bool) override {
-        isDead = attack == kMaxInt;
-        Data::self->curGroundEnemyBionts.Remove(this);
-        Data::self->curSkyEnemyBionts.Remove(this);
-    }
-};
-
-TEST_F(DataTest, ABossTakesEveryEnemyWithIt) {
-    List<Ref<Biont>> victims;
-    for (auto* enemies : {&data.curGroundEnemyBionts, &data.curSkyEnemyBionts}) {
-        enemies->Add(nullptr);  // one that was destroyed
-        for (int i = 0; i < 3; ++i) {
-            victims.Add(Object::Create("Victim")->Add<Victim>());
-            enemies->Add(victims.Last());
-        }
-    }
-    data.setAllEnemyDead();
-    for (const Ref<Biont>& victim : victims) {
-        EXPECT_TRUE(victim->isDead);
-    }
-}
-
 TEST_F(DataTest, ARoleIsSoldOnlyForItsWholePrice) {
     costs.buyTankCost[1].buyRoleCost = {.costType = PayTypeEnum::Diamond, .costNum = 60};
     SetItemCount(kDiamond, 59);

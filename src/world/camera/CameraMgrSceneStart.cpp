@@ -38,5 +38,6 @@ void CameraMgr::ZhiJieYunXin() {
 
     // The plane takes its saved hit points as soon as it is made.
     GameDataSave::ReadGameData();
+    // The role tables hold no extra test roles, so a test run takes the last tank and plane.
     ChapterMgr::PlaceRoles(useNewPlayer ? 0 : Data::MaxPlayer - 1, useNewPlayer ? 0 : Data::MaxFollowC - 1);
 }
