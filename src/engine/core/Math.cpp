@@ -33,13 +33,6 @@ float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-float MoveTowards(float from, float to, float maxStep) {
-    if (std::abs(to - from) <= maxStep) {
-        return to;
-    }
-    return from + (to >= from ? maxStep : -maxStep);
-}
-
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     const float distance = Distance(from, to);
     if (distance <= maxStep || distance == 0) {
@@ -51,10 +44,6 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, kFullTurn);
     return turn > kFullTurn / 2 ? turn - kFullTurn : turn;
-}
-
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
 }
 
 Vec2 Normalized(Vec2 vector) {

@@ -66,12 +66,10 @@ inline Vec3 Lerp(Vec3 from, Vec3 to, float t) {
 float InverseLerp(float from, float to, float value);
 
 /// Steps toward a target without passing it.
-float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
 /// The shortest signed turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 inline float Length(Vec2 vector) {
     return glm::length(vector);
