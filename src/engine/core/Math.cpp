@@ -55,10 +55,6 @@ Vec3 Normalized(Vec3 vector) {
     return length > kTiny ? vector / length : kZero;
 }
 
-bool Near(Vec2 a, Vec2 b) {
-    return Distance(a, b) < kTiny;
-}
-
 bool Near(Vec3 a, Vec3 b) {
     return Distance(a, b) < kTiny;
 }
@@ -126,11 +122,6 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
 
 Quat Slerp(Quat from, Quat to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
-}
-
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle <= maxDegrees || angle == 0 ? to : Slerp(from, to, maxDegrees / angle);
 }
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {

@@ -100,7 +100,6 @@ Vec2 Normalized(Vec2 vector);
 Vec3 Normalized(Vec3 vector);
 
 /// Whether two vectors are less than 1e-5 apart.
-bool Near(Vec2 a, Vec2 b);
 bool Near(Vec3 a, Vec3 b);
 
 inline Vec3 WithX(Vec3 vector, float x) {
@@ -135,7 +134,6 @@ Quat AngleAxis(float degrees, Vec3 axis);
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat FromToRotation(Vec3 from, Vec3 to);
 Quat Slerp(Quat from, Quat to, float t);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 inline Quat Inverse(Quat rotation) {
     return glm::conjugate(rotation);
