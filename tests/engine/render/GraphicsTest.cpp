@@ -267,9 +267,9 @@ TEST_F(GraphicsTest, APortraitFitsItsModelAndLooksToTheRight) {
 }
 
 TEST_F(GraphicsTest, SavesAPictureOrSaysThatItCannot) {
-    Graphics::SavePicture(ScratchFolder() + "/shot.png");
+    Graphics::TakePicture().SavePng(ScratchFolder() + "/shot.png");
     EXPECT_GT(std::filesystem::file_size(ScratchFolder() + "/shot.png"), 0u);
-    EXPECT_THROW(Graphics::SavePicture(ScratchFolder() + "/no/folder.png"), std::runtime_error);
+    EXPECT_THROW(Graphics::TakePicture().SavePng(ScratchFolder() + "/no/folder.png"), std::runtime_error);
 }
 
 }  // namespace
