@@ -33,13 +33,6 @@ float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-float MoveTowards(float from, float to, float maxStep) {
-    if (std::abs(to - from) <= maxStep) {
-        return to;
-    }
-    return from + (to >= from ? maxStep : -maxStep);
-}
-
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     const float distance = Distance(from, to);
     if (distance <= maxStep || distance == 0) {
@@ -53,10 +46,6 @@ float DeltaAngle(float from, float to) {
     return turn > kFullTurn / 2 ? turn - kFullTurn : turn;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
 Vec2 Normalized(Vec2 vector) {
     return Vec2(Normalized(Vec3(vector, 0)));
 }
@@ -64,10 +53,6 @@ Vec2 Normalized(Vec2 vector) {
 Vec3 Normalized(Vec3 vector) {
     const float length = Length(vector);
     return length > kTiny ? vector / length : kZero;
-}
-
-bool Near(Vec2 a, Vec2 b) {
-    return Distance(a, b) < kTiny;
 }
 
 bool Near(Vec3 a, Vec3 b) {
@@ -137,11 +122,6 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
 
 Quat Slerp(Quat from, Quat to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
-}
-
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle <= maxDegrees || angle == 0 ? to : Slerp(from, to, maxDegrees / angle);
 }
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {

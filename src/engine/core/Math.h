@@ -66,12 +66,10 @@ inline Vec3 Lerp(Vec3 from, Vec3 to, float t) {
 float InverseLerp(float from, float to, float value);
 
 /// Steps toward a target without passing it.
-float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
 /// The shortest signed turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 inline float Length(Vec2 vector) {
     return glm::length(vector);
@@ -102,7 +100,6 @@ Vec2 Normalized(Vec2 vector);
 Vec3 Normalized(Vec3 vector);
 
 /// Whether two vectors are less than 1e-5 apart.
-bool Near(Vec2 a, Vec2 b);
 bool Near(Vec3 a, Vec3 b);
 
 inline Vec3 WithX(Vec3 vector, float x) {
@@ -137,7 +134,6 @@ Quat AngleAxis(float degrees, Vec3 axis);
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat FromToRotation(Vec3 from, Vec3 to);
 Quat Slerp(Quat from, Quat to, float t);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 inline Quat Inverse(Quat rotation) {
     return glm::conjugate(rotation);

@@ -24,15 +24,6 @@ float RandomSequence::Float(float from, float to) {
     return static_cast<float>(from + (double{to} - from) * share);
 }
 
-Vec3 RandomSequence::InsideUnitSphere() {
-    while (true) {
-        const Vec3 point{Float(-1, 1), Float(-1, 1), Float(-1, 1)};
-        if (Dot(point, point) <= 1) {
-            return point;
-        }
-    }
-}
-
 namespace Random {
 namespace {
 
@@ -50,10 +41,6 @@ int Int(int from, int to) {
 
 float Float(float from, float to) {
     return sequence.Float(from, to);
-}
-
-Vec3 InsideUnitSphere() {
-    return sequence.InsideUnitSphere();
 }
 
 }  // namespace Random

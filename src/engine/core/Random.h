@@ -16,8 +16,6 @@ public:
     /// In [from, to]; the bounds may be reversed.
     float Float(float from = 0, float to = 1);
 
-    Vec3 InsideUnitSphere();
-
 private:
     std::uint64_t Next();
 
@@ -30,7 +28,6 @@ namespace Random {
 void Seed(std::uint64_t seed);
 int Int(int from, int to);
 float Float(float from = 0, float to = 1);
-Vec3 InsideUnitSphere();
 
 /// Any one item; an empty list throws.
 template <class T>

@@ -18,8 +18,6 @@ public:
     constexpr explicit TimeSpan(int64_t count) : ticks(count) {}
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
-    static TimeSpan FromHours(double hours) { return FromMinutes(hours * 60); }
-    static TimeSpan FromDays(double days) { return FromHours(days * 24); }
 
     int64_t Ticks() const { return ticks; }
 

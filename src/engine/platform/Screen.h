@@ -24,7 +24,6 @@ public:
     static int Height() { return Mode().height; }
     static Vec2 Size() { return Vec2(Width(), Height()); }
     static float Aspect() { return Size().x / Size().y; }
-    static bool IsFullScreen() { return Mode().fullScreen; }
     static const ScreenMode& Mode();
 
     /// Asks the window for another mode. With no window nothing comes of it.

@@ -26,7 +26,6 @@ public:
 
     /// The present frame at the screen's size, in full detail and anti-aliased. Needs no window.
     static Bitmap TakePicture();
-    static void SavePicture(const std::string& path) { TakePicture().SavePng(path); }
 
     /// The frame that `DrawFrame` would draw, to judge what a slow machine shows.
     static Bitmap TakePlayPicture();

@@ -17,29 +17,12 @@ constexpr float kLevelSlack = 0.8f;
 
 }  // namespace
 
-void Model::SetMesh(MeshData data) {
-    builtMesh = std::make_shared<Mesh>(std::move(data));
-    boundsGeometry = nullptr;
-}
-
 MeshData Model::ReadMesh() const {
-    if (builtMesh) {
-        return builtMesh->Data();
-    }
     return shapes.IsEmpty() ? MeshData() : shapes.Build(kPlayPixelsPerUnit);
 }
 
-MeshData Model::Merge(const List<Ref<Model>>& models, const Object& space) {
-    MeshData merged;
-    const Mat4 toSpace = glm::inverse(space.WorldMatrix());
-    for (const Ref<Model>& model : models) {
-        merged.Append(model->ReadMesh(), toSpace * model->Owner().WorldMatrix());
-    }
-    return merged;
-}
-
 const void* Model::Geometry() const {
-    return builtMesh ? builtMesh.get() : shapes.Identity();
+    return shapes.Identity();
 }
 
 Bounds Model::WorldBounds() const {
@@ -49,7 +32,7 @@ Bounds Model::WorldBounds() const {
     if (boundsGeometry != Geometry() || boundsPlacement != Owner().PlacementVersion()) {
         boundsGeometry = Geometry();
         boundsPlacement = Owner().PlacementVersion();
-        const Bounds& local = builtMesh ? builtMesh->GetBounds() : shapes.GetBounds();
+        const Bounds& local = shapes.GetBounds();
         bounds = local.IsEmpty() ? local : local.Transformed(Owner().WorldMatrix());
     }
     return bounds;
@@ -71,8 +54,8 @@ std::shared_ptr<const Mesh> Model::MeshFor(const View& view, float detail) {
     if (!(scale > 0)) {
         return nullptr;
     }
-    if (builtMesh || shapes.IsEmpty()) {
-        return builtMesh;
+    if (shapes.IsEmpty()) {
+        return nullptr;
     }
     const float level = ShapeMeshes::Level(view.PixelsPerUnit(view.Depth(WorldBounds().Center())) * scale * detail);
     if (shownShapes.Identity() != shapes.Identity() || std::abs(level - static_cast<float>(shownLevel)) > kLevelSlack) {

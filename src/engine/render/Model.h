@@ -9,7 +9,7 @@
 class Mesh;
 struct View;
 
-/// Draws shapes, or a mesh built by code, in the toon light.
+/// Draws shapes in the toon light.
 ///
 /// A model's materials also dress every model below it. So one model on an actor's body, even one without shapes,
 /// flashes, freezes or fades the whole actor, and one on a group of scenery puts snow on all of it.
@@ -17,14 +17,8 @@ class Model : public Renderer {
 public:
     Shapes shapes;
 
-    /// Draws this mesh in place of the shapes. Copies of the model do not take it along.
-    void SetMesh(MeshData data);
-
-    /// The mesh that was set, or the shapes in the detail of ordinary play.
+    /// The shapes in the detail of ordinary play.
     MeshData ReadMesh() const;
-
-    /// One mesh of all those models as they stand now, in the space of an object.
-    static MeshData Merge(const List<Ref<Model>>& models, const Object& space);
 
     /// Empty when there is nothing to draw.
     Bounds WorldBounds() const;
@@ -41,8 +35,6 @@ private:
     friend class Scenery;
 
     const void* Geometry() const;
-
-    std::shared_ptr<const Mesh> builtMesh;
 
     // The level of detail last drawn.
     std::shared_ptr<const Mesh> shownMesh;

@@ -42,7 +42,6 @@ public:
     const std::string& Tag() const { return tag; }
     void SetTag(std::string newTag) { tag = std::move(newTag); }
     int Layer() const { return layer; }
-    void SetLayer(int newLayer) { layer = newLayer; }
 
     /// The names from the root down, joined by '/'.
     std::string Path() const;

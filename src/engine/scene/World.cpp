@@ -50,10 +50,6 @@ Ref<Object> World::Find(std::string_view path) {
     return FirstShown([path](const Object& object) { return object.PathEndsWith(path); });
 }
 
-Ref<Object> World::FindWithTag(std::string_view tag) {
-    return FirstShown([tag](const Object& object) { return object.Tag() == tag; });
-}
-
 List<Ref<Object>> World::FindAllWithTag(std::string_view tag) {
     List<Ref<Object>> found;
     Visit(Hidden::Skip, [&](Object& object) {

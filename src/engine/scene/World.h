@@ -10,7 +10,6 @@ class World {
 public:
     /// The first shown object with that name, or whose path ends so.
     static Ref<Object> Find(std::string_view path);
-    static Ref<Object> FindWithTag(std::string_view tag);
     static List<Ref<Object>> FindAllWithTag(std::string_view tag);
 
     /// The first component of a type, in hierarchy order.

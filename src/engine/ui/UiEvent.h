@@ -16,9 +16,6 @@ public:
     /// Wrap a listener that captures a component in Guarded, unless the control dies with it.
     void AddListener(Listener listener) { listeners.push_back(std::move(listener)); }
 
-    /// What content binds stays.
-    void RemoveAllListeners() { listeners.clear(); }
-
     void Invoke(Arguments... arguments) const {
         binding.Invoke(std::array<Json, sizeof...(Arguments)>{Json(arguments)...});
         for (const Listener& listener : std::vector(listeners)) {

@@ -15,3 +15,10 @@ void SetActiveIfAny(Ref<T> part, bool isActive) {
         part->Owner().SetActive(isActive);
     }
 }
+
+/// Shows or hides each of the parts that is there.
+inline void SetActiveIfAny(const List<Ref<Object>>& parts, bool isActive) {
+    for (const Ref<Object>& part : parts) {
+        SetActiveIfAny(part, isActive);
+    }
+}

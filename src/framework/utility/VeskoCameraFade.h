@@ -71,7 +71,6 @@ public:
 
     /// Made as a white alpha fade when first asked for.
     VeskoCameraFadeAction& FadeAction();
-    void SetFadeAction(std::unique_ptr<VeskoCameraFadeAction> action) { mfadeAction = std::move(action); }
 
 private:
     void OnInstance() override;

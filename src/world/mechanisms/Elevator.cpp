@@ -4,6 +4,7 @@
 #include "engine/reflect/Register.h"
 #include "framework/base/Tool.h"
 #include "framework/pool/Pool.h"
+#include "framework/ui/OptionalPart.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
@@ -12,18 +13,6 @@
 
 REGISTER(ElevatorMove, Component, FIELDS(target, speed), STATE(dir, moveTm, isStartMove, endMoveTm));
 REGISTER(ElevatorStart, Component, FIELDS(doors, others), STATE(isEnter, move), CALLS(SetMove));
-
-namespace {
-
-void ShowAll(const List<Ref<Object>>& objects, bool isShow) {
-    for (const Ref<Object>& object : objects) {
-        if (object) {
-            object->SetActive(isShow);
-        }
-    }
-}
-
-}  // namespace
 
 void ElevatorMove::OnCreate() {
     dir = target->Position() - Owner().Position();
@@ -103,9 +92,9 @@ void ElevatorStart::Arrive() {
 }
 
 void ElevatorStart::ShowDoors(bool isShow) {
-    ShowAll(doors, isShow);
+    SetActiveIfAny(doors, isShow);
 }
 
 void ElevatorStart::SetOthers(bool isShow) {
-    ShowAll(others, isShow);
+    SetActiveIfAny(others, isShow);
 }

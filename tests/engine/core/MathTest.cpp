@@ -42,7 +42,6 @@ TEST(Math, InterpolationClampsAndSlerpKeepsTheLength) {
     EXPECT_EQ(Lerp(1, 3, 2.0f), 3);
     EXPECT_EQ(Lerp(kZero, kOne, -1), kZero);
     EXPECT_THAT(Slerp(kRight * 2.0f, kForward * 4.0f, 0.5f), IsNear(Normalized(kRight + kForward) * 3.0f));
-    EXPECT_NEAR(Angle(kNoRotation, RotateTowards(kNoRotation, Euler(0, 100, 0), 30)), 30, 0.01);
     EXPECT_EQ(DeltaAngle(350, 10), 20);
     EXPECT_TRUE(Near(kOne, kOne + Vec3(0, 9e-6f, 0)));
     EXPECT_FALSE(Near(kOne, kOne + Vec3(0, 2e-5f, 0)));

@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
 #include "engine/render/Portrait.h"
 #include "engine/render/ShapeMeshes.h"
@@ -243,17 +244,17 @@ TEST_F(GraphicsTest, PaintedSceneryStandsWhereItsModelsAreForAFewTriangles) {
     EXPECT_LE(Graphics::DrawFrame().triangles, 6);
 }
 
-TEST_F(GraphicsTest, AMergedMeshKeepsThePlacesAndOutsidesOfItsModels) {
-    const Ref<Object> group = Spawn(R"({"at": [0, 3, 0], "Model": []})");
-    const Ref<Object> mirrored = Spawn(R"({"at": [0, 0, 8], "scale": [1, 1, -1], "Model": [
-        {"ball": 3, "color": "#FF0000", "unlit": 1}, {"ball": 1, "color": "#00FF00", "unlit": 1}]})");
-    MeshData merged = Model::Merge({mirrored->Get<Model>()}, *group);
-    mirrored->Hide();
-    group->Get<Model>()->SetMesh(merged);
+TEST_F(GraphicsTest, MergedSceneryKeepsThePlacesAndOutsidesOfMirroredModels) {
+    const Ref<Object> scenery = Spawn(R"({"at": [0, 3, 0], "Scenery": {}})");
+    const Ref<Object> mirrored = Spawn(R"({"at": [0, -3, 8], "scale": [1, 1, -1], "Model": [
+        {"ball": 3, "color": "#FF0000", "unlit": 1}, {"ball": 1, "color": "#00FF00", "unlit": 1}]})",
+                                       scenery);
+    EXPECT_EQ(Graphics::DrawFrame().drawCalls, 1);
     EXPECT_THAT(Seen({0, 0, 8}), Shows(kRed));
 
-    merged.indices.back() = static_cast<uint32_t>(merged.vertices.size());
-    EXPECT_THROW(group->Get<Model>()->SetMesh(merged), std::out_of_range);
+    MeshData broken = mirrored->Get<Model>()->ReadMesh();
+    broken.indices.back() = static_cast<uint32_t>(broken.vertices.size());
+    EXPECT_THROW(Mesh{broken}, std::out_of_range);
 }
 
 TEST_F(GraphicsTest, APortraitFitsItsModelAndLooksToTheRight) {
@@ -266,9 +267,9 @@ TEST_F(GraphicsTest, APortraitFitsItsModelAndLooksToTheRight) {
 }
 
 TEST_F(GraphicsTest, SavesAPictureOrSaysThatItCannot) {
-    Graphics::SavePicture(ScratchFolder() + "/shot.png");
+    Graphics::TakePicture().SavePng(ScratchFolder() + "/shot.png");
     EXPECT_GT(std::filesystem::file_size(ScratchFolder() + "/shot.png"), 0u);
-    EXPECT_THROW(Graphics::SavePicture(ScratchFolder() + "/no/folder.png"), std::runtime_error);
+    EXPECT_THROW(Graphics::TakePicture().SavePng(ScratchFolder() + "/no/folder.png"), std::runtime_error);
 }
 
 }  // namespace

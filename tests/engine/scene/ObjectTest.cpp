@@ -154,12 +154,15 @@ TEST_F(ObjectTest, LookUpsSeeHiddenObjectsOnlyWhereAsked) {
     const Ref<Object> a = Spawn(kFamily);
     a->Find("c")->SetTag("Prize");
     EXPECT_EQ(World::Find("a/b"), a->Child(0));
-    EXPECT_FALSE(World::Find("c") || World::FindWithTag("Prize"));
+    EXPECT_FALSE(World::Find("c"));
+    EXPECT_EQ(World::FindAllWithTag("Prize").Count(), 0);
     EXPECT_EQ(a->GetAllInChildren<Probe>().Count(), 3);
     EXPECT_EQ(World::All<Probe>(Hidden::Include).Count(), 4);
     EXPECT_EQ(Object::Create("e", a->Find("b"))->GetInParents<Component>(), a->Find("b")->Get<Probe>());
     a->Find("c")->Show();
-    EXPECT_EQ(World::FindWithTag("Prize"), a->Child(1));
+    const List<Ref<Object>> prizes = World::FindAllWithTag("Prize");
+    ASSERT_EQ(prizes.Count(), 1);
+    EXPECT_EQ(prizes[0], a->Child(1));
 }
 
 TEST_F(ObjectTest, MessagesAndCallsReachRegisteredOperations) {

@@ -1,7 +1,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Files.h"
 #include "framework/utility/TimestapUtil.h"
-#include "framework/utility/UtilityRecords.h"
+#include "framework/utility/UDataSoundGroup.h"
 #include "services/config/LFileUtil.h"
 #include "services/config/LPathConfig.h"
 #include "tests/support/EngineTest.h"

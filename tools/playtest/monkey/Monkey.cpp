@@ -161,7 +161,7 @@ private:
             case Act::TapShown:
                 return TapShown();
             case Act::TapAnywhere:
-                return TapAt(AnyPixel());
+                return TapAnywhere();
             case Act::Drag:
                 return Drag();
             case Act::Key:

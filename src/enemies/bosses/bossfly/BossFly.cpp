@@ -20,6 +20,7 @@
 #include "framework/effects/AnimatorEvent.h"
 #include "framework/pool/Pool.h"
 #include "framework/sound/SoundEffectMgr.h"
+#include "framework/ui/OptionalPart.h"
 #include "hud/GamePanel.h"
 #include "player/plane/FollowC.h"
 #include "shop/roles/PanelTryUseRole.h"
@@ -47,14 +48,6 @@ constexpr float kDeadTumbleSeconds = 0.2f;
 constexpr float kDeadSettleSeconds = 1;
 constexpr float kDeadBelowMiddle = 8;
 constexpr float kDeadShrink = 0.1f;
-
-void ShowAll(const List<Ref<Object>>& parts, bool isShown) {
-    for (const Ref<Object>& part : parts) {
-        if (part) {
-            part->SetActive(isShown);
-        }
-    }
-}
 
 }  // namespace
 
@@ -189,9 +182,9 @@ void BossFly::SetTeach() {
 }
 
 void BossFly::HideArmAndLeg(bool behide) {
-    ShowAll(ArmTFs, !behide);
-    ShowAll(LegTFs, !behide);
-    ShowAll(WheelTFs, behide);
+    SetActiveIfAny(ArmTFs, !behide);
+    SetActiveIfAny(LegTFs, !behide);
+    SetActiveIfAny(WheelTFs, behide);
 }
 
 void BossFly::SetShowEscapeEffect(bool beShow) {

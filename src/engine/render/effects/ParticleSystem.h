@@ -37,7 +37,6 @@ public:
     /// Whether this one has been stopped, has ended or has never played.
     bool IsStopped() const { return clock >= endTime || stopTime != kInfinity; }
     bool IsPlaying() const { return !IsStopped() && !paused; }
-    bool IsPaused() const { return paused; }
 
     void Submit(DrawList& list) override;
 

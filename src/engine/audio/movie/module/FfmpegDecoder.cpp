@@ -39,8 +39,6 @@ public:
         }
     }
 
-    bool IsOpen() const { return codec != nullptr; }
-
     /// Null at the end.
     Frame Next() {
         Frame frame(av_frame_alloc());

@@ -1,4 +1,4 @@
-#include "framework/utility/UtilityRecords.h"
+#include "framework/utility/UDataSoundGroup.h"
 
 #include "engine/reflect/Register.h"
 
