@@ -12,7 +12,9 @@ protected:
     static constexpr int kDiamonds = 1;
     static constexpr int kCoins = 2;
 
+    /// The start-up switches outlive a test, so each starts from the device's.
     void Start(const std::string& settings = "{}") {
+        Settings::services = Services::Device;
         Settings::Apply(Json::Parse(settings));
         Java::Listen([this](const JavaCall& call) {
             if (call.method == "doCharge") {
