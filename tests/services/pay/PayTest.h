@@ -2,7 +2,6 @@
 
 #include "engine/core/Json.h"
 #include "engine/platform/Java.h"
-#include "engine/platform/Settings.h"
 #include "services/pay/LPayment.h"
 #include "tests/game_support/GameTest.h"
 
@@ -12,10 +11,8 @@ protected:
     static constexpr int kDiamonds = 1;
     static constexpr int kCoins = 2;
 
-    /// The start-up switches outlive a test, so each starts from the device's.
     void Start(const std::string& settings = "{}") {
-        Settings::services = Services::Device;
-        Settings::Apply(Json::Parse(settings));
+        Configure(settings);
         Java::Listen([this](const JavaCall& call) {
             if (call.method == "doCharge") {
                 charges.push_back(std::get<int>(call.arguments[0]));

@@ -2,7 +2,6 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Settings.h"
 #include "framework/ui/UiMgr.h"
 #include "framework/widgets/PanelShowTips.h"
 #include "services/sdk/LTarvel.h"
@@ -17,7 +16,6 @@ protected:
     // The engine shuts down after this fixture's members are gone, and closing pages still call Java then.
     ~SdkTest() override { Java::Listen({}); }
 
-    static void Configure(const std::string& settings) { Settings::Apply(Json::Parse(settings)); }
     static LTarvel& Sdk() { return *LTarvel::Instance(); }
 
     void Start(const std::string& settings = "{}") {
