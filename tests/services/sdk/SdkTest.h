@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "framework/ui/UiMgr.h"
 #include "framework/widgets/PanelShowTips.h"
+#include "services/sdk/LBaseData.h"
 #include "services/sdk/LTarvel.h"
 #include "tests/game_support/GameTest.h"
 
@@ -19,6 +20,7 @@ protected:
     static LTarvel& Sdk() { return *LTarvel::Instance(); }
 
     void Start(const std::string& settings = "{}") {
+        LBaseData::serverDynamicData.clear();  // the server's parameters of the test before
         Configure(settings);
         Java::Listen([this](const JavaCall& call) { calls.push_back(Describe(call)); });
         Boot();
