@@ -1,5 +1,7 @@
 #include "tests/game_support/GameTest.h"
 
+#include "engine/core/Json.h"
+#include "engine/platform/Settings.h"
 #include "flow/boot/BareBoot.h"
 #include "host/LocalHost.h"
 #include "state/GameDataSave.h"
@@ -15,6 +17,14 @@ void UnbootedGameTest::Boot() {
 void UnbootedGameTest::Reboot() {
     RestartEngine();
     Boot();
+}
+
+void UnbootedGameTest::Configure(const std::string& settings) {
+    Settings::services = Services::Device;
+    Settings::touchInput = false;
+    Settings::fullScreenMovies = false;
+    Settings::online.reset();
+    Settings::Apply(Json::Parse(settings));
 }
 
 int UnbootedGameTest::ItemCount(int itemId) {

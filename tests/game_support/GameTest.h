@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "state/Data.h"
 #include "tests/support/EngineTest.h"
 
@@ -14,6 +16,9 @@ protected:
 
     /// Stops the engine and boots again on the same data folder. The game's statics are not reset.
     void Reboot();
+
+    /// Applies the start-up settings over the defaults: the switches outlive a test, so none is left from the last.
+    static void Configure(const std::string& settings);
 
     static int ItemCount(int itemId);
     static void SetItemCount(int itemId, int count);

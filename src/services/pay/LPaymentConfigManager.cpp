@@ -206,6 +206,8 @@ LPayConfigs LPayConfigs::FromXml(std::string_view document) {
 }
 
 void LPaymentConfigManager::Initialize() {
+    configs.clear();
+    charges.clear();
     LPayConfigs tables;
     try {
         tables = LPayConfigs::FromXml(FindDocument());

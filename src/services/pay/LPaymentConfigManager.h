@@ -48,6 +48,7 @@ class LPaymentConfigManager {
 public:
     static constexpr const char* CFG_NAME = "payConfig";
 
+    /// Reads the configuration in place of any read before.
     static void Initialize();
 
     static const LPayConfigItem* GetPayConfig(int itemId);

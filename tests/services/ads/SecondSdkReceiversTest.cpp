@@ -2,6 +2,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/World.h"
 #include "services/ads/qix/PlayGame.h"
+#include "services/ads/qix/QixPay.h"
 #include "services/ads/qix/QixSDK.h"
 #include "services/ads/qix/Receivers.h"
 #include "tests/game_support/GameTest.h"

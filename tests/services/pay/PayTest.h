@@ -2,7 +2,6 @@
 
 #include "engine/core/Json.h"
 #include "engine/platform/Java.h"
-#include "engine/platform/Settings.h"
 #include "services/pay/LPayment.h"
 #include "tests/game_support/GameTest.h"
 
@@ -13,7 +12,7 @@ protected:
     static constexpr int kCoins = 2;
 
     void Start(const std::string& settings = "{}") {
-        Settings::Apply(Json::Parse(settings));
+        Configure(settings);
         Java::Listen([this](const JavaCall& call) {
             if (call.method == "doCharge") {
                 charges.push_back(std::get<int>(call.arguments[0]));

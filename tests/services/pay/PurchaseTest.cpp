@@ -160,6 +160,18 @@ TEST_F(PayTest, OptionsAreReadAsFarAsTheyCanBeAndFoundByReasonAndCount) {
     EXPECT_EQ(ItemCount(kCoins), 0) << "one malformed reward stops them all";
 }
 
+TEST_F(PayTest, ALoadReplacesTheOptionsAndChargesReadBefore) {
+    Start();
+    ASSERT_TRUE(PaymentConfig::GetPayConfig(50));
+    WriteContent("tables/data/payConfig-vdesktop.xml", R"(<LPayConfigs><items>
+        <LPayConfigItem><itemId>2</itemId><content>1_5_0_0__0_0_0_</content></LPayConfigItem>
+        </items></LPayConfigs>)");
+    LPaymentConfigManager::Initialize();
+    EXPECT_FALSE(PaymentConfig::GetPayConfig(50));
+    EXPECT_FALSE(PaymentConfig::GetCharge(11));
+    EXPECT_EQ(PaymentConfig::GetPayConfigItem(2, 5, DealPayReason::购买, true)->count, 5);
+}
+
 TEST_F(PayTest, AServerRewardThatTakesAPackAwayHandsOutNoneOfItsGoods) {
     Start();
     SetItemCount(47, 2);

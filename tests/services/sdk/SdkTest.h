@@ -2,9 +2,9 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Settings.h"
 #include "framework/ui/UiMgr.h"
 #include "framework/widgets/PanelShowTips.h"
+#include "services/sdk/LBaseData.h"
 #include "services/sdk/LTarvel.h"
 #include "tests/game_support/GameTest.h"
 
@@ -17,10 +17,10 @@ protected:
     // The engine shuts down after this fixture's members are gone, and closing pages still call Java then.
     ~SdkTest() override { Java::Listen({}); }
 
-    static void Configure(const std::string& settings) { Settings::Apply(Json::Parse(settings)); }
     static LTarvel& Sdk() { return *LTarvel::Instance(); }
 
     void Start(const std::string& settings = "{}") {
+        LBaseData::serverDynamicData.clear();  // the server's parameters of the test before
         Configure(settings);
         Java::Listen([this](const JavaCall& call) { calls.push_back(Describe(call)); });
         Boot();

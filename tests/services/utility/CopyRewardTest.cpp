@@ -12,16 +12,20 @@ using testing::IsEmpty;
 
 class CopyRewardTest : public CopyTest {
 protected:
+    // The copy's events outlive the test, and the handler knows this one.
+    ~CopyRewardTest() override { UTarvel::OnGotServerRewardData.Remove(rewardListener); }
+
     void StartWithGame(const std::string& settings = "{}") {
         WriteContent("tables/CFG/UDatapayConfig.json", R"({"items": [], "charges": [{"cId": 777, "money": 6}]})");
         StartCopy(settings);
         PlugInGame();
         game.passedLevel = 4;
         rewardAnswers = 0;
-        UTarvel::OnGotServerRewardData.Add([this](const std::string&) { ++rewardAnswers; });
+        rewardListener = UTarvel::OnGotServerRewardData.Add([this](const std::string&) { ++rewardAnswers; });
     }
 
     int rewardAnswers = 0;
+    int rewardListener = 0;
 };
 
 TEST_F(CopyRewardTest, AServerRewardReachesTheGameThroughTheBridgeAndTellsTheCopysListeners) {

@@ -188,7 +188,7 @@ TEST_F(EveryProductTest, ACancelledOrFailedPurchaseChangesNothing) {
         if (std::string_view(answer) == "2") {
             Start(settings);
         } else {
-            Settings::Apply(Json::Parse(settings));
+            Configure(settings);
             Reboot();
             ListenForCharges();
         }

@@ -284,56 +284,6 @@ std::string SDKMessage::tryGet(const std::string& key, const std::string& defaul
     return found == values.end() ? defaultValue : found->second;
 }
 
-Ref<QixPayConfig> QixPayConfig::getInstance() {
-    if (!Instance) {
-        Instance = World::First<QixPayConfig>();
-    }
-    return Instance;
-}
-
-void QixPayConfig::OnCreate() {
-    Owner().KeepAcrossScenes();
-    Instance = this;
-    if (VxPayItems.empty()) {
-        return;
-    }
-    payIndexMaps.clear();
-    for (const PayItem& item : VxPayItems) {
-        if (!item.VxName.empty() || !item.iosName.empty()) {
-            payIndexMaps[item.chargeId] = item;
-            Log::Info("pay item {}: {}", item.chargeId, item.VxName.empty() ? item.iosName : item.VxName);
-        }
-    }
-}
-
-const PayItem* QixPayConfig::GetPayItem(int chargeId) {
-    const auto found = payIndexMaps.find(chargeId);
-    const bool isKnown = found != payIndexMaps.end();
-    Log::Info("GetPayItem:{} , {}", chargeId, isKnown ? "True" : "False");
-    return isKnown ? &found->second : nullptr;
-}
-
-List<std::string> QixPayConfig::getAllCharges(std::optional<bool> isMonth) const {
-    List<std::string> names;
-    for (const PayItem& item : VxPayItems) {
-        if (!isMonth || item.isMonthly == *isMonth) {
-            names.Add(isMIPay ? item.miName : item.VxName);
-        }
-    }
-    return names;
-}
-
-void QixPayCallback::OnSuccess(const std::string& goodsId) {
-    Log::Info("Pay OnSuccess");
-    Tell(OnSuccessEvt, goodsId);
-}
-
-void QixPayCallback::OnFail(const std::string& text) {
-    Log::Info("Pay OnFail : {}", text);
-    const ServerAnswer answer(text);
-    Tell(OnFailEvt, answer.Text("goodsId"), answer.Text("msg"));
-}
-
 void OnShareResult::OnResult(const std::string& text) {
     const std::function<void(bool)> answer = std::exchange(callback, {});
     Owner().Destroy();
@@ -344,14 +294,10 @@ void OnShareResult::OnResult(const std::string& text) {
 
 using qix::OnShareResult;
 using qix::OnStringResult;
-using qix::PayItem;
-using qix::QixPayCallback;
-using qix::QixPayConfig;
 using qix::SDKCallbackInf;
 using qix::SDKLinkUI;
 
 ENUM(qix::GRewardType, 添加物品, 升级物品, 解锁到指定关卡, 解锁后面关卡, 开启全关卡, 消耗物品, 类型未知);
-RECORD(PayItem, FIELDS(chargeId, isMonthly, displayName, VxName, VxPrice, miName, miPrice, iosName, iosPrice));
 REGISTER(SDKCallbackInf, Component,
          CALLS(onMailCountChanged, giveUserReward, reduceUserItems, commonMethod, onGotPackListData, onGotCDKey,
                jumpPage, UseUIMode));
@@ -359,7 +305,5 @@ REGISTER(SDKLinkUI, Component,
          CALLS(giveUserReward, reduceUserItems, getNeverReadMailNum, OnUploadRankScoreResultReceiver,
                OnGetRankDataResultReceiver, QixMissionOrders),
          CALL_AS("AddItem", [](SDKLinkUI& link, const std::string& text) { link.giveUserReward(text); }));
-REGISTER(QixPayConfig, Component, FIELDS(VxPayItems, isMIPay));
-REGISTER(QixPayCallback, Component, CALLS(OnSuccess, OnFail));
 REGISTER(OnStringResult, LSDK_StringCallback);
 REGISTER(OnShareResult, Component, CALLS(OnResult));
