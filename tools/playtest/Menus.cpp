@@ -11,9 +11,10 @@ namespace {
 /// A panel's intro has ended and its buttons take presses after this long.
 constexpr float kSettle = 1.5F;
 
+/// Pop-ups that come up by themselves, and the screens on which the back key does nothing.
 constexpr std::array kClosers = {
-    "PanelSevenLogin/Card/Close", "PanelBanHao/Card/Close",     "PanelVideoGift/Card/Shut",
-    "ShowGet_Window/Close",       "PanelMonthGift/Card/Cancel", "PanelMonthTips/Card/No",
+    "PanelSevenLogin/Card/Close", "PanelBanHao/Card/Close", "PanelVideoGift/Card/Shut", "ShowGet_Window/Close",
+    "PanelMonthGift/Card/Cancel", "PanelMonthTips/Card/No", "PanelBossGoal/Card/Close", "PartnerPanel/TopBar/Back",
 };
 
 }  // namespace

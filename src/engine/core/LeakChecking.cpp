@@ -10,6 +10,12 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+/// The runtime misreads the thread storage of some libraries loaded on the way, the GL driver's among them, and its
+/// leak check then crashes as the program ends. So those blocks are not followed.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 /// What the GL driver keeps in its statics would count as lost once it is unloaded, so nothing is.
 extern "C" int dlclose(void*) {
     return 0;

@@ -94,7 +94,9 @@ TEST_F(MovieTest, DecodesEveryFrameUpToTheLastAndUnloadsWithTheLastDecoder) {
     EXPECT_TRUE(IsDecoderLoaded());
     EXPECT_EQ(second->PictureAt(0.05).At(49, 29).a, 255);
     second.reset();
+#ifndef __SANITIZE_ADDRESS__  // which keeps every library loaded, for its leak check
     EXPECT_FALSE(IsDecoderLoaded());
+#endif
 }
 
 TEST_F(MovieTest, IsHeardUntilItIsHidden) {

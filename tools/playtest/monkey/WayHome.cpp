@@ -8,6 +8,7 @@
 #include "hud/GamePanel.h"
 #include "menus/main/PanelMainMenu.h"
 #include "playtest/Menus.h"
+#include "playtest/Registry.h"
 #include "playtest/bot/Bot.h"
 #include "state/Data.h"
 
@@ -113,3 +114,15 @@ std::optional<std::string> WayHome::Go(Playtest& game) {
     }
     return "no way back to a hub within five game minutes; shown: " + PanelNames() + "; taking presses: " + Tappable();
 }
+
+namespace {
+
+/// So that a script can show that a screen has a way home.
+const Command kHome("home", "goes home as the monkey does, to the main menu; fails where the monkey would be stuck",
+                    [](Playtest& game, Arguments&) {
+                        if (const std::optional<std::string> why = WayHome::Go(game)) {
+                            throw std::runtime_error(*why);
+                        }
+                    });
+
+}  // namespace
