@@ -29,6 +29,7 @@ struct Library {
 };
 
 Library library;
+int generation = 0;
 
 std::optional<std::string> DocumentPath(std::string_view name) {
     for (const char* folder : {"templates/", "panels/", ""}) {
@@ -89,6 +90,11 @@ std::vector<std::string> DefaultFolders() {
 
 void SetFolders(std::vector<std::string> folders) {
     library = {std::move(folders)};
+    ++generation;
+}
+
+int Generation() {
+    return generation;
 }
 
 std::optional<std::string> Locate(std::string_view path) {
@@ -186,6 +192,11 @@ std::set<std::string> BasesOf(std::string_view name, const Json& arguments) {
         }
     }
     return names;
+}
+
+void ForgetDocuments() {
+    library.parsed.clear();
+    library.expanded.clear();
 }
 
 }  // namespace Content

@@ -20,6 +20,9 @@ std::vector<std::string> DefaultFolders();
 /// A file is taken from the first folder that has it. Forgets everything that was cached.
 void SetFolders(std::vector<std::string> folders);
 
+/// Counts the calls of `SetFolders`, so that what was made from the old content can be told apart.
+int Generation();
+
 /// The file's path on disk. A path that would leave the content folders is never found.
 std::optional<std::string> Locate(std::string_view path);
 std::optional<std::string> ReadText(std::string_view path);
@@ -40,5 +43,8 @@ Json Document(std::string_view name, const Json& arguments = {});
 /// The names of the files that a document made by `Document` was built on: its bases, theirs and so on, each as it
 /// was called with the arguments it was given.
 std::set<std::string> BasesOf(std::string_view name, const Json& arguments = {});
+
+/// Lets go of the documents read so far, which the objects built from them no longer need. What `BasesOf` knows stays.
+void ForgetDocuments();
 
 }  // namespace Content

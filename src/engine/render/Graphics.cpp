@@ -77,9 +77,11 @@ void DrawCameras(const RenderTarget& target, float detail) {
     ShapeMeshes::Age();
 }
 
-const RenderTarget& Fitted(std::optional<RenderTarget>& target, Vec2 size, int samples) {
-    if (!target || target->Size() != size || target->Samples() != samples) {
-        target.emplace(ToInt(size.x), ToInt(size.y), samples);
+const RenderTarget& Fitted(std::optional<RenderTarget>& target, Vec2 size, int samples,
+                           RenderTarget::Depth depth = RenderTarget::Depth::Kept) {
+    const bool hasDepth = depth == RenderTarget::Depth::Kept;
+    if (!target || target->Size() != size || target->Samples() != samples || target->HasDepth() != hasDepth) {
+        target.emplace(ToInt(size.x), ToInt(size.y), samples, depth);
     }
     return *target;
 }
@@ -88,14 +90,17 @@ const RenderTarget& DrawOffscreen(Vec2 fullSize) {
     Studio& studio = TheStudio();
     const Quality quality = studio.governor.Current();
     const Vec2 size = glm::max(glm::round(fullSize * quality.resolution), 1.0f);
-    const RenderTarget& plain = Fitted(studio.plain, size, 0);
     if (quality.samples == 0) {
         studio.sampled.reset();
+        const RenderTarget& plain = Fitted(studio.plain, size, 0);
         DrawCameras(plain, quality.detail);
-    } else {
-        DrawCameras(Fitted(studio.sampled, size, quality.samples), quality.detail);
-        studio.sampled->CopyTo(plain);
+        return plain;
     }
+    // The samples are resolved into a picture that is only copied on, so it needs no depths.
+    const RenderTarget& sampled = Fitted(studio.sampled, size, quality.samples);
+    const RenderTarget& plain = Fitted(studio.plain, size, 0, RenderTarget::Depth::None);
+    DrawCameras(sampled, quality.detail);
+    sampled.CopyTo(plain);
     return plain;
 }
 

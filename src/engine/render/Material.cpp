@@ -95,13 +95,12 @@ Material Material::Create() {
 }
 
 Material Material::Load(const std::string& name) {
-    // The document is kept to tell when the content has been loaded anew.
-    static std::map<std::string, std::pair<Json, Material>> loaded;
-    const Json document = Content::Document("materials/" + name);
-    auto& [source, material] = loaded[name];
-    if (!material || source.Identity() != document.Identity()) {
-        material = FromJson(document);
-        source = document;
+    // One material to a name, shared by all that name it, until the content is loaded anew.
+    static std::map<std::string, std::pair<int, Material>> loaded;
+    auto& [generation, material] = loaded[name];
+    if (!material || generation != Content::Generation()) {
+        material = FromJson(Content::Document("materials/" + name));
+        generation = Content::Generation();
     }
     return material;
 }

@@ -61,6 +61,8 @@ void LoadNow(std::string_view name) {
     World::Unload();
     current = name;
     builder.PutChildrenIntoPlay();
+    // The documents have become objects by now; one that is wanted again is read again.
+    Content::ForgetDocuments();
     // What the old scene held lies scattered through the heap, which would otherwise keep all of it.
     Device::ReturnFreeMemory();
 }

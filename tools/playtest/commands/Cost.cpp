@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/platform/Device.h"
 #include "engine/render/Graphics.h"
 #include "playtest/Registry.h"
@@ -15,11 +17,19 @@ Json Cost(Playtest& game, Arguments& arguments) {
     return report;
 }
 
-/// What the process holds now, and the most it has held, in mebibytes.
+/// What the process holds now, and the most it has held, in mebibytes. With --growth, how far its heap has grown since
+/// memory was last asked about, in tenths of mebibytes.
 Json Memory(Playtest&, Arguments& arguments) {
+    const bool isGrowthAsked = arguments.Flag("--growth");
     arguments.Finish();
     constexpr double kMebibyte = 1 << 20;
+    constexpr double kTenths = 10;
+    static int64_t lastHeap = 0;
     const MemoryUse use = Device::Memory();
+    const double growth = static_cast<double>(use.heapUsed - std::exchange(lastHeap, use.heapUsed)) / kMebibyte;
+    if (isGrowthAsked) {
+        return std::round(growth * kTenths) / kTenths;
+    }
     const auto inMebibytes = [](int64_t bytes) { return std::round(static_cast<double>(bytes) / kMebibyte); };
     return Json::MakeObject({{"resident", inMebibytes(use.resident)},
                              {"peak", inMebibytes(use.peakResident)},
@@ -27,6 +37,9 @@ Json Memory(Playtest&, Arguments& arguments) {
 }
 
 const Command kCost("cost", "run a frame and draw it; gives its triangles and draw calls", Cost);
-const Command kMemory("memory", "what the process holds now, the most it has held, and its heap, in MiB", Memory);
+const Command kMemory("memory [--growth]",
+                      "what the process holds now, the most it has held, and its heap, in MiB; or how far the heap "
+                      "has grown since last asked",
+                      Memory);
 
 }  // namespace

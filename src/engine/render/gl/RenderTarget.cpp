@@ -7,7 +7,8 @@
 
 #include "engine/render/Window.h"
 
-RenderTarget::RenderTarget(int width, int height, int samples) : width(width), height(height), samples(samples) {
+RenderTarget::RenderTarget(int width, int height, int samples, Depth depth)
+    : width(width), height(height), samples(samples) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const auto attach = [&](GLuint& buffer, GLenum format, GLenum attachment) {
@@ -17,7 +18,9 @@ RenderTarget::RenderTarget(int width, int height, int samples) : width(width), h
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(colors, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(depths, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (depth == Depth::Kept) {
+        attach(depths, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("the graphics chip cannot draw a picture of {}x{}", width, height));
     }

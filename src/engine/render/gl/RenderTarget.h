@@ -9,8 +9,11 @@
 /// Colour and depth pixels to draw into.
 class RenderTarget {
 public:
+    /// Whether it keeps depths. One that only receives copies needs none.
+    enum class Depth { Kept, None };
+
     /// More than one sample a pixel smooths edges.
-    RenderTarget(int width, int height, int samples = 0);
+    RenderTarget(int width, int height, int samples = 0, Depth depth = Depth::Kept);
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
     ~RenderTarget();
@@ -20,6 +23,7 @@ public:
 
     Vec2 Size() const { return Vec2(width, height); }
     int Samples() const { return samples; }
+    bool HasDepth() const { return depths != 0; }
 
     /// Makes it the one that is drawn into.
     void Bind() const;

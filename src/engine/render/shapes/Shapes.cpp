@@ -12,11 +12,16 @@ struct Shapes::Description {
 };
 
 Shapes Shapes::FromJson(const Json& json) {
-    static std::unordered_map<const void*, std::shared_ptr<const Description>> known;
+    // Held only while some model shows them, so that a level does not keep the shapes of those before it. A
+    // description keeps its JSON alive, so an identity cannot be reused while its entry is valid.
+    static std::unordered_map<const void*, std::weak_ptr<const Description>> known;
+    static size_t sizeAfterSweep = 0;
     Shapes result;
     if (const auto found = known.find(json.Identity()); found != known.end()) {
-        result.description = found->second;
-        return result;
+        result.description = found->second.lock();
+        if (result.description) {
+            return result;
+        }
     }
     Description description{json, shapes::ReadPieces(json)};
     for (const shapes::Piece& piece : description.pieces) {
@@ -25,6 +30,10 @@ Shapes Shapes::FromJson(const Json& json) {
     if (!description.pieces.empty()) {
         result.description = std::make_shared<const Description>(std::move(description));
         known[json.Identity()] = result.description;
+    }
+    if (known.size() > 2 * sizeAfterSweep) {
+        std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
+        sizeAfterSweep = known.size();
     }
     return result;
 }
