@@ -79,8 +79,11 @@ bool Bot::HasEnded() const {
 
 Json Bot::Report() const {
     const int framesInPlay = frames - framesSinceDecided;
-    return Json::MakeObject({{"won", Data::self->isGameWin},
-                             {"panel", ShownResultPanel()},
+    const Json panel = ShownResultPanel();
+    // A sky wave may still leave behind the fail screen and count as the win, but the player has lost.
+    const bool isLost = !panel.IsNull() && panel.AsString() == "PanelFail";
+    return Json::MakeObject({{"won", Data::self->isGameWin && !isLost},
+                             {"panel", panel},
                              {"seconds", ToInt(static_cast<float>(framesInPlay) * Playtest::kFrame)},
                              {"deaths", deaths},
                              {"checksum", fmt::format("{:08x}", checksum)}});
