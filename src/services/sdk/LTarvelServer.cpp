@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Strings.h"
@@ -65,15 +63,13 @@ void LTarvel::giveUserReward(const std::string& data) {
 
 void LTarvel::reduceUserItems(const std::string& value) {
     LLog::d("reduceUserItems:" + value);
-    const List<std::string> fields = Split(value, "_");
-    const int itemId = ParseInt(fields[0]).value_or(0);
-    const std::optional<int> count = fields.HasIndex(1) ? ParseInt(fields[1]) : std::nullopt;
-    if (itemId < 1 || !count || *count == std::numeric_limits<int>::min()) {
+    const std::optional<ServerReward::Removal> removal = ServerReward::Removal::Read(value);
+    if (!removal) {
         return;
     }
     LItemManager& items = LItemManager::Instance();
-    if (items.UseItem(itemId, *count, std::nullopt)) {
-        ShowTip(fmt::format("消耗{} x {}", items.GetItem(itemId)->name, std::abs(*count)));
+    if (items.UseItem(removal->itemId, removal->count, std::nullopt)) {
+        ShowTip(removal->Tip(items.GetItem(removal->itemId)->name));
     }
 }
 

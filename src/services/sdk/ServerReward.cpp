@@ -1,5 +1,7 @@
 #include "services/sdk/ServerReward.h"
 
+#include <cstdlib>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -155,4 +157,18 @@ bool ServerReward::AllowsCharge(const std::string& conditions, Target& target) {
         }
     }
     return conditions.empty();
+}
+
+std::optional<ServerReward::Removal> ServerReward::Removal::Read(const std::string& text) {
+    const List<std::string> fields = Split(text, "_");
+    const int itemId = ParseInt(fields[0]).value_or(0);
+    const std::optional<int> count = fields.HasIndex(1) ? ParseInt(fields[1]) : std::nullopt;
+    if (itemId < 1 || !count || *count == std::numeric_limits<int>::min()) {
+        return std::nullopt;
+    }
+    return Removal{itemId, *count};
+}
+
+std::string ServerReward::Removal::Tip(const std::string& itemName) const {
+    return fmt::format("消耗{} x {}", itemName, std::abs(count));
 }

@@ -51,4 +51,16 @@ std::string Grant(const List<std::string>& entries, Target& target);
 /// Whether a charge may be made, by conditions of the same form, joined by commas. The first that decides holds.
 bool AllowsCharge(const std::string& conditions, Target& target);
 
+/// An item that the server takes away: "item_count". A negative count gives it back.
+struct Removal {
+    int itemId;
+    int count;
+
+    /// Nothing unless the item is above 0 and the count reads as a number.
+    static std::optional<Removal> Read(const std::string& text);
+
+    /// The line that tells the player of it.
+    std::string Tip(const std::string& itemName) const;
+};
+
 }  // namespace ServerReward

@@ -1,8 +1,5 @@
 // UTarvel: the user, rewards, the discount purchase and the charge check, as the SDK copy has them.
 
-#include <cstdlib>
-#include <limits>
-
 #include "engine/core/Strings.h"
 #include "framework/utility/VeskoLog.h"
 #include "framework/utility/panels/UPanelManager.h"
@@ -86,14 +83,12 @@ void UTarvel::giveUserReward(const std::string& data) {
 
 void UTarvel::reduceUserItems(const std::string& value) {
     VeskoLog::Log("reduceUserItems:", value);
-    const List<std::string> fields = Split(value, "_");
-    const int itemId = ParseInt(fields[0]).value_or(0);
-    const std::optional<int> count = fields.HasIndex(1) ? ParseInt(fields[1]) : std::nullopt;
-    if (itemId < 1 || !count || *count == std::numeric_limits<int>::min()) {
+    const std::optional<ServerReward::Removal> removal = ServerReward::Removal::Read(value);
+    if (!removal) {
         return;
     }
-    if (UInnerDataManager::ChangeItemCount(itemId, -*count)) {
-        ShowTip(fmt::format("消耗{} x {}", UInnerDataManager::GetItemName(itemId), std::abs(*count)));
+    if (UInnerDataManager::ChangeItemCount(removal->itemId, -removal->count)) {
+        ShowTip(removal->Tip(UInnerDataManager::GetItemName(removal->itemId)));
     }
 }
 

@@ -10,14 +10,6 @@ REGISTER(LuckyData, Component, FIELDS(costLuckyDatas, nomalRewardDatas, specialR
 
 namespace {
 
-int SumOfWeights(const List<RewardDatas>& rows) {
-    int sum = 0;
-    for (const RewardDatas& row : rows) {
-        sum += row.percent;
-    }
-    return sum;
-}
-
 /// A role found in a hunt would be owned without its hit points being stored.
 bool GivesARole(const List<RewardDatas>& rows) {
     return std::ranges::any_of(rows, [](const RewardDatas& row) {

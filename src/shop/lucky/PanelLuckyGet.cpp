@@ -43,14 +43,6 @@ struct PopStep {
 constexpr std::array<PopStep, 4> kPop = {{{1.2f, 0.2f}, {0.9f, 0.1f}, {1.05f, 0.05f}, {1.0f, 0.05f}}};
 constexpr float kHidden = 0.01f;
 
-int SumOfWeights(const List<RewardDatas>& rows) {
-    int sum = 0;
-    for (const RewardDatas& row : rows) {
-        sum += row.percent;
-    }
-    return sum;
-}
-
 template <class Screen>
 void RefreshRoleButtons() {
     if (Screen::bePanelActive()) {

@@ -21,3 +21,11 @@ GameItemData BossRewardData::Resolve() const {
     }
     return {getItemId, rewardNums};
 }
+
+int SumOfWeights(const List<RewardDatas>& rows) {
+    int sum = 0;
+    for (const RewardDatas& row : rows) {
+        sum += row.percent;
+    }
+    return sum;
+}

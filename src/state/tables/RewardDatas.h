@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/List.h"
 #include "state/items/ItemID.h"
 
 enum class ReplaceItem { 金币, 钻石 };
@@ -33,3 +34,6 @@ struct BossRewardData {
 struct RewardDatas : BossRewardData {
     int percent = 0;
 };
+
+/// The weights of a draw's prizes, added up.
+int SumOfWeights(const List<RewardDatas>& rows);
