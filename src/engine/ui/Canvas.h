@@ -54,6 +54,7 @@ public:
 
     Vec2 designSize{960, 540};
 
+    Match GetMatch() const { return match; }
     void SetMatch(Match newMatch);
     float ScaleFor(Vec2 screenSize) const;
 
