@@ -163,7 +163,9 @@ void FlyEnemyWave::Update() {
         }
         return;
     }
-    if (!isWaveLeft && IsRunningWaveOver()) {
+    // A plane that is down is offered its relive, or the level is lost: the last fliers leaving then win nothing.
+    const bool isPlaneDown = FollowC::self && FollowC::self->isDead;
+    if (!isWaveLeft && IsRunningWaveOver() && !isPlaneDown) {
         WDebug::WLog("飞行模式胜利");
         WinFly();
     }
