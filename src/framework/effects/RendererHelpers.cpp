@@ -62,6 +62,13 @@ private:
         }
     }
 
+    // Shared materials stay on bodies that go on being drawn: hidden halfway, the effect takes its band away from them.
+    void OnDisable() override {
+        for (Material& material : materials) {
+            material.SetVector("_Scale", Vec4(0));
+        }
+    }
+
     Ref<Object> root;
     List<Material> materials;
 };

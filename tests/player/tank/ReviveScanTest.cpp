@@ -31,4 +31,17 @@ TEST_F(ReviveScan, ABandOfLightClimbsTheTankAsItComesBack) {
     EXPECT_GT(surface.scanCenter.w, 0);
 }
 
+// A revival cut short, by a change of form or the end of the level, leaves no band on the bodies that share the
+// material.
+TEST_F(ReviveScan, ASweepHiddenHalfwayLeavesNoBandBehind) {
+    Player& tank = Arrive();
+    const Material scan = Material::Load("scan");
+    tank.SetRevive();
+    RunFrames(10);
+    ASSERT_NE(scan.GetVector("_Scale"), Vec4(0));
+    tank.ReviveEffectTF->Hide();
+    RunFrames(1);
+    EXPECT_EQ(scan.GetVector("_Scale"), Vec4(0));
+}
+
 }  // namespace
