@@ -6,15 +6,22 @@
 
 namespace {
 
-/// Draws the frame as play would, and tells what it cost.
+/// Draws the frame as play would, and tells what it cost: both figures, or the one named, which a script can compare.
 Json Cost(Playtest& game, Arguments& arguments) {
+    const std::string only = arguments.IsEmpty() ? "" : arguments.Word("triangles or drawCalls");
     arguments.Finish();
     game.RunFrame();
     const FrameCost cost = Graphics::DrawFrame();
     Json report = Json::MakeObject();
     report.Set("triangles", cost.triangles);
     report.Set("drawCalls", cost.drawCalls);
-    return report;
+    if (only.empty()) {
+        return report;
+    }
+    if (!report.Has(only)) {
+        throw std::invalid_argument("cost gives triangles or drawCalls, not " + only);
+    }
+    return report[only];
 }
 
 /// What the process holds now, and the most it has held, in mebibytes. With --growth, how far its heap has grown since
@@ -36,7 +43,8 @@ Json Memory(Playtest&, Arguments& arguments) {
                              {"heap", inMebibytes(use.heapUsed)}});
 }
 
-const Command kCost("cost", "run a frame and draw it; gives its triangles and draw calls", Cost);
+const Command kCost("cost [triangles|drawCalls]",
+                    "run a frame and draw it; gives its triangles and draw calls, or one of them", Cost);
 const Command kMemory("memory [--growth]",
                       "what the process holds now, the most it has held, and its heap, in MiB; or how far the heap "
                       "has grown since last asked",

@@ -7,7 +7,9 @@
 namespace shapes {
 
 namespace {
-constexpr float kTolerancePixels = 0.8f;
+// A little over a pixel does not show under an outline, and costs two thirds of the triangles that a sub-pixel fit
+// would: the busiest fight fits in what software GL draws at 45 frames a second.
+constexpr float kTolerancePixels = 1.2f;
 constexpr float kMostSegmentsInCircle = 64;
 }  // namespace
 
