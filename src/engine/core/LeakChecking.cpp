@@ -10,8 +10,8 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
-/// The runtime misreads the thread storage of some libraries loaded on the way, the GL driver's among them, and its
-/// leak check then crashes as the program ends. So those blocks are not followed.
+/// The runtime misreads the thread storage of some libraries loaded at run time, as drawing loads them, and its leak
+/// check then crashes as the program ends. So those blocks are not followed.
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
