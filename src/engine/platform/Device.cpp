@@ -100,6 +100,14 @@ void Device::ReturnFreeMemory() {
     malloc_trim(0);
 }
 
+void Device::ReturnLargeBlocksWhenFreed() {
+    // Left to itself, the allocator raises this bound to the size of each large block that is freed, and from then on
+    // takes blocks of that size from the heap. The pictures painted and dropped while the menus open then leave the
+    // heap full of holes that the system never gets back: a hundred megabytes by the first chapter.
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 MemoryUse Device::Memory() {
     const struct mallinfo2 heap = mallinfo2();
     return {

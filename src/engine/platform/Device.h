@@ -28,4 +28,6 @@ public:
     static MemoryUse Memory();
     /// Hands the heap's free pages back to the system, such as those of a scene that has just been unloaded.
     static void ReturnFreeMemory();
+    /// Has every large block of memory given back to the system as soon as it is freed. Call it once, at the start.
+    static void ReturnLargeBlocksWhenFreed();
 };

@@ -1,12 +1,14 @@
 #include "engine/platform/Platform.h"
 
 #include "engine/platform/DateTime.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Java.h"
 #include "engine/platform/Store.h"
 
 void Platform::Start(const std::string& dataFolder, const std::string& contentFolder) {
+    Device::ReturnLargeBlocksWhenFreed();
     Files::SetAssetFolder(contentFolder + "/assets");
     Files::OpenDataFolder(dataFolder);
     Store::Open(Files::DataFolder() + "/store.db");

@@ -1,6 +1,9 @@
 #include "engine/platform/Files.h"
 
+#include <cstring>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
@@ -57,6 +60,29 @@ TEST(Device, ReportsPlausibleMemory) {
     const MemoryUse memory = Device::Memory();
     EXPECT_GT(memory.resident, 1 << 20);
     EXPECT_GT(Device::MemoryMegabytes(), memory.peakResident >> 20);
+}
+
+TEST(Device, GivesLargeBlocksBackWhenTheyAreFreed) {
+    Device::ReturnLargeBlocksWhenFreed();
+    // One large picture painted and dropped, then many of half its size, of which every other one is dropped: those
+    // lie between pictures that stay, where the heap alone could never give them back.
+    constexpr size_t kPicture = 4 << 20;
+    constexpr int kPictures = 32;
+    const auto paint = [](size_t size) {
+        auto picture = std::make_unique<char[]>(size);
+        std::memset(picture.get(), 1, size);
+        return picture;
+    };
+    paint(kPicture).reset();
+    std::vector<std::unique_ptr<char[]>> pictures;
+    for (int i = 0; i < kPictures; ++i) {
+        pictures.push_back(paint(kPicture / 2));
+    }
+    const int64_t held = Device::Memory().resident;
+    for (int i = 0; i < kPictures; i += 2) {
+        pictures[i].reset();
+    }
+    EXPECT_LT(Device::Memory().resident, held - kPictures / 2 * kPicture / 4);
 }
 
 TEST(Application, OpensOnlyWebAddresses) {
