@@ -179,6 +179,22 @@ TEST(Shapes, ASmallMonsterIsCheapAndSpecksAreLeftOut) {
     EXPECT_GT(Read(R"({"ball": 0.05, "scale": 10})").Build(kInPlay).TriangleCount(), 0);
 }
 
+// How far the edges along rings and meridians, which outline a unit ball from any side, sink below its curve, in
+// pixels; a quad's diagonal lies inside.
+float DeepestOutlineSag(const MeshData& mesh, float radiusInPixels) {
+    float deepest = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i++) {
+        const Vec3 a = mesh.vertices.at(mesh.indices[i]).position;
+        const Vec3 b = mesh.vertices.at(mesh.indices[i % 3 == 2 ? i - 2 : i + 1]).position;
+        const bool isAlongRing = std::abs(a.y - b.y) < 1e-5f;
+        const bool isAlongMeridian = std::abs(a.x * b.z - a.z * b.x) < 1e-5f;
+        if (isAlongRing || isAlongMeridian) {
+            deepest = std::max(deepest, (1 - Length((a + b) / 2.f)) * radiusInPixels);
+        }
+    }
+    return deepest;
+}
+
 // Segments follow the size on screen: a far ball is cheap, and a near one no less round to the eye, since no edge of
 // it, the silhouette's among them, sinks much more than a pixel below the curve.
 TEST(Shapes, CurvesStayRoundToAboutAPixelAtAnySize) {
@@ -186,20 +202,22 @@ TEST(Shapes, CurvesStayRoundToAboutAPixelAtAnySize) {
     for (const float radiusInPixels : {6.f, 15.f, 40.f, 120.f}) {
         SCOPED_TRACE(radiusInPixels);
         const MeshData mesh = Read(R"({"ball": 1})").Build(radiusInPixels);
-        // Of the edges along rings and meridians, which outline the ball from any side; a quad's diagonal lies inside.
-        float deepest = 0;
-        for (size_t i = 0; i < mesh.indices.size(); i++) {
-            const Vec3 a = mesh.vertices.at(mesh.indices[i]).position;
-            const Vec3 b = mesh.vertices.at(mesh.indices[i % 3 == 2 ? i - 2 : i + 1]).position;
-            const bool isAlongRing = std::abs(a.y - b.y) < 1e-5f;
-            const bool isAlongMeridian = std::abs(a.x * b.z - a.z * b.x) < 1e-5f;
-            if (isAlongRing || isAlongMeridian) {
-                deepest = std::max(deepest, (1 - Length((a + b) / 2.f)) * radiusInPixels);
-            }
-        }
-        EXPECT_LT(deepest, 1.5f);
+        EXPECT_LT(DeepestOutlineSag(mesh, radiusInPixels), 1.5f);
         EXPECT_GT(mesh.TriangleCount(), 2 * smallerTriangles);
         smallerTriangles = mesh.TriangleCount();
+    }
+}
+
+// A ball under eight pixels across drops below the least edges that keep a larger one round, as a blot of a few
+// pixels looks the same cut either way, and still keeps to about a pixel.
+TEST(Shapes, TinyBallsTakeFewerEdgesThanTheLeast) {
+    const int atEightAcross = Read(R"({"ball": 1})").Build(4.2f).TriangleCount();
+    for (const float radiusInPixels : {1.5f, 2.5f, 3.8f}) {
+        SCOPED_TRACE(radiusInPixels);
+        const MeshData mesh = Read(R"({"ball": 1})").Build(radiusInPixels);
+        EXPECT_LT(DeepestOutlineSag(mesh, radiusInPixels), 1.5f);
+        EXPECT_LT(mesh.TriangleCount(), atEightAcross);
+        EXPECT_GT(mesh.TriangleCount(), 0);
     }
 }
 

@@ -11,6 +11,14 @@ namespace {
 // would: the busiest fight fits in what software GL draws at 45 frames a second.
 constexpr float kTolerancePixels = 1.2f;
 constexpr float kMostSegmentsInCircle = 64;
+// The least number of edges that a shape asks for keeps a large round from looking cornered. A round under eight
+// pixels across is only a blot: four edges stray from it by less than the tolerance, so it needs no more.
+constexpr float kTinyPixels = 8;
+constexpr float kLeastInTinyCircle = 4;
+
+int LeastWhenTiny(float degrees, int least) {
+    return std::min(least, std::max(1, static_cast<int>(std::ceil(kLeastInTinyCircle * std::abs(degrees) / 360))));
+}
 }  // namespace
 
 float Detail::Tolerance() const {
@@ -20,6 +28,9 @@ float Detail::Tolerance() const {
 int Detail::Segments(float radius, float degrees, int least) const {
     // A chord over the angle a sags by about radius * a^2 / 8.
     const float inCircle = std::min(kPi * std::sqrt(radius / (2 * Tolerance())), kMostSegmentsInCircle);
+    if (Pixels(2 * radius) < kTinyPixels) {
+        least = LeastWhenTiny(degrees, least);
+    }
     return std::max(least, static_cast<int>(std::lround(inCircle * std::abs(degrees) / 360)));
 }
 
