@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
@@ -61,12 +62,17 @@ void UiMgr::Start() {
     if (mapBackGround) {
         mapBackGround->Hide();
     }
-    if (const Ref<PanelSelectChapter> chapters = PanelSelectChapter::FindOrCreate()) {
-        chapters->chapterMap->InitChapters();
-    }
+    // The chapter map is hidden at start, so it is made after the first frame, which then comes sooner.
+    chaptersDueFrame = Time::FrameCount() + 1;
 }
 
 void UiMgr::Update() {
+    if (chaptersDueFrame > 0 && Time::FrameCount() >= chaptersDueFrame) {
+        chaptersDueFrame = 0;
+        if (const Ref<PanelSelectChapter> chapters = PanelSelectChapter::FindOrCreate()) {
+            chapters->chapterMap->InitChapters();
+        }
+    }
     if (Input::KeyPressed(Key::Escape)) {
         PressBack();
     }

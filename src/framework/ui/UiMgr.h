@@ -129,6 +129,7 @@ private:
     void HearNotice(bool& heard, bool& heardOther, bool isResumed);
 
     std::map<std::string, Ref<Object>> PanelList;
+    int chaptersDueFrame = 0;  // when the chapter map is to be made, if it is not yet
 
     // Focus and pause notices come in pairs, of which only the first counts.
     bool isPase = false;

@@ -28,6 +28,9 @@ ChapterLock LockOf(int chapterI) {
 }  // namespace
 
 void ChaptersMap::InitChapters() {
+    if (!chapterItem.empty()) {
+        return;
+    }
     initChaptersMapPos = chaptersTF->AnchoredPosition();
     viewWidth = viewPort->Width();
     for (const Ref<Object>& group : chapters->Children()) {

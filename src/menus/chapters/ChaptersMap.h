@@ -16,7 +16,7 @@ public:
     Ref<Object> btnLeft;
     Ref<Object> btnRight;
 
-    /// Numbers the buttons. Called once, before the map is first shown.
+    /// Numbers the buttons, before the map is first shown. Later calls do nothing.
     void InitChapters();
 
     void BtnLeft() { chapersMapMoveTo(viewWidth); }

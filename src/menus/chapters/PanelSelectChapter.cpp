@@ -21,6 +21,7 @@ REGISTER(PanelSelectChapter, StackedPanel, FIELDS(btnStartTF, chapterMap, btnYSQ
          CALLS(BtnYSQ), CALL_AS("OpenPanel", [] { PanelSelectChapter::OpenPanel(false); }));
 
 void PanelSelectChapter::openPanel(bool isCJQv) {
+    chapterMap->InitChapters();
     Owner().Show();
     VideoPlayerManager::PlayVideoAds(VideoPosition::选关卡界面插屏);
     if (ChapterItem::NextChapterI() == 0) {
