@@ -14,6 +14,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Pcm.h"
 #include "engine/audio/Playback.h"
+#include "engine/platform/QuietStandardError.h"
 
 namespace {
 
@@ -30,25 +31,6 @@ public:
     ~Buffer() { alDeleteBuffers(1, &id); }
 
     ALuint id = 0;
-};
-
-/// Drops what is written to standard error meanwhile. Every sound system that is tried and missing complains there.
-class QuietStandardError {
-public:
-    QuietStandardError() : saved(dup(STDERR_FILENO)) {
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-    ~QuietStandardError() {
-        dup2(saved, STDERR_FILENO);
-        close(saved);
-    }
-
-private:
-    int saved;
 };
 
 ALCdevice* device = nullptr;

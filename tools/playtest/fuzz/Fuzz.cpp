@@ -14,6 +14,7 @@
 
 #include "engine/core/Faults.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/QuietStandardError.h"
 #include "playtest/Registry.h"
 #include "playtest/fuzz/Fuzz.h"
 
@@ -86,25 +87,16 @@ void Say(const char* text) {
     [[maybe_unused]] const ssize_t written = write(saidTo, text, strlen(text));
 }
 
-/// Ends when it goes out of scope.
+/// Ends when it goes out of scope; `Say` still reaches the console meanwhile.
 class Silence {
 public:
-    Silence() : kept(dup(STDERR_FILENO)) {
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-        saidTo = kept;
-    }
+    Silence() { saidTo = quiet.Original(); }
     Silence(const Silence&) = delete;
     Silence& operator=(const Silence&) = delete;
-    ~Silence() {
-        dup2(kept, STDERR_FILENO);
-        close(kept);
-        saidTo = STDERR_FILENO;
-    }
+    ~Silence() { saidTo = STDERR_FILENO; }
 
 private:
-    int kept;
+    QuietStandardError quiet;
 };
 
 /// Only calls that are safe in a signal handler.
