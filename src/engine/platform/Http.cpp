@@ -1,6 +1,7 @@
 #include "engine/platform/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <cctype>
@@ -33,6 +34,56 @@ bool NamesWebHost(std::string_view url) {
     return false;
 }
 
+/// The web library, loaded by the first post rather than at start: most runs make none, and it brings some thirty
+/// libraries of its own, which would hold back every start.
+struct Curl {
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_strerror) easyStrerror;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_add_handle) multiAddHandle;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle;
+    decltype(&curl_multi_cleanup) multiCleanup;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_info_read) multiInfoRead;
+};
+
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
+template <class Function>
+void Bind(void* library, Function& function, const char* name, bool& complete) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    complete = complete && function != nullptr;
+}
+
+std::optional<Curl> OpenCurl() {
+    // Kept open for the rest of the run.
+    void* library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        return std::nullopt;
+    }
+    Curl curl{};
+    bool complete = true;
+    Bind(library, curl.easyInit, "curl_easy_init", complete);
+    Bind(library, curl.easySetopt, "curl_easy_setopt", complete);
+    Bind(library, curl.easyCleanup, "curl_easy_cleanup", complete);
+    Bind(library, curl.easyStrerror, "curl_easy_strerror", complete);
+    Bind(library, curl.multiInit, "curl_multi_init", complete);
+    Bind(library, curl.multiAddHandle, "curl_multi_add_handle", complete);
+    Bind(library, curl.multiRemoveHandle, "curl_multi_remove_handle", complete);
+    Bind(library, curl.multiCleanup, "curl_multi_cleanup", complete);
+    Bind(library, curl.multiPerform, "curl_multi_perform", complete);
+    Bind(library, curl.multiInfoRead, "curl_multi_info_read", complete);
+    return complete ? std::optional(curl) : std::nullopt;
+}
+
+/// None if the library is missing or is not the one the game was built for.
+const Curl* TheCurl() {
+    static const std::optional<Curl> curl = OpenCurl();
+    return curl ? &*curl : nullptr;
+}
+
 size_t Receive(char* bytes, size_t, size_t count, void* answer) {
     std::string& text = *static_cast<std::string*>(answer);
     text.append(bytes, count);
@@ -42,41 +93,45 @@ size_t Receive(char* bytes, size_t, size_t count, void* answer) {
 /// A post under way. It never blocks.
 class Transfer {
 public:
-    Transfer(const std::string& url, const std::string& body, std::string& answer) {
-        curl_easy_setopt(request, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(request, CURLOPT_COPYPOSTFIELDS, body.c_str());
-        curl_easy_setopt(request, CURLOPT_WRITEFUNCTION, Receive);
-        curl_easy_setopt(request, CURLOPT_WRITEDATA, &answer);
-        curl_easy_setopt(request, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(request, CURLOPT_TIMEOUT, kTimeoutSeconds);
+    Transfer(const Curl& library, const std::string& url, const std::string& body, std::string& answer)
+        : curl(library), request(curl.easyInit()), driver(curl.multiInit()) {
+        curl.easySetopt(request, CURLOPT_URL, url.c_str());
+        curl.easySetopt(request, CURLOPT_COPYPOSTFIELDS, body.c_str());
+        curl.easySetopt(request, CURLOPT_WRITEFUNCTION, Receive);
+        curl.easySetopt(request, CURLOPT_WRITEDATA, &answer);
+        curl.easySetopt(request, CURLOPT_FAILONERROR, 1L);
+        curl.easySetopt(request, CURLOPT_TIMEOUT, kTimeoutSeconds);
         // Abandoning the post must not wait for a slow name look-up.
-        curl_easy_setopt(request, CURLOPT_QUICK_EXIT, 1L);
-        curl_multi_add_handle(driver, request);
+        curl.easySetopt(request, CURLOPT_QUICK_EXIT, 1L);
+        curl.multiAddHandle(driver, request);
     }
 
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
     ~Transfer() {
-        curl_multi_remove_handle(driver, request);
-        curl_easy_cleanup(request);
-        curl_multi_cleanup(driver);
+        curl.multiRemoveHandle(driver, request);
+        curl.easyCleanup(request);
+        curl.multiCleanup(driver);
     }
 
     /// The result, once there is one.
     std::optional<CURLcode> Advance() {
         int running = 0;
-        if (curl_multi_perform(driver, &running) == CURLM_OK && running > 0) {
+        if (curl.multiPerform(driver, &running) == CURLM_OK && running > 0) {
             return std::nullopt;
         }
         int remaining = 0;
-        const CURLMsg* message = curl_multi_info_read(driver, &remaining);
+        const CURLMsg* message = curl.multiInfoRead(driver, &remaining);
         return message ? message->data.result : CURLE_FAILED_INIT;
     }
 
+    std::string Describe(CURLcode result) const { return result == CURLE_OK ? "" : curl.easyStrerror(result); }
+
 private:
-    CURL* request = curl_easy_init();
-    CURLM* driver = curl_multi_init();
+    const Curl& curl;
+    CURL* request;
+    CURLM* driver;
 };
 
 }  // namespace
@@ -95,11 +150,16 @@ Routine WebRequest::Send() {
         error = "the address has no host: " + url;
         co_return;
     }
-    Transfer transfer(url, body, text);
+    const Curl* curl = TheCurl();
+    if (curl == nullptr) {
+        error = fmt::format("the web library {} is not installed", kCurlLibrary);
+        co_return;
+    }
+    Transfer transfer(*curl, url, body, text);
     std::optional<CURLcode> result = transfer.Advance();
     while (!result) {
         co_await NextFrame();
         result = transfer.Advance();
     }
-    error = *result == CURLE_OK ? "" : curl_easy_strerror(*result);
+    error = transfer.Describe(*result);
 }
