@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/TemplateRef.h"
 #include "state/RoleType.h"
 
 class Biont;
@@ -93,8 +94,8 @@ public:
     Ref<Object> FlyModelChangeAni;
     Ref<Object> RepairAni;
     Ref<Object> ChangeRoleAni;
-    List<Ref<Object>> UiRole_Tank;  // the menus' models, by role index
-    List<Ref<Object>> UiRole_Plane;
+    List<TemplateRef> UiRole_Tank;  // the menus' models, by role index
+    List<TemplateRef> UiRole_Plane;
     List<Ref<Object>> deadLines;  // a dying enemy shows one of these
     List<PlayerProperty> PlayerPropertys;
     List<PlayerProperty> FollowCPropertys;

@@ -29,7 +29,7 @@ void CarportRoles::OnLoaded(const Json& source) {
 }
 
 void CarportRoles::OnCreate() {
-    for (const Ref<Object>& model : UiRole::TemplatesOf(roleType)) {
+    for (const TemplateRef& model : UiRole::TemplatesOf(roleType)) {
         const int index = roles.Count();
         roles.Add(model->Copy(rolesItem[index]));
         roles[index]->Get<UiRole>()->SetRoleI(index);

@@ -26,7 +26,7 @@ constexpr float kResizeSeconds = 0.5f;
 
 }  // namespace
 
-const List<Ref<Object>>& UiRole::TemplatesOf(RoleType roleType) {
+const List<TemplateRef>& UiRole::TemplatesOf(RoleType roleType) {
     return roleType == RoleType::T_Tank ? Data::self->UiRole_Tank : Data::self->UiRole_Plane;
 }
 

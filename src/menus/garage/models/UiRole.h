@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/reflect/Registration.h"
+#include "engine/scene/TemplateRef.h"
 #include "menus/garage/models/DragonMecha.h"
 #include "state/RoleType.h"
 
@@ -57,7 +58,7 @@ public:
     float AutoTransformDelayTM = 0;  // seconds between transformations on the tank screens; 0 for none
 
     /// The templates of all tanks or all planes, by role index.
-    static const List<Ref<Object>>& TemplatesOf(RoleType roleType);
+    static const List<TemplateRef>& TemplatesOf(RoleType roleType);
 
     void SetRoleI(int i) { roleI = i; }
     void SetAnimParam(State state);
