@@ -74,6 +74,14 @@ void KillSoon(Clock::duration lastFrame) {
     }).detach();
 }
 
+/// On a busy machine the killer may wake only after the last frame. The run must not then close the store as a
+/// finished one does, which would leave no journal to find and would make the kill no kill at all.
+[[noreturn]] void AwaitKill() {
+    while (true) {
+        pause();
+    }
+}
+
 /// Said straight to the output, so that what a killed run said last is there to read: after it, at most the frame that
 /// was running when it died has been saved.
 void SayFramesDone(int frames) {
@@ -180,6 +188,9 @@ public:
             for (int more = deeds.FramesAfter(); more > 0; --more) {
                 Frame([&] { game.RunFrame(); });
             }
+        }
+        if (killAt >= 0 && killAt < frame) {
+            AwaitKill();
         }
         return frame;
     }
