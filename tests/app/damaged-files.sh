@@ -11,12 +11,20 @@ playtest=("$build/playtest" --quiet --scene Kept)
 cd "$scratch"
 
 # A save that was closed, and one in the middle of play, killed in its second session so that the journal is still
-# there. With the journal whole, a store file cut short may still hold all that was saved.
+# there. With the journal whole, a store file cut short may still hold all that was saved. The states that the second
+# session may have left are learnt from a copy that plays it whole, up to the frame that the kill cut short: that frame
+# may have saved before it died, and the killed run never gets to say what it left.
 mkdir save
 echo 0123456789abcdef0123456789abcdef >save/device-id
 "${playtest[@]}" --data save saves --frames 300 >/dev/null 2>&1
 cp -r save closed
-"${playtest[@]}" --data save saves --choices 2 --frames 100 --fingerprints session --kill-at 90 >/dev/null 2>&1 || true
+cp -r save unbroken
+second=(saves --choices 2 --frames 100)
+"${playtest[@]}" --data unbroken "${second[@]}" --fingerprints whole-session >/dev/null 2>&1
+words=$("${playtest[@]}" --data save "${second[@]}" --kill-at 90 2>/dev/null) || true
+done=$(sed -n 's/^finished \([0-9]*\) frames$/\1/p' <<<"$words" | tail -1)
+# Line N of the states is what a start finds after N - 1 frames.
+head -n $((${done:-0} + 2)) whole-session >session
 for file in store.db store.db-wal CardDataList.bin SavePartnerKey.bin device-id; do
     test -s "save/$file" || {
         echo "the save has no $file to damage"
@@ -64,10 +72,11 @@ for path in closed/store.db save/store.db save/store.db-wal save/CardDataList.bi
                 ;;&
             save/store.db)
                 [[ $kept == yes ]] || grep -qx "$found" session ||
-                    complain "$what: the store was used, and gave $found, which no frame of the last run saved"
+                    complain "$what: the store was used, and gave $found, which no frame of the last session saves"
                 ;;
             *-wal)
-                grep -qx "$found" session || complain "$what: the start found $found, which no frame of the last run saved"
+                grep -qx "$found" session ||
+                    complain "$what: the start found $found, which no frame of the last session saves"
                 ;;
             *.bin | *device-id)
                 [[ $coins_after == "$coins_before" ]] || complain "$what: the coins went from $coins_before to $coins_after"
