@@ -51,37 +51,48 @@ struct Curl {
 
 constexpr const char* kCurlLibrary = "libcurl.so.4";
 
+/// The library's entry points, or why they cannot be had.
+struct OpenedCurl {
+    std::optional<Curl> curl;
+    std::string problem;
+};
+
+/// Notes the first entry point that is missing.
 template <class Function>
-void Bind(void* library, Function& function, const char* name, bool& complete) {
+void Bind(void* library, Function& function, const char* name, std::string& missing) {
     function = reinterpret_cast<Function>(dlsym(library, name));
-    complete = complete && function != nullptr;
+    if (function == nullptr && missing.empty()) {
+        missing = name;
+    }
 }
 
-std::optional<Curl> OpenCurl() {
+OpenedCurl OpenCurl() {
     // Kept open for the rest of the run.
     void* library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
-        return std::nullopt;
+        return {std::nullopt, dlerror()};
     }
     Curl curl{};
-    bool complete = true;
-    Bind(library, curl.easyInit, "curl_easy_init", complete);
-    Bind(library, curl.easySetopt, "curl_easy_setopt", complete);
-    Bind(library, curl.easyCleanup, "curl_easy_cleanup", complete);
-    Bind(library, curl.easyStrerror, "curl_easy_strerror", complete);
-    Bind(library, curl.multiInit, "curl_multi_init", complete);
-    Bind(library, curl.multiAddHandle, "curl_multi_add_handle", complete);
-    Bind(library, curl.multiRemoveHandle, "curl_multi_remove_handle", complete);
-    Bind(library, curl.multiCleanup, "curl_multi_cleanup", complete);
-    Bind(library, curl.multiPerform, "curl_multi_perform", complete);
-    Bind(library, curl.multiInfoRead, "curl_multi_info_read", complete);
-    return complete ? std::optional(curl) : std::nullopt;
+    std::string missing;
+    Bind(library, curl.easyInit, "curl_easy_init", missing);
+    Bind(library, curl.easySetopt, "curl_easy_setopt", missing);
+    Bind(library, curl.easyCleanup, "curl_easy_cleanup", missing);
+    Bind(library, curl.easyStrerror, "curl_easy_strerror", missing);
+    Bind(library, curl.multiInit, "curl_multi_init", missing);
+    Bind(library, curl.multiAddHandle, "curl_multi_add_handle", missing);
+    Bind(library, curl.multiRemoveHandle, "curl_multi_remove_handle", missing);
+    Bind(library, curl.multiCleanup, "curl_multi_cleanup", missing);
+    Bind(library, curl.multiPerform, "curl_multi_perform", missing);
+    Bind(library, curl.multiInfoRead, "curl_multi_info_read", missing);
+    if (!missing.empty()) {
+        return {std::nullopt, fmt::format("{} has no {}", kCurlLibrary, missing)};
+    }
+    return {curl, ""};
 }
 
-/// None if the library is missing or is not the one the game was built for.
-const Curl* TheCurl() {
-    static const std::optional<Curl> curl = OpenCurl();
-    return curl ? &*curl : nullptr;
+const OpenedCurl& TheCurl() {
+    static const OpenedCurl opened = OpenCurl();
+    return opened;
 }
 
 size_t Receive(char* bytes, size_t, size_t count, void* answer) {
@@ -150,12 +161,12 @@ Routine WebRequest::Send() {
         error = "the address has no host: " + url;
         co_return;
     }
-    const Curl* curl = TheCurl();
-    if (curl == nullptr) {
-        error = fmt::format("the web library {} is not installed", kCurlLibrary);
+    const OpenedCurl& library = TheCurl();
+    if (!library.curl) {
+        error = "the web library cannot be used: " + library.problem;
         co_return;
     }
-    Transfer transfer(*curl, url, body, text);
+    Transfer transfer(*library.curl, url, body, text);
     std::optional<CURLcode> result = transfer.Advance();
     while (!result) {
         co_await NextFrame();
