@@ -103,8 +103,10 @@ void Device::ReturnFreeMemory() {
 void Device::ReturnLargeBlocksWhenFreed() {
     // Left to itself, the allocator raises this bound to the size of each large block that is freed, and from then on
     // takes blocks of that size from the heap. The pictures painted and dropped while the menus open then leave the
-    // heap full of holes that the system never gets back: a hundred megabytes by the first chapter.
-    constexpr int kLargeBlock = 1 << 20;
+    // heap full of holes that the system never gets back: a hundred megabytes by the first chapter. Below a megabyte
+    // are still the far scenery's tiles, the textures of materials and the graphics driver's copies of them, which come
+    // and go with each level: kept in the heap, they left it some twenty megabytes larger after nine levels drawn.
+    constexpr int kLargeBlock = 256 << 10;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/Window.h"
 #include "engine/render/gl/Painter.h"
 #include "engine/render/gl/RenderTarget.h"
+#include "engine/render/sprites/Atlas.h"
 #include "engine/ui/Gui.h"
 
 namespace {
@@ -75,6 +76,7 @@ void DrawCameras(const RenderTarget& target, float detail) {
     }
     DrawOverlays(target);
     ShapeMeshes::Age();
+    Atlas::Age();
 }
 
 const RenderTarget& Fitted(std::optional<RenderTarget>& target, Vec2 size, int samples,

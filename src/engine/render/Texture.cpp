@@ -92,10 +92,19 @@ Texture Texture::FromJson(const Json& json) {
     if (!sprite) {
         return {};
     }
-    static std::map<std::string, Texture> loaded;
-    const auto paint = [sprite] { return sprite.Paint(kPixelsPerUnit); };
-    const glm::ivec2 size = glm::ceil(sprite.Size());
-    return loaded.try_emplace(json.Dump(), size.x, size.y, paint, Wrap::Repeat).first->second;
+    // Shared while a material holds it; the chip's copy goes with the last material that drew it.
+    static std::map<std::string, std::weak_ptr<State>, std::less<>> loaded;
+    std::weak_ptr<State>& known = loaded[json.Dump()];
+    Texture texture;
+    texture.state = known.lock();
+    if (!texture.state) {
+        const auto paint = [sprite] { return sprite.Paint(kPixelsPerUnit); };
+        const glm::ivec2 size = glm::ceil(sprite.Size());
+        texture = Texture(size.x, size.y, paint, Wrap::Repeat);
+        known = texture.state;
+    }
+    std::erase_if(loaded, [](const auto& entry) { return entry.second.expired(); });
+    return texture;
 }
 
 void Texture::Update(int x, int y, Bitmap patch) {

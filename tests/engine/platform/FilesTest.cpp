@@ -65,24 +65,26 @@ TEST(Device, ReportsPlausibleMemory) {
 TEST(Device, GivesLargeBlocksBackWhenTheyAreFreed) {
     Device::ReturnLargeBlocksWhenFreed();
     // One large picture painted and dropped, then many of half its size, of which every other one is dropped: those
-    // lie between pictures that stay, where the heap alone could never give them back.
-    constexpr size_t kPicture = 4 << 20;
-    constexpr int kPictures = 32;
-    const auto paint = [](size_t size) {
-        auto picture = std::make_unique<char[]>(size);
-        std::memset(picture.get(), 1, size);
-        return picture;
-    };
-    paint(kPicture).reset();
-    std::vector<std::unique_ptr<char[]>> pictures;
-    for (int i = 0; i < kPictures; ++i) {
-        pictures.push_back(paint(kPicture / 2));
+    // lie between pictures that stay, where the heap alone could never give them back. An atlas page, and a tile of
+    // the far scenery.
+    for (const size_t picture : {size_t{4} << 20, size_t{196 * 1028 * 4}}) {
+        constexpr int kPictures = 32;
+        const auto paint = [](size_t size) {
+            auto painted = std::make_unique<char[]>(size);
+            std::memset(painted.get(), 1, size);
+            return painted;
+        };
+        paint(picture).reset();
+        std::vector<std::unique_ptr<char[]>> pictures;
+        for (int i = 0; i < kPictures; ++i) {
+            pictures.push_back(paint(picture / 2));
+        }
+        const int64_t held = Device::Memory().resident;
+        for (int i = 0; i < kPictures; i += 2) {
+            pictures[i].reset();
+        }
+        EXPECT_LT(Device::Memory().resident, held - static_cast<int64_t>(kPictures / 2 * picture / 4)) << picture;
     }
-    const int64_t held = Device::Memory().resident;
-    for (int i = 0; i < kPictures; i += 2) {
-        pictures[i].reset();
-    }
-    EXPECT_LT(Device::Memory().resident, held - kPictures / 2 * kPicture / 4);
 }
 
 TEST(Application, OpensOnlyWebAddresses) {

@@ -1,6 +1,9 @@
 #include "engine/render/Material.h"
 
+#include "engine/core/Json.h"
 #include "engine/render/Model.h"
+#include "engine/render/Texture.h"
+#include "engine/render/sprites/Sprite.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -25,6 +28,14 @@ TEST_F(MaterialTest, ANamedMaterialIsSharedUntilARendererAsksForItsOwn) {
     EXPECT_EQ(first->OwnMaterial(), own);
     EXPECT_EQ(first->GetSurface().snow, 1);
     EXPECT_EQ(second->GetSurface().snow, 0.5f);
+}
+
+TEST_F(MaterialTest, MaterialsThatNameOneSpriteShareItsTexture) {
+    const Json star = Json::Parse(R"("fx/star")");
+    const Texture first = Texture::FromJson(star);
+    EXPECT_EQ(Texture::FromJson(star), first);
+    EXPECT_NE(Texture::FromJson(Json::Parse(R"("fx/ring")")), first);
+    EXPECT_EQ(first.Width(), ToInt(std::ceil(Sprite::Load("fx/star").Size().x)));
 }
 
 TEST_F(MaterialTest, TheSecondMaterialTintsTheWholeActorAndNoOther) {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/sprites/Atlas.h"
 #include "playtest/Registry.h"
 
 namespace {
@@ -43,11 +44,34 @@ Json Memory(Playtest&, Arguments& arguments) {
                              {"heap", inMebibytes(use.heapUsed)}});
 }
 
+/// What the sprite atlas holds, in mebibytes, and how many pictures were painted into it since it was last asked; or
+/// the one named.
+Json AtlasUse(Playtest&, Arguments& arguments) {
+    const std::string only = arguments.IsEmpty() ? "" : arguments.Word("mib or painted");
+    arguments.Finish();
+    constexpr double kMebibyte = 1 << 20;
+    static int lastPainted = 0;
+    const int painted = Atlas::PicturesPainted() - std::exchange(lastPainted, Atlas::PicturesPainted());
+    Json report =
+        Json::MakeObject({{"mib", std::round(static_cast<double>(Atlas::Bytes()) / kMebibyte)}, {"painted", painted}});
+    if (only.empty()) {
+        return report;
+    }
+    if (!report.Has(only)) {
+        throw std::invalid_argument("atlas gives mib or painted, not " + only);
+    }
+    return report[only];
+}
+
 const Command kCost("cost [triangles|drawCalls]",
                     "run a frame and draw it; gives its triangles and draw calls, or one of them", Cost);
 const Command kMemory("memory [--growth]",
                       "what the process holds now, the most it has held, and its heap, in MiB; or how far the heap "
                       "has grown since last asked",
                       Memory);
+const Command kAtlas("atlas [mib|painted]",
+                     "what the sprite atlas holds in MiB, and how many pictures it has painted since last asked; or "
+                     "one of them",
+                     AtlasUse);
 
 }  // namespace

@@ -18,6 +18,7 @@ struct AtlasPage {
     Texture texture;
     std::vector<Shelf> shelves;
     int lastUsedFrame = 0;
+    int areaFilled = 0;       // by all the pictures painted into it
     int areaShown = 0;        // by the distinct pictures used in lastUsedFrame
     int areaShownBefore = 0;  // in the frame before it
 
@@ -39,6 +40,7 @@ constexpr int kShelfStep = 8;
 constexpr int kMargin = 1;
 
 std::vector<std::shared_ptr<AtlasPage>> pages;
+int picturesPainted = 0;
 
 bool IsOverBudget(size_t bytesWanted) {
     return Atlas::Bytes() + bytesWanted > Atlas::kBudget;
@@ -56,11 +58,16 @@ void DropStalePages(size_t bytesWanted) {
 }
 
 /// Pictures that were shown once, at a scale that a panel passed through on its way in, leave most of a page unused
-/// while a few of its pictures stay on screen. Painting those again into a page with room sets the page free.
+/// while a few of its pictures stay on screen. Painting those again into a page with room sets the page free. A page
+/// that shows most of what was painted into it stays, however much of it is empty: its pictures would only be painted
+/// again into a page just as empty, and that page dropped in turn, in every frame.
 void DropThinPages(size_t bytesWanted) {
+    const auto shownShare = [](const std::shared_ptr<AtlasPage>& page) {
+        return static_cast<float>(page->AreaOnScreen()) / static_cast<float>(std::max(page->areaFilled, 1));
+    };
     while (!pages.empty() && IsOverBudget(bytesWanted)) {
-        const auto thinnest = std::ranges::min_element(pages, {}, &AtlasPage::AreaOnScreen);
-        if (2 * static_cast<size_t>((*thinnest)->AreaOnScreen()) * sizeof(Pixel) >= (*thinnest)->Bytes()) {
+        const auto thinnest = std::ranges::min_element(pages, {}, shownShare);
+        if (2 * (*thinnest)->AreaOnScreen() >= (*thinnest)->areaFilled) {
             return;
         }
         pages.erase(thinnest);
@@ -150,7 +157,9 @@ void AtlasSlot::Fill(const Bitmap& picture) {
     home->texture.Update(corner.x, corner.y, std::move(framed));
     lastUsedFrame = -1;
     home->Touch();
+    home->areaFilled += area;
     page = home;
+    picturesPainted++;
 }
 
 AtlasRegion AtlasSlot::Use() const {
@@ -162,12 +171,21 @@ AtlasRegion AtlasSlot::Use() const {
     return {home->texture, uvBottomLeft, uvTopRight};
 }
 
+void Atlas::Age() {
+    const int now = Time::FrameCount();
+    std::erase_if(pages, [now](const auto& page) { return now - page->lastUsedFrame > kIdleFrames; });
+}
+
 size_t Atlas::Bytes() {
     size_t total = 0;
     for (const auto& page : pages) {
         total += page->Bytes();
     }
     return total;
+}
+
+int Atlas::PicturesPainted() {
+    return picturesPainted;
 }
 
 int Atlas::StepFor(float scale) {

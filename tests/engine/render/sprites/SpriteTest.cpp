@@ -138,6 +138,47 @@ TEST_F(SpriteTest, PicturesStillOnScreenMoveOutOfPagesThatAreMostlyUnused) {
     EXPECT_TRUE(std::ranges::all_of(kept, &AtlasSlot::IsFilled));
 }
 
+TEST_F(SpriteTest, PagesThatShowAllTheyHoldAreNotPaintedAgainInEachFrame) {
+    // Two of these fill a page only in part, and thirteen need more pages than the budget: as the chapter map does,
+    // with its tall and wide pictures.
+    constexpr int kPictures = 13;
+    const Bitmap picture(600, 400);
+    std::vector<AtlasSlot> shown(kPictures);
+    int fills = 0;
+    for (int frame = 0; frame < 6; frame++) {
+        RunFrames(1);
+        for (AtlasSlot& slot : shown) {
+            if (!slot.IsFilled()) {
+                slot.Fill(picture);
+                fills++;
+            }
+            slot.Use();
+        }
+    }
+    EXPECT_EQ(fills, kPictures);
+}
+
+TEST_F(SpriteTest, APageThatNoFrameShowsGoesAfterAWhile) {
+    AtlasSlot kept;
+    AtlasSlot closed;
+    kept.Fill(Bitmap(1000, 1000));
+    closed.Fill(Bitmap(1000, 1000));
+    const size_t bytesBefore = Atlas::Bytes();
+    const auto showKept = [&](int frames) {
+        for (int i = 0; i < frames; i++) {
+            RunFrames(1);
+            kept.Use();
+            Atlas::Age();
+        }
+    };
+    showKept(Atlas::kIdleFrames - 1);
+    EXPECT_TRUE(closed.IsFilled());
+    showKept(2);
+    EXPECT_FALSE(closed.IsFilled());
+    EXPECT_TRUE(kept.IsFilled());
+    EXPECT_LE(Atlas::Bytes() + sizeof(Pixel) * 1002 * 1002, bytesBefore);
+}
+
 TEST_F(SpriteTest, EveryDrawingOfTheGameShowsSomething) {
     for (const std::string& name : Content::Names("sprites", ".svg")) {
         const Sprite sprite = Sprite::Load(name);
