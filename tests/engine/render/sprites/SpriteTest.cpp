@@ -1,6 +1,8 @@
 #include "engine/render/sprites/Sprite.h"
 
 #include "engine/content/Content.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Window.h"
 #include "engine/render/sprites/Atlas.h"
 #include "tests/support/EngineTest.h"
 
@@ -158,7 +160,8 @@ TEST_F(SpriteTest, PagesThatShowAllTheyHoldAreNotPaintedAgainInEachFrame) {
     EXPECT_EQ(fills, kPictures);
 }
 
-TEST_F(SpriteTest, APageThatNoFrameShowsGoesAfterAWhile) {
+TEST_F(SpriteTest, APageThatNoDrawnFrameShowsGoesAfterAWhile) {
+    Window::OpenOffscreen();
     AtlasSlot kept;
     AtlasSlot closed;
     kept.Fill(Bitmap(1000, 1000));
@@ -168,7 +171,7 @@ TEST_F(SpriteTest, APageThatNoFrameShowsGoesAfterAWhile) {
         for (int i = 0; i < frames; i++) {
             RunFrames(1);
             kept.Use();
-            Atlas::Age();
+            Graphics::DrawFrame();
         }
     };
     showKept(Atlas::kIdleFrames - 1);
