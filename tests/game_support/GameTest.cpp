@@ -4,8 +4,32 @@
 #include "engine/platform/Settings.h"
 #include "flow/boot/BareBoot.h"
 #include "host/LocalHost.h"
+#include "services/guild/LAllianceInf.h"
+#include "services/sdk/TarvelManager.h"
+#include "services/utility/USDKUtils.h"
 #include "state/GameDataSave.h"
 #include "state/items/LItemManager.h"
+
+namespace {
+
+/// What the server last sent to the utility library's copy.
+void ForgetServerData() {
+    using Server = USDKUtils::UServerData;
+    Server::isNeedCurrencyConfirm = false;
+    Server::isOpenChannelIcon = false;
+    Server::isShowConfigDialog = false;
+    Server::serverDateTime.reset();
+    Server::serverControlData.clear();
+    Server::serverDynamicData.clear();
+}
+
+}  // namespace
+
+UnbootedGameTest::UnbootedGameTest() {
+    LAllianceAPI::Reset();
+    TarvelManager::GetInstance() = TarvelManager();
+    ForgetServerData();
+}
 
 void UnbootedGameTest::Boot() {
     LocalHost::Install(HostManner::Silent);
@@ -20,10 +44,7 @@ void UnbootedGameTest::Reboot() {
 }
 
 void UnbootedGameTest::Configure(const std::string& settings) {
-    Settings::services = Services::Device;
-    Settings::touchInput = false;
-    Settings::fullScreenMovies = false;
-    Settings::online.reset();
+    ResetSettings();
     Settings::Apply(Json::Parse(settings));
 }
 
