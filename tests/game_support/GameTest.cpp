@@ -3,12 +3,15 @@
 #include "engine/core/Json.h"
 #include "engine/platform/Settings.h"
 #include "flow/boot/BareBoot.h"
+#include "framework/base/LGameEventDispatcher.h"
 #include "host/LocalHost.h"
 #include "services/guild/LAllianceInf.h"
 #include "services/sdk/TarvelManager.h"
+#include "services/utility/UPaymentConfigManager.h"
 #include "services/utility/USDKUtils.h"
 #include "state/GameDataSave.h"
 #include "state/items/LItemManager.h"
+#include "state/tables/UDataManager.h"
 
 namespace {
 
@@ -29,6 +32,10 @@ UnbootedGameTest::UnbootedGameTest() {
     LAllianceAPI::Reset();
     TarvelManager::GetInstance() = TarvelManager();
     ForgetServerData();
+    UDataManager::Forget();
+    UPaymentConfigManager::Forget();
+    LGameEventDispatcher::removeAllListeners();
+    LItemManager::Instance() = LItemManager();
 }
 
 void UnbootedGameTest::Boot() {
