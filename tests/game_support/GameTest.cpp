@@ -6,6 +6,7 @@
 #include "framework/base/LGameEventDispatcher.h"
 #include "host/LocalHost.h"
 #include "services/guild/LAllianceInf.h"
+#include "services/pay/LMonthGiftManager.h"
 #include "services/sdk/TarvelManager.h"
 #include "services/utility/UPaymentConfigManager.h"
 #include "services/utility/USDKUtils.h"
@@ -36,6 +37,7 @@ UnbootedGameTest::UnbootedGameTest() {
     UPaymentConfigManager::Forget();
     LGameEventDispatcher::removeAllListeners();
     LItemManager::Instance() = LItemManager();
+    LMonthGiftManager::Forget();
 }
 
 void UnbootedGameTest::Boot() {
