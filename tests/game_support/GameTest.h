@@ -8,7 +8,7 @@
 /// An EngineTest that can bring the game up. Write content or stored values first, then call Boot.
 class UnbootedGameTest : public EngineTest {
 protected:
-    /// Forgets the services, tables and event listeners that the game keeps for a whole run, which outlive the engine.
+    /// Forgets what the game keeps for a whole run, outside its world: services, tables, listeners, the item store.
     UnbootedGameTest();
 
     /// For tests that revive a role themselves: the relive offer, which would pause the game, stays away.

@@ -44,6 +44,13 @@ const std::vector<StaticValue>& StaticsAtStart() {
     return statics;
 }
 
+/// Takes the first values before any test runs, in whatever order the tests come.
+class StaticsAtStartEnvironment : public testing::Environment {
+    void SetUp() override { StaticsAtStart(); }
+};
+
+testing::Environment* const kStaticsAtStart = testing::AddGlobalTestEnvironment(new StaticsAtStartEnvironment);
+
 }  // namespace
 
 EngineTest::EngineTest()
