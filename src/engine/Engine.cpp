@@ -12,6 +12,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Store.h"
+#include "engine/render/sprites/Atlas.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
@@ -43,6 +44,7 @@ Engine::~Engine() {
 
     FullScreenMovie::Stop();
     Audio::Close();
+    Atlas::Clear();
 
     Platform::Stop();
 }

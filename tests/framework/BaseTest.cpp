@@ -28,6 +28,8 @@ TEST_F(FrameworkBaseTest, SingleInstancesAreMadeOnceAndEndAsTheirBaseSays) {
     Quitting::Instance()->Owner().Destroy();
     RunFrames(1);
     EXPECT_FALSE(Quitting::Instance());
+    RestartEngine();
+    EXPECT_TRUE(Quitting::Instance()) << "the next engine's world makes it anew";
 
     const Ref<FirstWins> first = FirstWins::Instance();
     Object::Create("second")->Add<FirstWins>()->Owner().Destroy();

@@ -8,6 +8,9 @@
 /// An EngineTest that can bring the game up. Write content or stored values first, then call Boot.
 class UnbootedGameTest : public EngineTest {
 protected:
+    /// Forgets what the game keeps for a whole run, outside its world: services, tables, listeners, the item store.
+    UnbootedGameTest();
+
     /// For tests that revive a role themselves: the relive offer, which would pause the game, stays away.
     void LeaveOutReliveOffer() { WriteContent("panels/PanelGameRelive.json", R"({"base": "ui/panel"})"); }
 

@@ -30,6 +30,14 @@ TEST_F(StorageTest, AStoreFromAnotherDeviceKeepsItsId) {
     EXPECT_EQ(Store::GetString("imei"), "other");
 }
 
+TEST_F(StorageTest, AStoreImportedFromAnotherDeviceIsReadWithItsId) {
+    LPlayerUtils::Save("score", 1);
+    const std::string archive = fmt::format(R"(<s><string key="imei" value="other"/><string key="{}" value="{}"/></s>)",
+                                            LMD5Code::Encode("scoreother"), LMD5Code::Encode("42"));
+    ASSERT_TRUE(Store::ImportXml(archive, Store::Import::Replace));
+    EXPECT_EQ(LPlayerUtils::GetInt("score", 1), 42);
+}
+
 TEST_F(StorageTest, AnAbsentKeyGivesTheFallbackAndAWrongTextZero) {
     LPlayerUtils::Save("word", "abc");
     LPlayerUtils::Save("share", 0.25f);

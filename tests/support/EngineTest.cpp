@@ -7,6 +7,10 @@
 #include "engine/content/Content.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
+#include "engine/reflect/ClassInfo.h"
 #include "engine/scene/Templates.h"
 
 namespace fs = std::filesystem;
@@ -18,13 +22,61 @@ std::string MakeScratchFolder() {
     return mkdtemp(path.data());
 }
 
+struct StaticValue {
+    Place place;
+    Json value;
+};
+
+/// Every static that a class registers, with the value that it had before the first test.
+const std::vector<StaticValue>& StaticsAtStart() {
+    static const std::vector<StaticValue> statics = [] {
+        std::vector<StaticValue> found;
+        for (const ClassInfo* info : ClassInfo::All()) {
+            for (const FieldInfo& field : info->OwnFields()) {
+                if (field.isStatic) {
+                    const Place place{field.address(nullptr), field.type};
+                    found.push_back({place, place.ToJson()});
+                }
+            }
+        }
+        return found;
+    }();
+    return statics;
+}
+
+/// Takes the first values before any test runs, in whatever order the tests come.
+class StaticsAtStartEnvironment : public testing::Environment {
+    void SetUp() override { StaticsAtStart(); }
+};
+
+testing::Environment* const kStaticsAtStart = testing::AddGlobalTestEnvironment(new StaticsAtStartEnvironment);
+
 }  // namespace
 
 EngineTest::EngineTest()
     : scratchFolder(MakeScratchFolder()),
       faultsTaken(Faults::Count()),
       logSubscription([this](LogLevel, std::string_view line) { logLines.emplace_back(line); }) {
+    ResetStatics();
     RestartEngine();
+}
+
+void EngineTest::ResetStatics() {
+    for (const auto& [place, value] : StaticsAtStart()) {
+        place.Read(value);
+    }
+    ResetSettings();
+    WallClock::FollowSystem();
+    Screen::SetMode({});
+    Screen::TakeRequest();
+}
+
+void EngineTest::ResetSettings() {
+    Settings::services = Services::Device;
+    Settings::touchInput = false;
+    Settings::fullScreenMovies = false;
+    Settings::online.reset();
+    Settings::Apply(Json::MakeObject());
 }
 
 EngineTest::~EngineTest() {

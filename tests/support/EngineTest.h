@@ -40,12 +40,19 @@ protected:
     /// Shuts the engine down and starts it again on the same folders.
     void RestartEngine();
 
+    /// Puts the start-up settings back to their defaults: they outlive the engine, and so a test.
+    static void ResetSettings();
+
     bool LogContains(std::string_view text) const;
     const std::string& ScratchFolder() const { return scratchFolder; }
 
     std::vector<std::string> logLines;
 
 private:
+    /// The static state that classes register, as it was before the first test, the settings, the clock and the
+    /// screen.
+    static void ResetStatics();
+
     std::string scratchFolder;
     int faultsTaken;
     int spawnCount = 0;

@@ -77,6 +77,8 @@ public:
     const CallInfo* FindCall(std::string_view name, int argumentCount = -1) const;
     /// The operations that this class itself registers, without those of its bases.
     std::span<const CallInfo> OwnCalls() const { return definition.calls; }
+    /// The fields that this class itself registers, without those of its bases.
+    std::span<const FieldInfo> OwnFields() const { return definition.fields; }
 
     /// Calls an operation and gives its result. An unknown name or a wrong argument throws.
     Json Call(void* instance, std::string_view name, std::span<const Json> arguments, Object* owner = nullptr) const;

@@ -22,6 +22,7 @@ std::vector<Entry> unstarted;
 std::array<std::vector<Entry>, 4> phaseLists;
 std::vector<Ref<Object>> doomedObjects;
 std::vector<Ref<Component>> doomedComponents;
+int clearCount = 0;
 
 template <class Predicate>
 Ref<Object> FirstShown(Predicate matches) {
@@ -195,6 +196,11 @@ void World::Clear() {
     phaseLists = {};
     doomedObjects.clear();
     doomedComponents.clear();
+    ++clearCount;
+}
+
+int World::ClearCount() {
+    return clearCount;
 }
 
 /// All are disabled, then all are told, and only then does any of them go: each callback can still use the others.

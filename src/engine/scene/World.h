@@ -69,6 +69,8 @@ public:
 
     /// Destroys everything, templates too.
     static void Clear();
+    /// How many times Clear has ended a world: what belongs to one world can be told from what belongs to the next.
+    static int ClearCount();
 
 private:
     friend class Component;

@@ -55,6 +55,13 @@ void LGameEventDispatcher::removeListener(std::string_view tag, const OnEvent& e
     Request(cacheRemove, tag, evt);
 }
 
+void LGameEventDispatcher::removeAllListeners() {
+    const std::scoped_lock lock(lockObj);
+    events.clear();
+    cacheadd.clear();
+    cacheRemove.clear();
+}
+
 void LGameEventDispatcher::dispatcherEvent(Referable* sender, const LGameEvent& evt) {
     const std::scoped_lock lock(lockObj);
     isDispatching = true;

@@ -46,5 +46,7 @@ class LGameEventDispatcher {
 public:
     static void addListener(std::string_view tag, const OnEvent& evt);
     static void removeListener(std::string_view tag, const OnEvent& evt);
+    /// Forgets every listener, of every tag.
+    static void removeAllListeners();
     static void dispatcherEvent(Referable* sender, const LGameEvent& evt);
 };

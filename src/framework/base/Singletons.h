@@ -29,11 +29,15 @@ public:
     static Ref<T> self() { return FindOrCreate<T>("WS_", true); }
 };
 
-/// A component that is made on demand, until something other than DestorySingleton destroys it.
+/// A component that is made on demand, until something other than DestorySingleton destroys it. The world that
+/// follows, after the engine's end, makes it anew.
 template <class T>
 class Singleton : public Component {
 public:
     static Ref<T> Instance() {
+        if (applicationIsQuitting && quitInWorld != World::ClearCount()) {
+            applicationIsQuitting = false;
+        }
         if (applicationIsQuitting) {
             return nullptr;
         }
@@ -53,13 +57,17 @@ public:
 
 protected:
     void OnDestroy() override {
-        applicationIsQuitting |= !ClearMode;
+        if (!ClearMode) {
+            applicationIsQuitting = true;
+            quitInWorld = World::ClearCount();
+        }
         ClearMode = false;
     }
 
 private:
     static inline Ref<T> _instance;
     static inline bool applicationIsQuitting = false;
+    static inline int quitInWorld = 0;
     static inline bool ClearMode = false;
 };
 

@@ -80,6 +80,8 @@ protected:
 class LAllianceAPI {
 public:
     static LAllianceInf& Instance();
+    /// Drops the service and the Java class that it found: the next call makes it anew, for the settings of then.
+    static void Reset() { mAllianceAPI.reset(); }
 
 private:
     static inline std::unique_ptr<LAllianceInf> mAllianceAPI;

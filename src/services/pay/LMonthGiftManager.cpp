@@ -97,6 +97,15 @@ void DropDestroyed(List<Ref<T>>& elements) {
 
 }  // namespace
 
+void LMonthGiftManager::Forget() {
+    chargeIdMaps.clear();
+    OnMonthGiftRewardCallback = nullptr;
+    OnMonthGiftUIShowCallback = nullptr;
+    mCallOriChargeCallback = nullptr;
+    monthGiftBtns.clear();
+    monthGiftBtnTexts.clear();
+}
+
 void LMonthGiftManager::Initialize(RewardCallback rewardCallback, OfferCallback uiShowCallback) {
     OnMonthGiftRewardCallback = std::move(rewardCallback);
     OnMonthGiftUIShowCallback = std::move(uiShowCallback);

@@ -49,6 +49,8 @@ public:
     /// Also asks the server whether a held card still runs.
     static void Initialize(RewardCallback rewardCallback, OfferCallback uiShowCallback);
     static bool IsInitialized() { return static_cast<bool>(OnMonthGiftUIShowCallback); }
+    /// Drops the callbacks, the charges and the labels and buttons: all of them belong to a world that has ended.
+    static void Forget();
     static void Register_CancelMontyCharge_ConfirmOriCharge_Callback(OriChargeCallback callback);
 
     /// Adds one price tier, or replaces them all.

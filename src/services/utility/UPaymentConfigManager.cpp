@@ -73,6 +73,12 @@ List<UInternalItem> UPayItem::PriceInFragments(const LPayItem& option) {
     return fragments;
 }
 
+void UPaymentConfigManager::Forget() {
+    configs.clear();
+    charges.clear();
+    payItems.clear();
+}
+
 void UPaymentConfigManager::Initialize() {
     Log::Error("Initialize");
     std::optional<UPayConfigs> tables = Parse(FindDocument());

@@ -46,6 +46,8 @@ public:
 
     /// Keeps the tables read before when no document can be read.
     static void Initialize();
+    /// Drops the tables read before, for an engine started on other content.
+    static void Forget();
 
     static const UPayConfigItem* GetPayConfig(int itemId);
     static const UChargeItem* GetCharge(int chargeId);

@@ -45,8 +45,8 @@ void LPlayerUtils::DeleteKey(std::string_view key) {
 }
 
 std::string LPlayerUtils::GetKey(std::string_view key) {
-    static const std::string imei = GetSavedImei();
-    return LMD5Code::Encode(std::string(key) + imei);
+    // Read from the store each time: a store opened later, or imported, brings its own id.
+    return LMD5Code::Encode(std::string(key) + GetSavedImei());
 }
 
 std::string LPlayerUtils::GetSavedImei() {

@@ -36,6 +36,11 @@ void UDataManager::Initialize() {
     }
 }
 
+void UDataManager::Forget() {
+    Datas.clear();
+    HasIntialized = false;
+}
+
 void UDataManager::ParseConfig(const std::string& name, std::string_view text) {
     const ClassInfo* type = ClassInfo::Find(name);
     if (!type || !type->IsA(typeid(UDataBase))) {

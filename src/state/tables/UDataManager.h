@@ -11,6 +11,8 @@ class UDataManager {
 public:
     /// A faulty table is logged and left out.
     static void Initialize();
+    /// Drops the tables, so that the next use reads them again: from other content, for an engine started on it.
+    static void Forget();
 
     /// Loads one table, unless no row class has its name. Throws a ContentError.
     static void ParseConfig(const std::string& name, std::string_view text);

@@ -199,3 +199,7 @@ int Atlas::StepFor(float scale) {
 float Atlas::ScaleOf(int step) {
     return std::exp2(step / 2.0f);
 }
+
+void Atlas::Clear() {
+    pages.clear();
+}

@@ -49,4 +49,7 @@ public:
     /// shrinks on screen is not painted anew for each frame. This is the first such step not below `scale`.
     static int StepFor(float scale);
     static float ScaleOf(int step);
+
+    /// Drops every page. Its frames are counted by the engine's clock, which starts again with the next engine.
+    static void Clear();
 };

@@ -116,6 +116,15 @@ TEST_F(SpriteTest, TheAtlasDropsOnlyWhatIsOffScreen) {
     EXPECT_TRUE(backdrops.back().IsFilled());
 }
 
+TEST_F(SpriteTest, TheNextEngineStartsWithAnEmptyAtlas) {
+    AtlasSlot slot;
+    slot.Fill(Bitmap(100, 100));
+    RunFrames(3);
+    RestartEngine();
+    EXPECT_FALSE(slot.IsFilled()) << "its page counted the frames of a clock that has started again";
+    EXPECT_EQ(Atlas::Bytes(), 0U);
+}
+
 TEST_F(SpriteTest, PicturesStillOnScreenMoveOutOfPagesThatAreMostlyUnused) {
     // Each page is filled with pictures that are shown once, but for one that stays on screen.
     constexpr int kPages = 10;
