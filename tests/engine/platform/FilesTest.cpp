@@ -1,5 +1,7 @@
 #include "engine/platform/Files.h"
 
+#include <fmt/core.h>
+
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -62,7 +64,10 @@ TEST(Device, ReportsPlausibleMemory) {
     EXPECT_GT(Device::MemoryMegabytes(), memory.peakResident >> 20);
 }
 
-TEST(Device, GivesLargeBlocksBackWhenTheyAreFreed) {
+namespace {
+
+/// Exits with 0 if the blocks went back to the system, and otherwise names the size that did not.
+[[noreturn]] void ExitOnceLargeBlocksAreFreed() {
     Device::ReturnLargeBlocksWhenFreed();
     // One large picture painted and dropped, then many of half its size, of which every other one is dropped: those
     // lie between pictures that stay, where the heap alone could never give them back. An atlas page, and a tile of
@@ -83,8 +88,21 @@ TEST(Device, GivesLargeBlocksBackWhenTheyAreFreed) {
         for (int i = 0; i < kPictures; i += 2) {
             pictures[i].reset();
         }
-        EXPECT_LT(Device::Memory().resident, held - static_cast<int64_t>(kPictures / 2 * picture / 4)) << picture;
+        if (Device::Memory().resident >= held - static_cast<int64_t>(kPictures / 2 * picture / 4)) {
+            fmt::print(stderr, "blocks of {} bytes stayed in the heap\n", picture / 2);
+            std::exit(1);
+        }
     }
+    std::exit(0);
+}
+
+}  // namespace
+
+TEST(Device, GivesLargeBlocksBackWhenTheyAreFreed) {
+    // In a process of its own, as in the game, which asks first thing: free space that earlier tests left in the heap
+    // would serve these blocks, and freeing them would then give nothing back.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ExitOnceLargeBlocksAreFreed(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Application, OpensOnlyWebAddresses) {
