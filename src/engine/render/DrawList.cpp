@@ -75,7 +75,7 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const FlatVertex> corn
 }
 
 void DrawList::AddMesh(std::shared_ptr<const Mesh> mesh, const Mat4& placement, const Surface& surface) {
-    if (!mesh || mesh->Data().indices.empty() || surface.color.a <= 0) {
+    if (!mesh || mesh->IsEmpty() || surface.color.a <= 0) {
         return;
     }
     if (!surface.IsSeeThrough()) {

@@ -5,7 +5,7 @@
 
 #include "engine/render/gl/GpuMesh.h"
 
-Mesh::Mesh(MeshData source) : data(std::move(source)) {
+Mesh::Mesh(MeshData source) : data(std::move(source)), isEmpty(data.indices.empty()) {
     if (std::ranges::any_of(data.indices, [&](uint32_t index) { return index >= data.vertices.size(); })) {
         throw std::out_of_range("a triangle names a vertex that its mesh does not have");
     }
@@ -20,6 +20,7 @@ Mesh::~Mesh() = default;
 const GpuMesh& Mesh::Uploaded() const {
     if (!uploaded) {
         uploaded = std::make_unique<GpuMesh>(data);
+        data = MeshData();
     }
     return *uploaded;
 }

@@ -6,14 +6,15 @@
 
 class GpuMesh;
 
-/// Finished triangles that models share. They reach the graphics chip when first drawn.
+/// Finished triangles that models share. They reach the graphics chip when first drawn, and from then on only the
+/// chip's copy is kept.
 class Mesh {
 public:
     /// Throws when an index names no vertex.
     explicit Mesh(MeshData data);
     ~Mesh();
 
-    const MeshData& Data() const { return data; }
+    bool IsEmpty() const { return isEmpty; }
     const Bounds& GetBounds() const { return bounds; }
 
     /// Whether some of its vertex colours are see-through.
@@ -23,8 +24,9 @@ public:
     const GpuMesh& Uploaded() const;
 
 private:
-    MeshData data;
+    mutable MeshData data;  // until uploaded
     Bounds bounds;
+    bool isEmpty = true;
     bool hasGlass = false;
     mutable std::unique_ptr<GpuMesh> uploaded;
 };

@@ -49,21 +49,31 @@ Surface Model::GetSurface() const {
     return surface;
 }
 
-std::shared_ptr<const Mesh> Model::MeshFor(const View& view, float detail) {
+std::optional<float> Model::LevelFor(const View& view, float detail) const {
     const float scale = LargestScale(Owner().WorldMatrix());
-    if (!(scale > 0)) {
+    if (!(scale > 0) || shapes.IsEmpty()) {
+        return std::nullopt;
+    }
+    return ShapeMeshes::Level(view.PixelsPerUnit(view.Depth(WorldBounds().Center())) * scale * detail);
+}
+
+std::shared_ptr<const Mesh> Model::MeshFor(const View& view, float detail) {
+    const std::optional<float> level = LevelFor(view, detail);
+    if (!level) {
         return nullptr;
     }
-    if (shapes.IsEmpty()) {
-        return nullptr;
-    }
-    const float level = ShapeMeshes::Level(view.PixelsPerUnit(view.Depth(WorldBounds().Center())) * scale * detail);
-    if (shownShapes.Identity() != shapes.Identity() || std::abs(level - static_cast<float>(shownLevel)) > kLevelSlack) {
-        shownLevel = ToInt(std::round(level));
+    if (shownShapes.Identity() != shapes.Identity() ||
+        std::abs(*level - static_cast<float>(shownLevel)) > kLevelSlack) {
+        shownLevel = ToInt(std::round(*level));
         shownMesh = ShapeMeshes::Get(shapes, shownLevel);
         shownShapes = shapes;
     }
     return shownMesh;
+}
+
+std::shared_ptr<const MeshData> Model::TrianglesFor(const View& view, float detail) const {
+    const std::optional<float> level = LevelFor(view, detail);
+    return level ? ShapeMeshes::Triangles(shapes, ToInt(std::round(*level))) : nullptr;
 }
 
 void Model::Submit(DrawList& list) {

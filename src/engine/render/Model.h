@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/MeshData.h"
 #include "engine/render/Renderer.h"
@@ -29,12 +30,18 @@ public:
     /// Its mesh in the detail that suits the view. `detail` scales the size on screen.
     std::shared_ptr<const Mesh> MeshFor(const View& view, float detail);
 
+    /// The same triangles, to be merged into a larger mesh.
+    std::shared_ptr<const MeshData> TrianglesFor(const View& view, float detail) const;
+
     void Submit(DrawList& list) override;
 
 private:
     friend class Scenery;
 
     const void* Geometry() const;
+
+    /// Nothing when there is nothing to draw.
+    std::optional<float> LevelFor(const View& view, float detail) const;
 
     // The level of detail last drawn.
     std::shared_ptr<const Mesh> shownMesh;

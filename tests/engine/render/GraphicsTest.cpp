@@ -229,6 +229,18 @@ TEST_F(GraphicsTest, SceneryIsMergedYetFollowsChangesToItsModels) {
     EXPECT_EQ(Graphics::DrawFrame().drawCalls, 2) << "what keeps moving draws itself";
 }
 
+TEST_F(GraphicsTest, SceneryMergesShapesThatAreAlsoDrawnOnTheirOwn) {
+    // Once drawn, a mesh keeps only the chip's copy of its triangles; merging needs its own.
+    const Ref<Object> alone = Ball("#FF0000", {1, 5, 4});
+    Graphics::DrawFrame();
+    const Ref<Object> scenery = Spawn(R"({"Scenery": {}})");
+    const Ref<Object> merged = Ball("#0000FF", {1, -5, 4}, scenery);
+    merged->Get<Model>()->shapes = alone->Get<Model>()->shapes;
+    const Bitmap picture = Graphics::TakePicture();
+    EXPECT_THAT(At(picture, {1, 5, 4}), Shows(kRed));
+    EXPECT_THAT(At(picture, {1, -5, 4}), Shows(kRed));
+}
+
 TEST_F(GraphicsTest, PaintedSceneryStandsWhereItsModelsAreForAFewTriangles) {
     const Ref<Object> layer = Spawn(R"({"Scenery": {"painted": true}})");
     Ball("#FF0000", {-50, 8, -20}, layer);

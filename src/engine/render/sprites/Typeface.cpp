@@ -7,6 +7,9 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -35,7 +38,44 @@ FT_Library Library() {
     return library;
 }
 
-/// Maps the file of the installed font that is nearest to the pattern; only the glyphs used ever reach memory.
+/// Reads a font file piece by piece. Mapped, the large Chinese font would leave every page that a lookup touched in
+/// memory: some 8 MiB, where the glyphs drawn need a few kilobytes and each is painted only once.
+namespace font_file {
+
+unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    if (count == 0) {
+        return offset <= stream->size ? 0 : 1;  // a seek, which fails when not zero
+    }
+    const ssize_t read = pread(static_cast<int>(stream->descriptor.value), buffer, count, static_cast<off_t>(offset));
+    return read < 0 ? 0 : static_cast<unsigned long>(read);
+}
+
+void Close(FT_Stream stream) {
+    close(static_cast<int>(stream->descriptor.value));
+    delete stream;
+}
+
+/// The stream closes with the face, or at once when the face cannot be opened.
+FT_Face Open(const char* path, int index) {
+    const int file = open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return nullptr;
+    }
+    auto* stream = new FT_StreamRec{};
+    stream->size = static_cast<unsigned long>(std::max<off_t>(lseek(file, 0, SEEK_END), 0));
+    stream->descriptor.value = file;
+    stream->read = Read;
+    stream->close = Close;
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_STREAM;
+    args.stream = stream;
+    FT_Face face = nullptr;
+    return FT_Open_Face(Library(), &args, index, &face) == 0 ? face : nullptr;
+}
+
+}  // namespace font_file
+
+/// The installed font that is nearest to the pattern.
 FT_Face OpenFace(const char* description) {
     FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(description));
     FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
@@ -50,7 +90,7 @@ FT_Face OpenFace(const char* description) {
         int index = 0;
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-            FT_New_Face(Library(), reinterpret_cast<const char*>(file), index, &face);
+            face = font_file::Open(reinterpret_cast<const char*>(file), index);
         }
         FcPatternDestroy(match);
     }

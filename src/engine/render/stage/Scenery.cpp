@@ -111,8 +111,8 @@ void Scenery::SubmitChunk(Chunk& chunk, DrawList& list) const {
         !IsAlikeInSize(pixelsPerUnit, chunk.meshPixelsPerUnit)) {
         MeshData merged;
         for (Model* model : chunk.models) {
-            if (const std::shared_ptr<const Mesh> mesh = model->MeshFor(view, list.Detail())) {
-                merged.Append(mesh->Data(), model->Owner().WorldMatrix());
+            if (const std::shared_ptr<const MeshData> triangles = model->TrianglesFor(view, list.Detail())) {
+                merged.Append(*triangles, model->Owner().WorldMatrix());
             }
         }
         chunk.mesh = std::make_shared<Mesh>(std::move(merged));
