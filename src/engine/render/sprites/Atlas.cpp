@@ -7,16 +7,18 @@
 
 #include "engine/core/Time.h"
 
-/// One texture, filled in rows of pictures of about the same height.
+/// One texture, filled from the top down. Each picture goes where its bottom comes highest, on the outline of what
+/// is filled so far, so that pictures of mixed sizes leave little room between them.
 struct AtlasPage {
-    struct Shelf {
-        int y;
-        int height;
-        int used;
+    /// A stretch of the page's width, and how far down it is filled there.
+    struct Span {
+        int x;
+        int depth;
+        int width;
     };
 
     Texture texture;
-    std::vector<Shelf> shelves;
+    std::vector<Span> outline;  // from left to right, across the whole width
     int lastUsedFrame = 0;
     int areaFilled = 0;       // by all the pictures painted into it
     int areaShown = 0;        // by the distinct pictures used in lastUsedFrame
@@ -24,6 +26,9 @@ struct AtlasPage {
 
     size_t Bytes() const { return sizeof(Pixel) * texture.Width() * texture.Height(); }
     std::optional<glm::ivec2> Reserve(int width, int height);
+    /// How far down a picture as wide as that would come to rest with its left edge where that span starts.
+    std::optional<int> RestingDepth(size_t span, int width) const;
+    void Cover(glm::ivec2 corner, int width, int height);
     /// Marks it used in this frame.
     void Touch();
     /// Counts a picture of it as shown in this frame, once however often it is drawn.
@@ -36,7 +41,6 @@ namespace {
 
 constexpr int kPageSize = 1024;
 constexpr int kLargestSharedArea = kPageSize * kPageSize / 4;
-constexpr int kShelfStep = 8;
 constexpr int kMargin = 1;
 
 std::vector<std::shared_ptr<AtlasPage>> pages;
@@ -104,20 +108,60 @@ Bitmap WithMargin(const Bitmap& picture) {
 }  // namespace
 
 std::optional<glm::ivec2> AtlasPage::Reserve(int width, int height) {
-    for (Shelf& shelf : shelves) {
-        const bool snug = height <= shelf.height && shelf.height <= height + height / 3 + kShelfStep;
-        if (snug && shelf.used + width <= texture.Width()) {
-            shelf.used += width;
-            return glm::ivec2(shelf.used - width, shelf.y);
+    if (outline.empty()) {
+        outline.push_back({0, 0, texture.Width()});
+    }
+    std::optional<glm::ivec2> best;
+    for (size_t span = 0; span < outline.size(); span++) {
+        const std::optional<int> depth = RestingDepth(span, width);
+        if (depth && *depth + height <= texture.Height() && (!best || *depth < best->y)) {
+            best = glm::ivec2(outline[span].x, *depth);
         }
     }
-    const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    if (width > texture.Width() || y + height > texture.Height()) {
+    if (best) {
+        Cover(*best, width, height);
+    }
+    return best;
+}
+
+std::optional<int> AtlasPage::RestingDepth(size_t span, int width) const {
+    const int right = outline[span].x + width;
+    if (right > texture.Width()) {
         return std::nullopt;
     }
-    const int roundedHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    shelves.push_back({y, std::min(roundedHeight, texture.Height() - y), width});
-    return glm::ivec2(0, y);
+    int depth = 0;
+    for (size_t under = span; under < outline.size() && outline[under].x < right; under++) {
+        depth = std::max(depth, outline[under].depth);
+    }
+    return depth;
+}
+
+void AtlasPage::Cover(glm::ivec2 corner, int width, int height) {
+    const int right = corner.x + width;
+    std::vector<Span> covered;
+    for (const Span& span : outline) {
+        if (span.x + span.width <= corner.x || span.x >= right) {
+            covered.push_back(span);
+            continue;
+        }
+        if (span.x < corner.x) {
+            covered.push_back({span.x, span.depth, corner.x - span.x});
+        }
+        if (span.x <= corner.x) {
+            covered.push_back({corner.x, corner.y + height, width});
+        }
+        if (span.x + span.width > right) {
+            covered.push_back({right, span.depth, span.x + span.width - right});
+        }
+    }
+    outline.clear();
+    for (const Span& span : covered) {
+        if (!outline.empty() && outline.back().depth == span.depth) {
+            outline.back().width += span.width;
+        } else {
+            outline.push_back(span);
+        }
+    }
 }
 
 void AtlasPage::Touch() {

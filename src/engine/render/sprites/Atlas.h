@@ -31,7 +31,7 @@ public:
     /// Beyond this, the pages that have gone unused for longest are dropped. When all are on screen, a page that shows
     /// less than half of what was painted into it goes, and its pictures on screen are painted again into a page with
     /// room. Pages that show all they hold are kept even beyond it.
-    static constexpr size_t kBudget = 24 << 20;
+    static constexpr size_t kBudget = 16 << 20;
 
     /// A page that no frame has shown for this long goes, even within the budget: what a closed panel painted is not
     /// kept for the rest of the run. Two seconds, so that a panel that comes back soon finds its pictures.

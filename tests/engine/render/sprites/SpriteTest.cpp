@@ -125,6 +125,23 @@ TEST_F(SpriteTest, TheNextEngineStartsWithAnEmptyAtlas) {
     EXPECT_EQ(Atlas::Bytes(), 0U);
 }
 
+TEST_F(SpriteTest, PicturesOfMixedSizesFillMostOfAPage) {
+    // Letters and small pictures, of every height, as a panel paints them.
+    constexpr int kPageArea = 1024 * 1024;
+    const int widths[] = {12, 25, 17, 33, 8, 21};
+    const int heights[] = {14, 22, 30, 9, 41, 18, 26};
+    std::vector<AtlasSlot> slots;
+    int area = 0;
+    for (int i = 0; area < kPageArea * 4 / 5; i++) {
+        const Bitmap picture(widths[i % std::size(widths)], heights[i % std::size(heights)]);
+        slots.emplace_back().Fill(picture);
+        area += (picture.width + 2) * (picture.height + 2);
+    }
+    const Texture page = slots.front().Use().texture;
+    EXPECT_TRUE(std::ranges::all_of(slots, [&](const AtlasSlot& slot) { return slot.Use().texture == page; }));
+    EXPECT_EQ(Atlas::Bytes(), sizeof(Pixel) * kPageArea);
+}
+
 TEST_F(SpriteTest, PicturesStillOnScreenMoveOutOfPagesThatAreMostlyUnused) {
     // Each page is filled with pictures that are shown once, but for one that stays on screen.
     constexpr int kPages = 10;
