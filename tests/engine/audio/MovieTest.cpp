@@ -24,7 +24,8 @@ protected:
         Files::SetAssetFolder(ScratchFolder());
         const std::string command = fmt::format(
             "ffmpeg -nostdin -v error -f lavfi -i 'color=s=50x30:r=10:d=1,format=rgb24,geq=r=20*N:g=100:b=0' "
-            "-f lavfi -i 'aevalsrc=0.4*sin(2*PI*{}*t):d=1' -pix_fmt yuv420p '{}'",
+            "-f lavfi -i 'aevalsrc=0.4*sin(2*PI*{}*t):d=1' -pix_fmt yuv420p -c:v libaom-av1 -cpu-used 8 -c:a libopus "
+            "-ar 48000 '{}'",
             kSoundTrack, path);
         ASSERT_EQ(std::system(command.c_str()), 0);
         player->onFirstFrame = [this] { reports += "first "; };
@@ -39,7 +40,7 @@ protected:
 bool IsDecoderLoaded() {
     std::string maps;
     std::getline(std::ifstream("/proc/self/maps"), maps, '\0');
-    return Contains(maps, "libavcodec");
+    return Contains(maps, "libdav1d");
 }
 
 TEST_F(MovieTest, KeepsRealTimeUndrawnWithoutLoadingTheDecoder) {
