@@ -128,7 +128,7 @@ std::optional<Timing> ReadTiming(std::string_view header) {
     Timing timing;
     timing.ticksPerSecond = static_cast<uint32_t>(fields.Number(4));
     timing.duration = fields.Number(numberSize);
-    if (!fields.Ok() || header.size() < 4 || timing.ticksPerSecond == 0) {
+    if (!fields.Ok() || timing.ticksPerSecond == 0) {
         return std::nullopt;
     }
     return timing;
@@ -194,7 +194,7 @@ std::optional<Fields> Table(std::string_view table, uint64_t& count, size_t entr
     uint64_t version = 0;
     Fields fields(PastVersion(table, version));
     count = fields.Number(4);
-    if (!fields.Ok() || table.size() < 4 || !fields.Holds(count, entrySize)) {
+    if (!fields.Ok() || !fields.Holds(count, entrySize)) {
         return std::nullopt;
     }
     return fields;

@@ -36,7 +36,8 @@ public:
             upcoming = video->Next();
         }
         if (due) {
-            Convert(*due);
+            // One that cannot be shown leaves the last good one.
+            due->ToRgba(picture);
         }
         return picture;
     }
@@ -46,14 +47,6 @@ public:
 private:
     double SecondsOf(const Av1Pictures::Picture& decoded) const {
         return static_cast<double>(decoded.Time()) / videoTrack->ticksPerSecond;
-    }
-
-    /// A picture that cannot be shown leaves the last good one.
-    void Convert(const Av1Pictures::Picture& decoded) {
-        Bitmap converted = decoded.ToRgba();
-        if (!converted.IsEmpty()) {
-            picture = std::move(converted);
-        }
     }
 
     std::string bytes;

@@ -6,6 +6,9 @@
 
 namespace {
 
+/// A damaged or hostile file may claim pictures of any size; this is 4K.
+constexpr unsigned kLargestPicture = 3840 * 2160;
+
 /// The samples are the file's bytes, which the decoder's owner keeps.
 void KeepBytes(const uint8_t*, void*) {}
 
@@ -31,15 +34,15 @@ Av1Pictures::Picture::~Picture() {
     dav1d_picture_unref(&picture);
 }
 
-Bitmap Av1Pictures::Picture::ToRgba() const {
+bool Av1Pictures::Picture::ToRgba(Bitmap& rgba) const {
     const Dav1dPictureParameters& format = picture.p;
     if (format.bpc != 8 || format.layout == DAV1D_PIXEL_LAYOUT_I400 || !picture.seq_hdr) {
-        return {};
+        return false;
     }
     const bool halfWide = format.layout != DAV1D_PIXEL_LAYOUT_I444;
     const auto plane = [&](int index) { return static_cast<const uint8_t*>(picture.data[index]); };
     const int colourStride = static_cast<int>(picture.stride[1]);
-    return YuvToRgba(YuvPicture{
+    const YuvPicture yuv{
         .width = format.w,
         .height = format.h,
         .planes = {plane(0), plane(1), plane(2)},
@@ -48,7 +51,9 @@ Bitmap Av1Pictures::Picture::ToRgba() const {
         .colourShiftY = format.layout == DAV1D_PIXEL_LAYOUT_I420 ? 1 : 0,
         .bt709 = picture.seq_hdr->mtrx == DAV1D_MC_BT709,
         .fullRange = picture.seq_hdr->color_range != 0,
-    });
+    };
+    YuvToRgba(yuv, rgba);
+    return true;
 }
 
 Av1Pictures::Av1Pictures(const Mp4::Track& track) : track(track) {
@@ -57,6 +62,7 @@ Av1Pictures::Av1Pictures(const Mp4::Track& track) : track(track) {
     settings.n_threads = 1;
     settings.max_frame_delay = 1;
     settings.logger.callback = nullptr;
+    settings.frame_size_limit = kLargestPicture;
     if (dav1d_open(&context, &settings) < 0) {
         context = nullptr;
         return;

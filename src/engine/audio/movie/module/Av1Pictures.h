@@ -23,8 +23,9 @@ public:
 
         /// In the track's ticks.
         uint64_t Time() const { return picture.m.timestamp; }
-        /// Empty when the codec gave a layout or depth that the game's movies do not use.
-        Bitmap ToRgba() const;
+        /// False, and the picture left as it was, when the codec gave a layout or depth that the game's movies do
+        /// not use.
+        bool ToRgba(Bitmap& picture) const;
 
     private:
         friend class Av1Pictures;

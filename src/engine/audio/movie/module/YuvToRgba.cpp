@@ -39,9 +39,11 @@ uint8_t Channel(int fixedValue) {
 
 }  // namespace
 
-Bitmap YuvToRgba(const YuvPicture& yuv) {
+void YuvToRgba(const YuvPicture& yuv, Bitmap& picture) {
     const Matrix matrix = yuv.bt709 ? MatrixFor(0.2126, 0.0722, yuv.fullRange) : MatrixFor(0.299, 0.114, yuv.fullRange);
-    Bitmap picture(yuv.width, yuv.height);
+    if (picture.width != yuv.width || picture.height != yuv.height) {
+        picture = Bitmap(yuv.width, yuv.height);
+    }
     for (int y = 0; y < yuv.height; ++y) {
         const uint8_t* lumaRow = yuv.planes[0] + static_cast<std::ptrdiff_t>(y) * yuv.strides[0];
         const std::ptrdiff_t colourY = y >> yuv.colourShiftY;
@@ -58,5 +60,4 @@ Bitmap YuvToRgba(const YuvPicture& yuv) {
                            .a = 255};
         }
     }
-    return picture;
 }

@@ -16,5 +16,6 @@ struct YuvPicture {
     bool fullRange = false;  // or 16-235 for brightness and 16-240 for colour
 };
 
-/// Opaque pixels, each taking the nearest colour sample.
-Bitmap YuvToRgba(const YuvPicture& yuv);
+/// Into opaque pixels, each taking the nearest colour sample. The picture keeps its pixels' memory when its size
+/// stays the same, as a movie's does.
+void YuvToRgba(const YuvPicture& yuv, Bitmap& picture);
