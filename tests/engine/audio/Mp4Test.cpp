@@ -206,4 +206,21 @@ TEST(Mp4Test, DamagedFilesFailOrKeepWhatTheyHoldWhole) {
     }
 }
 
+TEST(Mp4Test, TakesOnlyOpusSetupsOfOneStream) {
+    // Version, channels, lead-in, the rate encoded, a gain of -1 dB and the channel mapping.
+    const std::string stereo("\0\2\1\x38\0\0\xbb\x80\xff\0\0", 11);
+    const std::optional<Mp4::OpusSetup> setup = Mp4::ReadOpusSetup(stereo);
+    ASSERT_TRUE(setup);
+    EXPECT_EQ(setup->channels, 2);
+    EXPECT_EQ(setup->preSkip, 312);
+    EXPECT_EQ(setup->gain, -256) << "a gain is signed";
+
+    const auto changed = [&](size_t at, char value) { return std::string(stereo).replace(at, 1, 1, value); };
+    EXPECT_TRUE(Mp4::ReadOpusSetup(changed(1, 1)));
+    for (const std::string& refused :
+         {stereo.substr(0, 10), changed(0, 1), changed(1, 0), changed(1, 3), changed(10, 1)}) {
+        EXPECT_FALSE(Mp4::ReadOpusSetup(refused));
+    }
+}
+
 }  // namespace

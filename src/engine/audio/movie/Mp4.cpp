@@ -93,8 +93,11 @@ std::optional<std::vector<Box>> WholeBoxesIn(std::string_view bytes) {
 std::optional<std::string_view> Find(std::string_view bytes, std::initializer_list<std::string_view> path) {
     for (const std::string_view type : path) {
         const std::optional<std::vector<Box>> boxes = WholeBoxesIn(bytes);
-        const auto found = boxes ? std::ranges::find(*boxes, type, &Box::type) : std::vector<Box>::const_iterator();
-        if (!boxes || found == boxes->end()) {
+        if (!boxes) {
+            return std::nullopt;
+        }
+        const auto found = std::ranges::find(*boxes, type, &Box::type);
+        if (found == boxes->end()) {
             return std::nullopt;
         }
         bytes = found->contents;
@@ -108,9 +111,7 @@ std::string_view Past(std::string_view bytes, size_t count) {
 }
 
 /// The contents of a box that starts with a version and flags, past those.
-std::string_view PastVersion(std::string_view contents, uint64_t& version) {
-    Fields fields(contents);
-    version = fields.Number(1);
+std::string_view PastVersion(std::string_view contents) {
     return Past(contents, 4);
 }
 
@@ -121,9 +122,8 @@ struct Timing {
 
 /// A movie's or a track's header: two dates, the ticks in a second and the length in ticks.
 std::optional<Timing> ReadTiming(std::string_view header) {
-    uint64_t version = 0;
-    Fields fields(PastVersion(header, version));
-    const size_t numberSize = version == 1 ? 8 : 4;
+    const size_t numberSize = Fields(header).Number(1) == 1 ? 8 : 4;
+    Fields fields(PastVersion(header));
     fields.Skip(2 * numberSize);
     Timing timing;
     timing.ticksPerSecond = static_cast<uint32_t>(fields.Number(4));
@@ -151,8 +151,7 @@ constexpr std::array kCodings = {
 /// Takes the codec, the size and the setup from the first sample description. One of a known codec must hold its
 /// setup.
 bool ReadDescription(std::string_view descriptions, Track& track) {
-    uint64_t version = 0;
-    const std::optional<std::vector<Box>> entries = WholeBoxesIn(Past(PastVersion(descriptions, version), 4));
+    const std::optional<std::vector<Box>> entries = WholeBoxesIn(Past(PastVersion(descriptions), 4));
     if (!entries || entries->empty()) {
         return false;
     }
@@ -191,8 +190,7 @@ struct Tables {
 
 /// A table's fields past its version and flags, with the count of entries that comes first, if that many follow.
 std::optional<Fields> Table(std::string_view table, uint64_t& count, size_t entrySize) {
-    uint64_t version = 0;
-    Fields fields(PastVersion(table, version));
+    Fields fields(PastVersion(table));
     count = fields.Number(4);
     if (!fields.Ok() || !fields.Holds(count, entrySize)) {
         return std::nullopt;
@@ -209,8 +207,7 @@ std::optional<Tables> ReadTables(std::string_view list) {
     const auto offsets =
         Table(wideOffsets.value_or(Find(list, {"stco"}).value_or("")), tables.offsetCount, tables.offsetSize);
     const std::string_view sizeTable = Find(list, {"stsz"}).value_or("");
-    uint64_t version = 0;
-    Fields sizes(PastVersion(sizeTable, version));
+    Fields sizes(PastVersion(sizeTable));
     tables.uniformSize = sizes.Number(4);
     tables.sampleCount = sizes.Number(4);
     if (!times || !chunks || !offsets || !sizes.Ok() ||
@@ -331,14 +328,16 @@ const Track* File::Find(std::string_view codec) const {
 }
 
 std::optional<File> Read(std::string_view bytes) {
-    // The samples may follow the header, so a file cut short still holds a whole header.
+    // The samples may follow the header, so a file cut short can still hold a whole header.
     bool whole = false;
     const std::vector<Box> top = BoxesIn(bytes, whole);
     const auto movie = std::ranges::find(top, "moov", &Box::type);
-    const std::optional<std::vector<Box>> boxes = movie == top.end() ? std::nullopt : WholeBoxesIn(movie->contents);
-    const std::optional<Timing> timing =
-        boxes ? ReadTiming(Mp4::Find(movie->contents, {"mvhd"}).value_or("")) : std::nullopt;
-    if (!timing) {
+    if (movie == top.end()) {
+        return std::nullopt;
+    }
+    const std::optional<Timing> timing = ReadTiming(Mp4::Find(movie->contents, {"mvhd"}).value_or(""));
+    const std::optional<std::vector<Box>> boxes = WholeBoxesIn(movie->contents);
+    if (!timing || !boxes) {
         return std::nullopt;
     }
     File file;
