@@ -4,6 +4,8 @@
 #include "engine/audio/FullScreenMovie.h"
 #include "engine/audio/MoviePlayer.h"
 #include "engine/audio/movie/MovieDecoder.h"
+#include "engine/audio/movie/Mp4.h"
+#include "engine/content/Content.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Files.h"
@@ -98,6 +100,27 @@ TEST_F(MovieTest, DecodesEveryFrameUpToTheLastAndUnloadsWithTheLastDecoder) {
 #ifndef __SANITIZE_ADDRESS__  // which keeps every library loaded, for its leak check
     EXPECT_FALSE(IsDecoderLoaded());
 #endif
+}
+
+TEST_F(MovieTest, AFileCutShortShowsItsLastWholePictureToTheEnd) {
+    const std::string wholePath = Content::DefaultFolders().front() + "/assets/killVideo.mp4";
+    const std::string whole = *Files::Read(wholePath);
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    Files::Write(path, cut);
+    const Mp4::File file = *Mp4::Read(cut);
+    const Mp4::Track& held = *file.Find("av01");
+    const double lastHeld = held.SecondsOf(held.samples.back());
+    ASSERT_LT(lastHeld, 3);
+
+    const MovieDecoder::Owner decoder = MovieDecoder::Open(path);
+    ASSERT_TRUE(decoder);
+    const Bitmap end = decoder->PictureAt(4);
+    const MovieDecoder::Owner reference = MovieDecoder::Open(wholePath);
+    EXPECT_EQ(end.pixels, reference->PictureAt(lastHeld).pixels);
+    EXPECT_NE(end.pixels, reference->PictureAt(4).pixels);
+    const size_t heard = decoder->DecodeSound().samples.size();
+    EXPECT_GT(heard, 0u);
+    EXPECT_LT(heard, reference->DecodeSound().samples.size());
 }
 
 TEST_F(MovieTest, IsHeardUntilItIsHidden) {
