@@ -4,6 +4,8 @@
 #include "engine/audio/FullScreenMovie.h"
 #include "engine/audio/MoviePlayer.h"
 #include "engine/audio/movie/MovieDecoder.h"
+#include "engine/audio/movie/Mp4.h"
+#include "engine/content/Content.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Files.h"
@@ -24,7 +26,8 @@ protected:
         Files::SetAssetFolder(ScratchFolder());
         const std::string command = fmt::format(
             "ffmpeg -nostdin -v error -f lavfi -i 'color=s=50x30:r=10:d=1,format=rgb24,geq=r=20*N:g=100:b=0' "
-            "-f lavfi -i 'aevalsrc=0.4*sin(2*PI*{}*t):d=1' -pix_fmt yuv420p '{}'",
+            "-f lavfi -i 'aevalsrc=0.4*sin(2*PI*{}*t):d=1' -pix_fmt yuv420p -c:v libaom-av1 -cpu-used 8 -c:a libopus "
+            "-ar 48000 '{}'",
             kSoundTrack, path);
         ASSERT_EQ(std::system(command.c_str()), 0);
         player->onFirstFrame = [this] { reports += "first "; };
@@ -39,7 +42,7 @@ protected:
 bool IsDecoderLoaded() {
     std::string maps;
     std::getline(std::ifstream("/proc/self/maps"), maps, '\0');
-    return Contains(maps, "libavcodec");
+    return Contains(maps, "libdav1d");
 }
 
 TEST_F(MovieTest, KeepsRealTimeUndrawnWithoutLoadingTheDecoder) {
@@ -97,6 +100,27 @@ TEST_F(MovieTest, DecodesEveryFrameUpToTheLastAndUnloadsWithTheLastDecoder) {
 #ifndef __SANITIZE_ADDRESS__  // which keeps every library loaded, for its leak check
     EXPECT_FALSE(IsDecoderLoaded());
 #endif
+}
+
+TEST_F(MovieTest, AFileCutShortShowsItsLastWholePictureToTheEnd) {
+    const std::string wholePath = Content::DefaultFolders().front() + "/assets/killVideo.mp4";
+    const std::string whole = *Files::Read(wholePath);
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    Files::Write(path, cut);
+    const Mp4::File file = *Mp4::Read(cut);
+    const Mp4::Track& held = *file.Find("av01");
+    const double lastHeld = held.SecondsOf(held.samples.back());
+    ASSERT_LT(lastHeld, 3);
+
+    const MovieDecoder::Owner decoder = MovieDecoder::Open(path);
+    ASSERT_TRUE(decoder);
+    const Bitmap end = decoder->PictureAt(4);
+    const MovieDecoder::Owner reference = MovieDecoder::Open(wholePath);
+    EXPECT_EQ(end.pixels, reference->PictureAt(lastHeld).pixels);
+    EXPECT_NE(end.pixels, reference->PictureAt(4).pixels);
+    const size_t heard = decoder->DecodeSound().samples.size();
+    EXPECT_GT(heard, 0u);
+    EXPECT_LT(heard, reference->DecodeSound().samples.size());
 }
 
 TEST_F(MovieTest, IsHeardUntilItIsHidden) {

@@ -13,8 +13,8 @@ struct MovieDecoderDeleter {
     void operator()(MovieDecoder* decoder) const;
 };
 
-/// Decodes one movie file. The code lives in a module of its own that is loaded while a movie is open: its libraries
-/// would add some 55 ms to every start of the game, of a tool and of a test, and some 20 MiB for as long as they stay.
+/// Decodes one movie file. The code lives in a module of its own that is loaded while a movie is open, so that its
+/// libraries cost nothing to a run, a tool or a test that shows no movie.
 class MovieDecoder {
 public:
     using Owner = std::unique_ptr<MovieDecoder, MovieDecoderDeleter>;

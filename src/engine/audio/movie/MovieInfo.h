@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-/// What an MP4 file says of itself. Reading it takes no decoder, so a run that draws nothing still keeps a movie's
-/// time.
+/// What an MP4 file of AV1 pictures says of itself. Reading it takes no decoder, so a run that draws nothing still
+/// keeps a movie's time.
 struct MovieInfo {
     float seconds = 0;
     int width = 0;
