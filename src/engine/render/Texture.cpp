@@ -46,6 +46,7 @@ struct Texture::State {
     std::function<Bitmap()> paint;
     std::vector<Patch> patches;
     GLuint name = 0;
+    glm::ivec2 stored{0};  // the chip's size, which a painted picture may make finer than width x height
 
     ~State() {
         if (name != 0 && Window::HasContext()) {
@@ -63,10 +64,19 @@ struct Texture::State {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         if (painted.IsEmpty()) {
-            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, std::max(width, 1), std::max(height, 1));
+            stored = {std::max(width, 1), std::max(height, 1)};
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, stored.x, stored.y);
             ClearInStrips(width, height);
         } else {
-            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, painted.width, painted.height);
+            stored = {painted.width, painted.height};
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, stored.x, stored.y);
+            Send(0, 0, painted.width, painted.height, painted.pixels.data());
+        }
+    }
+
+    void SendRepainted() {
+        const Bitmap painted = std::exchange(paint, nullptr)();
+        if (glm::ivec2(painted.width, painted.height) == stored) {
             Send(0, 0, painted.width, painted.height, painted.pixels.data());
         }
     }
@@ -117,6 +127,13 @@ void Texture::Update(int x, int y, Bitmap patch) {
     state->patches.push_back(std::move(newest));
 }
 
+void Texture::Repaint(std::function<Bitmap()> paint) {
+    if (state) {
+        state->patches.clear();
+        state->paint = std::move(paint);
+    }
+}
+
 int Texture::Width() const {
     return state ? state->width : 0;
 }
@@ -133,6 +150,9 @@ void Texture::Bind() const {
         state->Create();
     }
     glBindTexture(GL_TEXTURE_2D, state->name);
+    if (state->paint) {
+        state->SendRepainted();
+    }
     for (const Patch& patch : std::exchange(state->patches, {})) {
         Send(patch.x, patch.y, patch.picture.width, patch.picture.height, patch.picture.pixels.data());
     }

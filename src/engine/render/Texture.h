@@ -29,6 +29,11 @@ public:
     /// Replaces the pixels from (x, y) rightwards and downwards. Throws when the patch does not fit.
     void Update(int x, int y, Bitmap patch);
 
+    /// `paint` runs when the texture is next drawn, unless it is repainted before, and its picture replaces the whole
+    /// texture; one that is not of the texture's size is dropped. So a picture that changes in every frame, as a
+    /// movie's does, keeps one texture and is painted only in the frames that are drawn.
+    void Repaint(std::function<Bitmap()> paint);
+
     int Width() const;
     int Height() const;
 

@@ -163,6 +163,28 @@ TEST_F(GraphicsTest, TexturesAreUprightUpdatedInPartAndClipped) {
     EXPECT_THROW(texture.Update(5, 0, Bitmap(4, 4)), std::out_of_range);
 }
 
+TEST_F(GraphicsTest, ARepaintedTextureShowsOnlyItsLastPictureOfItsOwnSize) {
+    Texture texture(Bitmap(8, 8, kRed));
+    AddCard(kWhite, kZero, 0, {.texture = texture});
+    int paintings = 0;
+    const auto painter = [&](Bitmap picture) {
+        return [&paintings, picture] {
+            paintings++;
+            return picture;
+        };
+    };
+    texture.Update(0, 0, Bitmap(4, 4, kGreen));
+    texture.Repaint(painter(Bitmap(8, 8, kGreen)));
+    texture.Repaint(painter(Bitmap(8, 8, kBlue)));
+    EXPECT_THAT(Seen({0, 2, 2}), Shows(kBlue));
+    EXPECT_THAT(Seen({0, -2, -2}), Shows(kBlue));
+    EXPECT_EQ(paintings, 1);
+
+    texture.Repaint(painter(Bitmap(4, 4, kRed)));
+    EXPECT_THAT(Seen({0, 2, 2}), Shows(kBlue)) << "a picture of another size is dropped";
+    EXPECT_EQ(paintings, 2);
+}
+
 TEST_F(GraphicsTest, AMaterialsTextureLiesUprightOnAShapeAndScrolls) {
     Bitmap corners(8, 8, kRed);
     std::fill_n(corners.pixels.begin(), 8 * 4, kGreen);

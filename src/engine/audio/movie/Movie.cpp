@@ -24,6 +24,7 @@ private:
 
 Movie::Movie(const std::string& assetName) : path(Files::AssetFolder() + "/" + assetName), info(MovieInfo::Read(path)) {
     if (info) {
+        screen = Texture(info->width, info->height);
         Rewind();
     } else {
         Log::Warning("The movie {} is missing or damaged", assetName);
@@ -38,12 +39,10 @@ void Movie::Rewind() {
     }
 }
 
-Texture Movie::Picture() const {
-    if (!info) {
-        return {};
-    }
-    return Texture(info->width, info->height, [reel = reel, time = time] {
+Texture Movie::Picture() {
+    screen.Repaint([reel = reel, time = time, width = screen.Width(), height = screen.Height()] {
         MovieDecoder* decoder = reel->Decoder();
-        return decoder ? decoder->PictureAt(time) : Bitmap(1, 1, Pixel{.a = 255});
+        return decoder ? decoder->PictureAt(time) : Bitmap(width, height, Pixel{.a = 255});
     });
+    return screen;
 }

@@ -23,8 +23,8 @@ public:
     /// In pixels.
     Vec2 Size() const { return info ? Vec2(info->width, info->height) : Vec2(0); }
 
-    /// The present frame; no texture if the movie does not exist.
-    Texture Picture() const;
+    /// The present frame, in the same texture throughout; no texture if the movie does not exist.
+    Texture Picture();
 
 private:
     class Reel;
@@ -33,5 +33,6 @@ private:
     std::optional<MovieInfo> info;
     float time = 0;
     std::shared_ptr<Reel> reel;
+    Texture screen;
     Playback sound;
 };
