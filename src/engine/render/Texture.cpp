@@ -44,6 +44,7 @@ struct Texture::State {
     int height = 0;
     Wrap wrap = Wrap::Clamp;
     std::function<Bitmap()> paint;
+    std::function<const Bitmap&()> repaint;
     std::vector<Patch> patches;
     GLuint name = 0;
     glm::ivec2 stored{0};  // the chip's size, which a painted picture may make finer than width x height
@@ -75,7 +76,7 @@ struct Texture::State {
     }
 
     void SendRepainted() {
-        const Bitmap painted = std::exchange(paint, nullptr)();
+        const Bitmap& painted = std::exchange(repaint, nullptr)();
         if (glm::ivec2(painted.width, painted.height) == stored) {
             Send(0, 0, painted.width, painted.height, painted.pixels.data());
         }
@@ -127,10 +128,10 @@ void Texture::Update(int x, int y, Bitmap patch) {
     state->patches.push_back(std::move(newest));
 }
 
-void Texture::Repaint(std::function<Bitmap()> paint) {
+void Texture::Repaint(std::function<const Bitmap&()> paint) {
     if (state) {
         state->patches.clear();
-        state->paint = std::move(paint);
+        state->repaint = std::move(paint);
     }
 }
 
@@ -150,7 +151,7 @@ void Texture::Bind() const {
         state->Create();
     }
     glBindTexture(GL_TEXTURE_2D, state->name);
-    if (state->paint) {
+    if (state->repaint) {
         state->SendRepainted();
     }
     for (const Patch& patch : std::exchange(state->patches, {})) {

@@ -167,10 +167,13 @@ TEST_F(GraphicsTest, ARepaintedTextureShowsOnlyItsLastPictureOfItsOwnSize) {
     Texture texture(Bitmap(8, 8, kRed));
     AddCard(kWhite, kZero, 0, {.texture = texture});
     int paintings = 0;
+    std::vector<Bitmap> pictures;
+    pictures.reserve(3);
     const auto painter = [&](Bitmap picture) {
-        return [&paintings, picture] {
+        pictures.push_back(std::move(picture));
+        return [&paintings, &shown = pictures.back()]() -> const Bitmap& {
             paintings++;
-            return picture;
+            return shown;
         };
     };
     texture.Update(0, 0, Bitmap(4, 4, kGreen));

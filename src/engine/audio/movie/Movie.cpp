@@ -17,9 +17,21 @@ public:
         return decoder->get();
     }
 
+    /// Black when the file cannot be decoded.
+    const Bitmap& PictureAt(double seconds, glm::ivec2 size) {
+        if (MovieDecoder* opened = Decoder()) {
+            return opened->PictureAt(seconds);
+        }
+        if (blank.IsEmpty()) {
+            blank = Bitmap(size.x, size.y, Pixel{.a = 255});
+        }
+        return blank;
+    }
+
 private:
     std::string path;
     std::optional<MovieDecoder::Owner> decoder;
+    Bitmap blank;
 };
 
 Movie::Movie(const std::string& assetName) : path(Files::AssetFolder() + "/" + assetName), info(MovieInfo::Read(path)) {
@@ -40,9 +52,8 @@ void Movie::Rewind() {
 }
 
 Texture Movie::Picture() {
-    screen.Repaint([reel = reel, time = time, width = screen.Width(), height = screen.Height()] {
-        MovieDecoder* decoder = reel->Decoder();
-        return decoder ? decoder->PictureAt(time) : Bitmap(width, height, Pixel{.a = 255});
+    screen.Repaint([reel = reel, time = time, size = glm::ivec2(screen.Width(), screen.Height())]() -> const Bitmap& {
+        return reel->PictureAt(time, size);
     });
     return screen;
 }
