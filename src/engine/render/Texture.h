@@ -30,9 +30,9 @@ public:
     void Update(int x, int y, Bitmap patch);
 
     /// `paint` runs when the texture is next drawn, unless it is repainted before, and the picture that it holds
-    /// replaces the whole texture; one that is not of the texture's size is dropped. So a picture that changes in
-    /// every frame, as a movie's does, keeps one texture, is painted only in the frames that are drawn, and is sent
-    /// from where it is painted without a copy.
+    /// replaces the whole texture; one that is not of the size that the chip holds is dropped. So a picture that
+    /// changes in every frame, as a movie's does, keeps one texture, is painted only in the frames that are drawn, and
+    /// is sent from where it is painted without a copy.
     void Repaint(std::function<const Bitmap&()> paint);
 
     int Width() const;

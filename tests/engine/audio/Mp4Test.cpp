@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/audio/movie/MovieDecoder.h"
+#include "engine/audio/movie/MovieInfo.h"
 #include "engine/content/Content.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
@@ -224,3 +226,47 @@ TEST(Mp4Test, TakesOnlyOpusSetupsOfOneStream) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The first box of that type past `from`.
+size_t BoxAfter(const std::string& bytes, std::string_view type, size_t from) {
+    return bytes.find(type, from) - 4;
+}
+
+std::string Saved(const std::string& bytes, const std::string& name) {
+    const std::string path = testing::TempDir() + name;
+    EXPECT_TRUE(Files::Write(path, bytes));
+    return path;
+}
+
+}  // namespace
+
+TEST(Mp4Test, ClaimsOfHugePicturesOrEndlessSoundAreNotBelieved) {
+    const std::string whole = GameMovie("killVideo");
+    std::string huge = whole;
+    huge.replace(BoxAfter(huge, "av01", BoxAt(huge, "stsd")) + 32, 4, "\xff\xff\xff\xff");
+    EXPECT_FALSE(MovieInfo::Read(Saved(huge, "huge.mp4")));
+
+    // Sound of packets of a byte each, which the decoder spreads over 120 ms each.
+    constexpr uint32_t kPackets = 600000;
+    std::string endless = whole;
+    const size_t sound = endless.find("dOps");
+    const auto table = [&](std::string_view type, std::initializer_list<uint32_t> fields) {
+        size_t at = BoxAfter(endless, type, sound) + 12;
+        for (const uint32_t field : fields) {
+            SetNumber(endless, at, field);
+            at += 4;
+        }
+    };
+    table("stts", {1, kPackets, 960});
+    table("stsc", {1, 1, kPackets, 1});
+    table("stsz", {1, kPackets});
+    table("stco", {1, static_cast<uint32_t>(endless.size())});
+    endless.append(kPackets, '\x18');
+    const MovieDecoder::Owner decoder = MovieDecoder::Open(Saved(endless, "endless.mp4"));
+    ASSERT_TRUE(decoder);
+    const Pcm heard = decoder->DecodeSound();
+    EXPECT_LE(heard.samples.size(), static_cast<size_t>(Mp4::kLongestSound * heard.rate * heard.channels));
+    EXPECT_GT(heard.samples.size(), static_cast<size_t>(heard.rate * heard.channels * 60));
+}

@@ -11,6 +11,11 @@
 /// builds this file too, so it uses nothing but the standard library.
 namespace Mp4 {
 
+/// A damaged or hostile file may claim pictures of any size and sound of any length; what lies beyond these, 4K and
+/// two minutes, is not shown or heard.
+constexpr unsigned kLargestPicture = 3840 * 2160;
+constexpr double kLongestSound = 120;  // seconds
+
 /// One picture or one packet of sound; it views the bytes that were read.
 struct Sample {
     std::string_view data;

@@ -6,9 +6,6 @@
 
 namespace {
 
-/// A damaged or hostile file may claim pictures of any size; this is 4K.
-constexpr unsigned kLargestPicture = 3840 * 2160;
-
 /// The samples are the file's bytes, which the decoder's owner keeps.
 void KeepBytes(const uint8_t*, void*) {}
 
@@ -62,7 +59,7 @@ Av1Pictures::Av1Pictures(const Mp4::Track& track) : track(track) {
     settings.n_threads = 1;
     settings.max_frame_delay = 1;
     settings.logger.callback = nullptr;
-    settings.frame_size_limit = kLargestPicture;
+    settings.frame_size_limit = Mp4::kLargestPicture;
     if (dav1d_open(&context, &settings) < 0) {
         context = nullptr;
         return;

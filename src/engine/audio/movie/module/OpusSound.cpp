@@ -1,5 +1,6 @@
 #include "engine/audio/movie/module/OpusSound.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <opus.h>
@@ -9,6 +10,8 @@ namespace {
 constexpr int kRate = 48000;
 constexpr int kChannels = 2;
 constexpr int kLongestPacket = kRate * 120 / 1000;
+/// A packet of a byte decodes to as much as 120 ms, so the file's size does not bound the sound.
+constexpr size_t kMostSamples = static_cast<size_t>(Mp4::kLongestSound * kRate) * kChannels;
 
 using Decoder = std::unique_ptr<OpusDecoder, decltype(&opus_decoder_destroy)>;
 
@@ -39,7 +42,12 @@ Pcm DecodeOpus(const Mp4::Track* track) {
         if (frames < 0) {
             break;
         }
-        sound.samples.insert(sound.samples.end(), packet.begin(), packet.begin() + frames * kChannels);
+        const size_t kept =
+            std::min<size_t>(static_cast<size_t>(frames) * kChannels, kMostSamples - sound.samples.size());
+        sound.samples.insert(sound.samples.end(), packet.begin(), packet.begin() + static_cast<std::ptrdiff_t>(kept));
+        if (sound.samples.size() == kMostSamples) {
+            break;
+        }
     }
     const size_t leadIn = std::min(sound.samples.size(), static_cast<size_t>(setup->preSkip) * kChannels);
     sound.samples.erase(sound.samples.begin(), sound.samples.begin() + static_cast<std::ptrdiff_t>(leadIn));
