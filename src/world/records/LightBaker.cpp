@@ -19,7 +19,7 @@ const Vec3 kSun = glm::normalize(Vec3(0.5f, 0.75f, -0.45f));
 constexpr float kShadow = 0.72f;        // of the light that a cast shadow leaves
 constexpr float kDarkestCorner = 0.5f;  // of the light that a point that sees no sky keeps
 constexpr float kReach = 3;             // how far, in units of the world, neighbours shade a point
-constexpr int kSkyRays = 48;
+constexpr int kSkyRays = 64;
 constexpr float kLift = 0.02f;  // off the surface, so that a ray does not find where it starts
 constexpr uint8_t kNeutral = 128;
 
@@ -317,6 +317,35 @@ TexelRect PlaceOnPage(const Model& model) {
             clamped(std::ceil(to.x) + kPadding), clamped(std::ceil(to.y) + kPadding)};
 }
 
+/// Softens the baked texels with their baked neighbours, so that single rays do not show as specks.
+void Soften(Page& page, const TexelRect& rect) {
+    const auto isBaked = [&](int x, int y) {
+        return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom &&
+               page.baked[static_cast<size_t>(y) * kPageSize + x];
+    };
+    Bitmap softened = page.light;
+    for (int y = rect.top; y < rect.bottom; y++) {
+        for (int x = rect.left; x < rect.right; x++) {
+            if (!isBaked(x, y)) {
+                continue;
+            }
+            int sum = 0;
+            int count = 0;
+            for (int dy = -1; dy <= 1; dy++) {
+                for (int dx = -1; dx <= 1; dx++) {
+                    if (isBaked(x + dx, y + dy)) {
+                        sum += page.light.At(x + dx, y + dy).r;
+                        count++;
+                    }
+                }
+            }
+            const auto value = static_cast<uint8_t>((sum + count / 2) / count);
+            softened.At(x, y) = {value, value, value, 255};
+        }
+    }
+    page.light = std::move(softened);
+}
+
 /// Each texel that no surface reached takes the mean of its baked neighbours, a ring at a time.
 void Spread(Page& page, const TexelRect& rect) {
     for (int ring = 0; ring < 2 * kPadding + 2; ring++) {
@@ -381,6 +410,7 @@ void BakeModel(const Model& model, const Shade& shade, Page& page) {
             page.baked[static_cast<size_t>(y) * kPageSize + x] = true;
         }
     }
+    Soften(page, rect);
     Spread(page, rect);
 }
 
