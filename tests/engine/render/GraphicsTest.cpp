@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Lightmaps.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
 #include "engine/render/Portrait.h"
@@ -307,6 +308,26 @@ TEST_F(GraphicsTest, SavesAPictureOrSaysThatItCannot) {
     Graphics::TakePicture().SavePng(ScratchFolder() + "/shot.png");
     EXPECT_GT(std::filesystem::file_size(ScratchFolder() + "/shot.png"), 0u);
     EXPECT_THROW(Graphics::TakePicture().SavePng(ScratchFolder() + "/no/folder.png"), std::runtime_error);
+}
+
+TEST_F(GraphicsTest, AModelWithAPlaceInTheLightMapsTakesItsLightFromItsPage) {
+    Lightmaps::SetPages({Texture(Bitmap(8, 8, Pixel{32, 64, 128, 255}))});
+    const Ref<Object> scenery = Spawn(R"({"Scenery": {}})");
+    const auto baked = [&](Vec3 position, int page, Ref<Object> parent = nullptr) {
+        Ball("#FFFFFF", position, parent)->Get<Model>()->lightmapIndex = page;
+    };
+    baked({0, 0, -10}, 0);
+    baked({0, 0, -3}, 0, scenery);  // draws itself, not merged with its neighbours
+    baked({0, 0, 4}, -1);
+    baked({0, 0, 11}, 1);  // no such page
+    const Bitmap picture = Graphics::TakePicture();
+    Lightmaps::SetPages({});
+
+    constexpr Pixel kHalved{64, 128, 255, 255};  // 128 leaves the light as it is
+    EXPECT_THAT(At(picture, {0, 0, -10}), Shows(kHalved));
+    EXPECT_THAT(At(picture, {0, 0, -3}), Shows(kHalved));
+    EXPECT_THAT(At(picture, {0, 0, 4}), Shows(kPaper));
+    EXPECT_THAT(At(picture, {0, 0, 11}), Shows(kPaper));
 }
 
 }  // namespace
