@@ -311,23 +311,36 @@ TEST_F(GraphicsTest, SavesAPictureOrSaysThatItCannot) {
 }
 
 TEST_F(GraphicsTest, AModelWithAPlaceInTheLightMapsTakesItsLightFromItsPage) {
-    Lightmaps::SetPages({Texture(Bitmap(8, 8, Pixel{32, 64, 128, 255}))});
+    // The left half of the page halves the light, and the right half leaves it as it is.
+    Bitmap page(8, 8, Pixel{128, 128, 128, 255});
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            page.At(x, y) = {32, 64, 128, 255};
+        }
+    }
+    Lightmaps::SetPages({Texture(page)});
+    const Vec4 left(0, 0, 0.25f, 0.5f);
+    const Vec4 right(0, 0, 0.75f, 0.5f);
     const Ref<Object> scenery = Spawn(R"({"Scenery": {}})");
-    const auto baked = [&](Vec3 position, int page, Ref<Object> parent = nullptr) {
-        Ball("#FFFFFF", position, parent)->Get<Model>()->lightmapIndex = page;
+    const auto baked = [&](Vec3 position, int index, Vec4 place, Ref<Object> parent = nullptr) {
+        const Ref<Model> model = Ball("#FFFFFF", position, parent)->Get<Model>();
+        model->lightmapIndex = index;
+        model->lightmapScaleOffset = place;
     };
-    baked({0, 0, -10}, 0);
-    baked({0, 0, -3}, 0, scenery);  // draws itself, not merged with its neighbours
-    baked({0, 0, 4}, -1);
-    baked({0, 0, 11}, 1);  // no such page
+    baked({0, 0, -10}, 0, left);
+    baked({0, 0, 2}, 0, left, scenery);  // two baked models of one square of scenery each keep their own place
+    baked({0, 0, 9}, 0, right, scenery);
+    baked({0, 0, -3}, -1, left);
+    baked({0, 0, 14}, 1, left);  // no such page
     const Bitmap picture = Graphics::TakePicture();
     Lightmaps::SetPages({});
 
-    constexpr Pixel kHalved{64, 128, 255, 255};  // 128 leaves the light as it is
+    constexpr Pixel kHalved{64, 128, 255, 255};
     EXPECT_THAT(At(picture, {0, 0, -10}), Shows(kHalved));
-    EXPECT_THAT(At(picture, {0, 0, -3}), Shows(kHalved));
-    EXPECT_THAT(At(picture, {0, 0, 4}), Shows(kPaper));
-    EXPECT_THAT(At(picture, {0, 0, 11}), Shows(kPaper));
+    EXPECT_THAT(At(picture, {0, 0, 2}), Shows(kHalved));
+    EXPECT_THAT(At(picture, {0, 0, 9}), Shows(kPaper));
+    EXPECT_THAT(At(picture, {0, 0, -3}), Shows(kPaper));
+    EXPECT_THAT(At(picture, {0, 0, 14}), Shows(kPaper));
 }
 
 }  // namespace
