@@ -29,10 +29,10 @@ protected:
 };
 
 TEST_F(LightBakerTest, TheSunCastsShadowsAndTheGroundAndNeighboursDarkenCorners) {
-    const Ref<Object> decoration = Spawn(fmt::format(R"({{ "name": "Decoration", "children": [{}, {}, {}, {}] }})",
-                                                     Box("Shaded", {0, 0, 0}, Vec3(2)),
-                                                     Box("Wall", {3, 0, -3}, {2, 10, 2}),  // between it and the sun
-                                                     Box("Alone", {0, 0, 40}, Vec3(2)), Box("Tall", {0, 0, 80}, {2, 6, 2})));
+    const Ref<Object> decoration = Spawn(
+        fmt::format(R"({{ "name": "Decoration", "children": [{}, {}, {}, {}] }})", Box("Shaded", {0, 0, 0}, Vec3(2)),
+                    Box("Wall", {3, 0, -3}, {2, 10, 2}),  // between it and the sun
+                    Box("Alone", {0, 0, 40}, Vec3(2)), Box("Tall", {0, 0, 80}, {2, 6, 2})));
     EXPECT_EQ(LightBaker::Pack(*decoration), 1);
     const std::vector<Bitmap> pages = LightBaker::Bake(*decoration);
     ASSERT_EQ(pages.size(), 1);
@@ -45,7 +45,8 @@ TEST_F(LightBakerTest, TheSunCastsShadowsAndTheGroundAndNeighboursDarkenCorners)
     EXPECT_GT(alone, kNeutral - 20) << "open to the sun and most of the sky";
 
     const Object& tall = *decoration->Find("Tall");
-    EXPECT_LT(LightAt(pages, tall, {1, 0.15f, 0}), LightAt(pages, tall, {1, 5.5f, 0}) - 10) << "the ground shades its foot";
+    EXPECT_LT(LightAt(pages, tall, {1, 0.15f, 0}), LightAt(pages, tall, {1, 5.5f, 0}) - 10)
+        << "the ground shades its foot";
 
     // Where no model lies, the light is left as it is.
     EXPECT_EQ(pages[0].At(LightBaker::kPageSize - 1, LightBaker::kPageSize - 1).r, kNeutral);

@@ -262,7 +262,7 @@ void DoRecord::InstantiatePrefab(int prefabId) {
         const std::string path = DoRecordConfig::getInstance().TemplateName(prefabId);
         const Ref<Object> decoration = path.empty() ? nullptr : Templates::Find(path);
         if (!decoration) {
-            Log::Error("___error prefabId = {}", prefabId);
+            Log::Error("___error prefabId = {0}", prefabId);
             if (!missingIds.Contains(prefabId)) {
                 missingIds.Add(prefabId);
             }
