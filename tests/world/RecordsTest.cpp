@@ -6,6 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "tests/game_support/GameTest.h"
 #include "world/records/CombineMeshes.h"
+#include "world/records/PrefabManager.h"
 #include "world/records/RecordData.h"
 
 namespace {
@@ -256,6 +257,31 @@ TEST_F(RecordsTest, AMergedMeshWithoutLightMapCoordinatesKeepsThemAtZero) {
     EXPECT_TRUE(Near(merged.vertices[0].normal, Vec3(-1, 0, 0)) || Near(merged.vertices[0].normal, Vec3(1, 0, 0)));
     EXPECT_EQ(group->Get<MeshRenderer>()->lightmapIndex, 1);
     EXPECT_EQ(group->ChildCount(), 0);
+}
+
+TEST_F(RecordsTest, TheCatalogueHoldsEveryIdOfTheTableWithItsTemplateOrNone) {
+    const Ref<PrefabManager> catalogue = PrefabManager::Intance();
+    ASSERT_TRUE(catalogue);
+    EXPECT_EQ(PrefabManager::Intance(), catalogue);
+    catalogue->Test();
+    EXPECT_TRUE(LogContains("记录数据"));
+    EXPECT_EQ(catalogue->prefabList.Count(), 94);
+
+    const PrefabInfoData* bush = catalogue->GetPrefabByPrefabID(3124);
+    ASSERT_NE(bush, nullptr);
+    EXPECT_EQ(bush->prefabPath, "Scene_C2/SC02_Cj_Ylc_lh_01");
+    EXPECT_EQ(bush->prefab, Templates::Find("world/decor/Scene_C2/SC02_Cj_Ylc_lh_01"));
+    const PrefabInfoData* unbuilt = catalogue->GetPrefabByPrefabID(kUnbuilt);
+    ASSERT_NE(unbuilt, nullptr);
+    EXPECT_FALSE(unbuilt->prefab);
+    EXPECT_EQ(catalogue->GetPrefabByPrefabID(kUnknown), nullptr);
+
+    // The index is built once; a later one follows the list only when asked.
+    catalogue->DeleteData();
+    EXPECT_TRUE(catalogue->prefabList.empty());
+    EXPECT_NE(catalogue->GetPrefabByPrefabID(3124), nullptr);
+    catalogue->MakeIndex();
+    EXPECT_EQ(catalogue->GetPrefabByPrefabID(3124), nullptr);
 }
 
 }  // namespace

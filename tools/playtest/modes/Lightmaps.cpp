@@ -5,6 +5,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "playtest/Registry.h"
 #include "world/records/LightBaker.h"
+#include "world/records/PrefabManager.h"
 #include "world/records/RecordData.h"
 
 namespace {
@@ -72,6 +73,21 @@ Outcome Bake(Playtest& game, Arguments& arguments) {
     return {Json::MakeObject({{"pages", pages}})};
 }
 
+/// The ids of the table whose templates are there: the decoration that may be placed.
+Json Catalogue() {
+    PrefabManager& catalogue = *PrefabManager::Intance();
+    catalogue.DeleteData();
+    catalogue.Test();
+    catalogue.MakeIndex();
+    Json ids = Json::MakeArray();
+    for (const auto& [id, path] : DoRecordConfig::getInstance().getConfig()) {
+        if (const PrefabInfoData* entry = catalogue.GetPrefabByPrefabID(id); entry && entry->prefab) {
+            ids.Add(id);
+        }
+    }
+    return ids;
+}
+
 // A record's light-map places come from here; the pages from the build, which bakes them to the same places.
 Outcome Record(Playtest& game, Arguments& arguments) {
     const std::string scene = arguments.Word("the scene");
@@ -81,14 +97,14 @@ Outcome Record(Playtest& game, Arguments& arguments) {
     rebuilder->SerializeObjects();
     const ClassInfo& type = rebuilder->Class();
     const Json records = type.Field(rebuilder.Pointer(), "recordDataList")->ToJson();
-    return {Json::MakeObject({{"pages", pages}, {"recordDataList", records}})};
+    return {Json::MakeObject({{"pages", pages}, {"recordDataList", records}, {"templates", Catalogue()}})};
 }
 
 const Mode kBake("bake FOLDER",
                  "bake the light of every scene that rebuilds its decoration from records, into pictures", Bake);
 const Mode kRecord("record SCENE",
                    "rebuild a scene's decoration, give each model a place on a page of light, and give the records "
-                   "back",
+                   "back, with the ids whose templates may be placed",
                    Record);
 
 }  // namespace
