@@ -37,16 +37,22 @@ std::vector<std::string> DecoratedScenes() {
     return scenes;
 }
 
-/// Puts a scene's rebuilder alone into play and lets it rebuild all that it can.
-Ref<DoRecord> Rebuild(Playtest& game, const std::string& scene) {
+/// Puts a scene's rebuilder alone into play: shown, it starts to rebuild; hidden, it waits for a level maker.
+Ref<DoRecord> Decoration(const std::string& scene, bool isShown) {
     const Json* decorated = DecoratedObject(Content::Document("scenes/" + scene));
     if (!decorated) {
         throw std::invalid_argument(fmt::format("scene {} rebuilds no decoration from records", scene));
     }
     ObjectBuilder builder;
-    builder.MakeTree(*decorated, "Decoration");
+    Object& root = builder.MakeTree(*decorated, "Decoration");
     builder.ReadFields();
-    const Ref<DoRecord> rebuilder = builder.PutIntoPlay(nullptr)->Get<DoRecord>();
+    root.SetActive(isShown);
+    return builder.PutIntoPlay(nullptr)->Get<DoRecord>();
+}
+
+/// Lets a scene's rebuilder rebuild all that it can, as in play.
+Ref<DoRecord> Rebuild(Playtest& game, const std::string& scene) {
+    const Ref<DoRecord> rebuilder = Decoration(scene, true);
     const int records = rebuilder->GetRemainCount();
     // One template id a frame.
     for (int frame = 0; frame <= records && rebuilder->GetRemainCount() > 0; frame++) {
@@ -89,11 +95,17 @@ Json Catalogue() {
 }
 
 // A record's light-map places come from here; the pages from the build, which bakes them to the same places.
-Outcome Record(Playtest& game, Arguments& arguments) {
+Outcome Record(Playtest&, Arguments& arguments) {
     const std::string scene = arguments.Word("the scene");
     arguments.Finish();
-    const Ref<DoRecord> rebuilder = Rebuild(game, scene);
+    const Ref<DoRecord> rebuilder = Decoration(scene, false);
+    rebuilder->DeserializeObjects();
     const int pages = LightBaker::Pack(rebuilder->Owner());
+    for (const Ref<RecordInfo>& decoration : rebuilder->Owner().GetAllInChildren<RecordInfo>(Hidden::Include)) {
+        decoration->CopyLight();
+        // Says which decoration has nothing to bake.
+        decoration->PreviewLightinfo();
+    }
     rebuilder->SerializeObjects();
     const ClassInfo& type = rebuilder->Class();
     const Json records = type.Field(rebuilder.Pointer(), "recordDataList")->ToJson();
