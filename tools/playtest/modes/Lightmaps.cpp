@@ -18,7 +18,10 @@ const Json* DecoratedObject(const Json& json) {
         return &json;
     }
     const Json* children = json.IsObject() ? json.Find("children") : nullptr;
-    for (const Json& child : children ? children->Items() : Json::Array()) {
+    if (!children || !children->IsArray()) {
+        return nullptr;
+    }
+    for (const Json& child : children->Items()) {
         if (const Json* found = DecoratedObject(child)) {
             return found;
         }
@@ -39,7 +42,8 @@ std::vector<std::string> DecoratedScenes() {
 
 /// Puts a scene's rebuilder alone into play: shown, it starts to rebuild; hidden, it waits for a level maker.
 Ref<DoRecord> Decoration(const std::string& scene, bool isShown) {
-    const Json* decorated = DecoratedObject(Content::Document("scenes/" + scene));
+    const Json document = Content::Document("scenes/" + scene);
+    const Json* decorated = DecoratedObject(document);
     if (!decorated) {
         throw std::invalid_argument(fmt::format("scene {} rebuilds no decoration from records", scene));
     }
