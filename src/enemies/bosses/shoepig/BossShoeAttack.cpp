@@ -1,8 +1,10 @@
+#include "enemies/bosses/shoepig/PigShoeBullet.h"
 #include "engine/core/Random.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/Component.h"
 #include "framework/base/Tool.h"
 #include "framework/pool/Pool.h"
+#include "player/tank/Player.h"
 #include "state/Data.h"
 
 /// Fires the pig king's shots, on the events of his attack clips.
@@ -17,6 +19,12 @@ public:
     void StartAttack(int type, float delay) {
         Tool::SetCoroutine(
             *this, [this, type] { Fire(type); }, delay);
+    }
+
+    /// Fires a shot straight at the tank, on a steered flight rather than a lob; `delay` seconds from now.
+    void StartShootGarbage(float delay) {
+        Tool::SetCoroutine(
+            *this, [this] { FireAtTank(); }, delay);
     }
 
 private:
@@ -34,6 +42,18 @@ private:
             pool.SetSpawn(Random::Pick(bullets), firePoint2->Position());
         }
     }
+
+    // Marked as moving before it is shown, the shot skips its lob.
+    void FireAtTank() const {
+        const Ref<Object> shot = Data::self->objectPool->SetSpawn(Random::Pick(bullets), firePoint2->Position(),
+                                                                  kNoRotation, nullptr, false);
+        const Ref<PigShoeBullet> bullet = shot->Get<PigShoeBullet>();
+        bullet->isMove = true;
+        shot->Show();
+        bullet->SetTarget(Player::self->Owner());
+        bullet->ShootGarbage();
+    }
 };
 
-REGISTER(BossShoeAttack, Component, FIELDS(bullets, gas, firePoint1, firePoint2), CALLS(StartAttack));
+REGISTER(BossShoeAttack, Component, FIELDS(bullets, gas, firePoint1, firePoint2),
+         CALLS(StartAttack, StartShootGarbage));
