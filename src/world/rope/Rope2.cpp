@@ -38,6 +38,9 @@ enum Part { kPointA = 0, kJoint = 1, kPointB = 2 };
 constexpr float kCentreOfMassShift = 0.1f;
 constexpr float kCapsuleStretch = 1.25f;  // each capsule overlaps its neighbours
 constexpr float kSameSpot = 1e-10f;       // squared pixels
+constexpr const char* kNoLinkPrefab =
+    "You need to assign a prefab in the \"Chain Link Settings\" "
+    "dropdown: Changing to LineRenderer mesh style...";
 
 /// The key of a key code: digits and letters, as on the keyboard.
 std::optional<Key> KeyOfCode(int code) {
@@ -94,9 +97,7 @@ void Rope2::BuildRope() {
         AddRigidbody(*PointB, kPointB);
     }
     if (ropeMeshType == RopeMeshType::Prefab && !chainLinkSettings.linkPrefab) {
-        Log::Warning(
-            "You need to assign a prefab in the \"Chain Link Settings\" dropdown: Changing to LineRenderer "
-            "mesh style...");
+        Log::Warning(kNoLinkPrefab);
         ropeMeshType = RopeMeshType::LineRender;
     }
     jointCount = ropeDetail + 1;
