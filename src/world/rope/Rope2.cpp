@@ -28,7 +28,7 @@ REGISTER(Rope2, Component,
                 jointPhysicsSettings, CJoint_breakForce, CJoint_breakTorque, cutEffect),
          STATE(ropeObject, joints, jointCount, jointSeperation, movingLink, distanceMoved, heading, curPosition,
                pointAPosition, pointBPosition, jointsPosition),
-         CALLS(BuildRope, WindUpRope, CutRope, RebuildRope));
+         CALLS(BuildRope, WindUpRope, CutRope, Destroy, RebuildRope));
 REGISTER(JointBreaker, Component, STATE(script));
 
 namespace {

@@ -32,6 +32,11 @@ private:
         if (!gas || bullets.empty() || !firePoint1 || !firePoint2) {
             source.Fail("needs gas, bullets and both fire points");
         }
+        for (const Ref<Object>& bullet : bullets) {
+            if (!bullet || !bullet->Has<PigShoeBullet>()) {
+                source.Fail("each of the bullets needs a PigShoeBullet, to be fired straight");
+            }
+        }
     }
 
     void Fire(int type) const {
