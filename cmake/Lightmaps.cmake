@@ -4,7 +4,7 @@
 
 file(GLOB_RECURSE lightmap_sources CONFIGURE_DEPENDS content/scenes/*.json content/templates/*.json
      content/shapes/*.json content/models/*.json)
-set(lightmaps_baked ${PROJECT_BINARY_DIR}/generated/lightmaps/baked)
+set(lightmaps_baked ${PROJECT_BINARY_DIR}/lightmaps-baked.json)  # what was baked, and that it was
 add_custom_command(
     OUTPUT ${lightmaps_baked}
     COMMAND $<TARGET_FILE:playtest> --quiet bake ${PROJECT_BINARY_DIR}/generated > ${lightmaps_baked}

@@ -68,6 +68,8 @@ Ref<DoRecord> Rebuild(Playtest& game, const std::string& scene) {
 Outcome Bake(Playtest& game, Arguments& arguments) {
     const fs::path folder = fs::path(arguments.Word("the folder")) / "lightmaps";
     arguments.Finish();
+    // Pages of scenes that no longer have them go.
+    fs::remove_all(folder);
     fs::create_directories(folder);
     Json pages = Json::MakeObject();
     for (const std::string& scene : DecoratedScenes()) {
