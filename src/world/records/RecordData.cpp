@@ -49,8 +49,9 @@ void CheckRecord(const RecordData& record, int position, const std::string& scen
 }
 
 const ContentCheck recordCheck("scenes", ".json", [](const std::string& name) {
+    const Json document = Content::Document("scenes/" + name);
     ObjectBuilder builder;
-    const Object& scene = builder.MakeTree(Content::Document("scenes/" + name), name);
+    const Object& scene = builder.MakeTree(document, name);
     builder.ReadFields();
     for (const Ref<DoRecord>& rebuilder : scene.GetAllInChildren<DoRecord>(Hidden::Include)) {
         for (int i = 0; i < rebuilder->recordDataList.Count(); ++i) {
@@ -207,6 +208,10 @@ std::string DoRecord::PageName(std::string_view scene, int page) {
 void DoRecord::OnCreate() {
     Instance = this;
     missingIds.clear();
+    isBaked = std::ranges::any_of(recordDataList, [](const RecordData& record) {
+        return std::ranges::any_of(record.childData,
+                                   [](const RecordDataChild& child) { return child.lightmap.lightmapIndex >= 0; });
+    });
     Run(LoadByStep());
 }
 
@@ -221,11 +226,7 @@ void DoRecord::OnEnable() {
         }
         pages.emplace_back(std::move(picture));
     }
-    const bool needsPages = std::ranges::any_of(recordDataList, [](const RecordData& record) {
-        return std::ranges::any_of(record.childData,
-                                   [](const RecordDataChild& child) { return child.lightmap.lightmapIndex >= 0; });
-    });
-    if (needsPages && pages.empty() && !Scenes::Current().empty()) {
+    if (isBaked && pages.empty() && !Scenes::Current().empty()) {
         Log::Warning("{}: the baked light of scene {} is missing", Owner().Name(), Scenes::Current());
     }
     Lightmaps::SetPages(std::move(pages));

@@ -143,4 +143,5 @@ private:
     std::optional<int> NextId() const;
 
     List<int> missingIds;
+    bool isBaked = false;  // some record has a place in the light maps
 };
