@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include "engine/content/ContentCheck.h"
 #include "engine/render/Lightmaps.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "tests/game_support/GameTest.h"
 #include "world/records/CombineMeshes.h"
@@ -282,6 +285,32 @@ TEST_F(RecordsTest, TheCatalogueHoldsEveryIdOfTheTableWithItsTemplateOrNone) {
     EXPECT_NE(catalogue->GetPrefabByPrefabID(3124), nullptr);
     catalogue->MakeIndex();
     EXPECT_EQ(catalogue->GetPrefabByPrefabID(3124), nullptr);
+}
+
+TEST_F(RecordsTest, AScenesPagesOfLightAreShownWhileItsRebuilderIs) {
+    const auto scene = [&](const std::string& name) {
+        WriteContent("scenes/" + name + ".json", R"({ "children": [{ "name": "Farm", "DoRecord": { "recordDataList": [
+            { "prefabId": 10000, "childData": [{ "lightmap": { "lightmapIndex": 1 } }] }
+        ] } }] })");
+    };
+    scene("Baked");
+    scene("Unbaked");
+    std::filesystem::create_directories(ScratchFolder() + "/content/lightmaps");
+    Bitmap(4, 4, Pixel{64, 64, 64, 255}).SavePng(ScratchFolder() + "/content/lightmaps/Baked-0.png");
+    Bitmap(8, 2, Pixel{200, 200, 200, 255}).SavePng(ScratchFolder() + "/content/lightmaps/Baked-1.png");
+
+    Scenes::LoadNow("Baked");
+    ASSERT_EQ(Lightmaps::PageCount(), 2);
+    EXPECT_EQ(Lightmaps::Page(1).Width(), 8);
+    EXPECT_EQ(Lightmaps::Page(1).Height(), 2);
+    EXPECT_EQ(DoRecord::Instance->Owner().Child(0)->Get<Renderer>()->lightmapIndex, 1);
+    EXPECT_FALSE(LogContains("baked light"));
+
+    WriteContent("scenes/Plain.json", R"({ "children": [{ "name": "Nothing" }] })");
+    Scenes::LoadNow("Plain");
+    EXPECT_EQ(Lightmaps::PageCount(), 0);
+    Scenes::LoadNow("Unbaked");
+    EXPECT_TRUE(LogContains("Farm: the baked light of scene Unbaked is missing"));
 }
 
 }  // namespace
