@@ -29,7 +29,7 @@ test -s pictures/PanelSample.png
 unplaced() {
     "${playtest[@]}" check | tail -1 | python3 -c 'import json, sys; print("\n".join(json.load(sys.stdin)["unplaced"]))'
 }
-kind=$(unplaced | head -1)
+kind=$(unplaced | sed -n 1p)  # sed reads to the end: head would break the pipe
 other=$(unplaced | sed -n 2p)
 mkdir -p content/templates/kinds
 echo '{ "params": { "kind": "Transform", "label": "" }, "${kind}": {} }' >content/templates/kinds/any.json
