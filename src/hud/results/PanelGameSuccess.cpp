@@ -134,6 +134,7 @@ void PanelGameSuccess::BtnVideoDoubleReward() {
                                                                               line.itemNum);
                                              UiMgr::Toast("观看视频成功获得双倍奖励");
                                          }
+                                         settleReward->ShowPaidTwice();
                                          bntDoubleVideo->Hide();
                                      }));
 }
