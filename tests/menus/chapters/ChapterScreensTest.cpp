@@ -35,6 +35,17 @@ protected:
         RunSeconds(kSettleSeconds);
     }
 
+    /// A page arrow must not lie over a pack, even where the centre of each stays free.
+    static void ExpectApartFromThePacks(const Object& arrow) {
+        const Rect mine = *UiProbe::ScreenRect(arrow);
+        for (const Ref<Button>& pack : Shown("Packs")->GetAllInChildren<Button>()) {
+            const Rect theirs = *UiProbe::ScreenRect(pack->Owner());
+            const bool meet = mine.min.x < theirs.max.x && theirs.min.x < mine.max.x && mine.min.y < theirs.max.y &&
+                              theirs.min.y < mine.max.y;
+            EXPECT_FALSE(meet) << arrow.Path() << " lies on " << pack->Owner().Path() << " at " << Screen::Aspect();
+        }
+    }
+
     static std::string Stop(int chapterI) { return fmt::format("Chapter{}", chapterI); }
     static const PushRoleShow& Offer() { return *PanelLevelGoal::self->goalPush->pushRoleShow; }
     static bool IsLoading() { return UiMgr::self->panelLoading->Owner().IsActive(); }
@@ -88,6 +99,7 @@ TEST_F(ChapterScreensTest, TheArrowsReachEveryChapterAndStopAtBothEndsOnAnyScree
         Data::self->selectChapterI = 1;
         OpenMap(0);
         EXPECT_FALSE(Shown("Left"));
+        ExpectApartFromThePacks(*Shown("Right"));
         for (int i = 0; i < Data::ChapterMaxNum; ++i) {
             if (i > 0 && i % 5 == 0) {
                 Tap("Right");
@@ -95,7 +107,7 @@ TEST_F(ChapterScreensTest, TheArrowsReachEveryChapterAndStopAtBothEndsOnAnyScree
             ExpectInReach(*Shown(Stop(i)));
         }
         EXPECT_FALSE(Shown("Right"));
-        for (const char* part : {"Left", "Doors", "Way", "TopBar"}) {
+        for (const char* part : {"Left", "Doors", "Way", "TopBar", "Packs"}) {
             ExpectAllInReach(*Shown(part));
         }
         Tap("Start");
