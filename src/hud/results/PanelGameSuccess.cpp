@@ -109,7 +109,7 @@ Routine PanelGameSuccess::showPanelAni(bool isFromCJQv) {
 
     ShowOffer(data.selectChapterI + 1);
     if (data.selectChapterI == 0 && GameDataSave::GetPassChapterI() == 0) {
-        PanelTeach::SetFreeTeach(btnNextTF, {}, true, TeachFingerDic::F_LeftDown);
+        PanelTeach::PointBeside(btnNextTF, TeachFingerDic::F_LeftDown);
     }
     if (!HandOutCard() && !isFromCJQv) {
         ShowPushGift();

@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "flow/boot/InitSet.h"
 #include "flow/boot/PanelLoading.h"
 #include "flow/chapters/ChapterMgr.h"
@@ -113,6 +115,33 @@ TEST_F(ChapterScreensTest, TheArrowsReachEveryChapterAndStopAtBothEndsOnAnyScree
         Tap("Start");
         ExpectAllInReach(PanelLevelGoal::self->Owner());
         Tap("Close");
+    }
+}
+
+TEST_F(ChapterScreensTest, TheLessonsFingerTapsBesideTheStartButtonsLabelAndStaysOnTheScreen) {
+    const auto expectBeside = [](const std::string& button) {
+        SCOPED_TRACE(fmt::format("{} at {}", button, Screen::Aspect()));
+        const Ref<Object> hand = Shown("Pointer/Glove");
+        ASSERT_TRUE(hand);
+        const Rect glove = *UiProbe::ScreenRect(*hand);
+        const Rect tap = *UiProbe::ScreenRect(*hand->Parent()->Parent()->Find("Light"));
+        // The lines of the label, in the middle of its box.
+        const Object& text = *Shown(button + "/Label");
+        const Rect box = *UiProbe::ScreenRect(text);
+        const Vec2 half = text.Get<Text>()->Layout().size * 0.5f * box.Size().x / text.Get<RectTransform>()->Width();
+        const Rect label{box.Center() - half, box.Center() + half};
+        EXPECT_FALSE(label.Contains(tap.Center()));
+        EXPECT_FALSE(label.Contains(glove.Center()));
+        EXPECT_TRUE(UiProbe::Reaches(tap.Center(), *Shown(button)));
+        const Vec2 screen = Screen::Size();
+        EXPECT_TRUE(glove.min.x >= 0 && glove.min.y >= 0 && glove.max.x <= screen.x && glove.max.y <= screen.y);
+    };
+    for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
+        Screen::SetMode(ScreenMode::Parse(size));
+        OpenMap(0);
+        expectBeside("PanelSelectChapter(Clone)/Way/Start");
+        OpenHub(kTank, 0);
+        expectBeside("PanelSelectTank(Clone)/Way/Start");
     }
 }
 
