@@ -46,15 +46,11 @@ void EnterMenus(Playtest& game) {
 }
 
 void AddLivePanels(Playtest& game, Gallery& gallery) {
-    for (const auto& entry : Openers()) {
-        gallery.Add(entry.first, [&] {
-            EnterMenus(game);
-            entry.second.open(game);
-            game.RunFor(kOpeningSeconds);
+    for (const std::string& name : LivePanel::Names()) {
+        gallery.Add(name, [&] {
+            LivePanel::Open(game, name);
             Bitmap picture = Graphics::TakePicture();
-            if (entry.second.close) {
-                entry.second.close(game);
-            }
+            LivePanel::PutAway(game, name);
             return picture;
         });
     }
@@ -70,4 +66,24 @@ LivePanel::LivePanel(std::string name, Opener open, Opener close) {
 
 bool LivePanel::Exists(const std::string& name) {
     return Openers().contains(name);
+}
+
+std::vector<std::string> LivePanel::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : Openers()) {
+        names.push_back(entry.first);
+    }
+    return names;
+}
+
+void LivePanel::Open(Playtest& game, const std::string& name) {
+    EnterMenus(game);
+    Openers().at(name).open(game);
+    game.RunFor(kOpeningSeconds);
+}
+
+void LivePanel::PutAway(Playtest& game, const std::string& name) {
+    if (const Opener& close = Openers().at(name).close) {
+        close(game);
+    }
 }
