@@ -22,7 +22,7 @@ public:
     Sprite spriteAnZhi;
     Ref<Object> btnLottery;  // never shown
     Ref<Object> btnRecover;
-    Ref<Object> btnExitTF;  // hidden while a panel is over the title, where it would show beside that one's close
+    Ref<Object> btnExitTF;      // hidden while a panel is over the title, where it would show beside that one's close
     std::string productPrefix;  // of the store's product ids, before the dot
 
     bool canClick = false;

@@ -14,16 +14,27 @@ namespace {
 constexpr float kClosingSeconds = 1.5f;
 constexpr float kLongestLoad = 20;
 
-/// The shown panels, and the canvases inside them, by their paths below the UI canvas.
+/// The shown panels, the canvases inside them and the dialogs that a panel holds (a card over a veil), by their paths
+/// below the UI canvas.
 std::set<std::string> ShownOnCanvas() {
-    const Object& root = *UiMgr::self->uiCanvas;
+    Object& root = *UiMgr::self->uiCanvas;
     const std::string rootPath = root.Path() + "/";
     std::set<std::string> shown;
+    const auto add = [&](const Object& panel) {
+        shown.insert(Replace(panel.Path().substr(rootPath.size()), "(Clone)", ""));
+    };
     for (const Ref<Object>& panel : ShownPanels()) {
         if (panel->IsInside(root)) {
-            shown.insert(Replace(panel->Path().substr(rootPath.size()), "(Clone)", ""));
+            add(*panel);
         }
     }
+    root.Visit(Hidden::Skip, [&](Object& object) {
+        const Ref<Object> veil = object.Find("Veil");
+        if (&object != &root && veil && veil->IsShown()) {
+            add(object);
+        }
+        return true;
+    });
     return shown;
 }
 
@@ -34,6 +45,7 @@ bool IsLoading() {
 /// What one press of the back key did other than close that panel and what is inside it: "stays" when it stayed
 /// open, "+NAME" for each panel that came up, "-NAME" for each other one that went.
 Json PressBackOn(Playtest& game, const std::string& name) {
+    game.RunUntil([] { return !IsLoading(); }, kLongestLoad);
     const std::set<std::string> before = ShownOnCanvas();
     PressBack(game);
     game.RunUntil([] { return !IsLoading(); }, kLongestLoad);

@@ -1,4 +1,5 @@
 #include "framework/ui/UiMgr.h"
+#include "hud/GamePanel.h"
 #include "playtest/ChapterStart.h"
 #include "playtest/gallery/LivePanel.h"
 #include "shop/roles/PanelTryUseRole.h"
@@ -6,11 +7,8 @@
 
 namespace {
 
-constexpr float kEntranceSeconds = 6;
-
 void EnterLevel(Playtest& game) {
-    ChapterStart().Run(game);
-    game.RunFor(kEntranceSeconds);
+    LivePanel::StartLevel(game);
 }
 
 LivePanel::Opener OverLevel(std::string panel) {
@@ -26,7 +24,14 @@ void OfferTrial(Playtest& game) {
 }
 
 const LivePanel kTrial("PanelTryUseRole", OfferTrial);
-const LivePanel kHud("GamePanel", EnterLevel);
+/// The back key pauses the level, and the next level would show the dialog again.
+void ClosePause(Playtest&) {
+    if (GamePanel::self->stopPanel->IsActive()) {
+        GamePanel::self->continueGame();
+    }
+}
+
+const LivePanel kHud("GamePanel", EnterLevel, ClosePause);
 const LivePanel kKillMovie("PanelKillVideo", OverLevel("PanelKillVideo"));
 const LivePanel kTransformMovie("PanelTransformVideo", OverLevel("PanelTransformVideo"));
 

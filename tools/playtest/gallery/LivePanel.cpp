@@ -6,6 +6,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "flow/boot/BareBoot.h"
+#include "flow/boot/InitSet.h"
+#include "framework/time/TimeScale.h"
 #include "framework/ui/Panel.h"
 #include "menus/main/PanelMainMenu.h"
 #include "playtest/ChapterStart.h"
@@ -19,6 +21,8 @@ namespace {
 
 /// Long enough for any intro.
 constexpr float kOpeningSeconds = 2;
+constexpr float kEntranceSeconds = 6;
+constexpr float kLongestEntrance = 30;
 
 struct Steps {
     LivePanel::Opener open;
@@ -43,6 +47,11 @@ void EnterMenus(Playtest& game) {
         game.LoadScene("Clear");
     }
     ClosePanels();
+    // A panel put away by force, such as the endless chest, may leave the back key locked, or the game paused.
+    Data::self->beBtnDisable = false;
+    while (TimeScale::GetCurIsPause()) {
+        TimeScale::SetPause(false);
+    }
 }
 
 void AddLivePanels(Playtest& game, Gallery& gallery) {
@@ -80,6 +89,14 @@ void LivePanel::Open(Playtest& game, const std::string& name) {
     EnterMenus(game);
     Openers().at(name).open(game);
     game.RunFor(kOpeningSeconds);
+}
+
+void LivePanel::StartLevel(Playtest& game) {
+    // The story at the start holds the entrance until it is read.
+    InitSet::self->beCancleDialog = true;
+    ChapterStart().Run(game);
+    game.RunFor(kEntranceSeconds);
+    game.RunUntil([] { return !Data::self->beBtnDisable; }, kLongestEntrance);
 }
 
 void LivePanel::PutAway(Playtest& game, const std::string& name) {
