@@ -4,7 +4,6 @@
 
 #include "engine/platform/Store.h"
 #include "engine/reflect/Register.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -37,7 +36,7 @@
 
 REGISTER(PanelMainMenu, Component,
          FIELDS(privacyToggled, startAniTF, ID, emailNumTF, emailnum, cdKeyPanel, initAni, btn360TF, sprite360,
-                spriteAnZhi, btnLottery, btnRecover, btnExitTF, productPrefix),
+                spriteAnZhi, btnLottery, btnRecover, productPrefix),
          STATE(self, canClick),
          CALLS(OnPrivacyToggled, OnClickUserAgreement, OnClickUserPrivacy, BtnRecover, payResult, IsInView));
 
@@ -134,7 +133,6 @@ void PanelMainMenu::ShowStoreLogin() {
 }
 
 void PanelMainMenu::Update() {
-    btnExitTF->SetActive(!IsCovered());
     if (initAni->initAniOver && !std::exchange(checkLogin, true)) {
         ShowDailyPanel();
         Run(BlinkPrompt());
@@ -181,11 +179,6 @@ void PanelMainMenu::initMainMenu() {
 void PanelMainMenu::exitPanel() {
     Get<RectTransform>()->SetAnchoredPosition(initPos + kAway);
     UiMgr::self->PopPanelAction();
-}
-
-/// The title keeps the lowest order; each panel that opens takes one above all that are open.
-bool PanelMainMenu::IsCovered() const {
-    return 2 * UiDepth::self->PanelDepthOrder > Get<Canvas>()->sortingOrder;
 }
 
 bool PanelMainMenu::IsInView() const {

@@ -22,7 +22,6 @@ public:
     Sprite spriteAnZhi;
     Ref<Object> btnLottery;  // never shown
     Ref<Object> btnRecover;
-    Ref<Object> btnExitTF;      // hidden while a panel is over the title, where it would show beside that one's close
     std::string productPrefix;  // of the store's product ids, before the dot
 
     bool canClick = false;
@@ -55,7 +54,6 @@ private:
     static void ShowDailyPanel();
     Routine BlinkPrompt();
     void ShowStoreLogin();
-    bool IsCovered() const;
 
     Vec2 initPos;
     bool checkLogin = false;  // the day's panel has been chosen

@@ -7,6 +7,7 @@
 #include "playtest/Menus.h"
 #include "playtest/Registry.h"
 #include "playtest/gallery/LivePanel.h"
+#include "shop/rewards/ItemRewardWindow.h"
 
 namespace {
 
@@ -46,6 +47,10 @@ bool IsLoading() {
 /// open, "+NAME" for each panel that came up, "-NAME" for each other one that went.
 Json PressBackOn(Playtest& game, const std::string& name) {
     game.RunUntil([] { return !IsLoading(); }, kLongestLoad);
+    // A card that a result brought is put away first, since the back key waits for it; the window has its own entry.
+    if (name != ItemRewardWindow::PanelName && UiMgr::self->IsPanelOpen(ItemRewardWindow::PanelName)) {
+        UiMgr::self->HidePanel(ItemRewardWindow::PanelName);
+    }
     const std::set<std::string> before = ShownOnCanvas();
     PressBack(game);
     game.RunUntil([] { return !IsLoading(); }, kLongestLoad);

@@ -6,7 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "flow/boot/BareBoot.h"
-#include "flow/boot/InitSet.h"
+#include "flow/story/PanelStoryDialog.h"
 #include "framework/time/TimeScale.h"
 #include "framework/ui/Panel.h"
 #include "menus/main/PanelMainMenu.h"
@@ -92,10 +92,12 @@ void LivePanel::Open(Playtest& game, const std::string& name) {
 }
 
 void LivePanel::StartLevel(Playtest& game) {
-    // The story at the start holds the entrance until it is read.
-    InitSet::self->beCancleDialog = true;
     ChapterStart().Run(game);
     game.RunFor(kEntranceSeconds);
+    // The story at the start holds the entrance until it is read.
+    while (PanelStoryDialog::bePanelActive()) {
+        PanelStoryDialog::self->BtnTouch();
+    }
     game.RunUntil([] { return !Data::self->beBtnDisable; }, kLongestEntrance);
 }
 
