@@ -11,8 +11,7 @@ private:
     void OnCreate() override;
     void LateUpdate() override;
 
-    /// The panel below the UI canvas that holds this button.
-    const Object* Panel() const;
+    bool IsCovered() const;
 
     Ref<CanvasGroup> group;
 };
