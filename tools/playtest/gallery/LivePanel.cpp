@@ -6,7 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "flow/boot/BareBoot.h"
-#include "flow/story/PanelStoryDialog.h"
+#include "flow/boot/InitSet.h"
 #include "framework/time/TimeScale.h"
 #include "framework/ui/Panel.h"
 #include "menus/main/PanelMainMenu.h"
@@ -92,12 +92,10 @@ void LivePanel::Open(Playtest& game, const std::string& name) {
 }
 
 void LivePanel::StartLevel(Playtest& game) {
+    // Without its stories: the one at the start holds the entrance, and the one at the end the success panel.
+    InitSet::self->beCancleDialog = true;
     ChapterStart().Run(game);
     game.RunFor(kEntranceSeconds);
-    // The story at the start holds the entrance until it is read.
-    while (PanelStoryDialog::bePanelActive()) {
-        PanelStoryDialog::self->BtnTouch();
-    }
     game.RunUntil([] { return !Data::self->beBtnDisable; }, kLongestEntrance);
 }
 

@@ -15,7 +15,6 @@ constexpr float kChestOpensSeconds = 0.6F;  // the picture comes two seconds lat
 
 /// A level, without its story, with an endless run's manager at a wave, as the panels of a run read it.
 void AtWave(Playtest& game, int wave) {
-    InitSet::self->beCancleDialog = true;
     LivePanel::StartLevel(game);
     PanelTeach::Dismiss();
     if (!EndLessModeMgr::Instance) {
