@@ -1,5 +1,4 @@
 #include "framework/ui/UiMgr.h"
-#include "hud/GamePanel.h"
 #include "playtest/ChapterStart.h"
 #include "playtest/gallery/LivePanel.h"
 #include "shop/roles/PanelTryUseRole.h"
@@ -24,15 +23,14 @@ void OfferTrial(Playtest& game) {
 }
 
 const LivePanel kTrial("PanelTryUseRole", OfferTrial);
-/// The back key pauses the level, and the next level would show the dialog again.
-void ClosePause(Playtest&) {
-    if (GamePanel::self->stopPanel->IsActive()) {
-        GamePanel::self->continueGame();
-    }
+const LivePanel kHud("GamePanel", EnterLevel);
+/// A movie's panel is no panel of the stack, which the next level would find still open.
+LivePanel::Opener PutAway(std::string panel) {
+    return [panel](Playtest&) { UiMgr::self->HidePanel(panel); };
 }
 
-const LivePanel kHud("GamePanel", EnterLevel, ClosePause);
-const LivePanel kKillMovie("PanelKillVideo", OverLevel("PanelKillVideo"));
-const LivePanel kTransformMovie("PanelTransformVideo", OverLevel("PanelTransformVideo"));
+const LivePanel kKillMovie("PanelKillVideo", OverLevel("PanelKillVideo"), PutAway("PanelKillVideo"));
+const LivePanel kTransformMovie("PanelTransformVideo", OverLevel("PanelTransformVideo"),
+                                PutAway("PanelTransformVideo"));
 
 }  // namespace

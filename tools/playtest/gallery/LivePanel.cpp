@@ -9,6 +9,7 @@
 #include "flow/boot/InitSet.h"
 #include "framework/time/TimeScale.h"
 #include "framework/ui/Panel.h"
+#include "hud/GamePanel.h"
 #include "menus/main/PanelMainMenu.h"
 #include "playtest/ChapterStart.h"
 #include "playtest/Gallery.h"
@@ -47,6 +48,9 @@ void EnterMenus(Playtest& game) {
         game.LoadScene("Clear");
     }
     ClosePanels();
+    if (GamePanel::self && GamePanel::self->stopPanel->IsActive()) {
+        GamePanel::self->continueGame();
+    }
     // A panel put away by force, such as the endless chest, may leave the back key locked, or the game paused.
     Data::self->beBtnDisable = false;
     while (TimeScale::GetCurIsPause()) {
