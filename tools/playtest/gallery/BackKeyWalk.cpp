@@ -44,7 +44,7 @@ bool IsLoading() {
 }
 
 /// What one press of the back key did other than close that panel and what is inside it: "stays" when it stayed
-/// open, "+NAME" for each panel that came up, "-NAME" for each other one that went.
+/// open, "+NAME" for each panel that came up, "-NAME" for each other one that went; "not open" when there was none.
 Json PressBackOn(Playtest& game, const std::string& name) {
     game.RunUntil([] { return !IsLoading(); }, kLongestLoad);
     // A card that a result brought is put away first, since the back key waits for it; the window has its own entry.
@@ -52,6 +52,10 @@ Json PressBackOn(Playtest& game, const std::string& name) {
         UiMgr::self->HidePanel(ItemRewardWindow::PanelName);
     }
     const std::set<std::string> before = ShownOnCanvas();
+    // Some openers show a panel that closes by itself in some states of the game, such as a lesson already learnt.
+    if (!before.contains(name)) {
+        return Json::MakeArray({"not open"});
+    }
     PressBack(game);
     game.RunUntil([] { return !IsLoading(); }, kLongestLoad);
     game.RunFor(kClosingSeconds);
