@@ -41,10 +41,12 @@ reference() {
     printf 'until UserAgreementPanel/Card/Accept\nwait 2\nshot %s\nui\n' "$PWD/reference-$1.png" |
         "${playtest[@]}" --size "$1" script 2>/dev/null | tail -1 >"ui-$1.json"
 }
+drawing=()
 for size in 1024x768 1280x720 1920x1080; do
     reference $size &
+    drawing+=($!)
 done
-wait
+wait "${drawing[@]}"
 
 # Two pictures are alike when, cut into 32 by 18 blocks, their blocks' colours differ by little. A picture drawn at
 # another size and cropped, or not stretched to the window, differs by far more.
