@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -54,6 +55,15 @@ X11Window::Place DisplayPlace() {
 X11Window::Place Centred(int width, int height) {
     const X11Window::Place display = DisplayPlace();
     return {display.x + (display.width - width) / 2, display.y + (display.height - height) / 2, width, height};
+}
+
+/// The window's size as the X display has it, where it is on one. There its units are pixels.
+std::optional<Window::Size> SizeOnX() {
+    const std::optional<X11Window::Place> place = X11Window::PlaceOf(window);
+    if (!place) {
+        return std::nullopt;
+    }
+    return Window::Size{place->width, place->height};
 }
 
 void Create(const std::string& title, int width, int height, Uint32 flags) {
@@ -133,8 +143,8 @@ Window::Size Window::PointSize() {
     if (!onScreen) {
         return size;
     }
-    if (const std::optional<X11Window::Place> place = X11Window::PlaceOf(window)) {
-        return {place->width, place->height};
+    if (const std::optional<Size> onX = SizeOnX()) {
+        return *onX;
     }
     SDL_GetWindowSize(window, &size.width, &size.height);
     return size;
@@ -145,9 +155,8 @@ Window::Size Window::PixelSize() {
     if (!onScreen) {
         return size;
     }
-    // On X a window's units are pixels.
-    if (const std::optional<X11Window::Place> place = X11Window::PlaceOf(window)) {
-        return {place->width, place->height};
+    if (const std::optional<Size> onX = SizeOnX()) {
+        return *onX;
     }
     SDL_GL_GetDrawableSize(window, &size.width, &size.height);
     return size;

@@ -57,13 +57,20 @@ std::optional<Place> PlaceOf(SDL_Window* window) {
     if (!handles) {
         return std::nullopt;
     }
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(handles->display, handles->window, &attributes) == 0) {
+    // One request. The position is the window's within its parent, which is the display's root where no manager
+    // has framed it.
+    ::Window root = 0;
+    Place place;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (XGetGeometry(handles->display, handles->window, &root, &place.x, &place.y, &width, &height, &border, &depth) ==
+        0) {
         return std::nullopt;
     }
-    Place place{0, 0, attributes.width, attributes.height};
-    ::Window child = 0;
-    XTranslateCoordinates(handles->display, handles->window, attributes.root, 0, 0, &place.x, &place.y, &child);
+    place.width = static_cast<int>(width);
+    place.height = static_cast<int>(height);
     return place;
 }
 

@@ -17,7 +17,8 @@ struct Place {
     int height = 0;
 };
 
-/// Where the window is now; empty when it is not on an X display.
+/// Where the window is now, asked of the display; empty when it is not on an X display. The position is on the display
+/// only for a window that no manager looks after.
 std::optional<Place> PlaceOf(SDL_Window* window);
 
 /// Whether the window is on an X display with no window manager running.
