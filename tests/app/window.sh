@@ -8,9 +8,15 @@ trap 'echo "failed at line $LINENO"' ERR
 build=$(readlink -f "$1")
 scratch=$(mktemp -d)
 pids=()
+# The game first, then the window manager, then the display; whatever does not end at once is killed.
 cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || continue
+        for _ in $(seq 30); do
+            kill -0 "${pids[i]}" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "${pids[i]}" 2>/dev/null || true
     done
     rm -rf "$scratch"
 }
