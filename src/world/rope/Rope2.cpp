@@ -307,7 +307,8 @@ void Rope2::CutRope() {
     if (cutEffect) {
         cutEffect->Hide();
     }
-    if (!PointA || !PointB || jointsPosition.empty()) {
+    // A rope never made, or taken away since, has nothing to cut.
+    if (!PointA || !PointB || jointsPosition.empty() || joints.empty()) {
         return;
     }
     const Vec3 ropeStart = WithZ(ScreenPoint(PointA->Position()), 0);
