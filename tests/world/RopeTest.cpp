@@ -235,13 +235,14 @@ TEST_F(RopeTest, ARebuildMakesItWholeAgainAndLeavesNothingOfTheOldOne) {
     EXPECT_NEAR(rope->PointB->Position().y, rope->PointA->Position().y - 15, 1) << "it hangs from the new rope";
 }
 
-// Taken away, the rope leaves nothing to cut: a swipe across where it hung is only a swipe.
+// Taken away, the rope leaves nothing to see or cut: a swipe across where it hung is only a swipe.
 TEST_F(RopeTest, ASwipeWhereATakenAwayRopeHungCutsNothing) {
     const Ref<Rope2> rope = Hang();
     RunFrames(5);
     const Vec3 third = Camera::Main()->WorldToScreenPoint(rope->joints[3]->Position());
     rope->Destroy();
     EXPECT_TRUE(rope->joints.empty());
+    EXPECT_TRUE(rope->line->points.empty()) << "no line is left where it hung";
     Swipe({third.x - 100, third.y}, {third.x + 100, third.y});
     EXPECT_TRUE(rope->joints.empty());
 }

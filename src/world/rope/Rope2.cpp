@@ -149,6 +149,10 @@ void Rope2::Destroy() {
         ropeObject->Destroy();
         ropeObject = nullptr;
     }
+    // The line stays on `PointA` for a rebuild, but draws nothing where the joints were.
+    if (line) {
+        line->points.clear();
+    }
     jointCount = 0;
     movingLink = 0;
 }
