@@ -6,6 +6,7 @@
 #include "engine/render/effects/LineRenderer.h"
 #include "player/tank/Player.h"
 #include "tests/game_support/LevelTest.h"
+#include "world/camera/CameraMgr.h"
 #include "world/rope/Rope2.h"
 
 namespace {
@@ -153,6 +154,20 @@ TEST_F(RopeTest, ASwipeAcrossCutsTheJointNearestItsHeightAndASecondChangesNothin
     EXPECT_EQ(Hidden(*rope), List<int>{3});
     // A tap cuts nothing.
     Swipe({third.x, third.y + 40}, {third.x, third.y + 40});
+    EXPECT_EQ(Hidden(*rope), List<int>{3});
+}
+
+// The cut measures against the picture of the rope as it was made: with the view raised since by one segment, a swipe
+// at the height where joint 3 was seen then still cuts joint 3.
+TEST_F(RopeTest, ASwipeIsMeasuredAgainstTheRopeAsItWasSeenWhenMade) {
+    const Ref<Rope2> rope = Hang();
+    Camera& camera = *Camera::Main();
+    const Vec3 third = camera.WorldToScreenPoint(rope->joints[3]->Position());
+    CameraMgr::self->SetEnabled(false);
+    camera.Owner().SetPosition(camera.Owner().Position() + Vec3(0, rope->jointSeperation, 0));
+    RunFrames(2);
+    ASSERT_GT(Distance(camera.WorldToScreenPoint(rope->joints[3]->Position()), third), 20) << "the view has moved";
+    Swipe({third.x - 100, third.y}, {third.x + 100, third.y});
     EXPECT_EQ(Hidden(*rope), List<int>{3});
 }
 
