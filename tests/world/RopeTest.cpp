@@ -6,6 +6,7 @@
 #include "engine/render/effects/LineRenderer.h"
 #include "player/tank/Player.h"
 #include "tests/game_support/LevelTest.h"
+#include "world/camera/CameraMgr.h"
 #include "world/rope/Rope2.h"
 
 namespace {
@@ -156,6 +157,20 @@ TEST_F(RopeTest, ASwipeAcrossCutsTheJointNearestItsHeightAndASecondChangesNothin
     EXPECT_EQ(Hidden(*rope), List<int>{3});
 }
 
+// The cut measures against the picture of the rope as it was made: with the view raised since by one segment, a swipe
+// at the height where joint 3 was seen then still cuts joint 3.
+TEST_F(RopeTest, ASwipeIsMeasuredAgainstTheRopeAsItWasSeenWhenMade) {
+    const Ref<Rope2> rope = Hang();
+    Camera& camera = *Camera::Main();
+    const Vec3 third = camera.WorldToScreenPoint(rope->joints[3]->Position());
+    CameraMgr::self->SetEnabled(false);
+    camera.Owner().SetPosition(camera.Owner().Position() + Vec3(0, rope->jointSeperation, 0));
+    RunFrames(2);
+    ASSERT_GT(Distance(camera.WorldToScreenPoint(rope->joints[3]->Position()), third), 20) << "the view has moved";
+    Swipe({third.x - 100, third.y}, {third.x + 100, third.y});
+    EXPECT_EQ(Hidden(*rope), List<int>{3});
+}
+
 TEST_F(RopeTest, AWoundRopeStartsWithAllButItsLastJointAtTheTop) {
     const Ref<Rope2> rope = Hang(R"(, "ropeControlEnabled": true, "ropeMeshType": "NoSkin")");
     EXPECT_EQ(rope->movingLink, 5);
@@ -233,6 +248,18 @@ TEST_F(RopeTest, ARebuildMakesItWholeAgainAndLeavesNothingOfTheOldOne) {
     EXPECT_FALSE(oldContainer);
     RunSeconds(1);
     EXPECT_NEAR(rope->PointB->Position().y, rope->PointA->Position().y - 15, 1) << "it hangs from the new rope";
+}
+
+// Taken away, the rope leaves nothing to see or cut: a swipe across where it hung is only a swipe.
+TEST_F(RopeTest, ASwipeWhereATakenAwayRopeHungCutsNothing) {
+    const Ref<Rope2> rope = Hang();
+    RunFrames(5);
+    const Vec3 third = Camera::Main()->WorldToScreenPoint(rope->joints[3]->Position());
+    rope->Destroy();
+    EXPECT_TRUE(rope->joints.empty());
+    EXPECT_TRUE(rope->line->points.empty()) << "no line is left where it hung";
+    Swipe({third.x - 100, third.y}, {third.x + 100, third.y});
+    EXPECT_TRUE(rope->joints.empty());
 }
 
 // Cut, the crane's chain drops its weight, and the crane reels in what is left on its hook, but nothing below the cut.

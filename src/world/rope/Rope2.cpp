@@ -149,6 +149,10 @@ void Rope2::Destroy() {
         ropeObject->Destroy();
         ropeObject = nullptr;
     }
+    // The line stays on `PointA` for a rebuild, but draws nothing where the joints were.
+    if (line) {
+        line->points.clear();
+    }
     jointCount = 0;
     movingLink = 0;
 }
@@ -307,7 +311,8 @@ void Rope2::CutRope() {
     if (cutEffect) {
         cutEffect->Hide();
     }
-    if (!PointA || !PointB || jointsPosition.empty()) {
+    // A rope never made, or taken away since, has nothing to cut.
+    if (!PointA || !PointB || jointsPosition.empty() || joints.empty()) {
         return;
     }
     const Vec3 ropeStart = WithZ(ScreenPoint(PointA->Position()), 0);

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "framework/base/Tool.h"
 #include "framework/pool/Pool.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
@@ -311,6 +312,16 @@ TEST_F(ShoePigFight, TheFirstChapterOffersTheRobotTankAndTeachesTheSkillOnce) {
     }
 }
 
+/// One of the player's side that is neither the tank nor the plane; it writes down each blow.
+class Bystander : public Biont {
+public:
+    List<std::pair<int, HurtType>> blows;
+
+    void SetReceiveAttack(int attack, Vec3, bool, HurtType hurtType, float, bool) override {
+        blows.Add({attack, hurtType});
+    }
+};
+
 /// The shots on their own, against the tank and the plane.
 class ShoePigShots : public ShoePigFight {
 protected:
@@ -391,6 +402,25 @@ TEST_F(ShoePigShots, GasStingsTheTankAtHalfAndOthersInFull) {
     }
 }
 
+// Its first sting, after a wait, has the cloud's own kind of hurt; those that follow, one each interval, have none.
+TEST_F(ShoePigShots, OnlyTheGasesFirstStingHasItsKindOfHurt) {
+    const Vec3 beside = Player::self->Owner().Position() + Vec3(0, 0, 30);
+    const Ref<Object> body = Spawn(R"({ "layer": "Player", "SphereCollider": { "radius": 1 } })");
+    body->SetPosition(beside);
+    const Ref<Bystander> bystander = body->Add<Bystander>();
+    const Ref<PigShoeBullet> gas = Shoot("gas", beside);
+    ASSERT_NE(gas->hurtType, HurtType::NON);
+    gas->curDamage = 15;
+    RunSeconds(0.5f);
+    EXPECT_TRUE(bystander->blows.empty());
+    RunUntil([&] { return !gas->Owner().IsActive(); }, 4);
+    ASSERT_EQ(bystander->blows.Count(), static_cast<int>(gas->exitTime / gas->hurtInterval) + 1);
+    EXPECT_EQ(bystander->blows[0], std::pair(15, gas->hurtType));
+    for (int i = 1; i < bystander->blows.Count(); ++i) {
+        EXPECT_EQ(bystander->blows[i], std::pair(15, HurtType::NON)) << i;
+    }
+}
+
 // Tank 5's merge takes the plane away, maybe while the gas's first sting is on its way to it.
 TEST_F(ShoePigShots, AStingOnItsWayToAPlaneThatIsGoneFallsOnNobody) {
     const Ref<PigShoeBullet> gas = Shoot("gas", FollowC::self->Owner().Position());
@@ -400,12 +430,29 @@ TEST_F(ShoePigShots, AStingOnItsWayToAPlaneThatIsGoneFallsOnNobody) {
     EXPECT_TRUE(gas->Owner().IsActive());
 }
 
+// It rises for the share of its flight time that its rise takes of the whole way up and down, and then falls.
 TEST_F(ShoePigShots, ALobLandsWhereTheTankStoodAndBurstsOnIt) {
     const Vec3 tank = Player::self->Owner().Position();
-    const Ref<PigShoeBullet> egg = Shoot("egg", tank + Vec3(9, 6, 30));
+    const Vec3 from = tank + Vec3(9, 6, 30);
+    const Ref<PigShoeBullet> egg = Shoot("egg", from);
     EXPECT_NEAR(egg->Owner().Position().x, tank.x, 0.01f) << "it flies in the tank's lane";
     const int before = Player::self->curHp;
-    RunUntil([&] { return !egg->Owner().IsActive(); }, 3);
+    const float rise = egg->MoveDistanceY;
+    const float riseTime = egg->MoveTm * rise / (from.y + 2 * rise - tank.y);
+    const float start = Tool::time;
+    float top = from.y;
+    float topAt = 0;
+    RunUntil(
+        [&] {
+            if (egg->Owner().Position().y > top) {
+                top = egg->Owner().Position().y;
+                topAt = Tool::time - start;
+            }
+            return !egg->Owner().IsActive();
+        },
+        3);
+    EXPECT_NEAR(top, from.y + rise, 0.05f);
+    EXPECT_NEAR(topAt, riseTime, 0.04f);
     EXPECT_EQ(before - Player::self->curHp, egg->curDamage);
     EXPECT_GT(egg->curDamage, 0);
 }
