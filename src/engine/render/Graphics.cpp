@@ -156,7 +156,7 @@ FrameCost Graphics::DrawFrame() {
     const double cpuMilliseconds = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     Window::Present();
     if (Window::IsOpen()) {
-        studio.governor.Record(elapsed.count(), 1000.0 / std::max(Time::TargetFrameRate(), 1));
+        studio.governor.Record({elapsed.count(), cpuMilliseconds}, 1000.0 / std::max(Time::TargetFrameRate(), 1));
     }
     return {counts.triangles, counts.drawCalls, elapsed.count(), cpuMilliseconds};
 }

@@ -19,26 +19,37 @@ constexpr double kEasy = 0.5;
 
 constexpr int kLongestPatience = 32;  // rounds
 
+double Median(std::vector<double>& values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
 }  // namespace
 
 QualityGovernor::QualityGovernor(bool isSoftware)
-    : bestStep(isSoftware ? kBestSoftwareStep : 0), step(isSoftware ? kFirstSoftwareStep : 0) {}
+    : isSoftware(isSoftware), bestStep(isSoftware ? kBestSoftwareStep : 0), step(isSoftware ? kFirstSoftwareStep : 0) {}
 
 const Quality& QualityGovernor::Current() const {
     return kSteps[step];
 }
 
-void QualityGovernor::Record(double milliseconds, double budget) {
-    times.push_back(milliseconds);
+void QualityGovernor::Record(const FrameTime& time, double budget) {
+    times.push_back(time.milliseconds);
+    processorTimes.push_back(time.processorMilliseconds);
     if (times.size() < kFramesInRound) {
         return;
     }
     // The median, because a frame that loads something says nothing about the machine.
-    std::ranges::sort(times);
-    const double share = times[times.size() / 2] / budget;
+    const double share = Median(times) / budget;
+    const double processorShare = Median(processorTimes) / budget;
     times.clear();
-    easyRounds = share < kEasy ? easyRounds + 1 : 0;
-    if (share > kTooSlow && step + 1 < std::size(kSteps)) {
+    processorTimes.clear();
+    // Software draws every sample itself, which doubles what a frame costs the processor: it takes them only while
+    // drawing a frame keeps less than one core busy.
+    const bool isDearer = isSoftware && step > 0 && kSteps[step - 1].samples > kSteps[step].samples;
+    const bool isTooDear = isSoftware && kSteps[step].samples > 0 && processorShare > kTooSlow;
+    easyRounds = share < kEasy && (!isDearer || processorShare < kEasy) ? easyRounds + 1 : 0;
+    if ((share > kTooSlow || isTooDear) && step + 1 < std::size(kSteps)) {
         step++;
         // Each retreat makes the next try wait longer, so that the picture does not keep changing.
         easyRoundsNeeded = std::min(easyRoundsNeeded * 2, kLongestPatience);

@@ -11,6 +11,12 @@ struct Quality {
     bool operator==(const Quality&) const = default;
 };
 
+/// How long a drawn frame took: on the clock, and of the processor's time in all threads.
+struct FrameTime {
+    double milliseconds = 0;
+    double processorMilliseconds = 0;
+};
+
 /// Finds the best quality that the machine keeps up with, from the times that frames take.
 class QualityGovernor {
 public:
@@ -18,13 +24,16 @@ public:
 
     const Quality& Current() const;
 
-    /// `budget` is the length of a frame at the target rate.
-    void Record(double milliseconds, double budget);
+    /// `budget` is the length of a frame at the target rate. A graphics chip is judged by the clock alone; software
+    /// also by the processor's time, which its threads share.
+    void Record(const FrameTime& time, double budget);
 
 private:
+    bool isSoftware;
     size_t bestStep;
     size_t step;
     std::vector<double> times;
+    std::vector<double> processorTimes;
     int easyRounds = 0;
     int easyRoundsNeeded = 2;
 };

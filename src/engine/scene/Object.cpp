@@ -196,6 +196,7 @@ void Object::SetSiblingIndex(int index) {
 void Object::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
     components.push_back(std::move(component));
+    World::Index(*components.back());
 }
 
 void Object::Add(std::unique_ptr<Component> component) {

@@ -1,6 +1,10 @@
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -23,6 +27,55 @@ std::array<std::vector<Entry>, 4> phaseLists;
 std::vector<Ref<Object>> doomedObjects;
 std::vector<Ref<Component>> doomedComponents;
 int clearCount = 0;
+
+/// Past this many, sorting what the index holds costs more than walking the world.
+constexpr std::size_t kMostFromIndex = 64;
+
+/// The components of one class, as made; those destroyed since read as empty until they are swept out.
+struct Kind {
+    std::vector<Ref<Component>> members;
+    std::size_t sizeAfterSweep = 0;
+
+    void Sweep() {
+        std::erase(members, nullptr);
+        sizeAfterSweep = members.size();
+    }
+};
+
+std::vector<std::unique_ptr<Kind>> allKinds;  // in the order of their first member
+std::unordered_map<std::type_index, Kind*> kindOfClass;
+
+/// For a class that was asked for, the kinds that are it or derive from it.
+struct Asked {
+    std::vector<Kind*> matching;
+    std::vector<Kind*> undecided;  // with no live member to tell by
+    std::size_t kindsSeen = 0;
+};
+
+std::unordered_map<std::type_index, Asked> askedClasses;
+
+/// The place of a component in the order in which World::Visit meets it, or nothing where the visit would not.
+std::optional<std::vector<int>> PlaceInVisit(const Component& component, Hidden hidden) {
+    // Written from the component up, then turned round. An object's components come before its children, whose
+    // places are all at least 0.
+    const auto& components = component.Owner().Components();
+    const auto own = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
+    std::vector<int> place{static_cast<int>(own - components.begin()), -1};
+    const Object* object = &component.Owner();
+    for (; object->Parent(); object = object->Parent().Pointer()) {
+        if (!object->IsActive() && hidden == Hidden::Skip) {
+            return std::nullopt;
+        }
+        place.push_back(object->SiblingIndex());
+    }
+    const auto root = std::ranges::find(sceneRoots, object);
+    if (root == sceneRoots.end() || (!object->IsShown() && hidden == Hidden::Skip)) {
+        return std::nullopt;
+    }
+    place.push_back(static_cast<int>(root - sceneRoots.begin()));
+    std::ranges::reverse(place);
+    return place;
+}
 
 template <class Predicate>
 Ref<Object> FirstShown(Predicate matches) {
@@ -81,6 +134,56 @@ void World::SendMessage(std::string_view objectName, std::string_view operation,
     if (!isTaken) {
         Log::Warning("nobody takes the message \"{}\" to \"{}\"", operation, objectName);
     }
+}
+
+void World::Index(Component& component) {
+    Kind*& kind = kindOfClass[typeid(component)];
+    if (kind == nullptr) {
+        kind = allKinds.emplace_back(std::make_unique<Kind>()).get();
+    }
+    kind->members.push_back(component);
+    constexpr std::size_t kLeastSwept = 16;
+    if (kind->members.size() >= 2 * std::max(kind->sizeAfterSweep, kLeastSwept)) {
+        kind->Sweep();
+    }
+}
+
+std::optional<std::vector<Component*>> World::FewOfKind(const std::type_info& kind, bool (*isOne)(const Component&),
+                                                        Hidden hidden) {
+    Asked& asked = askedClasses[kind];
+    for (; asked.kindsSeen < allKinds.size(); ++asked.kindsSeen) {
+        asked.undecided.push_back(allKinds[asked.kindsSeen].get());
+    }
+    std::erase_if(asked.undecided, [&](Kind* candidate) {
+        const auto live =
+            std::ranges::find_if(candidate->members, [](const Ref<Component>& member) { return !!member; });
+        if (live == candidate->members.end()) {
+            return false;
+        }
+        if (isOne(**live)) {
+            asked.matching.push_back(candidate);
+        }
+        return true;
+    });
+
+    std::vector<std::pair<std::vector<int>, Component*>> found;
+    for (Kind* matching : asked.matching) {
+        matching->Sweep();
+        if (found.size() + matching->members.size() > kMostFromIndex) {
+            return std::nullopt;
+        }
+        for (const Ref<Component>& member : matching->members) {
+            if (std::optional<std::vector<int>> place = PlaceInVisit(*member, hidden)) {
+                found.emplace_back(std::move(*place), member.Pointer());
+            }
+        }
+    }
+    std::ranges::sort(found);
+    std::vector<Component*> components;
+    for (const auto& [place, component] : found) {
+        components.push_back(component);
+    }
+    return components;
 }
 
 void World::Enlist(Component& component) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -23,9 +26,19 @@ public:
         return found;
     }
 
+    /// In hierarchy order. A kind of which there are few is found without a walk through the whole world.
     template <class T>
     static List<Ref<T>> All(Hidden hidden = Hidden::Skip) {
         List<Ref<T>> found;
+        if constexpr (!std::is_base_of_v<T, Component>) {
+            const auto isOne = [](const Component& component) -> bool { return dynamic_cast<const T*>(&component); };
+            if (const std::optional<std::vector<Component*>> few = FewOfKind(typeid(T), isOne, hidden)) {
+                for (Component* component : *few) {
+                    found.Add(dynamic_cast<T*>(component));
+                }
+                return found;
+            }
+        }
         Visit(hidden, [&](const Object& object) {
             const List<Ref<T>> own = object.GetAll<T>();
             found.insert(found.end(), own.begin(), own.end());
@@ -78,6 +91,9 @@ private:
     friend class ObjectBuilder;
 
     static std::vector<Object*>& RootList(bool inScene);
+    static void Index(Component& component);
+    static std::optional<std::vector<Component*>> FewOfKind(const std::type_info& kind, bool (*isOne)(const Component&),
+                                                            Hidden hidden);
     static void Enlist(Component& component);
     static void Doom(Object& object);
     static void Doom(Component& component);

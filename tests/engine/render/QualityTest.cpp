@@ -6,29 +6,53 @@ namespace {
 
 constexpr double kBudget = 22;
 
-/// Runs a machine on which a frame takes that long at detail and resolution 1, and counts the changes of quality.
-int RunMachine(QualityGovernor& governor, double milliseconds, int frames) {
+/// Runs a machine on which a frame takes that long at detail and resolution 1 and one sample a pixel, and counts the
+/// changes of quality. Several samples cost software twice the processor's time; `threads` share the work.
+int RunMachine(QualityGovernor& governor, double milliseconds, int frames, double threads = 1) {
     int changes = 0;
     for (int frame = 0; frame < frames; frame++) {
         const Quality before = governor.Current();
         const double hitch = frame % 20 == 0 ? 300 : 0;
-        governor.Record(milliseconds * before.detail * before.resolution * before.resolution + hitch, kBudget);
+        const double work =
+            milliseconds * before.detail * before.resolution * before.resolution * (before.samples > 0 ? 2 : 1);
+        governor.Record({work / threads + hitch, work + hitch}, kBudget);
         changes += governor.Current() != before;
     }
     return changes;
 }
 
 TEST(QualityTest, FallsUntilTheMachineKeepsUpAndRecoversAfterwards) {
-    QualityGovernor governor(false);
-    const Quality best = governor.Current();
-    EXPECT_EQ(RunMachine(governor, 3, 1000), 0) << "single slow frames change nothing";
+    for (const bool isSoftware : {false, true}) {
+        QualityGovernor governor(isSoftware);
+        RunMachine(governor, 3, 1000);
+        const Quality best = governor.Current();
+        EXPECT_EQ(RunMachine(governor, 3, 1000), 0) << "single slow frames change nothing";
 
-    RunMachine(governor, 50, 300);
-    EXPECT_LT(governor.Current().resolution, 1);
-    EXPECT_EQ(RunMachine(governor, 50, 3000), 0);
+        RunMachine(governor, 50, 300);
+        EXPECT_LT(governor.Current().resolution, 1);
+        EXPECT_EQ(RunMachine(governor, 50, 3000), 0);
 
-    RunMachine(governor, 3, 9000);
-    EXPECT_EQ(governor.Current(), best);
+        RunMachine(governor, 3, 9000);
+        EXPECT_EQ(governor.Current(), best);
+    }
+}
+
+TEST(QualityTest, SoftwareTakesSeveralSamplesOnlyWhileTheyCostLessThanACore) {
+    struct Case {
+        double milliseconds;  // of the processor, at one sample
+        double threads;
+        int samples;
+    };
+    // Eight threads finish a dear frame quickly, and a chip would take the samples; the processor still pays.
+    for (const Case& machine : {Case{3, 1, 4}, Case{12, 8, 0}, Case{20, 8, 0}}) {
+        QualityGovernor governor(true);
+        RunMachine(governor, machine.milliseconds, 3000, machine.threads);
+        EXPECT_EQ(governor.Current().samples, machine.samples) << machine.milliseconds;
+        EXPECT_EQ(governor.Current().resolution, 1) << machine.milliseconds;
+    }
+    QualityGovernor chip(false);
+    RunMachine(chip, 20, 3000, 8);
+    EXPECT_EQ(chip.Current().samples, 4) << "a chip is judged by the clock";
 }
 
 }  // namespace
