@@ -1,4 +1,5 @@
 #include "engine/platform/Device.h"
+#include "playtest/bench/Crowd.h"
 #include "playtest/bench/Fight.h"
 #include "playtest/bench/Figures.h"
 #include "playtest/bench/Stress.h"
@@ -14,6 +15,7 @@ struct Benchmark {
 constexpr Benchmark kBenchmarks[] = {
     {"stress", MeasureStress},
     {"fight", MeasureFight},
+    {"crowd", MeasureCrowd},
 };
 
 Outcome Bench(Playtest& game, Arguments& arguments) {
@@ -34,6 +36,7 @@ Outcome Bench(Playtest& game, Arguments& arguments) {
     return figures.Judge();
 }
 
-const Mode kBench("bench [stress|fight]", "measure speed and memory against their budgets, or one scene alone", Bench);
+const Mode kBench("bench [stress|fight|crowd]", "measure speed and memory against their budgets, or one scene alone",
+                  Bench);
 
 }  // namespace

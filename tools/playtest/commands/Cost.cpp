@@ -2,12 +2,14 @@
 
 #include "engine/platform/Device.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ShapeMeshes.h"
 #include "engine/render/sprites/Atlas.h"
 #include "playtest/Registry.h"
 
 namespace {
 
-/// Draws the frame as play would, and tells what it cost: both figures, or the one named, which a script can compare.
+/// Draws the frame as play would, and tells what it cost: both figures, or the one named, which a script can compare;
+/// and how many meshes built from shapes are kept, one for each shape and level of detail however many models show it.
 Json Cost(Playtest& game, Arguments& arguments) {
     const std::string only = arguments.IsEmpty() ? "" : arguments.Word("triangles or drawCalls");
     arguments.Finish();
@@ -16,6 +18,7 @@ Json Cost(Playtest& game, Arguments& arguments) {
     Json report = Json::MakeObject();
     report.Set("triangles", cost.triangles);
     report.Set("drawCalls", cost.drawCalls);
+    report.Set("meshes", ShapeMeshes::Count());
     if (only.empty()) {
         return report;
     }
@@ -64,7 +67,9 @@ Json AtlasUse(Playtest&, Arguments& arguments) {
 }
 
 const Command kCost("cost [triangles|drawCalls]",
-                    "run a frame and draw it; gives its triangles and draw calls, or one of them", Cost);
+                    "run a frame and draw it; gives its triangles and draw calls, or one of them, and the meshes built "
+                    "from shapes that are kept, which models share",
+                    Cost);
 const Command kMemory("memory [--growth]",
                       "what the process holds now, the most it has held, and its heap, in MiB; or how far the heap "
                       "has grown since last asked",

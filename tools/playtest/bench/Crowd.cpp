@@ -1,0 +1,85 @@
+#include "playtest/bench/Crowd.h"
+
+#include <algorithm>
+#include <array>
+
+#include "enemies/base/Enemy.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Templates.h"
+
+namespace {
+
+constexpr std::array kKinds = {"monsters/radish", "monsters/carrot", "monsters/snail", "monsters/toadstool"};
+constexpr std::array kCrowds = {0, 20, 80};
+constexpr int kRows = 4;  // towards the camera
+constexpr float kColumnStep = 1.3f;
+constexpr float kRowStep = 2;
+constexpr int kSettlingFrames = 20;
+constexpr int kDrawnFrames = 40;
+constexpr double kKibibyte = 1 << 10;
+
+/// In rows and columns about the middle of the picture, all on screen. They stand still, as they are not told to fight,
+/// but their animators play.
+void Place(int count) {
+    const int columns = (count + kRows - 1) / kRows;
+    const float firstZ = Playtest::Find("Camera").Position().z - kColumnStep * static_cast<float>(columns - 1) / 2;
+    for (int i = 0; i < count; ++i) {
+        const Object& source = Templates::Get(kKinds[static_cast<size_t>(i) % kKinds.size()]);
+        const float x = kRowStep * (static_cast<float>(i % kRows) - 1.5f);
+        const float z = firstZ + kColumnStep * static_cast<float>(i / kRows);
+        const Ref<Object> copy = source.Copy({x, 0, z}, source.Rotation(), nullptr);
+        copy->Show();
+        if (const Ref<Enemy> enemy = copy->Get<Enemy>()) {
+            enemy->SetEnabled(false);
+        }
+    }
+}
+
+double HeapKib() {
+    return static_cast<double>(Device::Memory().heapUsed) / kKibibyte;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+void MeasureCrowd(Playtest& game, Figures& figures) {
+    Screen::SetMode(ScreenMode::Parse("960x540"));
+    double emptyHeap = 0;
+    for (const int count : kCrowds) {
+        game.LoadScene("Melee");
+        game.RunFor(kSettlingFrames * Playtest::kFrame);
+        const double heapBefore = HeapKib();
+        Place(count);
+        game.RunFor(kSettlingFrames * Playtest::kFrame);
+        const double undrawnHeap = HeapKib();
+        std::vector<double> triangles;
+        std::vector<double> drawCalls;
+        std::vector<double> cpuTimes;
+        for (int frame = -kSettlingFrames; frame < kDrawnFrames; ++frame) {
+            game.RunFrame();
+            const FrameCost cost = Graphics::DrawFrame();
+            if (frame >= 0) {
+                triangles.push_back(cost.triangles);
+                drawCalls.push_back(cost.drawCalls);
+                cpuTimes.push_back(cost.cpuMilliseconds);
+            }
+        }
+        const double drawnHeap = HeapKib();
+        const std::string name = fmt::format("crowd{}_", count);
+        figures.Set(name + "triangles", Median(triangles));
+        figures.Set(name + "draw_calls", Median(drawCalls));
+        figures.Set(name + "cpu_ms", Median(cpuTimes));
+        if (count == 0) {
+            emptyHeap = drawnHeap;
+            continue;
+        }
+        figures.Set(name + "undrawn_kib_each", (undrawnHeap - heapBefore) / count);
+        figures.Set(name + "drawn_kib_each", (drawnHeap - emptyHeap) / count);
+    }
+}

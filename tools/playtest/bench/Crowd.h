@@ -1,0 +1,7 @@
+#pragma once
+
+#include "playtest/bench/Figures.h"
+
+/// What each monster on screen costs to draw: triangles, draw calls, processor time and memory, with none, twenty
+/// and eighty standing in front of the tank.
+void MeasureCrowd(Playtest& game, Figures& figures);
