@@ -9,13 +9,15 @@ namespace {
 struct Benchmark {
     std::string_view name;
     void (*measure)(Playtest&, Figures&);
+    bool isInFullRun =
+        true;  // the crowd compares its scenes with one another, and wants a game that nothing ran before
 };
 
 /// A full run takes them in this order, so the drawn figures are those of the last one that draws.
 constexpr Benchmark kBenchmarks[] = {
     {"stress", MeasureStress},
     {"fight", MeasureFight},
-    {"crowd", MeasureCrowd},
+    {"crowd", MeasureCrowd, false},
 };
 
 Outcome Bench(Playtest& game, Arguments& arguments) {
@@ -26,7 +28,7 @@ Outcome Bench(Playtest& game, Arguments& arguments) {
     }
     Figures figures;
     for (const Benchmark& benchmark : kBenchmarks) {
-        if (only.empty() || only == benchmark.name) {
+        if (only.empty() ? benchmark.isInFullRun : only == benchmark.name) {
             fmt::print(stderr, "measuring {}\n", benchmark.name);
             benchmark.measure(game, figures);
         }

@@ -20,8 +20,8 @@ constexpr int kSettlingFrames = 20;
 constexpr int kDrawnFrames = 40;
 constexpr double kKibibyte = 1 << 10;
 
-/// In rows and columns about the middle of the picture, all on screen. They stand still, as they are not told to fight,
-/// but their animators play.
+/// In rows and columns about the middle of the picture, all on screen. Their rules are switched off, so that they stand
+/// where they are put, but their animators play.
 void Place(int count) {
     const int columns = (count + kRows - 1) / kRows;
     const float firstZ = Playtest::Find("Camera").Position().z - kColumnStep * static_cast<float>(columns - 1) / 2;
@@ -61,10 +61,12 @@ void MeasureCrowd(Playtest& game, Figures& figures) {
         std::vector<double> triangles;
         std::vector<double> drawCalls;
         std::vector<double> cpuTimes;
+        std::vector<double> times;
         for (int frame = -kSettlingFrames; frame < kDrawnFrames; ++frame) {
             game.RunFrame();
             const FrameCost cost = Graphics::DrawFrame();
             if (frame >= 0) {
+                times.push_back(cost.milliseconds);
                 triangles.push_back(cost.triangles);
                 drawCalls.push_back(cost.drawCalls);
                 cpuTimes.push_back(cost.cpuMilliseconds);
@@ -74,6 +76,7 @@ void MeasureCrowd(Playtest& game, Figures& figures) {
         const std::string name = fmt::format("crowd{}_", count);
         figures.Set(name + "triangles", Median(triangles));
         figures.Set(name + "draw_calls", Median(drawCalls));
+        figures.Set(name + "ms", Median(times));
         figures.Set(name + "cpu_ms", Median(cpuTimes));
         if (count == 0) {
             emptyHeap = drawnHeap;
