@@ -213,23 +213,27 @@ Json NoteChapter(int chapter, const Json& played) {
     const int stars = Data::self->chapterStars[chapter];
     const int tank = LevelOf(RoleType::T_Tank);
     const int plane = LevelOf(RoleType::T_Plane);
-    fmt::print(stderr, "chapter {:2}  {:4} s  {} stars  {} deaths  tank {:2}  plane {:2}{}\n", chapter,
-               played["seconds"].AsInt(), stars, played["deaths"].AsInt(), tank, plane, isWon ? "" : "  lost");
+    fmt::print(stderr, "chapter {:2}  {:4} s  {} stars  {} deaths  tank {:2}  plane {:2}  quiet {:3} s{}\n", chapter,
+               played["seconds"].AsInt(), stars, played["deaths"].AsInt(), tank, plane, played["longest_quiet"].AsInt(),
+               isWon ? "" : "  lost");
     return Json::MakeObject({{"chapter", chapter},
                              {"won", isWon},
                              {"seconds", played["seconds"]},
                              {"stars", stars},
                              {"deaths", played["deaths"]},
                              {"tank", tank},
-                             {"plane", plane}});
+                             {"plane", plane},
+                             {"longest_quiet", played["longest_quiet"]},
+                             {"stalls", played["stalls"]}});
 }
 
 /// Plays on from the opening of a game that has just started, until it has won that many chapters, lost too often
-/// or come to a chapter that cannot be played yet.
-Json PlayOn(Playtest& game, int mostWins) {
+/// or come to a chapter that cannot be played yet. The bot, or a newcomer, plays the chapters.
+Json PlayOn(Playtest& game, int mostWins, Tactic::Style style) {
     PassOpening(game);
     int won = 0;
     int replays = 0;
+    int stalls = 0;
     std::string stop = "won as many as asked";
     Json chapters = Json::MakeArray();
     while (won < mostWins && replays <= kMostReplays) {
@@ -237,10 +241,11 @@ Json PlayOn(Playtest& game, int mostWins) {
         const bool isArena = won == Data::self->BossLevel;
         GoToChapter(game, isArena);
         const int chapter = Data::self->selectChapterI;
-        Bot bot(game);
+        Bot bot(game, style);
         bot.Play();
         const Json row = NoteChapter(chapter, bot.Report());
         chapters.Add(row);
+        stalls += row["stalls"].AsInt();
         const bool isWon = row["won"].AsBool();
         won += isWon ? 1 : 0;
         replays += isWon ? 0 : 1;
@@ -255,6 +260,7 @@ Json PlayOn(Playtest& game, int mostWins) {
                              {"replays", replays},
                              {"chapters", chapters},
                              {"stopped", stop},
+                             {"stalls", stalls},
                              {"paid_or_watched", PaidCalls(game)}});
 }
 
@@ -262,19 +268,30 @@ int TakeMostWins(Arguments& arguments) {
     return arguments.IntOption("--chapters", Data::ChapterMaxNum);
 }
 
-Outcome PlayCampaign(Playtest& game, Arguments& arguments) {
-    const int mostWins = TakeMostWins(arguments);
-    arguments.Finish();
-    game.Launch();
-    const Json report = PlayOn(game, mostWins);
-    return {report, report["replays"].AsInt() <= kMostReplays && report["paid_or_watched"].AsInt() == 0};
+Tactic::Style TakeStyle(Arguments& arguments) {
+    return arguments.Flag("--newcomer") ? Tactic::Style::Newcomer : Tactic::Style::Skilled;
 }
 
-const Mode kCampaign("campaign [--chapters N]",
-                     "from a fresh save, play on through the real menus, upgrading from earnings alone", PlayCampaign);
+Outcome PlayCampaign(Playtest& game, Arguments& arguments) {
+    const int mostWins = TakeMostWins(arguments);
+    const Tactic::Style style = TakeStyle(arguments);
+    arguments.Finish();
+    game.Launch();
+    const Json report = PlayOn(game, mostWins, style);
+    const bool isFair = report["paid_or_watched"].AsInt() == 0 && report["stalls"].AsInt() == 0;
+    return {report, report["replays"].AsInt() <= kMostReplays && isFair};
+}
 
-const Command kPlayOn("campaign [--chapters N]",
+const Mode kCampaign("campaign [--chapters N] [--newcomer]",
+                     "from a fresh save, play on through the real menus, upgrading from earnings alone; the bot plays "
+                     "the chapters, or a newcomer who holds D and J and does what the screen shows him",
+                     PlayCampaign);
+
+const Command kPlayOn("campaign [--chapters N] [--newcomer]",
                       "from the opening of a fresh game, play on through the menus as the campaign mode does",
-                      [](Playtest& game, Arguments& arguments) { return PlayOn(game, TakeMostWins(arguments)); });
+                      [](Playtest& game, Arguments& arguments) {
+                          const int mostWins = TakeMostWins(arguments);
+                          return PlayOn(game, mostWins, TakeStyle(arguments));
+                      });
 
 }  // namespace
