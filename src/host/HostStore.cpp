@@ -14,6 +14,15 @@ namespace {
 
 constexpr const char* kPaymentReceiver = "JavaInterface";
 constexpr const char* kMissedOrderReceiver = "FailPayManager";
+constexpr const char* kTelecom = "CT";
+constexpr const char* kMobile = "CM";
+
+/// A desktop has no phone card, so no operator offers its subscriptions or asks for its notices. The setting
+/// "simCard" of the host ("CU", "CM" or "CT") puts one in.
+std::string SimCard() {
+    const Json card = LocalHost::Setting("simCard");
+    return card.IsNull() ? std::string() : card.AsString();
+}
 
 std::string PictureOf(int chargeId) {
     for (const LItem& item : LItemManager::Instance().getItems()) {
@@ -43,6 +52,19 @@ void AskPlayer(int chargeId) {
     HostSheet::Open("host/purchase", arguments, AnswerCharge);
 }
 
+/// As a phone's store asks before it ends the game.
+void AskToQuit(const LocalHost& host) {
+    if (!host.ShowsSheets()) {
+        Application::Quit();
+    } else if (!HostSheet::IsOpen()) {
+        HostSheet::Open("host/exit", Json::MakeObject(), [](bool isConfirmed) {
+            if (isConfirmed) {
+                Application::Quit();
+            }
+        });
+    }
+}
+
 /// Once in a run, and only if the settings name some.
 void ReportMissedOrders(bool& areReported) {
     if (!std::exchange(areReported, true) && LocalHost::Setting("answers").Has("checkOrderid")) {
@@ -65,14 +87,14 @@ void AddStore(LocalHost& host) {
     host.On(store, "initOperator", report);
     host.On(store, "checkOrderid", report);
 
-    host.On(store, "exitGame", [](const JavaCall&) { Application::Quit(); });
+    host.On(store, "exitGame", [&host](const JavaCall&) { AskToQuit(host); });
     host.Serve(store, "getaboutstr", [](const JavaCall&) { return Content::Table("host/about").value_or(""); });
     host.Serve(store, "gethelpstr", [](const JavaCall&) { return Content::Table("host/help").value_or(""); });
     host.Returns(store, "haveMoreGame", false);
     host.Returns(store, "isMusicon", true);
-    host.Returns(store, "getPcardType", std::string("CU"));
-    host.Returns(store, "isCT", false);
-    host.Returns(store, "isCMuser", false);
+    host.Serve(store, "getPcardType", [](const JavaCall&) { return SimCard(); });
+    host.Serve(store, "isCT", [](const JavaCall&) { return SimCard() == kTelecom; });
+    host.Serve(store, "isCMuser", [](const JavaCall&) { return SimCard() == kMobile; });
     host.Returns(store, "getMonthlyStatus", false);
     host.Returns(store, "getBwcCode", std::string("0"));
     host.Returns(store, "getPayType", std::string());

@@ -7,8 +7,10 @@
 #include "enemies/bosses/shoepig/ThreePigMgr.h"
 #include "enemies/zones/EnemyCreat.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "framework/base/Tool.h"
 #include "framework/pool/Pool.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
@@ -207,13 +209,15 @@ TEST_F(ShoePigFight, KilledBetweenTwoRepeatsItIsStillCarriedOff) {
     AwaitTheEscape(boss);
 }
 
-// The gun's lobs and the gas leave on events of the car's clips: an event that finds no receiver would fire nothing.
-TEST_F(ShoePigFight, TheGunLobsThreeShotsAndTheGasOneCloud) {
+// The gun's shots and the gas leave on events of the car's clips: an event that finds no receiver would fire nothing.
+// The gun's third shot flies straight at the tank.
+TEST_F(ShoePigFight, TheGunFiresThreeShotsOneOfThemStraightAndTheGasOneCloud) {
     GroundThePlane();
     const Ref<BossShoePig> boss = Face();
-    for (const auto& [attackI, lobs, clouds] : {std::tuple{0, 3, 0}, {1, 0, 1}}) {
+    for (const auto& [attackI, lobs, straight, clouds] : {std::tuple{0, 3, 1, 0}, {1, 0, 0, 1}}) {
         RunUntil([&] { return boss->curAttackI == attackI && boss->curStateType == State::Attack; });
         int lobsSeen = 0;
+        int straightSeen = 0;
         int cloudsSeen = 0;
         std::set<PigShoeBullet*> before;
         RunUntil([&] {
@@ -222,12 +226,14 @@ TEST_F(ShoePigFight, TheGunLobsThreeShotsAndTheGasOneCloud) {
                 now.insert(shot.Pointer());
                 if (!before.contains(shot.Pointer())) {
                     (shot->type == PigShoeBullet::BulletType::毒气 ? cloudsSeen : lobsSeen) += 1;
+                    straightSeen += shot->DistanceToTarget > 0 ? 1 : 0;
                 }
             }
             before = now;
             return boss->curStateType != State::Attack;
         });
         EXPECT_EQ(lobsSeen, lobs) << attackI;
+        EXPECT_EQ(straightSeen, straight) << attackI;
         EXPECT_EQ(cloudsSeen, clouds) << attackI;
     }
 }
@@ -306,6 +312,16 @@ TEST_F(ShoePigFight, TheFirstChapterOffersTheRobotTankAndTeachesTheSkillOnce) {
     }
 }
 
+/// One of the player's side that is neither the tank nor the plane; it writes down each blow.
+class Bystander : public Biont {
+public:
+    List<std::pair<int, HurtType>> blows;
+
+    void SetReceiveAttack(int attack, Vec3, bool, HurtType hurtType, float, bool) override {
+        blows.Add({attack, hurtType});
+    }
+};
+
 /// The shots on their own, against the tank and the plane.
 class ShoePigShots : public ShoePigFight {
 protected:
@@ -313,7 +329,62 @@ protected:
         return Data::self->objectPool->SetSpawn(Templates::Get(std::string("bosses/shoepig/") + kind), at)
             ->Get<PigShoeBullet>();
     }
+
+    /// Fired straight at `target`, as the gun's third shot is.
+    Ref<PigShoeBullet> FireAt(Ref<Object> target, Vec3 at, int shootAngle) {
+        const Ref<Object> shot =
+            Data::self->objectPool->SetSpawn(Templates::Get("bosses/shoepig/garbage"), at, kNoRotation, nullptr, false);
+        const Ref<PigShoeBullet> bullet = shot->Get<PigShoeBullet>();
+        bullet->shootAngle = shootAngle;
+        bullet->fixPos = kZero;
+        bullet->isMove = true;
+        shot->Show();
+        bullet->SetTarget(target);
+        bullet->ShootGarbage();
+        return bullet;
+    }
 };
+
+// It leaves pitched up above its line to the target, by no more than 42 degrees, at its own speed, and is not lobbed.
+TEST_F(ShoePigShots, AShotFiredStraightLeavesPitchedUpAndLevelsOutOnTheWay) {
+    for (const auto& [shootAngle, pitch] : {std::pair{30, 30.0f}, {70, 42.0f}, {0, 0.0f}}) {
+        const Ref<Object> mark = Spawn(R"({ "name": "Mark" })");
+        mark->SetPosition(Player::self->Owner().Position() + Vec3(0, 20, 40));
+        const Vec3 from = mark->Position() + Vec3(0, 0, 40);
+        const Ref<PigShoeBullet> shot = FireAt(mark, from, shootAngle);
+        const Vec3 line = Normalized(mark->Position() - from);
+        const Vec3 heading = shot->Owner().Forward();
+        EXPECT_NEAR(Angle(heading, line), pitch, 0.5f) << shootAngle;
+        EXPECT_GE(heading.y, line.y) << "up, not down: " << shootAngle;
+        EXPECT_NEAR(Distance(shot->Owner().Position(), from), shot->MoveSpeed * Time::Delta(), 0.01f);
+        EXPECT_EQ(shot->DistanceToTarget, 40);
+
+        // The last quarter of the way it flies at no more than a quarter of its pitch above its line.
+        float lastQuarterPitch = 0;
+        RunUntil(
+            [&] {
+                const Vec3 toMark = mark->Position() - shot->Owner().Position();
+                if (Length(toMark) < 10 && Length(toMark) > 1) {
+                    lastQuarterPitch = std::max(lastQuarterPitch, Angle(shot->Owner().Forward(), toMark));
+                }
+                return !shot->isMove;
+            },
+            4);
+        EXPECT_LE(lastQuarterPitch, static_cast<float>(shootAngle) / 4 + 3) << shootAngle;
+        EXPECT_LT(Distance(shot->Owner().Position(), mark->Position()), 0.5f) << "it stops where the target stands";
+        Pool::SetRecycleOrDestroy(shot->Owner());
+        mark->Destroy();
+    }
+}
+
+TEST_F(ShoePigShots, AShotFiredStraightAtTheTankBurstsOnIt) {
+    const Vec3 tank = Player::self->Owner().Position();
+    const Ref<PigShoeBullet> shot = FireAt(Player::self->Owner(), tank + Vec3(9, 10, 36), 30);
+    EXPECT_NEAR(shot->Owner().Position().x, tank.x, 0.01f) << "it flies in the tank's lane";
+    const int before = Player::self->curHp;
+    RunUntil([&] { return !shot->Owner().IsActive(); }, 3);
+    EXPECT_EQ(before - Player::self->curHp, shot->curDamage);
+}
 
 TEST_F(ShoePigShots, GasStingsTheTankAtHalfAndOthersInFull) {
     for (const Ref<Biont>& victim : {Ref<Biont>(Player::self), Ref<Biont>(FollowC::self)}) {
@@ -331,6 +402,25 @@ TEST_F(ShoePigShots, GasStingsTheTankAtHalfAndOthersInFull) {
     }
 }
 
+// Its first sting, after a wait, has the cloud's own kind of hurt; those that follow, one each interval, have none.
+TEST_F(ShoePigShots, OnlyTheGasesFirstStingHasItsKindOfHurt) {
+    const Vec3 beside = Player::self->Owner().Position() + Vec3(0, 0, 30);
+    const Ref<Object> body = Spawn(R"({ "layer": "Player", "SphereCollider": { "radius": 1 } })");
+    body->SetPosition(beside);
+    const Ref<Bystander> bystander = body->Add<Bystander>();
+    const Ref<PigShoeBullet> gas = Shoot("gas", beside);
+    ASSERT_NE(gas->hurtType, HurtType::NON);
+    gas->curDamage = 15;
+    RunSeconds(0.5f);
+    EXPECT_TRUE(bystander->blows.empty());
+    RunUntil([&] { return !gas->Owner().IsActive(); }, 4);
+    ASSERT_EQ(bystander->blows.Count(), static_cast<int>(gas->exitTime / gas->hurtInterval) + 1);
+    EXPECT_EQ(bystander->blows[0], std::pair(15, gas->hurtType));
+    for (int i = 1; i < bystander->blows.Count(); ++i) {
+        EXPECT_EQ(bystander->blows[i], std::pair(15, HurtType::NON)) << i;
+    }
+}
+
 // Tank 5's merge takes the plane away, maybe while the gas's first sting is on its way to it.
 TEST_F(ShoePigShots, AStingOnItsWayToAPlaneThatIsGoneFallsOnNobody) {
     const Ref<PigShoeBullet> gas = Shoot("gas", FollowC::self->Owner().Position());
@@ -340,12 +430,29 @@ TEST_F(ShoePigShots, AStingOnItsWayToAPlaneThatIsGoneFallsOnNobody) {
     EXPECT_TRUE(gas->Owner().IsActive());
 }
 
+// It rises for the share of its flight time that its rise takes of the whole way up and down, and then falls.
 TEST_F(ShoePigShots, ALobLandsWhereTheTankStoodAndBurstsOnIt) {
     const Vec3 tank = Player::self->Owner().Position();
-    const Ref<PigShoeBullet> egg = Shoot("egg", tank + Vec3(9, 6, 30));
+    const Vec3 from = tank + Vec3(9, 6, 30);
+    const Ref<PigShoeBullet> egg = Shoot("egg", from);
     EXPECT_NEAR(egg->Owner().Position().x, tank.x, 0.01f) << "it flies in the tank's lane";
     const int before = Player::self->curHp;
-    RunUntil([&] { return !egg->Owner().IsActive(); }, 3);
+    const float rise = egg->MoveDistanceY;
+    const float riseTime = egg->MoveTm * rise / (from.y + 2 * rise - tank.y);
+    const float start = Tool::time;
+    float top = from.y;
+    float topAt = 0;
+    RunUntil(
+        [&] {
+            if (egg->Owner().Position().y > top) {
+                top = egg->Owner().Position().y;
+                topAt = Tool::time - start;
+            }
+            return !egg->Owner().IsActive();
+        },
+        3);
+    EXPECT_NEAR(top, from.y + rise, 0.05f);
+    EXPECT_NEAR(topAt, riseTime, 0.04f);
     EXPECT_EQ(before - Player::self->curHp, egg->curDamage);
     EXPECT_GT(egg->curDamage, 0);
 }
