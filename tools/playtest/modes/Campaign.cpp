@@ -289,8 +289,8 @@ Json NoteChapter(int chapter, const Json& played, const Asked& asked) {
     const int tank = LevelOf(RoleType::T_Tank);
     const int plane = LevelOf(RoleType::T_Plane);
     fmt::print(stderr, "chapter {:2}  {:4} s  {} stars  {} deaths  tank {:2}  plane {:2}  quiet {:3} s{}{}\n", chapter,
-               played["seconds"].AsInt(), stars, played["deaths"].AsInt(), tank, plane,
-               played["longest_quiet"].AsInt(), isWon ? "" : "  lost", asked.Told());
+               played["seconds"].AsInt(), stars, played["deaths"].AsInt(), tank, plane, played["longest_quiet"].AsInt(),
+               isWon ? "" : "  lost", asked.Told());
     return Json::MakeObject({{"chapter", chapter},
                              {"won", isWon},
                              {"seconds", played["seconds"]},
