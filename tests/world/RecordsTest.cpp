@@ -224,8 +224,9 @@ TEST_F(RecordsTest, CopiesOfOnePlainTemplateMergeIntoOneMeshThatKeepsEachCopysLi
         for (size_t j = 0; j < box.vertices.size(); ++j) {
             const size_t k = copy * box.vertices.size() + j;
             const Vec4 place = places[copy];
-            EXPECT_TRUE(
-                NearUv(merged.lightmapUvs[k], box.lightmapUvs[j] * Vec2(place.x, place.y) + Vec2(place.z, place.w)));
+            EXPECT_TRUE(NearUv(
+                merged.lightmapUvs[k],
+                Lightmaps::ViewPoint(box.vertices[j].position) * Vec2(place.x, place.y) + Vec2(place.z, place.w)));
             EXPECT_TRUE(Near(merged.vertices[k].position, box.vertices[j].position + Vec3(0, 0, depths[copy])));
         }
     }
