@@ -33,7 +33,9 @@ out vec4 eyeAndShine;
 out vec2 texturePoint;
 #endif
 #ifdef LIGHTMAPPED
-layout(location = 5) in vec2 lightmapUv;
+#ifdef LIGHTMAP_UVS
+layout(location = 5) in vec2 lightmapUv;  // a merged mesh's own
+#endif
 uniform vec4 lightmapPlacement;  // scale and offset onto the page
 out vec3 lightmapPoint;          // on the page, and how much of its light shows
 #endif
@@ -89,6 +91,10 @@ void main() {
     texturePoint = uv * uvPlacement.xy + uvPlacement.zw;
 #endif
 #ifdef LIGHTMAPPED
+#ifndef LIGHTMAP_UVS
+    // Where the point lies across the side view of play, as the bake saw it (engine/render/Lightmaps.h).
+    vec2 lightmapUv = vec2(position.z, position.x * LIGHTMAP_VIEW_SLOPE - position.y);
+#endif
     // Outlines keep their ink, and the fog veils the baked light with the rest.
     lightmapPoint = vec3(lightmapUv * lightmapPlacement.xy + lightmapPlacement.zw, isFill * (1.0 - fog));
 #endif

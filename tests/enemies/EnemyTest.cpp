@@ -13,6 +13,7 @@
 #include "player/BiontHp.h"
 #include "player/skills/Tornado.h"
 #include "tests/enemies/MonsterFightTest.h"
+#include "world/camera/CameraMgr.h"
 #include "world/objects/Coin.h"
 
 namespace {
@@ -58,6 +59,17 @@ TEST_F(EnemyTest, EveryKindWalksUpFromEitherSideAndHurtsTheTank) {
         enemy->Owner().Hide();
         side = -side;
     }
+}
+
+// Where the tank cannot follow, behind a zone's door, one that stood beyond the view's edge would throw at it unhurt.
+TEST_F(EnemyTest, OneThatReachesTheTankFromBeyondTheViewWalksInBeforeItAttacks) {
+    const float edge = CameraMgr::self->getCornersPos()[1].z;
+    const Ref<Enemy> enemy = Send("toadstool", edge - TankZ() + 3);
+    enemy->canAttackDis = 100;
+    ASSERT_TRUE(enemy->IsTargetInReach());
+    ASSERT_FALSE(enemy->GetBeInCamera());
+    ASSERT_TRUE(Reaches(enemy, State::Attack, 3));
+    EXPECT_TRUE(enemy->GetBeInCamera());
 }
 
 TEST_F(EnemyTest, EachBlowLandsOnceAfterAWindUpAndCanBeDodged) {

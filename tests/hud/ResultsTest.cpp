@@ -2,8 +2,10 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiProbe.h"
+#include "flow/boot/InitSet.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "flow/endless/EndLessModeMgr.h"
+#include "flow/teach/PanelTeach.h"
 #include "flow/teach/TeachMgr.h"
 #include "framework/time/TimeScale.h"
 #include "framework/widgets/SpriteNumber.h"
@@ -187,6 +189,65 @@ TEST_F(ResultsTest, EachWreckIsPaidForInTurnThePlaneFirst) {
     EXPECT_EQ(ItemCount(kCoin), 0);
     EXPECT_FALSE(TimeScale::GetCurIsPause());
     EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
+}
+
+bool Overlap(const Object& a, const Object& b) {
+    const Rect one = *UiProbe::ScreenRect(a);
+    const Rect other = *UiProbe::ScreenRect(b);
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+void AddShownGloves(const Object& root, List<Ref<Object>>& gloves) {
+    for (const Ref<Object>& child : root.Children()) {
+        if (child->Name() == "Glove" && child->IsShown()) {
+            gloves.Add(child);
+        }
+        AddShownGloves(*child, gloves);
+    }
+}
+
+/// What the shown lesson puts over the screen: its words and its finger.
+List<Ref<Object>> LessonCovers() {
+    List<Ref<Object>> covers;
+    const Object& lesson = PanelTeach::self->Owner();
+    for (const char* path : {"DriverTip", "PilotTip", "Driver", "Pilot"}) {
+        if (const Ref<Object> words = lesson.Find(path); words && words->IsShown()) {
+            covers.Add(words);
+        }
+    }
+    AddShownGloves(lesson, covers);
+    return covers;
+}
+
+/// A first wreck, which the lessons explain.
+class FirstWreckTest : public LevelTest {
+protected:
+    FirstWreckTest() {
+        StartLevel(kChapter);
+        InitSet::self->beCancleTeach = false;
+        Player::self->SetDead();
+        RunUntil(PanelGameRelive::bePanelActive);
+    }
+};
+
+// The lessons on a wreck's offer leave its title and its words in sight.
+TEST_F(FirstWreckTest, TheRepairLessonsCoverNeitherTheOffersTitleNorItsWords) {
+    const PanelGameRelive& offer = *PanelGameRelive::self;
+    for (const auto& [step, button] : {std::pair{TeachEnum::Teach_Dead_UP, offer.btnUpLv},
+                                       std::pair{TeachEnum::Teach_Relive_Free, offer.btnRepair}}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        if (!PanelTeach::bePanelActive() || PanelTeach::self->teachEnum != step) {
+            ASSERT_TRUE(PanelTeach::OpenPanel(step, button, kChapter));
+        }
+        RunSeconds(0.5f);
+        const List<Ref<Object>> covers = LessonCovers();
+        EXPECT_EQ(covers.Count(), 2);
+        for (const Ref<Object>& cover : covers) {
+            for (const char* part : {"Card/Title", "Card/Words"}) {
+                EXPECT_FALSE(Overlap(*cover, *offer.Owner().Find(part))) << cover->Path() << " covers " << part;
+            }
+        }
+    }
 }
 
 TEST_F(ResultsTest, ALevelBoughtForAWreckDoesNotMendIt) {

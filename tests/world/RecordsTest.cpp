@@ -193,6 +193,21 @@ TEST_F(RecordsTest, DecorationTurnsIntoRecordsAndBackWithItsLightMapPlaces) {
     EXPECT_EQ(second.childData[0].lightmap.lightmapTilingOffset, place);
 }
 
+TEST_F(RecordsTest, HiddenDecorationStaysAnObjectWhenTheRestBecomesRecords) {
+    const Ref<DoRecord> rebuilder = Authoring({Record(kSign, 1), Record(kBush, 2), Record(kSign, 3)});
+    rebuilder->DeserializeObjects();
+    ASSERT_EQ(Built(*rebuilder), 3);
+    rebuilder->Owner().Child(1)->Hide();
+
+    rebuilder->SerializeObjects();
+    RunFrames(1);
+    ASSERT_EQ(rebuilder->GetRemainCount(), 2);
+    EXPECT_FLOAT_EQ(rebuilder->recordDataList[0].position.z, 3);
+    EXPECT_FLOAT_EQ(rebuilder->recordDataList[1].position.z, 1);
+    ASSERT_EQ(Built(*rebuilder), 1);
+    EXPECT_FALSE(rebuilder->Owner().Child(0)->IsActive());
+}
+
 TEST_F(RecordsTest, CopiesOfOnePlainTemplateMergeIntoOneMeshThatKeepsEachCopysLightMapPlace) {
     WriteBox();
     const Vec4 left(0.1f, 0.1f, 0, 0);
@@ -224,8 +239,9 @@ TEST_F(RecordsTest, CopiesOfOnePlainTemplateMergeIntoOneMeshThatKeepsEachCopysLi
         for (size_t j = 0; j < box.vertices.size(); ++j) {
             const size_t k = copy * box.vertices.size() + j;
             const Vec4 place = places[copy];
-            EXPECT_TRUE(
-                NearUv(merged.lightmapUvs[k], box.lightmapUvs[j] * Vec2(place.x, place.y) + Vec2(place.z, place.w)));
+            EXPECT_TRUE(NearUv(
+                merged.lightmapUvs[k],
+                Lightmaps::ViewPoint(box.vertices[j].position) * Vec2(place.x, place.y) + Vec2(place.z, place.w)));
             EXPECT_TRUE(Near(merged.vertices[k].position, box.vertices[j].position + Vec3(0, 0, depths[copy])));
         }
     }

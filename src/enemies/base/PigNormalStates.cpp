@@ -28,8 +28,9 @@ void MoveBetweenLists(Ref<Biont> biont, List<Ref<Biont>>& from, List<Ref<Biont>>
 
 REGISTER(IdlePigNormal, StateBehaviour);
 
+// One that attacked from beyond the view's edge could not be hit back: it walks in first, as the walk does.
 void IdlePigNormal::Act(const AnimatorStateInfo& /*state*/) {
-    if (!target->isDontAttack && target->IsTargetInReach()) {
+    if (!target->isDontAttack && target->IsTargetInReach() && target->GetBeInCamera()) {
         SetAttack();
     } else {
         target->SetState(State::Walk);

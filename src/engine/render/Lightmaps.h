@@ -18,7 +18,8 @@ inline constexpr float kRange = 2;
 /// where it lies across that view, so that what the camera sees of a model never shares a texel.
 inline constexpr float kViewSlope = 0.25f;  // tan(14°)
 
-/// The light-map coordinate of a point of a mesh, in the mesh's own units.
+/// The light-map coordinate of a point of a mesh that brings none of its own, in the mesh's own units. The toon shader
+/// works it out for each vertex in the same way, so that meshes carry no coordinates for it.
 inline Vec2 ViewPoint(Vec3 local) {
     return {local.z, local.x * kViewSlope - local.y};
 }

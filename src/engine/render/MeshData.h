@@ -23,7 +23,9 @@ struct Vertex {
 struct MeshData {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
-    std::vector<Vec2> lightmapUvs;  // none, or one for each vertex: where it lies in its renderer's light map
+    // None, or one for each vertex: where it lies in its renderer's light map. Without them, a vertex lies where
+    // Lightmaps::ViewPoint puts it; a merged mesh brings its own.
+    std::vector<Vec2> lightmapUvs;
 
     /// Adds a placed copy of another mesh. A mirroring placement keeps the outside out.
     void Append(const MeshData& other, const Mat4& placement);

@@ -93,14 +93,13 @@ bool Player::CheckFrontEnemy() const {
 }
 
 bool Player::CheckCanMove() const {
-    // The doors of a locked fight are solid.
-    if (IsInLockedFight()) {
-        return true;
-    }
     if (!isMoveRight) {
         return !IsAtStartDoor();
     }
-    return !CheckFrontEnemy() && CameraMgr::self->CurDoorEPos.z > Owner().Position().z + myTFWidth;
+    // The fences of a locked fight stop the tank, and it drives through the monsters there. A boss takes the fences
+    // away as it comes, and then the camera's doors still hold the tank, which would else leave the picture.
+    const bool isBlocked = !IsInLockedFight() && CheckFrontEnemy();
+    return !isBlocked && CameraMgr::self->CurDoorEPos.z > Owner().Position().z + myTFWidth;
 }
 
 bool Player::IsAtStartDoor() const {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Register.h"
+#include "engine/render/Lightmaps.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 
@@ -10,10 +11,16 @@ REGISTER(CombineMeshes, Component, FIELDS(isCombined), CALLS(Combine, CombineWit
 
 namespace {
 
-/// The mesh that a renderer shows: a model's at the detail of play, a mesh renderer's own.
+/// The mesh that a renderer shows: a model's at the detail of play, with the light-map coordinates that it is drawn
+/// with; a mesh renderer's own.
 std::shared_ptr<const MeshData> SharedMeshOf(const Renderer& renderer) {
     if (const auto* model = dynamic_cast<const Model*>(&renderer)) {
-        return std::make_shared<const MeshData>(model->ReadMesh());
+        MeshData mesh = model->ReadMesh();
+        mesh.lightmapUvs.reserve(mesh.vertices.size());
+        for (const Vertex& vertex : mesh.vertices) {
+            mesh.lightmapUvs.push_back(Lightmaps::ViewPoint(vertex.position));
+        }
+        return std::make_shared<const MeshData>(std::move(mesh));
     }
     const Ref<MeshFilter> filter = renderer.Get<MeshFilter>();
     return filter ? filter->sharedMesh : nullptr;

@@ -308,9 +308,10 @@ Ref<Object> DoRecord::CopyOf(const RecordData& record) {
     return copy;
 }
 
+// Hidden decoration stays as it is: a record would bring it back shown.
 void DoRecord::SerializeObjects() {
     Log::Info("序列化预加载场景");
-    const List<Ref<RecordInfo>> decoration = DecorationBelow(Owner());
+    const List<Ref<RecordInfo>> decoration = Owner().GetAllInChildren<RecordInfo>();
     for (int i = decoration.Count() - 1; i >= 0; --i) {
         recordDataList.Add(decoration[i]->Serialized());
         decoration[i]->Owner().Destroy();

@@ -110,7 +110,8 @@ public:
 
     // While a level is made.
 
-    /// Turns every decoration object below it into a record, from the last to the first, and destroys the objects.
+    /// Turns every shown decoration object below it into a record, from the last to the first, and destroys the
+    /// objects.
     void SerializeObjects();
 
     /// Turns every record into a decoration object below it, which captures its light-map places; then forgets them.

@@ -26,10 +26,10 @@ protected:
         }
     }
 
-    Ref<BossXunkai> Summon() {
-        constexpr const char* kZone =
-            R"({{ "base": "zones/fight", "at": [0, 0, {}], "with": {{ "waves": [{{ "boss": "BossXunkai" }}] }} }})";
-        zone = Spawn(fmt::format(kZone, Player::self->Owner().Position().z))->Get<EnemyCreat>();
+    Ref<BossXunkai> Summon(bool isFinal = false) {
+        constexpr const char* kZone = R"({{ "base": "zones/fight", "at": [0, 0, {}],
+                                            "with": {{ "final": {}, "waves": [{{ "boss": "BossXunkai" }}] }} }})";
+        zone = Spawn(fmt::format(kZone, Player::self->Owner().Position().z, isFinal))->Get<EnemyCreat>();
         zone->TriggerSpawnEnemy();
         RunUntil([] { return BossXunkai::self && BossXunkai::self->Owner().IsShown(); });
         const Ref<BossXunkai> boss = BossXunkai::self;
@@ -44,8 +44,8 @@ protected:
         RunUntil([&] { return StateOf(boss) == state; }, seconds);
     }
 
-    Ref<BossXunkai> Face() {
-        const Ref<BossXunkai> boss = Summon();
+    Ref<BossXunkai> Face(bool isFinal = false) {
+        const Ref<BossXunkai> boss = Summon(isFinal);
         RunUntil([&] { return boss->hasComeBoss; });
         return boss;
     }
@@ -147,12 +147,27 @@ TEST_F(XunkaiFight, KilledInMidPunchItFallsOnceAndTheZoneOpens) {
     AwaitState(*boss, XState::普通攻击);
     RunSeconds(0.3f);
     Kill(*boss);
-    EXPECT_EQ(Data::self->curAttackBossNum, 0);
     EXPECT_TRUE(Player::self->IsDisControl);
     RunSeconds(1);
     EXPECT_TRUE(boss->myAnimator->CurrentState().IsName("Dead"));
     AwaitTheZonesEnd(*boss);
     EXPECT_TRUE(LogContains("boss dead"));
+}
+
+// The win hides every enemy in the next frame, so the boss counts until its fall has played.
+TEST_F(XunkaiFight, KilledInTheLastZoneItFallsBeforeTheLevelIsWon) {
+    const Ref<BossXunkai> boss = Face(/*isFinal=*/true);
+    Kill(*boss);
+    RunSeconds(1.8f);
+    EXPECT_TRUE(boss->Owner().IsShown());
+    EXPECT_TRUE(boss->myAnimator->CurrentState().IsName("Dead"));
+    EXPECT_EQ(Data::self->curAttackBossNum, 1);
+    EXPECT_FALSE(Data::self->isGameWin);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(boss->Owner().IsShown());
+    EXPECT_EQ(Data::self->curAttackBossNum, 0);
+    RunUntil([] { return Data::self->isGameWin; }, 1);
+    EXPECT_TRUE(Data::self->isGameWin);
 }
 
 struct Case {

@@ -9,6 +9,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Lightmaps.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/Portrait.h"
 #include "engine/render/ShapeMeshes.h"
@@ -341,6 +342,48 @@ TEST_F(GraphicsTest, AModelWithAPlaceInTheLightMapsTakesItsLightFromItsPage) {
     EXPECT_THAT(At(picture, {0, 0, 9}), Shows(kPaper));
     EXPECT_THAT(At(picture, {0, 0, -3}), Shows(kPaper));
     EXPECT_THAT(At(picture, {0, 0, 14}), Shows(kPaper));
+}
+
+TEST_F(GraphicsTest, AModelLiesOnItsPageAsSeenFromTheSideAndAMergedMeshBringsItsOwnCoordinates) {
+    // Only the top left quarter of the page halves the light.
+    Bitmap page(8, 8, Pixel{128, 128, 128, 255});
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            page.At(x, y) = {32, 64, 128, 255};
+        }
+    }
+    Lightmaps::SetPages({Texture(page)});
+    // Across the page by z, down it by height: the upper left of the ball lies in that quarter.
+    const Ref<Model> ball = Ball("#FFFFFF", {0, 0, -8})->Get<Model>();
+    ball->lightmapIndex = 0;
+    ball->lightmapScaleOffset = {0.1f, 0.1f, 0.5f, 0.5f};
+    // Squares facing the camera, whose coordinates are their own and not where they lie.
+    const auto merged = [&](Vec3 position, Vec2 lightmapUv) {
+        auto square = std::make_shared<MeshData>();
+        for (const Vec2& corner : {Vec2(-2, -2), Vec2(2, -2), Vec2(-2, 2), Vec2(2, 2)}) {
+            Vertex vertex;
+            vertex.position = {0, corner.x, corner.y};
+            vertex.normal = {1, 0, 0};
+            vertex.unlit = 1;
+            square->vertices.push_back(vertex);
+            square->lightmapUvs.push_back(lightmapUv);
+        }
+        square->indices = {0, 1, 2, 1, 3, 2};
+        const Ref<Object> object = Spawn(R"({"MeshFilter": {}, "MeshRenderer": {"lightmapIndex": 0}})");
+        object->SetPosition(position);
+        object->Get<MeshFilter>()->sharedMesh = square;
+    };
+    merged({0, 0, 5}, {0.1f, 0.1f});
+    merged({0, 0, 11}, {0.9f, 0.1f});
+    const Bitmap picture = Graphics::TakePicture();
+    Lightmaps::SetPages({});
+
+    constexpr Pixel kHalved{64, 128, 255, 255};
+    EXPECT_THAT(At(picture, {0, 1.5f, -9.5f}), Shows(kHalved));
+    EXPECT_THAT(At(picture, {0, -1.5f, -9.5f}), Shows(kPaper));
+    EXPECT_THAT(At(picture, {0, 1.5f, -6.5f}), Shows(kPaper));
+    EXPECT_THAT(At(picture, {0, 0, 5}), Shows(kHalved));
+    EXPECT_THAT(At(picture, {0, 0, 11}), Shows(kPaper));
 }
 
 }  // namespace

@@ -189,6 +189,22 @@ TEST_F(FlyDragTest, ThePlaneFollowsTheFingerFromItsThirdSampleOn) {
     EXPECT_NEAR(Place().z, middle.z, 0.5f);
 }
 
+// The sky has no stick and no tank: a finger beside the plane shows how to steer it, until a drag has done so.
+TEST_F(FlyDragTest, AFingerShowsHowToSteerUntilADragHasSteeredThePlane) {
+    const Ref<Object> head = GamePanel::self->nomalPanel->Find("TankDisplays/Head");
+    ASSERT_TRUE(head);
+    EXPECT_FALSE(head->IsShown()) << "the tank's health is left on the ground";
+    const Object& hint = *GamePanel::self->flyShootPanel->Find("SteerHint");
+    RunSeconds(2);
+    ASSERT_TRUE(hint.IsShown());
+    Drag({{0, 0}, {0, 2}, {0, 4}});
+    EXPECT_TRUE(hint.IsShown()) << "a touch that hardly moves the plane teaches nothing";
+    Drag({{0, 0}, {0, -100}, {0, -200}, {0, -300}});
+    EXPECT_FALSE(hint.IsShown());
+    RunSeconds(3);
+    EXPECT_FALSE(hint.IsShown());
+}
+
 TEST_F(FlyDragTest, ThePlaneStaysOneUnitInsideThePlayArea) {
     const FlyShootModel& mode = Mode();
     Drag({{0, 0}, {0, 300}, {0, 600}, {0, 900}, {0, 1200}}, 120);

@@ -61,6 +61,17 @@ TEST_F(TankControl, DoorsStopDrivingAndKnockBack) {
     EXPECT_NEAR(Z(), kStartZ - room, 0.6f);
 }
 
+// A boss takes its zone's fences away as it comes; the tank, which drives through the monsters of a locked fight,
+// would then leave the picture.
+TEST_F(TankControl, InALockedFightItDrivesThroughEnemiesUpToTheCamerasDoor) {
+    Player& tank = Arrive();
+    StartFight(EnemyCreatType::Lock);
+    CameraMgr::self->SetDoor(false, {0, 0, kStartZ - 30}, {0, 0, kStartZ + 20});
+    Add(Data::self->curGroundEnemyBionts, 10);
+    Hold(Key::D, 3);
+    EXPECT_NEAR(Z(), kStartZ + 20 - tank.myTFWidth, 0.6f);
+}
+
 TEST_F(TankControl, AnEnemyBlocksTheRoadUntilItHasFallen) {
     Player& tank = Arrive();
     StartFight(EnemyCreatType::Freedom);

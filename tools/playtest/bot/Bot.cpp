@@ -26,11 +26,19 @@ Json ShownResultPanel() {
 
 }  // namespace
 
-Bot::Bot(Playtest& game) : game(game) {
+Bot::Bot(Playtest& game, Tactic::Style style) : game(game), style(style) {
     if (!Data::self) {
         throw std::runtime_error("no level is running");
     }
-    for (const auto& [key, make] : Tactic::All()) {
+    Tactic::Makers known = Tactic::All(style);
+    if (style == Tactic::Style::Newcomer) {
+        for (const auto& [key, make] : Tactic::All()) {
+            if (key.first == Tactic::Rank::Panel) {
+                known.emplace(key, make);
+            }
+        }
+    }
+    for (const auto& [key, make] : known) {
         tactics.push_back(make());
     }
 }
@@ -48,6 +56,11 @@ void Bot::PlayFrame() {
         game.RunFrame();
         return;
     }
+    // Whatever else he does, a newcomer keeps going right and firing, as the first lesson told him.
+    if (style == Tactic::Style::Newcomer) {
+        hands.Drive(Hands::Way::Right);
+        hands.Shoot();
+    }
     for (const std::unique_ptr<Tactic>& tactic : tactics) {
         if (tactic->Act(hands) == Tactic::Turn::Keep) {
             break;
@@ -64,6 +77,7 @@ void Bot::Observe() {
     const bool isDown = isDead || (FollowC::self && FollowC::self->isDead);
     deaths += isDown && !wasDown ? 1 : 0;
     wasDown = isDown;
+    quiet.Observe();
     framesSinceDecided = isDead || Data::self->isGameWin ? framesSinceDecided + 1 : 0;
     if (Player::self) {
         constexpr std::uint32_t kMix = 16777619;
@@ -86,5 +100,7 @@ Json Bot::Report() const {
                              {"panel", panel},
                              {"seconds", ToInt(static_cast<float>(framesInPlay) * Playtest::kFrame)},
                              {"deaths", deaths},
-                             {"checksum", fmt::format("{:08x}", checksum)}});
+                             {"checksum", fmt::format("{:08x}", checksum)},
+                             {"longest_quiet", ToInt(quiet.Longest())},
+                             {"stalls", quiet.Stalls()}});
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "playtest/Playtest.h"
+#include "playtest/bot/QuietWatch.h"
 #include "playtest/bot/Tactic.h"
 
 /// Plays the level that is running, as a player could.
@@ -13,12 +14,13 @@ public:
     /// Long enough for any chapter.
     static constexpr float kPatience = 600;
 
-    explicit Bot(Playtest& game);
+    explicit Bot(Playtest& game, Tactic::Style style = Tactic::Style::Skilled);
 
     /// Plays until the level has ended or the time is up. Answers whether it has ended.
     bool Play(float seconds = kPatience);
 
-    /// "won", "panel" (the result panel that is shown, or null), "seconds", "deaths", and a "checksum" of the run.
+    /// "won", "panel" (the result panel that is shown, or null), "seconds", "deaths", a "checksum" of the run, the
+    /// "longest_quiet" stretch of a fight in seconds and the "stalls" among them (QuietWatch).
     Json Report() const;
 
 private:
@@ -27,6 +29,7 @@ private:
     bool HasEnded() const;
 
     Playtest& game;
+    Tactic::Style style;
     Hands hands;
     std::vector<std::unique_ptr<Tactic>> tactics;
 
@@ -35,4 +38,5 @@ private:
     int deaths = 0;
     bool wasDown = false;  // the tank or the plane
     std::uint32_t checksum = 0;
+    QuietWatch quiet;
 };

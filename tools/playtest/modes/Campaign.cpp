@@ -288,9 +288,9 @@ Json NoteChapter(int chapter, const Json& played, const Asked& asked) {
     const int stars = Data::self->chapterStars[chapter];
     const int tank = LevelOf(RoleType::T_Tank);
     const int plane = LevelOf(RoleType::T_Plane);
-    fmt::print(stderr, "chapter {:2}  {:4} s  {} stars  {} deaths  tank {:2}  plane {:2}{}{}\n", chapter,
-               played["seconds"].AsInt(), stars, played["deaths"].AsInt(), tank, plane, isWon ? "" : "  lost",
-               asked.Told());
+    fmt::print(stderr, "chapter {:2}  {:4} s  {} stars  {} deaths  tank {:2}  plane {:2}  quiet {:3} s{}{}\n", chapter,
+               played["seconds"].AsInt(), stars, played["deaths"].AsInt(), tank, plane, played["longest_quiet"].AsInt(),
+               isWon ? "" : "  lost", asked.Told());
     return Json::MakeObject({{"chapter", chapter},
                              {"won", isWon},
                              {"seconds", played["seconds"]},
@@ -298,15 +298,18 @@ Json NoteChapter(int chapter, const Json& played, const Asked& asked) {
                              {"deaths", played["deaths"]},
                              {"tank", tank},
                              {"plane", plane},
+                             {"longest_quiet", played["longest_quiet"]},
+                             {"stalls", played["stalls"]},
                              {"watched", asked.WatchedByPlace()}});
 }
 
 /// Plays on from the opening of a game that has just started, until it has won that many chapters, lost too often
-/// or come to a chapter that cannot be played yet.
-Json PlayOn(Playtest& game, int mostWins) {
+/// or come to a chapter that cannot be played yet. The bot, or a newcomer, plays the chapters.
+Json PlayOn(Playtest& game, int mostWins, Tactic::Style style) {
     PassOpening(game);
     int won = 0;
     int replays = 0;
+    int stalls = 0;
     std::string stop = "won as many as asked";
     Json chapters = Json::MakeArray();
     Asked asked;
@@ -315,9 +318,10 @@ Json PlayOn(Playtest& game, int mostWins) {
         const bool isArena = won == Data::self->BossLevel;
         GoToChapter(game, isArena);
         const int chapter = Data::self->selectChapterI;
-        Bot bot(game);
+        Bot bot(game, style);
         bot.Play();
         const Json played = bot.Report();
+        stalls += played["stalls"].AsInt();
         const bool isWon = played["won"].AsBool();
         BackToHub(game, isWon, isArena);
         Asked leg;
@@ -340,6 +344,7 @@ Json PlayOn(Playtest& game, int mostWins) {
                              {"replays", replays},
                              {"chapters", chapters},
                              {"stopped", stop},
+                             {"stalls", stalls},
                              {"paid", asked.paid},
                              {"watched", asked.WatchedByPlace()},
                              {"paid_or_watched", asked.paid + asked.Watched()}});
@@ -349,19 +354,30 @@ int TakeMostWins(Arguments& arguments) {
     return arguments.IntOption("--chapters", Data::ChapterMaxNum);
 }
 
-Outcome PlayCampaign(Playtest& game, Arguments& arguments) {
-    const int mostWins = TakeMostWins(arguments);
-    arguments.Finish();
-    game.Launch();
-    const Json report = PlayOn(game, mostWins);
-    return {report, report["replays"].AsInt() <= kMostReplays && report["paid"].AsInt() == 0};
+Tactic::Style TakeStyle(Arguments& arguments) {
+    return arguments.Flag("--newcomer") ? Tactic::Style::Newcomer : Tactic::Style::Skilled;
 }
 
-const Mode kCampaign("campaign [--chapters N]",
-                     "from a fresh save, play on through the real menus, upgrading from earnings alone", PlayCampaign);
+Outcome PlayCampaign(Playtest& game, Arguments& arguments) {
+    const int mostWins = TakeMostWins(arguments);
+    const Tactic::Style style = TakeStyle(arguments);
+    arguments.Finish();
+    game.Launch();
+    const Json report = PlayOn(game, mostWins, style);
+    const bool isFair = report["paid"].AsInt() == 0 && report["stalls"].AsInt() == 0;
+    return {report, report["replays"].AsInt() <= kMostReplays && isFair};
+}
 
-const Command kPlayOn("campaign [--chapters N]",
+const Mode kCampaign("campaign [--chapters N] [--newcomer]",
+                     "from a fresh save, play on through the real menus, upgrading from earnings alone; the bot plays "
+                     "the chapters, or a newcomer who holds D and J and does what the screen shows him",
+                     PlayCampaign);
+
+const Command kPlayOn("campaign [--chapters N] [--newcomer]",
                       "from the opening of a fresh game, play on through the menus as the campaign mode does",
-                      [](Playtest& game, Arguments& arguments) { return PlayOn(game, TakeMostWins(arguments)); });
+                      [](Playtest& game, Arguments& arguments) {
+                          const int mostWins = TakeMostWins(arguments);
+                          return PlayOn(game, mostWins, TakeStyle(arguments));
+                      });
 
 }  // namespace

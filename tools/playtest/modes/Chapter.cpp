@@ -6,17 +6,18 @@
 namespace {
 
 Outcome PlayChapter(Playtest& game, Arguments& arguments) {
+    const Tactic::Style style = arguments.Flag("--newcomer") ? Tactic::Style::Newcomer : Tactic::Style::Skilled;
     const ChapterStart start = ChapterStart::Take(arguments);
     arguments.Finish();
     start.Run(game);
-    Bot bot(game);
+    Bot bot(game, style);
     bot.Play();
     Json report = bot.Report();
     report.Set("stars", Data::self->chapterStars[start.chapter]);
     return {report, report["won"].AsBool()};
 }
 
-const Mode kChapter("chapter N [--tank T] [--plane P] [--level L]",
-                    "let the bot play a chapter, on a save that is fit for it", PlayChapter);
+const Mode kChapter("chapter N [--tank T] [--plane P] [--level L] [--newcomer]",
+                    "let the bot, or a newcomer, play a chapter, on a save that is fit for it", PlayChapter);
 
 }  // namespace

@@ -131,17 +131,19 @@ void BossXunkai::setDead() {
     BeInvincible = true;
     Player::self->IsDisControl = true;
     Data& data = *Data::self;
-    data.curAttackBossNum -= 1;
     data.curGroundEnemyBionts.Remove(this);
     data.setAllEnemyDead();
     myAnimator->SetBool("Alive", false);
     Run(StartDead());
 }
 
+// Like the other bosses it counts until its fall has played: the zone would end at once, and a win with it hides
+// every enemy in the next frame.
 Routine BossXunkai::StartDead() {
     SetBossXunkaiState(BossXunkaiState::死亡);
     co_await Seconds(kDeathSeconds);
     Log::Info("boss dead");
+    Data::self->curAttackBossNum -= 1;
     Owner().Hide();
 }
 

@@ -21,6 +21,9 @@ public:
     Range GlassAndSolid() const { return {0, glassCount + solidCount}; }
 
     bool IsGlossy() const { return glossy; }
+
+    /// Whether its vertices bring their own light-map coordinates.
+    bool HasLightmapUvs() const { return hasLightmapUvs; }
     const VertexArray& Array() const { return array; }
 
 private:
@@ -29,4 +32,5 @@ private:
     uint32_t solidCount = 0;
     uint32_t outlineCount = 0;
     bool glossy = false;
+    bool hasLightmapUvs = false;
 };

@@ -1,7 +1,10 @@
 #include "engine/render/gl/Painter.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
+#include "engine/render/Lightmaps.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Placement.h"
 #include "engine/render/Window.h"
@@ -122,7 +125,7 @@ void Painter::DrawMesh(const DrawList::Item& item) {
     const Surface& surface = item.surface;
     const bool solid = item.place.pass == DrawList::Pass::Solid;
     const Shading shading = mesh.IsGlossy() && !surface.unlit ? Shading::Glossy : Shading::Matte;
-    SetMeshUniforms(Use(shading, surface.texture, surface.lightmap), item);
+    SetMeshUniforms(Use(shading, surface.texture, surface.lightmap, mesh.HasLightmapUvs()), item);
     SetClip(std::nullopt);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -164,13 +167,16 @@ void Painter::SetClip(const std::optional<ClipRect>& clip) const {
     }
 }
 
-const Program& Painter::Use(Shading shading, const Texture& texture, const Texture& lightmap) {
-    const std::tuple key(shading, static_cast<bool>(texture), static_cast<bool>(lightmap));
+const Program& Painter::Use(Shading shading, const Texture& texture, const Texture& lightmap, bool hasLightmapUvs) {
+    const std::tuple key(shading, static_cast<bool>(texture), static_cast<bool>(lightmap), lightmap && hasLightmapUvs);
     auto found = programs.find(key);
     if (found == programs.end()) {
         std::string defines = texture ? "#define TEXTURED\n" : "";
         defines += shading == Shading::Glossy ? "#define GLOSSY\n" : "";
-        defines += lightmap ? "#define LIGHTMAPPED\n" : "";
+        if (lightmap) {
+            defines += fmt::format("#define LIGHTMAPPED\n#define LIGHTMAP_VIEW_SLOPE {}\n", Lightmaps::kViewSlope);
+            defines += hasLightmapUvs ? "#define LIGHTMAP_UVS\n" : "";
+        }
         found = programs.try_emplace(key, shading == Shading::Flat ? "flat" : "toon", defines).first;
     }
     const Program& program = found->second;

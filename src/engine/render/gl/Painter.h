@@ -40,12 +40,14 @@ private:
     void DrawRange(const VertexArray& array, GpuMesh::Range range);
     void ClearDepthIfDue(const DrawList::Item& item);
     void SetClip(const std::optional<ClipRect>& clip) const;
-    const Program& Use(Shading shading, const Texture& texture, const Texture& lightmap = {});
+    const Program& Use(Shading shading, const Texture& texture, const Texture& lightmap = {},
+                       bool hasLightmapUvs = false);
     void SetViewUniforms(const Program& program) const;
     void SetMeshUniforms(const Program& program, const DrawList::Item& item) const;
 
     VertexArray flatTriangles;
-    std::map<std::tuple<Shading, bool, bool>, Program> programs;  // by shading, texture and light map
+    // By shading, texture, light map, and whether the mesh brings its light-map coordinates.
+    std::map<std::tuple<Shading, bool, bool, bool>, Program> programs;
     Counts counts;
 
     // While a list is drawn.
