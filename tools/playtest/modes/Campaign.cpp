@@ -1,4 +1,5 @@
 #include "hud/GamePanel.h"
+#include "playtest/ErrorLines.h"
 #include "playtest/Menus.h"
 #include "playtest/Registry.h"
 #include "playtest/bot/Bot.h"
@@ -263,11 +264,14 @@ int TakeMostWins(Arguments& arguments) {
 }
 
 Outcome PlayCampaign(Playtest& game, Arguments& arguments) {
+    const ErrorLines errors;
     const int mostWins = TakeMostWins(arguments);
     arguments.Finish();
     game.Launch();
-    const Json report = PlayOn(game, mostWins);
-    return {report, report["replays"].AsInt() <= kMostReplays && report["paid_or_watched"].AsInt() == 0};
+    Json report = PlayOn(game, mostWins);
+    errors.Report(report);
+    return {report,
+            report["replays"].AsInt() <= kMostReplays && report["paid_or_watched"].AsInt() == 0 && errors.Count() == 0};
 }
 
 const Mode kCampaign("campaign [--chapters N]",
