@@ -21,7 +21,8 @@ namespace {
 /// A long run that never asks for its history must not look like a leak.
 constexpr size_t kLongestHistory = 20000;
 
-void Remember(Json::Array& history, Json entry) {
+template <class Entry>
+void Remember(std::vector<Entry>& history, Entry entry) {
     if (history.size() == kLongestHistory) {
         history.erase(history.begin(), history.begin() + kLongestHistory / 2);
     }
@@ -65,9 +66,9 @@ Ref<Object> FindByPath(std::string_view path, Hidden hidden) {
 }  // namespace
 
 Playtest::Playtest(EngineOptions options, std::string scene)
-    : firstScene(std::move(scene)),
-      seed(options.seed),
-      logSubscription([this](LogLevel, std::string_view line) { Remember(logLines, line); }) {
+    : firstScene(std::move(scene)), seed(options.seed), logSubscription([this](LogLevel level, std::string_view line) {
+          Remember(logLines, {level, std::string(line)});
+      }) {
     if (options.dataFolder.empty()) {
         options.dataFolder = temporaryData.emplace().Path();
     }
@@ -145,12 +146,21 @@ Object& Playtest::Find(const std::string& path) {
     throw std::runtime_error("there is no object " + path);
 }
 
-Json Playtest::TakeLogLines() {
-    return Json::MakeArray(std::exchange(logLines, {}));
+Json Playtest::TakeLogLines(bool take, bool errorsOnly) {
+    Json lines = Json::MakeArray();
+    for (const LogLine& line : logLines) {
+        if (!errorsOnly || line.level == LogLevel::Error) {
+            lines.Add(line.text);
+        }
+    }
+    if (take) {
+        logLines.clear();
+    }
+    return lines;
 }
 
-Json Playtest::TakeJavaCalls() {
-    return Json::MakeArray(std::exchange(javaCalls, {}));
+Json Playtest::TakeJavaCalls(bool take) {
+    return Json::MakeArray(take ? std::exchange(javaCalls, {}) : javaCalls);
 }
 
 void Playtest::Kill(int exitStatus) {
