@@ -15,7 +15,9 @@
 #include "state/Data.h"
 #include "state/items/LItemManager.h"
 
-RECORD(TarvelManager,
+RECORD(TarvelManager, INSTANCE(GetInstance),
+       STATE(dataTime, ShowBtUI, bePopRole, RandomControl, beStationBuy, beRepairBtn, beShowVipGet, isCU_2000000,
+             isShowCostConfirm, ShowBigGold, isCanShow001),
        CALL_AS("GetCDKey", [](const std::string& cdKey) { TarvelManager::GetInstance().GetCDKey(cdKey); }),
        CALL_AS("OpenKefu", [] { TarvelManager::GetInstance().OpenKefu(); }),
        CALL_AS("ShowServerControl", [] { TarvelManager::GetInstance().ShowServerControl(); }),
