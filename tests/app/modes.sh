@@ -30,8 +30,10 @@ test -s pictures/PanelSample.png
 unplaced() {
     "${playtest[@]}" check | tail -1 | python3 -c 'import json, sys; print("\n".join(json.load(sys.stdin)["unplaced"]))'
 }
-kind=$(unplaced | head -1)
-other=$(unplaced | sed -n 2p)
+# Read whole, for a reader that stops early breaks the pipe of a long list.
+names=$(unplaced)
+kind=$(sed -n 1p <<<"$names")
+other=$(sed -n 2p <<<"$names")
 mkdir -p content/templates/kinds
 echo '{ "params": { "kind": "Transform", "label": "" }, "${kind}": {} }' >content/templates/kinds/any.json
 echo "{ \"base\": \"kinds/any\", \"with\": { \"kind\": \"$kind\", \"label\": \"$other\" } }" >content/templates/kinds/one.json
