@@ -8,6 +8,10 @@ in vec4 eyeAndShine;
 in vec2 texturePoint;
 uniform sampler2D picture;
 #endif
+#ifdef LIGHTMAPPED
+in vec3 lightmapPoint;
+uniform sampler2D lightmap;  // the baked light, halved: 0.5 leaves the toon light as it is
+#endif
 
 out vec4 result;
 
@@ -30,6 +34,9 @@ void main() {
     c = mix(c, mix(shiny, vec3(1), glint), eyeAndShine.w);
 #endif
 
+#ifdef LIGHTMAPPED
+    c *= mix(vec3(1), texture(lightmap, lightmapPoint.xy).rgb * 2.0, lightmapPoint.z);
+#endif
     result = vec4(c, litAndAlpha.a);
 #ifdef TEXTURED
     result *= texture(picture, texturePoint);

@@ -32,6 +32,11 @@ out vec4 eyeAndShine;
 #ifdef TEXTURED
 out vec2 texturePoint;
 #endif
+#ifdef LIGHTMAPPED
+layout(location = 5) in vec2 lightmapUv;
+uniform vec4 lightmapPlacement;  // scale and offset onto the page
+out vec3 lightmapPoint;          // on the page, and how much of its light shows
+#endif
 
 const vec3 kSnow = vec3(0.95, 0.98, 1.0);
 const float kThinnestOutline = 0.9;  // pixels; a thinner one breaks up
@@ -82,5 +87,9 @@ void main() {
 #endif
 #ifdef TEXTURED
     texturePoint = uv * uvPlacement.xy + uvPlacement.zw;
+#endif
+#ifdef LIGHTMAPPED
+    // Outlines keep their ink, and the fog veils the baked light with the rest.
+    lightmapPoint = vec3(lightmapUv * lightmapPlacement.xy + lightmapPlacement.zw, isFill * (1.0 - fog));
 #endif
 }

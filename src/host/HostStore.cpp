@@ -14,6 +14,15 @@ namespace {
 
 constexpr const char* kPaymentReceiver = "JavaInterface";
 constexpr const char* kMissedOrderReceiver = "FailPayManager";
+constexpr const char* kTelecom = "CT";
+constexpr const char* kMobile = "CM";
+
+/// A desktop has no phone card, so no operator offers its subscriptions or asks for its notices. The setting
+/// "simCard" of the host ("CU", "CM" or "CT") puts one in.
+std::string SimCard() {
+    const Json card = LocalHost::Setting("simCard");
+    return card.IsNull() ? std::string() : card.AsString();
+}
 
 std::string PictureOf(int chargeId) {
     for (const LItem& item : LItemManager::Instance().getItems()) {
@@ -70,9 +79,9 @@ void AddStore(LocalHost& host) {
     host.Serve(store, "gethelpstr", [](const JavaCall&) { return Content::Table("host/help").value_or(""); });
     host.Returns(store, "haveMoreGame", false);
     host.Returns(store, "isMusicon", true);
-    host.Returns(store, "getPcardType", std::string("CU"));
-    host.Returns(store, "isCT", false);
-    host.Returns(store, "isCMuser", false);
+    host.Serve(store, "getPcardType", [](const JavaCall&) { return SimCard(); });
+    host.Serve(store, "isCT", [](const JavaCall&) { return SimCard() == kTelecom; });
+    host.Serve(store, "isCMuser", [](const JavaCall&) { return SimCard() == kMobile; });
     host.Returns(store, "getMonthlyStatus", false);
     host.Returns(store, "getBwcCode", std::string("0"));
     host.Returns(store, "getPayType", std::string());

@@ -13,6 +13,8 @@ std::vector<std::function<void(LocalHost&)>>& HostServices() {
     return services;
 }
 
+constexpr std::string_view kSimCards[] = {"CU", "CM", "CT"};
+
 /// An object stands for an exception, which its member "throws" describes.
 JavaValue ToJava(const Json& value) {
     if (value.IsObject()) {
@@ -34,9 +36,12 @@ JavaValue ToJava(const Json& value) {
 }
 
 void CheckSettings(const Json& section) {
-    section.AllowOnly({"sheets", "returns", "answers", "parameters", "codes", "advert", "missingClasses"});
+    section.AllowOnly({"sheets", "returns", "answers", "parameters", "codes", "advert", "simCard", "missingClasses"});
     section.BoolOr("sheets", false);
     section.StringOr("advert", "");
+    if (const Json* card = section.Find("simCard"); card && !std::ranges::count(kSimCards, card->AsString())) {
+        card->Fail("must be \"CU\", \"CM\" or \"CT\"");
+    }
     for (const char* key : {"returns", "answers", "parameters", "codes"}) {
         if (section.Has(key) && !section[key].IsObject()) {
             section[key].Fail("must be an object");

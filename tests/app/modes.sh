@@ -30,10 +30,8 @@ test -s pictures/PanelSample.png
 unplaced() {
     "${playtest[@]}" check | tail -1 | python3 -c 'import json, sys; print("\n".join(json.load(sys.stdin)["unplaced"]))'
 }
-# Read whole, for a reader that stops early breaks the pipe of a long list.
-names=$(unplaced)
-kind=$(sed -n 1p <<<"$names")
-other=$(sed -n 2p <<<"$names")
+kind=$(unplaced | sed -n 1p)  # sed reads to the end: head would break the pipe
+other=$(unplaced | sed -n 2p)
 mkdir -p content/templates/kinds
 echo '{ "params": { "kind": "Transform", "label": "" }, "${kind}": {} }' >content/templates/kinds/any.json
 echo "{ \"base\": \"kinds/any\", \"with\": { \"kind\": \"$kind\", \"label\": \"$other\" } }" >content/templates/kinds/one.json
@@ -67,6 +65,29 @@ assert 30 in report["uses"]["world/decor/Scene_C1/Sc01_zs_Campfire"]
 assert "pickups/probe_unchosen" in report["unused"] and "pickups/probe" not in report["unused"]
 assert report["goals"]["Reach_End"], report["goals"]'
 rm -r content/templates content/animators content/scenes/Chapter30.json
+
+# The capture gives a scene's records back with a place on a page of light for each model, and the build's bake paints
+# that page. A record with fewer places than its template has renderers fails the check.
+cat >content/scenes/Chapter31.json <<'SCENE'
+{ "children": [{ "DoRecord": { "recordDataList": [
+    { "prefabId": 3030, "position": [0, 0, 10], "childData": [{}] }, { "prefabId": 10000, "childData": [{}] }
+] } }] }
+SCENE
+fails "${playtest[@]}" check | grep -q 'scenes/Chapter31: record 0 (id 3030, .*) holds 1 of its template.s 2 renderers'
+"${playtest[@]}" record Chapter31 | tail -1 | python3 -c '
+import json, sys
+report = json.load(sys.stdin)
+records = report["recordDataList"]
+assert report["pages"] == 1 and [record["prefabId"] for record in records] == [10000, 3030], report
+places = [[child["lightmap"]["lightmapIndex"] for child in record["childData"]] for record in records]
+assert places == [[0], [0, -1]], places
+assert 3030 in report["templates"] and 3002 not in report["templates"], report["templates"]'
+"${playtest[@]}" bake baked | grep -q '"Chapter31":0'
+sed -i 's/"childData": \[{}\]/"childData": [{ "lightmap": { "lightmapIndex": 0, "lightmapTilingOffset": [0.01, 0.01, 0.5, 0.5] } }, {}]/' \
+    content/scenes/Chapter31.json
+"${playtest[@]}" bake baked | grep -q '"Chapter31":1'
+test -s baked/lightmaps/Chapter31-0.png
+rm -r content/scenes/Chapter31.json baked
 
 echo '{ "Modle": [] }' >content/models/misspelt.json
 fails "${playtest[@]}" check | grep '"errors":\[.*models/misspelt.json: Modle.*"unplaced":\['

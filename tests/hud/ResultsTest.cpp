@@ -119,6 +119,27 @@ TEST_F(ResultsTest, AWinIsPaidAndStoredAtOnceAndAWorseReplayOnlyPays) {
     EXPECT_EQ(Data::self->chapterStars[kChapter], 3);
 }
 
+TEST_F(ResultsTest, TheDoubleRewardPaysTheRowsAgainAndTheRowsSaySo) {
+    ChapterMgr& chapters = *ChapterMgr::self;
+    chapters.chapterRewardBaseCoins = 714;
+    chapters.chapterCoinsAddNum = 0;
+    chapters.minRewardCoinsRange = 0;
+    chapters.maxRewardCoinsRange = 0;
+    SetItemCount(kCoin, 0);
+    PanelGameSuccess& panel = Win(60);
+    RunSeconds(kRevealSeconds);
+    const SettleReward& rows = *panel.settleReward;
+    ASSERT_EQ(rows.rewardNums[0]->text, "x714");
+    const std::string diamonds = rows.rewardNums[1]->text;
+
+    panel.BtnVideoDoubleReward();
+    RunSeconds(1);
+    EXPECT_EQ(ItemCount(kCoin), 2 * 714);
+    EXPECT_EQ(rows.rewardNums[0]->text, "x1428");
+    EXPECT_EQ(rows.rewardNums[1]->text, fmt::format("x{}", 2 * rows.gameItems[1].itemNum)) << diamonds;
+    EXPECT_FALSE(panel.bntDoubleVideo->IsShown());
+}
+
 TEST_F(ResultsTest, TheSuccessScreenWaitsForItsRevealAndThenLeadsToTheHub) {
     const PanelGameSuccess& panel = Win(60);
     RunSeconds(3);

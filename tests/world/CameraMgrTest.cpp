@@ -1,5 +1,6 @@
 #include "world/camera/CameraMgr.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "player/tank/Player.h"
 #include "tests/game_support/LevelTest.h"
@@ -35,6 +36,21 @@ TEST_F(CameraMgrTest, TheCornersAreThoseOfThePicture) {
     camera->thisCamera->SetEnabled(false);
     EXPECT_FALSE(camera->IsInCameraViewZ(CameraZ(), 0));
     EXPECT_TRUE(camera->IsInCameraViewY(5, 0));
+}
+
+TEST_F(CameraMgrTest, ANarrowScreenSeesAsMuchOfTheRoadAndMoreAboveAndBelow) {
+    const float road = camera->GetGameraPosDis(CameraMgr::CameraPos::Z);
+    const float height = camera->GetGameraPosDis(CameraMgr::CameraPos::Y);
+    for (const char* size : {"1024x768", "1280x1024"}) {
+        Screen::SetMode(ScreenMode::Parse(size));
+        RunFrames(2);
+        EXPECT_NEAR(camera->GetGameraPosDis(CameraMgr::CameraPos::Z), road, road * 1e-3f) << size;
+        EXPECT_GT(camera->GetGameraPosDis(CameraMgr::CameraPos::Y), height * 1.2f) << size;
+    }
+    Screen::SetMode(ScreenMode::Parse("2560x1080"));
+    RunFrames(2);
+    EXPECT_GT(camera->GetGameraPosDis(CameraMgr::CameraPos::Z), road * 1.2f) << "a wide screen sees more of it";
+    EXPECT_NEAR(camera->GetGameraPosDis(CameraMgr::CameraPos::Y), height, height * 1e-3f);
 }
 
 TEST_F(CameraMgrTest, ADoorHoldsItOnlyWhileFollowingWouldBringItNearer) {

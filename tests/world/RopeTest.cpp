@@ -204,4 +204,82 @@ TEST_F(RopeTest, TheChainedWeightBarsTheRoadUntilACutDropsIt) {
     EXPECT_FALSE(bar->IsShown());
 }
 
+// Rebuilt after a cut and a winding, the rope is whole again between its ends as they stand, with no joint of the old
+// one left behind, not even one wound into the top, and a line that is the old one.
+TEST_F(RopeTest, ARebuildMakesItWholeAgainAndLeavesNothingOfTheOldOne) {
+    const Ref<Rope2> rope = Hang();
+    RunFrames(5);
+    const Vec3 third = Camera::Main()->WorldToScreenPoint(rope->joints[3]->Position());
+    Swipe({third.x - 100, third.y}, {third.x + 100, third.y});
+    ASSERT_EQ(Hidden(*rope), List<int>{3});
+    rope->WindUpRope(2);
+    const List<Ref<Object>> old = rope->joints;
+    const Ref<Object> oldContainer = rope->ropeObject;
+    RunSeconds(0.5f);
+    rope->PointB->SetPosition(rope->PointA->Position() + Vec3(0, -15, 0));
+    rope->PointB->Get<Rigidbody>()->velocity = kZero;
+
+    rope->RebuildRope();
+    EXPECT_EQ(rope->movingLink, 0);
+    ASSERT_EQ(rope->joints.Count(), 6);
+    EXPECT_TRUE(Hidden(*rope).empty());
+    EXPECT_NEAR(rope->jointSeperation, 3, 1e-4) << "measured between the ends as they stand";
+    EXPECT_EQ(rope->line, rope->PointA->Get<LineRenderer>());
+    EXPECT_EQ(rope->PointA->GetAll<LineRenderer>().Count(), 1);
+    RunFrames(1);
+    for (const Ref<Object>& joint : old) {
+        EXPECT_FALSE(joint);
+    }
+    EXPECT_FALSE(oldContainer);
+    RunSeconds(1);
+    EXPECT_NEAR(rope->PointB->Position().y, rope->PointA->Position().y - 15, 1) << "it hangs from the new rope";
+}
+
+// Cut, the crane's chain drops its weight, and the crane reels in what is left on its hook, but nothing below the cut.
+TEST_F(RopeTest, TheCraneReelsInWhatIsLeftOfItsChainAfterACut) {
+    const float z = Player::self->Owner().Position().z + 20;
+    const Ref<Rope2> rope = Spawn(fmt::format(R"({{ "base": "world/rope", "at": [0, 0, {}] }})", z))->Get<Rope2>();
+    RunSeconds(1);
+    EXPECT_EQ(rope->movingLink, 0) << "whole, it is left alone";
+    const Vec3 cut = Camera::Main()->WorldToScreenPoint(rope->joints[4]->Position());
+    Swipe({cut.x - 100, cut.y}, {cut.x + 100, cut.y});
+    ASSERT_EQ(Hidden(*rope), List<int>{4});
+    RunSeconds(4);
+    EXPECT_EQ(rope->movingLink, 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_LT(Distance(rope->joints[i]->Position(), rope->PointA->Position()), 0.5f) << i;
+    }
+    EXPECT_LT(rope->PointB->Position().y, 0) << "the weight stays down";
+    EXPECT_LT(rope->joints[5]->Position().y, 5);
+}
+
+// An old chain holds its weight at rest; a shot that knocks the weight makes its weak link give way, with the tag on
+// it, and the road is free as after a cut.
+TEST_F(RopeTest, ARustyChainGivesWayWhenAShotKnocksItsWeight) {
+    const float z = Player::self->Owner().Position().z + 20;
+    const Ref<Object> crane = Spawn(fmt::format(R"({{ "base": "world/rusty_rope", "at": [0, 0, {}] }})", z));
+    const Ref<Rope2> rope = crane->Get<Rope2>();
+    const Ref<Object> tag = crane->Find("Tag");
+    RunSeconds(2);
+    ASSERT_TRUE(rope->joints[3]->Has<BallJoint>()) << "it holds at rest";
+    EXPECT_TRUE(crane->Find("Bar")->IsShown());
+    const float tagAt = tag->Position().y;
+
+    const Vec3 weight = rope->PointB->Position() + Vec3(0, -4, 0);
+    Spawn(fmt::format(
+        R"({{ "layer": "Bullet", "at": [{}, {}, {}], "SphereCollider": {{ "radius": 0.3, "isTrigger": true }},
+               "Rigidbody": {{ "isKinematic": true }} }})",
+        weight.x, weight.y, weight.z));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(rope->joints[3]->Has<BallJoint>());
+    EXPECT_TRUE(rope->joints[2]->Has<BallJoint>());
+    EXPECT_TRUE(LogContains("A joint has just been broken!"));
+    EXPECT_TRUE(Hidden(*rope).empty()) << "nothing is cut";
+    RunSeconds(3);
+    EXPECT_LT(rope->PointB->Position().y, 3);
+    EXPECT_FALSE(crane->Find("Bar")->IsShown());
+    EXPECT_LT(tag->Position().y, tagAt - 8) << "the tag goes with the lower piece";
+    EXPECT_EQ(rope->movingLink, 3) << "and the crane reels in the upper one";
+}
+
 }  // namespace

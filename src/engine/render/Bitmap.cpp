@@ -44,3 +44,22 @@ void Bitmap::SavePng(const std::string& path) const {
         throw std::runtime_error("cannot write the picture " + path + ": " + SDL_GetError());
     }
 }
+
+Bitmap Bitmap::LoadPng(const std::string& path) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    if (!surface) {
+        return {};
+    }
+    Bitmap picture(surface->w, surface->h);
+    for (int y = 0; y < picture.height; y++) {
+        const auto* row = static_cast<const Pixel*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch / 4;
+        for (int x = 0; x < picture.width; x++) {
+            const Pixel pixel = row[x];
+            const auto premultiplied = [&](uint8_t channel) { return static_cast<uint8_t>(channel * pixel.a / 255); };
+            picture.At(x, y) = {premultiplied(pixel.r), premultiplied(pixel.g), premultiplied(pixel.b), pixel.a};
+        }
+    }
+    return picture;
+}

@@ -33,4 +33,7 @@ struct Bitmap {
 
     /// Throws when the file cannot be written.
     void SavePng(const std::string& path) const;
+
+    /// Empty when the file cannot be read as a picture.
+    static Bitmap LoadPng(const std::string& path);
 };

@@ -19,6 +19,12 @@ void MeshData::Append(const MeshData& other, const Mat4& placement) {
         vertex.normal = DirectionOrUp(normalMatrix * vertex.normal);
         vertices.push_back(vertex);
     }
+    if (!lightmapUvs.empty() || !other.lightmapUvs.empty()) {
+        lightmapUvs.resize(first);
+        for (size_t i = 0; i < other.vertices.size(); i++) {
+            lightmapUvs.push_back(i < other.lightmapUvs.size() ? other.lightmapUvs[i] : Vec2(0));
+        }
+    }
     const size_t second = IsMirrored(placement) ? 2 : 1;
     for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
         indices.push_back(first + other.indices[i]);

@@ -23,6 +23,7 @@ struct Vertex {
 struct MeshData {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    std::vector<Vec2> lightmapUvs;  // none, or one for each vertex: where it lies in its renderer's light map
 
     /// Adds a placed copy of another mesh. A mirroring placement keeps the outside out.
     void Append(const MeshData& other, const Mat4& placement);

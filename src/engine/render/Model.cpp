@@ -41,6 +41,7 @@ Bounds Model::WorldBounds() const {
 Surface Model::GetSurface() const {
     Surface surface;
     ApplyMaterials(surface);
+    ApplyLightmap(surface);
     for (Ref<Object> above = Owner().Parent(); above; above = above->Parent()) {
         if (const Ref<Model> model = above->Get<Model>()) {
             model->ApplyMaterials(surface);

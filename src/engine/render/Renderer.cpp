@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/reflect/Register.h"
+#include "engine/render/Lightmaps.h"
 
 REGISTER(Renderer, Drawable, FIELDS(materials, lightmapIndex, lightmapScaleOffset));
 
@@ -36,5 +37,12 @@ void Renderer::ApplyMaterials(Surface& surface) const {
         if (material) {
             material.ApplyTo(surface);
         }
+    }
+}
+
+void Renderer::ApplyLightmap(Surface& surface) const {
+    if (const Texture page = Lightmaps::Page(lightmapIndex)) {
+        surface.lightmap = page;
+        surface.lightmapPlacement = lightmapScaleOffset;
     }
 }

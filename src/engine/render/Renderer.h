@@ -10,7 +10,7 @@ public:
     /// The materials as they stand, which other renderers may share. Often empty: the plain look needs none.
     List<Material> materials;
 
-    // Where the renderer lies in a scene's light maps. Scenery records keep these; the toon light has no use for them.
+    // Where the renderer lies in the scene's light maps (engine/render/Lightmaps.h): a page, or -1 for none.
     int lightmapIndex = -1;
     Vec4 lightmapScaleOffset{1, 1, 0, 0};
 
@@ -27,6 +27,9 @@ public:
 
     /// Adds the effect of all its materials.
     void ApplyMaterials(Surface& surface) const;
+
+    /// Gives the surface its own baked light, if it has any.
+    void ApplyLightmap(Surface& surface) const;
 
 private:
     List<Material> ownMaterials;

@@ -17,6 +17,8 @@ struct Surface {
     float snow = 0;
     Vec4 scanCenter{0};  // of a band of light across the mesh, and its half height; none while that is 0
     Vec4 scanColor{0};   // the band's light, and how far it reaches along the level to either side
+    Texture lightmap;    // the baked light, when the renderer has some
+    Vec4 lightmapPlacement{1, 1, 0, 0};  // its scale and offset onto that page
     bool unlit = false;
     bool transparent = false;
     Blend blend = Blend::Alpha;

@@ -7,6 +7,7 @@
 #include "flow/boot/InitSet.h"
 #include "flow/fly/FlyShootModel.h"
 #include "flow/story/PanelStoryDialog.h"
+#include "flow/teach/FingerBeside.h"
 #include "flow/teach/TeachMgr.h"
 #include "framework/base/WDebug.h"
 #include "framework/effects/DoDialogAni.h"
@@ -147,7 +148,7 @@ bool PanelTeach::SetTeachEnum(TeachEnum step, int chapterI, Ref<Object> teachBtn
     ShowFinger(row->fingerDic, row->beFingerLight);
     Finger().SetActive(row->beTeachFinger);
     if (row->beTeachBtn && teachBtn) {
-        Lift(*teachBtn, row->fingerPos);
+        Lift(*teachBtn, *row);
     }
     btnTeackTF->SetActive(row->IsTimed());
     if (row->IsTimed()) {
@@ -176,12 +177,16 @@ void PanelTeach::ShowWords(const TeachControl& row) {
     }
 }
 
-void PanelTeach::Lift(Object& button, Vec2 fingerOffset) {
+void PanelTeach::Lift(Object& button, const TeachControl& row) {
     lifted = {button, button.Parent(), button.SiblingIndex(), button.LocalPosition(), button.LocalScale()};
     button.SetParent(teachParent);
     button.Show();
-    // On the button, the finger follows it through its screen's entrance.
-    PlaceFinger(button, Vec3(fingerOffset, 0));
+    // On the button, the finger follows it through its screen's entrance. A step that gives no place of its own
+    // taps beside the label.
+    PlaceFinger(button, Vec3(row.fingerPos, 0));
+    if (row.fingerPos == Vec2(0)) {
+        Finger().Get<FingerBeside>()->Follow(button, row.fingerDic);
+    }
 }
 
 Routine PanelTeach::EndInTime(float seconds) {
@@ -274,6 +279,13 @@ void PanelTeach::SetFreeTeach(Ref<Object> parent, Vec3 pos, bool show, TeachFing
     }
 }
 
+void PanelTeach::PointBeside(Ref<Object> button, TeachFingerDic fingerdic) {
+    if (button && FindOrCreate()) {
+        SetFreeTeach(button, kZero, true, fingerdic);
+        self->Finger().Get<FingerBeside>()->Follow(button, fingerdic);
+    }
+}
+
 Object& PanelTeach::Finger() {
     // A screen that is destroyed takes a borrowed finger with it.
     if (!teachFingerTX) {
@@ -283,6 +295,7 @@ Object& PanelTeach::Finger() {
 }
 
 void PanelTeach::PlaceFinger(Ref<Object> parent, Vec3 position) {
+    Finger().Get<FingerBeside>()->Stop();
     Finger().SetParent(parent, Keep::Local);
     Finger().SetLocalPosition(WithZ(position, 0));
 }

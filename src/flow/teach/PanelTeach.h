@@ -25,6 +25,10 @@ public:
     /// Puts the finger on `parent` without any step, or takes it back.
     static void SetFreeTeach(Ref<Object> parent, Vec3 pos, bool show, TeachFingerDic fingerdic);
 
+    /// Puts the finger without any step on the corner of a button that its hand comes from, so that the hand stays
+    /// off the button's label.
+    static void PointBeside(Ref<Object> button, TeachFingerDic fingerdic);
+
     /// Clears the view while the player steers in the move lesson.
     void SetPointTeachBtn(bool bePoint, TeachEnum step);
 
@@ -50,7 +54,7 @@ private:
 
     bool SetTeachEnum(TeachEnum step, int chapterI, Ref<Object> teachBtn);
     void ShowWords(const TeachControl& row);
-    void Lift(Object& button, Vec2 fingerOffset);
+    void Lift(Object& button, const TeachControl& row);
     Routine EndInTime(float seconds);
     Routine IgnoreTaps(float seconds);
     void setHideTeach();

@@ -109,7 +109,7 @@ Routine PanelGameSuccess::showPanelAni(bool isFromCJQv) {
 
     ShowOffer(data.selectChapterI + 1);
     if (data.selectChapterI == 0 && GameDataSave::GetPassChapterI() == 0) {
-        PanelTeach::SetFreeTeach(btnNextTF, {}, true, TeachFingerDic::F_LeftDown);
+        PanelTeach::PointBeside(btnNextTF, TeachFingerDic::F_LeftDown);
     }
     if (!HandOutCard() && !isFromCJQv) {
         ShowPushGift();
@@ -134,6 +134,7 @@ void PanelGameSuccess::BtnVideoDoubleReward() {
                                                                               line.itemNum);
                                              UiMgr::Toast("观看视频成功获得双倍奖励");
                                          }
+                                         settleReward->ShowPaidTwice();
                                          bntDoubleVideo->Hide();
                                      }));
 }

@@ -81,6 +81,15 @@ float SettleReward::showDetials() {
     return delay;
 }
 
+void SettleReward::ShowPaidTwice() {
+    for (int line = 0; line < kLineCount; ++line) {
+        if (gameItems[line].itemNum > 0) {
+            rewardNums[line]->SetText(fmt::format("x{}", 2 * gameItems[line].itemNum));
+            Run(RevealRow(line, 0));
+        }
+    }
+}
+
 void SettleReward::hideTransform() {
     for (int line = 0; line < kLineCount; ++line) {
         rewardItems[line]->Hide();

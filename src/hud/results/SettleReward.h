@@ -27,6 +27,9 @@ public:
     float showDetials();
     void hideTransform();
 
+    /// Shows each row at twice its count, once a second payout of the same reward has been granted.
+    void ShowPaidTwice();
+
     int Coins() const { return gameItems[0].itemNum; }
 
 private:

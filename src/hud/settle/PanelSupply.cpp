@@ -134,7 +134,7 @@ void PanelSupply::openPanel() {
         Store::SetInt(kFreeRepairKey, kFreeRepairKeyValue);
     }
     if (beRepairFree) {
-        PanelTeach::SetFreeTeach(btnRepair, Vec3(0), true, TeachFingerDic::F_RightDown);
+        PanelTeach::PointBeside(btnRepair, TeachFingerDic::F_RightDown);
     }
     Owner().Show();
     ShowDetials();
@@ -265,7 +265,7 @@ Routine PanelSupply::ShowButtons() {
     if (beSupplyRepair) {
         BtnRepairTF->Show();
         if (beRepairFree) {
-            PanelTeach::SetFreeTeach(btnRepair, Vec3(0), true, TeachFingerDic::F_RightDown);
+            PanelTeach::PointBeside(btnRepair, TeachFingerDic::F_RightDown);
         }
     } else {
         BtnBuyTF->Show();

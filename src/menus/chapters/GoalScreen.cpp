@@ -47,7 +47,7 @@ void GoalScreen::ShowRole() {
 void GoalScreen::ShowStart(int hintAfterChapter) {
     StagedIntro::PopIn(btnStartTF, kStartPopSeconds).OnComplete(Guarded([this, hintAfterChapter] {
         if (GameDataSave::GetPassChapterI() == hintAfterChapter) {
-            PanelTeach::SetFreeTeach(btnStartTF, {}, true, TeachFingerDic::F_RightDown);
+            PanelTeach::PointBeside(btnStartTF, TeachFingerDic::F_RightDown);
         }
         isClick = true;
     }));

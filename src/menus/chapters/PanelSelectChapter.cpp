@@ -25,7 +25,7 @@ void PanelSelectChapter::openPanel(bool isCJQv) {
     Owner().Show();
     VideoPlayerManager::PlayVideoAds(VideoPosition::选关卡界面插屏);
     if (ChapterItem::NextChapterI() == 0) {
-        PanelTeach::SetFreeTeach(btnStartTF, {}, true, TeachFingerDic::F_LeftDown);
+        PanelTeach::PointBeside(btnStartTF, TeachFingerDic::F_LeftDown);
     }
     ShowRedPacket();
     if (!PanelTeach::bePanelActive() && !isCJQv) {

@@ -39,7 +39,11 @@ bool IsNewGame() {
 
 /// With no button, the finger is taken back.
 void PointAt(Ref<Object> button) {
-    PanelTeach::SetFreeTeach(button, {}, static_cast<bool>(button), TeachFingerDic::F_LeftDown);
+    if (button) {
+        PanelTeach::PointBeside(button, TeachFingerDic::F_LeftDown);
+    } else {
+        PanelTeach::SetFreeTeach(nullptr, {}, false, TeachFingerDic::F_LeftDown);
+    }
 }
 
 /// Offers the pack of 180 diamonds, and then buys the role if they are enough.

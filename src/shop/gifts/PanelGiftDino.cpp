@@ -11,7 +11,8 @@
 #include "state/storage/LPlayerUtils.h"
 
 REGISTER(PanelGiftDino, StackedPanel, FIELDS(priceText_YG, priceText_KS, normalBtnText, monthBtnText, renderLight),
-         STATE(self), CALLS(BtnBuy, ClosePanel, CheckCanBuy));
+         STATE(self), CALLS(BtnBuy, ClosePanel, CheckCanBuy),
+         CALL_AS("OpenPanel", [] { UiMgr::self->OpenPanel(PanelGiftDino::kPanelName); }));
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 
@@ -27,10 +28,13 @@ struct RecordData {
     List<RecordDataChild> childData;  // one for each renderer: the object's own first, then its children's
 };
 
-/// Gives objects back what their records kept.
+/// Turns objects into records and back.
 class RecordUtil {
 public:
+    /// The object's placement in the world, and the light-map place of each of its renderers.
+    static RecordData Serialized(const Object& trans, int prefabId);
     static void Deserialize(Object& trans, const RecordData& info, bool isNeedPos);
+    static RecordDataChild SerializedChild(const Renderer& render);
     static void DeserializeChild(Renderer& render, const RecordDataChild& info);
 
     /// The renderers in the order that records keep them.
@@ -48,10 +52,25 @@ public:
 
     int prefabId = 0;
     List<RendererInfo> m_RendererInfo;
+    List<int> m_Lightmaps;  // the distinct pages that the captured places use; their index is an entry's position here
 
-    void SetLightInfo();
+    RecordData Serialized() const;
 
-    static void ApplyRendererInfo(const List<RendererInfo>& infos);
+    /// With `isRunningMode` false, as while a level is made, the object then captures its light-map places.
+    void Deserialize(const RecordData& info, bool isNeedPos, bool isRunningMode);
+
+    /// Gives the renderers their captured places. A preview without any is an error.
+    void SetLightInfo(bool isPreview);
+    void PreviewLightinfo() { SetLightInfo(true); }
+
+    /// Captures the light-map places that its renderers have now.
+    void CopyLight();
+
+    /// The places of the shown renderers below `root` that have one, and the pages that they use.
+    static void GenerateLightmapInfo(const Object& root, List<RendererInfo>& rendererInfos, List<int>& lightmaps);
+
+    /// `lightmapOffsetIndex` is added to each entry's page.
+    static void ApplyRendererInfo(const List<RendererInfo>& infos, int lightmapOffsetIndex);
 
 private:
     void OnCreate() override;
@@ -86,14 +105,43 @@ public:
     void InstantiatePrefab(int prefabId);
     int GetRemainCount() const { return recordDataList.Count(); }
 
+    /// Records are looked up by their position in the list, never by id: this answers none.
+    const RecordData* GetRecordDataByPrefabID(int prefabID) const;
+
+    // While a level is made.
+
+    /// Turns every decoration object below it into a record, from the last to the first, and destroys the objects.
+    void SerializeObjects();
+
+    /// Turns every record into a decoration object below it, which captures its light-map places; then forgets them.
+    void DeserializeObjects();
+
+    /// The same, but copies of one template that are a single plain model are merged into one mesh by template.
+    void DeserializeObjectsAndUseCombineMeshes();
+
+    /// Logs the distinct ids of the decoration below it, in order.
+    void OutObjectsId() const;
+
+    /// Logs the position of each decoration object below it.
+    void PreViewObj() const;
+
+    /// The pictures of a scene's baked light, in order: "lightmaps/SCENE-0.png" and on.
+    static std::string PageName(std::string_view scene, int page);
+
 private:
     friend Registration<DoRecord>;
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// A shown copy of the record's template below this object, or none when the id names no template.
+    Ref<Object> CopyOf(const RecordData& record);
     Routine LoadByStep();
 
     /// The id of the first record whose template has not yet been looked for in vain.
     std::optional<int> NextId() const;
 
     List<int> missingIds;
+    bool isBaked = false;  // some record has a place in the light maps
 };

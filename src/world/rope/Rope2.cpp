@@ -28,7 +28,7 @@ REGISTER(Rope2, Component,
                 jointPhysicsSettings, CJoint_breakForce, CJoint_breakTorque, cutEffect),
          STATE(ropeObject, joints, jointCount, jointSeperation, movingLink, distanceMoved, heading, curPosition,
                pointAPosition, pointBPosition, jointsPosition),
-         CALLS(BuildRope, WindUpRope, CutRope));
+         CALLS(BuildRope, WindUpRope, CutRope, Destroy, RebuildRope));
 REGISTER(JointBreaker, Component, STATE(script));
 
 namespace {
@@ -38,6 +38,9 @@ enum Part { kPointA = 0, kJoint = 1, kPointB = 2 };
 constexpr float kCentreOfMassShift = 0.1f;
 constexpr float kCapsuleStretch = 1.25f;  // each capsule overlaps its neighbours
 constexpr float kSameSpot = 1e-10f;       // squared pixels
+constexpr const char* kNoLinkPrefab =
+    "You need to assign a prefab in the \"Chain Link Settings\" "
+    "dropdown: Changing to LineRenderer mesh style...";
 
 /// The key of a key code: digits and letters, as on the keyboard.
 std::optional<Key> KeyOfCode(int code) {
@@ -94,9 +97,7 @@ void Rope2::BuildRope() {
         AddRigidbody(*PointB, kPointB);
     }
     if (ropeMeshType == RopeMeshType::Prefab && !chainLinkSettings.linkPrefab) {
-        Log::Warning(
-            "You need to assign a prefab in the \"Chain Link Settings\" dropdown: Changing to LineRenderer "
-            "mesh style...");
+        Log::Warning(kNoLinkPrefab);
         ropeMeshType = RopeMeshType::LineRender;
     }
     jointCount = ropeDetail + 1;
@@ -131,6 +132,32 @@ void Rope2::BuildRope() {
     }
     AddJoint(*PointB, -1)->connectedBody = joints[jointCount - 1]->Get<Rigidbody>();
     AttachObjects();
+}
+
+// A wound joint has left the container for `PointA`, so each goes by itself. They leave the physics at once, since the
+// objects go only at the end of the frame.
+void Rope2::Destroy() {
+    for (const Ref<Object>& joint : joints) {
+        if (joint) {
+            joint->Hide();
+            joint->Destroy();
+        }
+    }
+    joints.clear();
+    if (ropeObject) {
+        ropeObject->Hide();
+        ropeObject->Destroy();
+        ropeObject = nullptr;
+    }
+    jointCount = 0;
+    movingLink = 0;
+}
+
+void Rope2::RebuildRope() {
+    Destroy();
+    if (PointA && PointB) {
+        BuildRope();
+    }
 }
 
 void Rope2::AddRigidbody(Object& joint, int partId) {
@@ -414,5 +441,32 @@ REGISTER(RopeBarrier, Component, FIELDS(load, dropHeight));
 void RopeBarrier::Update() {
     if (!load || load->Position().y < dropHeight) {
         Owner().Hide();
+    }
+}
+
+REGISTER(RopeReel, Component, FIELDS(rope, speed, delay), STATE(waited));
+
+std::optional<int> RopeReel::FirstLoose(const Rope2& rope) {
+    for (int i = 0; i < rope.joints.Count(); ++i) {
+        const Ref<Object>& joint = rope.joints[i];
+        if (!joint->IsShown() || !joint->Has<BallJoint>()) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void RopeReel::FixedUpdate() {
+    if (!rope || rope->joints.empty()) {
+        return;
+    }
+    const std::optional<int> loose = FirstLoose(*rope);
+    if (!loose) {
+        waited = 0;
+        return;
+    }
+    waited += Time::FixedStep();
+    if (waited >= delay && rope->movingLink < *loose) {
+        rope->PullRope(speed);
     }
 }

@@ -87,6 +87,12 @@ public:
     void CutRope();
     void PullRope(float speed);
     void PushRope(float speed);
+
+    /// Takes the joints and their links away, those wound into `PointA` too, and leaves no rope to wind.
+    void Destroy();
+
+    /// A whole rope again, between where its ends stand now.
+    void RebuildRope();
     int GetJointCount() const { return ropeDetail; }
     List<Ref<Object>> GetJoints() const { return joints; }
 
@@ -135,4 +141,23 @@ public:
 
 private:
     void Update() override;
+};
+
+/// Winds in what is left hanging from the top of its rope once the rope is cut or a link has given way: up to the first
+/// joint that is switched off or has come loose, so that what has fallen stays down.
+class RopeReel : public Component {
+public:
+    Ref<Rope2> rope;
+    float speed = 6;     // world units a second
+    float delay = 0.6f;  // game seconds from the cut
+
+    /// The first joint that no longer hangs from the one above it; none while the rope is whole.
+    static std::optional<int> FirstLoose(const Rope2& rope);
+
+private:
+    friend Registration<RopeReel>;
+
+    void FixedUpdate() override;
+
+    float waited = 0;
 };

@@ -1,8 +1,15 @@
 #include <fmt/format.h>
 
+#include <functional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "enemies/base/NormalSkill.h"
 #include "enemies/bosses/BossFly.h"
 #include "enemies/bosses/bossfly/BossFlyThrow.h"
+#include "enemies/fly/MovePathControl.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -387,6 +394,90 @@ TEST_F(BossFlySkyTest, PutAwayInAnAttackItKeepsNoneOfIt) {
     boss->Owner().Hide();
     EXPECT_EQ(boss->myAnimator->speed, 1);
     EXPECT_FALSE(boss->attacks[0]->Owner().IsActive());
+}
+
+/// The boss's stops on his round that start his throws, with the bee pigs that come out of them.
+class BossFlyThrowsInTheSky : public BossFlySkyTest {
+protected:
+    /// As his path's point asks for it, which holds his path.
+    void AskForThrow(int index) const {
+        boss->movePathControl->CheckChangeAnimaPoint({.bossState = State::Attack, .index = index});
+    }
+
+    /// Runs until `isDone`, counting the bee pigs that come out meanwhile.
+    int ThrownUntil(const std::function<bool()>& isDone, float seconds) {
+        int thrown = 0;
+        RunUntil(
+            [&] {
+                std::set<Object*> now;
+                for (const Ref<ObjectBase>& flier : World::All<ObjectBase>()) {
+                    if (flier->Owner().Name().starts_with("bee_pig")) {
+                        now.insert(&flier->Owner());
+                        thrown += beePigs.contains(&flier->Owner()) ? 0 : 1;
+                    }
+                }
+                beePigs = now;
+                return isDone();
+            },
+            seconds);
+        return thrown;
+    }
+
+    Ref<BossFly_AttackThrow> Throw(const char* name) const {
+        return boss->Owner().Find(std::string("Throws/") + name)->Get<BossFly_AttackThrow>();
+    }
+
+    std::set<Object*> beePigs;
+};
+
+// From his hands he throws one bee pig at each of three throws, from his back three one after another as his gas blows;
+// after each he flies on along his round.
+TEST_F(BossFlyThrowsInTheSky, HeThrowsFromHisHandsAndFromHisBackAndFliesOn) {
+    StartSky();
+    RunUntil([this] { return boss->curStateType == State::SkyMove; }, 5);
+    const Ref<Object> gas = boss->Owner().Find("BackGas");
+    for (const auto& [index, name, clips] :
+         {std::tuple{3, "Hands", std::vector<std::string>{"Attack1Start", "AttackLeft", "AttackRight", "AttackIdle"}},
+          {2, "Back", std::vector<std::string>{"Attack2Start", "AttackBack", "AttackEnd"}}}) {
+        AskForThrow(index);
+        std::vector<std::string> played;
+        bool wasGasShown = false;
+        const int thrown = ThrownUntil(
+            [&] {
+                const std::string clip = boss->myAnimator->CurrentState().name;
+                if (clip.starts_with("Attack") && (played.empty() || played.back() != clip)) {
+                    played.push_back(clip);
+                }
+                wasGasShown = wasGasShown || gas->IsShown();
+                return boss->curStateType == State::SkyMove;
+            },
+            10);
+        EXPECT_EQ(thrown, 3) << name;
+        played.erase(played.begin());  // the clip that starts the throw
+        EXPECT_EQ(std::vector(played.begin(), played.begin() + std::ssize(clips)), clips) << name;
+        EXPECT_EQ(wasGasShown, index == 2) << name;
+        EXPECT_FALSE(gas->IsShown());
+        const Vec3 stopped = boss->Owner().Position();
+        RunSeconds(0.5f);
+        EXPECT_FALSE(Near(boss->Owner().Position(), stopped)) << "on along his round after " << name;
+        RunFrames(1);
+        EXPECT_FALSE(boss->Owner().Find("Throws")->IsShown()) << name;
+    }
+}
+
+// A death cut short his throw: no bee pig comes out of the dying boss, nor does the throw pull him out of his death.
+TEST_F(BossFlyThrowsInTheSky, HisDeathPutsTheThrowAway) {
+    StartSky();
+    RunUntil([this] { return boss->curStateType == State::SkyMove; }, 5);
+    AskForThrow(2);
+    const Ref<BossFly_AttackThrow> back = Throw("Back");
+    RunUntil([&] { return back->curThrowName == "AttackBack"; }, 3);
+    ThrownUntil([] { return true; }, 1);  // those out before the death
+    Hit(boss->curHp);
+    const int thrown =
+        ThrownUntil([this] { return boss->curStateType == State::Dead || !boss->Owner().IsActive(); }, 6);
+    EXPECT_EQ(thrown, 0);
+    EXPECT_FALSE(boss->Owner().Find("Throws")->IsShown());
 }
 
 // Chapter 2 offers the trial plane as the boss wears down, unless the robot plane already flies, and then the lesson.

@@ -7,6 +7,7 @@
 #include "enemies/bosses/shoepig/ThreePigMgr.h"
 #include "enemies/zones/EnemyCreat.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "framework/pool/Pool.h"
@@ -207,13 +208,15 @@ TEST_F(ShoePigFight, KilledBetweenTwoRepeatsItIsStillCarriedOff) {
     AwaitTheEscape(boss);
 }
 
-// The gun's lobs and the gas leave on events of the car's clips: an event that finds no receiver would fire nothing.
-TEST_F(ShoePigFight, TheGunLobsThreeShotsAndTheGasOneCloud) {
+// The gun's shots and the gas leave on events of the car's clips: an event that finds no receiver would fire nothing.
+// The gun's third shot flies straight at the tank.
+TEST_F(ShoePigFight, TheGunFiresThreeShotsOneOfThemStraightAndTheGasOneCloud) {
     GroundThePlane();
     const Ref<BossShoePig> boss = Face();
-    for (const auto& [attackI, lobs, clouds] : {std::tuple{0, 3, 0}, {1, 0, 1}}) {
+    for (const auto& [attackI, lobs, straight, clouds] : {std::tuple{0, 3, 1, 0}, {1, 0, 0, 1}}) {
         RunUntil([&] { return boss->curAttackI == attackI && boss->curStateType == State::Attack; });
         int lobsSeen = 0;
+        int straightSeen = 0;
         int cloudsSeen = 0;
         std::set<PigShoeBullet*> before;
         RunUntil([&] {
@@ -222,12 +225,14 @@ TEST_F(ShoePigFight, TheGunLobsThreeShotsAndTheGasOneCloud) {
                 now.insert(shot.Pointer());
                 if (!before.contains(shot.Pointer())) {
                     (shot->type == PigShoeBullet::BulletType::毒气 ? cloudsSeen : lobsSeen) += 1;
+                    straightSeen += shot->DistanceToTarget > 0 ? 1 : 0;
                 }
             }
             before = now;
             return boss->curStateType != State::Attack;
         });
         EXPECT_EQ(lobsSeen, lobs) << attackI;
+        EXPECT_EQ(straightSeen, straight) << attackI;
         EXPECT_EQ(cloudsSeen, clouds) << attackI;
     }
 }
@@ -313,7 +318,62 @@ protected:
         return Data::self->objectPool->SetSpawn(Templates::Get(std::string("bosses/shoepig/") + kind), at)
             ->Get<PigShoeBullet>();
     }
+
+    /// Fired straight at `target`, as the gun's third shot is.
+    Ref<PigShoeBullet> FireAt(Ref<Object> target, Vec3 at, int shootAngle) {
+        const Ref<Object> shot =
+            Data::self->objectPool->SetSpawn(Templates::Get("bosses/shoepig/garbage"), at, kNoRotation, nullptr, false);
+        const Ref<PigShoeBullet> bullet = shot->Get<PigShoeBullet>();
+        bullet->shootAngle = shootAngle;
+        bullet->fixPos = kZero;
+        bullet->isMove = true;
+        shot->Show();
+        bullet->SetTarget(target);
+        bullet->ShootGarbage();
+        return bullet;
+    }
 };
+
+// It leaves pitched up above its line to the target, by no more than 42 degrees, at its own speed, and is not lobbed.
+TEST_F(ShoePigShots, AShotFiredStraightLeavesPitchedUpAndLevelsOutOnTheWay) {
+    for (const auto& [shootAngle, pitch] : {std::pair{30, 30.0f}, {70, 42.0f}, {0, 0.0f}}) {
+        const Ref<Object> mark = Spawn(R"({ "name": "Mark" })");
+        mark->SetPosition(Player::self->Owner().Position() + Vec3(0, 20, 40));
+        const Vec3 from = mark->Position() + Vec3(0, 0, 40);
+        const Ref<PigShoeBullet> shot = FireAt(mark, from, shootAngle);
+        const Vec3 line = Normalized(mark->Position() - from);
+        const Vec3 heading = shot->Owner().Forward();
+        EXPECT_NEAR(Angle(heading, line), pitch, 0.5f) << shootAngle;
+        EXPECT_GE(heading.y, line.y) << "up, not down: " << shootAngle;
+        EXPECT_NEAR(Distance(shot->Owner().Position(), from), shot->MoveSpeed * Time::Delta(), 0.01f);
+        EXPECT_EQ(shot->DistanceToTarget, 40);
+
+        // The last quarter of the way it flies at no more than a quarter of its pitch above its line.
+        float lastQuarterPitch = 0;
+        RunUntil(
+            [&] {
+                const Vec3 toMark = mark->Position() - shot->Owner().Position();
+                if (Length(toMark) < 10 && Length(toMark) > 1) {
+                    lastQuarterPitch = std::max(lastQuarterPitch, Angle(shot->Owner().Forward(), toMark));
+                }
+                return !shot->isMove;
+            },
+            4);
+        EXPECT_LE(lastQuarterPitch, static_cast<float>(shootAngle) / 4 + 3) << shootAngle;
+        EXPECT_LT(Distance(shot->Owner().Position(), mark->Position()), 0.5f) << "it stops where the target stands";
+        Pool::SetRecycleOrDestroy(shot->Owner());
+        mark->Destroy();
+    }
+}
+
+TEST_F(ShoePigShots, AShotFiredStraightAtTheTankBurstsOnIt) {
+    const Vec3 tank = Player::self->Owner().Position();
+    const Ref<PigShoeBullet> shot = FireAt(Player::self->Owner(), tank + Vec3(9, 10, 36), 30);
+    EXPECT_NEAR(shot->Owner().Position().x, tank.x, 0.01f) << "it flies in the tank's lane";
+    const int before = Player::self->curHp;
+    RunUntil([&] { return !shot->Owner().IsActive(); }, 3);
+    EXPECT_EQ(before - Player::self->curHp, shot->curDamage);
+}
 
 TEST_F(ShoePigShots, GasStingsTheTankAtHalfAndOthersInFull) {
     for (const Ref<Biont>& victim : {Ref<Biont>(Player::self), Ref<Biont>(FollowC::self)}) {

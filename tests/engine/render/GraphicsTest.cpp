@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Lightmaps.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
 #include "engine/render/Portrait.h"
@@ -307,6 +308,39 @@ TEST_F(GraphicsTest, SavesAPictureOrSaysThatItCannot) {
     Graphics::TakePicture().SavePng(ScratchFolder() + "/shot.png");
     EXPECT_GT(std::filesystem::file_size(ScratchFolder() + "/shot.png"), 0u);
     EXPECT_THROW(Graphics::TakePicture().SavePng(ScratchFolder() + "/no/folder.png"), std::runtime_error);
+}
+
+TEST_F(GraphicsTest, AModelWithAPlaceInTheLightMapsTakesItsLightFromItsPage) {
+    // The left half of the page halves the light, and the right half leaves it as it is.
+    Bitmap page(8, 8, Pixel{128, 128, 128, 255});
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            page.At(x, y) = {32, 64, 128, 255};
+        }
+    }
+    Lightmaps::SetPages({Texture(page)});
+    const Vec4 left(0, 0, 0.25f, 0.5f);
+    const Vec4 right(0, 0, 0.75f, 0.5f);
+    const Ref<Object> scenery = Spawn(R"({"Scenery": {}})");
+    const auto baked = [&](Vec3 position, int index, Vec4 place, Ref<Object> parent = nullptr) {
+        const Ref<Model> model = Ball("#FFFFFF", position, parent)->Get<Model>();
+        model->lightmapIndex = index;
+        model->lightmapScaleOffset = place;
+    };
+    baked({0, 0, -10}, 0, left);
+    baked({0, 0, 2}, 0, left, scenery);  // two baked models of one square of scenery each keep their own place
+    baked({0, 0, 9}, 0, right, scenery);
+    baked({0, 0, -3}, -1, left);
+    baked({0, 0, 14}, 1, left);  // no such page
+    const Bitmap picture = Graphics::TakePicture();
+    Lightmaps::SetPages({});
+
+    constexpr Pixel kHalved{64, 128, 255, 255};
+    EXPECT_THAT(At(picture, {0, 0, -10}), Shows(kHalved));
+    EXPECT_THAT(At(picture, {0, 0, 2}), Shows(kHalved));
+    EXPECT_THAT(At(picture, {0, 0, 9}), Shows(kPaper));
+    EXPECT_THAT(At(picture, {0, 0, -3}), Shows(kPaper));
+    EXPECT_THAT(At(picture, {0, 0, 14}), Shows(kPaper));
 }
 
 }  // namespace

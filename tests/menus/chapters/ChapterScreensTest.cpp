@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "flow/boot/InitSet.h"
 #include "flow/boot/PanelLoading.h"
 #include "flow/chapters/ChapterMgr.h"
@@ -33,6 +35,17 @@ protected:
         }
         PanelSelectChapter::ShowGoalOf(chapterI);
         RunSeconds(kSettleSeconds);
+    }
+
+    /// A page arrow must not lie over a pack, even where the centre of each stays free.
+    static void ExpectApartFromThePacks(const Object& arrow) {
+        const Rect mine = *UiProbe::ScreenRect(arrow);
+        for (const Ref<Button>& pack : Shown("Packs")->GetAllInChildren<Button>()) {
+            const Rect theirs = *UiProbe::ScreenRect(pack->Owner());
+            const bool meet = mine.min.x < theirs.max.x && theirs.min.x < mine.max.x && mine.min.y < theirs.max.y &&
+                              theirs.min.y < mine.max.y;
+            EXPECT_FALSE(meet) << arrow.Path() << " lies on " << pack->Owner().Path() << " at " << Screen::Aspect();
+        }
     }
 
     static std::string Stop(int chapterI) { return fmt::format("Chapter{}", chapterI); }
@@ -88,6 +101,7 @@ TEST_F(ChapterScreensTest, TheArrowsReachEveryChapterAndStopAtBothEndsOnAnyScree
         Data::self->selectChapterI = 1;
         OpenMap(0);
         EXPECT_FALSE(Shown("Left"));
+        ExpectApartFromThePacks(*Shown("Right"));
         for (int i = 0; i < Data::ChapterMaxNum; ++i) {
             if (i > 0 && i % 5 == 0) {
                 Tap("Right");
@@ -95,12 +109,39 @@ TEST_F(ChapterScreensTest, TheArrowsReachEveryChapterAndStopAtBothEndsOnAnyScree
             ExpectInReach(*Shown(Stop(i)));
         }
         EXPECT_FALSE(Shown("Right"));
-        for (const char* part : {"Left", "Doors", "Way", "TopBar"}) {
+        for (const char* part : {"Left", "Doors", "Way", "TopBar", "Packs"}) {
             ExpectAllInReach(*Shown(part));
         }
         Tap("Start");
         ExpectAllInReach(PanelLevelGoal::self->Owner());
         Tap("Close");
+    }
+}
+
+TEST_F(ChapterScreensTest, TheLessonsFingerTapsBesideTheStartButtonsLabelAndStaysOnTheScreen) {
+    const auto expectBeside = [](const std::string& button) {
+        SCOPED_TRACE(fmt::format("{} at {}", button, Screen::Aspect()));
+        const Ref<Object> hand = Shown("Pointer/Glove");
+        ASSERT_TRUE(hand);
+        const Rect glove = *UiProbe::ScreenRect(*hand);
+        const Rect tap = *UiProbe::ScreenRect(*hand->Parent()->Parent()->Find("Light"));
+        // The lines of the label, in the middle of its box.
+        const Object& text = *Shown(button + "/Label");
+        const Rect box = *UiProbe::ScreenRect(text);
+        const Vec2 half = text.Get<Text>()->Layout().size * 0.5f * box.Size().x / text.Get<RectTransform>()->Width();
+        const Rect label{box.Center() - half, box.Center() + half};
+        EXPECT_FALSE(label.Contains(tap.Center()));
+        EXPECT_FALSE(label.Contains(glove.Center()));
+        EXPECT_TRUE(UiProbe::Reaches(tap.Center(), *Shown(button)));
+        const Vec2 screen = Screen::Size();
+        EXPECT_TRUE(glove.min.x >= 0 && glove.min.y >= 0 && glove.max.x <= screen.x && glove.max.y <= screen.y);
+    };
+    for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
+        Screen::SetMode(ScreenMode::Parse(size));
+        OpenMap(0);
+        expectBeside("PanelSelectChapter(Clone)/Way/Start");
+        OpenHub(kTank, 0);
+        expectBeside("PanelSelectTank(Clone)/Way/Start");
     }
 }
 

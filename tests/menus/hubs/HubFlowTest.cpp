@@ -5,6 +5,7 @@
 #include "menus/main/PanelMainMenu.h"
 #include "menus/roles/SortCompent.h"
 #include "services/sdk/TarvelManager.h"
+#include "shop/rewards/ItemRewardWindow.h"
 #include "state/items/LItemManager.h"
 #include "tests/menus/hubs/HubTest.h"
 
@@ -87,6 +88,19 @@ TEST_F(HubFlowTest, TheCollectionsDoorsNeverLeaveAnEmptyScreen) {
         Tap(door);
         EXPECT_FALSE(UiProbe::Tappable().empty()) << door;
     }
+}
+
+TEST_F(HubFlowTest, TheFirstCardsDoorStandsByTheCardsAndShowsThatCard) {
+    Start();
+    OpenHub(kTank, 0);
+    const Ref<Object> door = Shown("Doors/FirstCard");
+    ASSERT_TRUE(door);
+    EXPECT_EQ(door->SiblingIndex(), Shown("Doors/Cards")->SiblingIndex() + 1);
+    EXPECT_EQ(TextOf("Doors/FirstCard/Label"), "首张卡片");
+    Tap("Doors/FirstCard");
+    EXPECT_TRUE(HasOpened("ItemRewardWindow"));
+    EXPECT_FALSE(ItemRewardWindow::isShowItem);
+    EXPECT_EQ(ItemRewardWindow::curCardID, 1001);
 }
 
 TEST_F(HubFlowTest, ClosingDuringARoleChangeBringsTheCarportHome) {

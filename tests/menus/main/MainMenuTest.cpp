@@ -93,8 +93,7 @@ TEST_F(MainMenuTest, TheDaysPanelComesOnceAfterTheIntroAndLeavingOnlyMovesTheScr
     ASSERT_TRUE(PanelSevenLogin::bePanelActive());
     PanelSevenLogin::self->exitPanel();
     RunSeconds(0.6f);
-    ASSERT_TRUE(PanelBanHao::bePanelActive());  // this host's phone card asks for the notice
-    PanelBanHao::self->BtnBack();
+    EXPECT_FALSE(PanelBanHao::bePanelActive()) << "a desktop has no operator's card to ask for the notice";
     RunSeconds(1.5f);
     EXPECT_FALSE(menu.startAniTF->IsActive());
     const int backActions = UiMgr::self->PanelAction.Count();

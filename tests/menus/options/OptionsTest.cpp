@@ -77,9 +77,10 @@ TEST_F(OptionsTest, AHelpPageClosesAloneAndBringsTheOptionsBack) {
 }
 
 TEST_F(OptionsTest, TheNoticeShowsOnlyWhereTheChannelAsksAndGoesWithItsButton) {
-    for (const char* card : {"CM", "CU"}) {
+    // A desktop has no card unless the settings give it one.
+    for (const char* card : {"", "CM", "CU"}) {
         SCOPED_TRACE(card);
-        Start(fmt::format(R"({{"host": {{"returns": {{"getPcardType": "{}"}}}}}})", card));
+        Start(*card ? fmt::format(R"({{"host": {{"simCard": "{}"}}}})", card) : "{}");
         const bool asks = TarvelManager::GetInstance().GetIsShowBanHao();
         EXPECT_EQ(asks, std::string(card) == "CU");
         const int backActions = UiMgr::self->PanelAction.Count();

@@ -201,7 +201,7 @@ protected:
 
     MonthCardTest() {
         WallClock::Set(DateTime(2027, 3, 5, 10));
-        StartHeld();
+        Start(R"({"host": {"simCard": "CU", "answers": {"doCharge": null}}})");
         LMonthGiftManager::SetMonthGiftChargeId(MonthGiftTypeEnum::联通, List<int>{204, 202, 203});
         Initialize();
         LMonthGiftManager::Register_CancelMontyCharge_ConfirmOriCharge_Callback(

@@ -182,7 +182,7 @@ TEST_F(GiftPacksTest, TheDinoPackNamesItsPriceAndAddsBothRoles) {
     Start();
     UiMgr::self->OpenPanel("PanelGiftDino");
     RunSeconds(kSettleSeconds);
-    EXPECT_EQ(TextOf("Deal/Buy/Label"), "花费28元购买龙神礼包");
+    EXPECT_EQ(TextOf("Deal/Buy/Label"), "花费28元购买岩甲小队礼包");
     Tap("Deal/Buy", 3);
     EXPECT_TRUE(Owns(kTank, 4));
     EXPECT_TRUE(Owns(kPlane, 5));

@@ -141,7 +141,8 @@ TEST_F(MonthCardScreensTest, TheCardIsBoughtOnItsPanelAndClaimedOnceADayOverAMon
 }
 
 TEST_F(MonthCardScreensTest, ADoubleTapWhileTheCardIsPaidForBuysItOnce) {
-    StartCard(R"({"online": true, "host": {"answers": {"doCharge": null}, "returns": {"getVideoPosInfo": ""}}})");
+    StartCard(
+        R"({"online": true, "host": {"simCard": "CU", "answers": {"doCharge": null}, "returns": {"getVideoPosInfo": ""}}})");
     OpenCard();
     Tap("Actions/Buy", 0.1f);
     Tap("Actions/Buy", 0.1f);

@@ -10,7 +10,7 @@ class OnlineRewardTest : public RewardsTest {
 protected:
     OnlineRewardTest() {
         SetDay(2027, 1, 10);
-        Start(R"({"online": false, "host": {"returns": {"getVideoPosInfo": ""}}})");
+        Start(R"({"online": false, "host": {"simCard": "CU", "returns": {"getVideoPosInfo": ""}}})");
         SetItemCount(kCoins, 0);
     }
 

@@ -10,7 +10,8 @@
 /// host's own, whose operator sells the monthly card.
 class RewardsTest : public HubTest {
 protected:
-    static constexpr auto kUnicomCard = R"({"online": true, "host": {"returns": {"getVideoPosInfo": ""}}})";
+    static constexpr auto kUnicomCard =
+        R"({"online": true, "host": {"simCard": "CU", "returns": {"getVideoPosInfo": ""}}})";
 
     ~RewardsTest() override { Java::Listen({}); }
 

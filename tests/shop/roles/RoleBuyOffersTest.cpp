@@ -1,4 +1,5 @@
 #include "engine/platform/Java.h"
+#include "engine/ui/Image.h"
 #include "framework/time/TimeScale.h"
 #include "services/pay/PaymentConfig.h"
 #include "shop/roles/PanelBuyRoleTips.h"
@@ -43,23 +44,26 @@ TEST_F(RoleBuyOffersTest, TheQuestionNamesThePriceInItsOwnTerms) {
         std::string name;
         std::string question;  // empty: the details face in its place
         const char* face;
+        const char* head = "hud/tank";  // a tank is no robot: that picture is the button that turns one into it
     };
     const Case cases[] = {
         {{kTank, 1}, 0, ItemName(11), "是否花费60钻石购买？", "Buy/Price/Diamonds"},
         {{kTank, 3}, 20, ItemName(13), fmt::format("是否花费{}购买？", ItemName(kTankFragments)), "Buy/Exchange"},
         {{kTank, 3}, 19, ItemName(13), "是否花费12元购买？", "Buy/Price/Money"},
-        {{kPlane, 6}, 0, "迅铠合体机甲", "", "Details"},
+        {{kPlane, 6}, 0, "迅铠合体机甲", "", "Details", "hud/wings"},
         {{RoleType::Gift, 5},
          0,
          ItemName(ItemID::Gift_XunKai),
          fmt::format("是否花费{}钻石购买？", MergedPackPrice()),
-         "Buy/Price/Diamonds"},
+         "Buy/Price/Diamonds",
+         "hud/wings"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.question);
         SetItemCount(kTankFragments, row.fragments);
         Open(row.role.roleType, row.role.roleI);
         EXPECT_EQ(TextOf("Name/Label"), row.name);
+        EXPECT_EQ(PanelBuyRoleTips::self->roleHeadImg->sprite.Name(), row.head);
         EXPECT_EQ(TextOf("Question"), row.question);
         EXPECT_TRUE(Shown(row.face));
         EXPECT_EQ(static_cast<bool>(Shown("Buy/Exchange")), row.fragments >= 20);

@@ -71,11 +71,18 @@ void BossFly_AttackControl::UpdateControl(const AnimatorStateInfo& state) {
     }
 }
 
-// While a throw runs, it follows the boss's animation on the first layer.
+// While a throw runs, it follows the boss's animation on the first layer. A throw lasts as long as the boss's attack:
+// one that a death or a trip to the pool cut short is put away, so that it throws nothing from a dying boss and does
+// not go on in his next fight.
 void BossFly_AttackControl::Update() {
-    if (bossTarget && bossTarget->myAnimator) {
-        UpdateControl(bossTarget->myAnimator->CurrentState());
+    if (!bossTarget || !bossTarget->myAnimator) {
+        return;
     }
+    if (bossTarget->isDead || bossTarget->curStateType != ObjectBase::StateEnum::Attack) {
+        SetAttackControl(-1);
+        return;
+    }
+    UpdateControl(bossTarget->myAnimator->CurrentState());
 }
 
 // The throw
@@ -199,11 +206,15 @@ void BossFly_AttackThrow::AddThrowEnemy(const AttackThrow& step) {
     }
 }
 
-// The boss flies on; the throw rests until it is started again.
+// The boss flies on along the path that held him for the attack; the throw rests until it is started again.
 void BossFly_AttackThrow::EndThrow() {
     curThrowI = ThrowCons.Count();
     curThrowState = ThrowState::ThrowNull;
-    if (bossTarget) {
-        bossTarget->SetState(ObjectBase::StateEnum::SkyMove);
+    if (!bossTarget) {
+        return;
+    }
+    bossTarget->SetState(ObjectBase::StateEnum::SkyMove);
+    if (bossTarget->movePathControl) {
+        bossTarget->movePathControl->SetStop(false);
     }
 }

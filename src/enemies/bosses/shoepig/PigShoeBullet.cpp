@@ -1,6 +1,7 @@
 #include "enemies/bosses/shoepig/PigShoeBullet.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Register.h"
 #include "framework/base/Tool.h"
@@ -13,12 +14,14 @@
 ENUM(PigShoeBullet::BulletType, 毒气, 垃圾, 蛋);
 REGISTER(PigShoeBullet, Component,
          FIELDS(type, MoveDistanceY, MoveTm, baseDamage, addDamage, hurtType, hurtInterval, exitTime, DeadEffect,
-                DeadAudioClip, bornAudioClip),
-         STATE(targetPos, isMove, curDamage, hurtTime));
+                DeadAudioClip, bornAudioClip, MoveSpeed, shootAngle, fixPos),
+         STATE(target, targetPos, isMove, curDamage, hurtTime, tempSpeed, DistanceToTarget), CALLS(ShootGarbage));
 
 namespace {
 
 constexpr float kFirstStingDelay = 0.6f;
+constexpr float kSteepestPitch = 42;  // degrees
+constexpr float kArrived = 0.5f;
 
 }  // namespace
 
@@ -26,6 +29,7 @@ void PigShoeBullet::OnEnable() {
     const Data& data = *Data::self;
     target = Player::self->Owner();
     Tween::KillAll(Owner());
+    tempSpeed = MoveSpeed;
     if (!data.isPlayerTrunX) {
         Tool::SetLocalPositionX(Owner(), Player::self->Owner().Position().x);
     }
@@ -58,6 +62,32 @@ void PigShoeBullet::Lob() {
         Tween::MoveX(Owner(), targetPos.x, MoveTm);
     } else {
         Tween::MoveZ(Owner(), targetPos.z, MoveTm);
+    }
+}
+
+void PigShoeBullet::ShootGarbage() {
+    Run(Steer());
+}
+
+// The pitch above the line to the target shrinks with the share of the way that is left. The flight aims at where the
+// target stood, but ends on reaching where it stands.
+Routine PigShoeBullet::Steer() {
+    Object& shot = Owner();
+    targetPos = target ? target->Position() : shot.Position();
+    DistanceToTarget = Distance(shot.Position() + fixPos, targetPos);
+    while (isMove) {
+        shot.LookAt(targetPos);
+        const float left = Distance(shot.Position() + fixPos, targetPos);
+        const float share = DistanceToTarget > 0 ? std::min(1.0f, left / DistanceToTarget) : 0;
+        const float angle = share * static_cast<float>(shootAngle);
+        shot.SetRotation(shot.Rotation() * Euler(std::clamp(-angle, -kSteepestPitch, kSteepestPitch), 0, 0));
+        const Vec3 aim = target ? target->Position() : targetPos;
+        const float toTarget = Distance(shot.Position() + fixPos, aim);
+        if (toTarget < kArrived) {
+            isMove = false;
+        }
+        shot.MoveBy(shot.Forward() * std::min(tempSpeed * Time::Delta(), toTarget));
+        co_await NextFrame();
     }
 }
 

@@ -16,25 +16,26 @@ struct GpuVertex {
     glm::u8vec4 color;
     glm::u8vec4 finish;
     Vec2 uv;
+    Vec2 lightmapUv;
 };
 
 glm::u8vec4 Bytes(Vec4 values) {
     return glm::u8vec4(glm::clamp(values, 0.0f, 255.0f) + 0.5f);
 }
 
-GpuVertex FillVertex(const Vertex& vertex) {
+GpuVertex FillVertex(const Vertex& vertex, Vec2 lightmapUv) {
     const Vec4 color(vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a);
     const Vec4 finish(0, vertex.gloss, vertex.unlit, 0);
-    return {vertex.position, vertex.normal, Bytes(color * 255.0f), Bytes(finish * 255.0f), vertex.uv};
+    return {vertex.position, vertex.normal, Bytes(color * 255.0f), Bytes(finish * 255.0f), vertex.uv, lightmapUv};
 }
 
 /// A thin line is a dark shade of its surface; a thick one is nearly ink.
-GpuVertex OutlineVertex(const Vertex& vertex) {
+GpuVertex OutlineVertex(const Vertex& vertex, Vec2 lightmapUv) {
     const Vec3 ink(0.15f, 0.08f, 0.26f);
     const Vec3 surface(vertex.color.r, vertex.color.g, vertex.color.b);
     const Vec3 color = glm::mix(surface * surface * 0.42f, ink, std::min(vertex.outline * 0.27f, 0.7f));
     const Vec4 finish(vertex.outline * kOutlineSteps, 0, 255, 0);
-    return {vertex.position, vertex.normal, Bytes(Vec4(color, 1) * 255.0f), Bytes(finish), vertex.uv};
+    return {vertex.position, vertex.normal, Bytes(Vec4(color, 1) * 255.0f), Bytes(finish), vertex.uv, lightmapUv};
 }
 
 }  // namespace
@@ -44,16 +45,18 @@ GpuMesh::GpuMesh(const MeshData& data)
                                 {VertexArray::Attribute::Normal, 3, GL_FLOAT, offsetof(GpuVertex, normal)},
                                 {VertexArray::Attribute::Color, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color)},
                                 {VertexArray::Attribute::Finish, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, finish)},
-                                {VertexArray::Attribute::Uv, 2, GL_FLOAT, offsetof(GpuVertex, uv)}}) {
+                                {VertexArray::Attribute::Uv, 2, GL_FLOAT, offsetof(GpuVertex, uv)},
+                                {VertexArray::Attribute::LightmapUv, 2, GL_FLOAT, offsetof(GpuVertex, lightmapUv)}}) {
     std::vector<GpuVertex> vertices(data.vertices.size());
     std::vector<uint32_t> twins(data.vertices.size());  // of each vertex in the outline; 0 for none
     for (size_t i = 0; i < data.vertices.size(); i++) {
         const Vertex& vertex = data.vertices[i];
-        vertices[i] = FillVertex(vertex);
+        const Vec2 lightmapUv = i < data.lightmapUvs.size() ? data.lightmapUvs[i] : Vec2(0);
+        vertices[i] = FillVertex(vertex, lightmapUv);
         glossy = glossy || (vertex.gloss > 0 && vertex.unlit < 1);
         if (vertex.outline > 0) {
             twins[i] = static_cast<uint32_t>(vertices.size());
-            vertices.push_back(OutlineVertex(vertex));
+            vertices.push_back(OutlineVertex(vertex, lightmapUv));
         }
     }
 

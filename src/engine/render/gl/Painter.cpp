@@ -61,6 +61,7 @@ void Painter::Draw(DrawList& list, const RenderTarget& target) {
     // Filling a texture may draw a picture of its own, so it must be over before this one begins.
     for (const DrawList::Item& item : list.Items()) {
         TextureOf(item).Bind();
+        item.surface.lightmap.Bind();
     }
     target.Bind();
     flatTriangles.Fill(std::as_bytes(std::span(list.Vertices())), list.Indices(), GL_STREAM_DRAW);
@@ -120,7 +121,8 @@ void Painter::DrawMesh(const DrawList::Item& item) {
     const GpuMesh& mesh = item.mesh->Uploaded();
     const Surface& surface = item.surface;
     const bool solid = item.place.pass == DrawList::Pass::Solid;
-    SetMeshUniforms(Use(mesh.IsGlossy() && !surface.unlit ? Shading::Glossy : Shading::Matte, surface.texture), item);
+    const Shading shading = mesh.IsGlossy() && !surface.unlit ? Shading::Glossy : Shading::Matte;
+    SetMeshUniforms(Use(shading, surface.texture, surface.lightmap), item);
     SetClip(std::nullopt);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -162,12 +164,13 @@ void Painter::SetClip(const std::optional<ClipRect>& clip) const {
     }
 }
 
-const Program& Painter::Use(Shading shading, const Texture& texture) {
-    const std::pair key(shading, static_cast<bool>(texture));
+const Program& Painter::Use(Shading shading, const Texture& texture, const Texture& lightmap) {
+    const std::tuple key(shading, static_cast<bool>(texture), static_cast<bool>(lightmap));
     auto found = programs.find(key);
     if (found == programs.end()) {
         std::string defines = texture ? "#define TEXTURED\n" : "";
         defines += shading == Shading::Glossy ? "#define GLOSSY\n" : "";
+        defines += lightmap ? "#define LIGHTMAPPED\n" : "";
         found = programs.try_emplace(key, shading == Shading::Flat ? "flat" : "toon", defines).first;
     }
     const Program& program = found->second;
@@ -175,6 +178,11 @@ const Program& Painter::Use(Shading shading, const Texture& texture) {
         programInUse = &program;
         program.Use();
         SetViewUniforms(program);
+    }
+    if (lightmap) {
+        glActiveTexture(GL_TEXTURE0 + Program::kLightmapUnit);
+        lightmap.Bind();
+        glActiveTexture(GL_TEXTURE0);
     }
     texture.Bind();
     return program;
@@ -206,4 +214,5 @@ void Painter::SetMeshUniforms(const Program& program, const DrawList::Item& item
     program.Set(Uniform::UvPlacement, Vec4(surface.tiling, glm::fract(surface.offset)));
     program.Set(Uniform::ScanCenter, surface.scanCenter);
     program.Set(Uniform::ScanColor, surface.scanColor);
+    program.Set(Uniform::LightmapPlacement, surface.lightmapPlacement);
 }

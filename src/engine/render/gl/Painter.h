@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/GpuMesh.h"
@@ -39,12 +40,12 @@ private:
     void DrawRange(const VertexArray& array, GpuMesh::Range range);
     void ClearDepthIfDue(const DrawList::Item& item);
     void SetClip(const std::optional<ClipRect>& clip) const;
-    const Program& Use(Shading shading, const Texture& texture);
+    const Program& Use(Shading shading, const Texture& texture, const Texture& lightmap = {});
     void SetViewUniforms(const Program& program) const;
     void SetMeshUniforms(const Program& program, const DrawList::Item& item) const;
 
     VertexArray flatTriangles;
-    std::map<std::pair<Shading, bool>, Program> programs;
+    std::map<std::tuple<Shading, bool, bool>, Program> programs;  // by shading, texture and light map
     Counts counts;
 
     // While a list is drawn.

@@ -7,8 +7,9 @@
 namespace {
 
 constexpr const char* kUniformNames[] = {
-    "worldToClip",   "worldToStage", "eye",     "pictureSize", "lightColor",  "fogColor",   "fogPlane",  "localToWorld",
-    "normalToWorld", "tint",         "overlay", "effects",     "uvPlacement", "scanCenter", "scanColor",
+    "worldToClip",  "worldToStage",      "eye",  "pictureSize", "lightColor", "fogColor",    "fogPlane",
+    "localToWorld", "normalToWorld",     "tint", "overlay",     "effects",    "uvPlacement", "scanCenter",
+    "scanColor",    "lightmapPlacement",
 };
 static_assert(std::size(kUniformNames) == static_cast<size_t>(Program::Uniform::Count));
 
@@ -53,6 +54,10 @@ Program::Program(const std::string& shaderName, const std::string& defines) : na
     Check(name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, shaderName);
     for (size_t i = 0; i < locations.size(); i++) {
         locations[i] = glGetUniformLocation(name, kUniformNames[i]);
+    }
+    if (const GLint lightmap = glGetUniformLocation(name, "lightmap"); lightmap >= 0) {
+        glUseProgram(name);
+        glUniform1i(lightmap, kLightmapUnit);
     }
 }
 

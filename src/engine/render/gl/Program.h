@@ -26,8 +26,12 @@ public:
         UvPlacement,
         ScanCenter,
         ScanColor,
+        LightmapPlacement,
         Count
     };
+
+    /// The texture unit of the sampler "lightmap"; other textures use the first.
+    static constexpr int kLightmapUnit = 1;
 
     /// `defines` goes before the source. Throws, with the compiler's words, on a faulty shader.
     Program(const std::string& shaderName, const std::string& defines);

@@ -10,7 +10,7 @@
 class VertexArray {
 public:
     /// The locations that the shaders declare.
-    enum class Attribute { Position, Normal, Color, Finish, Uv };
+    enum class Attribute { Position, Normal, Color, Finish, Uv, LightmapUv };
 
     /// One member of the vertex.
     struct Field {

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/render/Lightmaps.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/shapes/ShapeReader.h"
 
@@ -50,6 +51,10 @@ MeshData Shapes::Build(float pixelsPerUnit) const {
     }
     for (const shapes::Piece& piece : description->pieces) {
         piece.AddTo(mesh, pixelsPerUnit);
+    }
+    mesh.lightmapUvs.reserve(mesh.vertices.size());
+    for (const Vertex& vertex : mesh.vertices) {
+        mesh.lightmapUvs.push_back(Lightmaps::ViewPoint(vertex.position));
     }
     return mesh;
 }

@@ -79,7 +79,9 @@ void Scenery::Take(Model& model, std::uint64_t materials, const DrawList& list) 
         model.placementsSeen = std::min(model.placementsSeen + 1, kMostPlacements + 1);
     }
     const bool isTooLarge = !painted && std::max(bounds.Size().x, bounds.Size().z) > kLargestMerged;
-    if (model.placementsSeen > kMostPlacements || isTooLarge || model.sortingOrder != sortingOrder) {
+    // A model with baked light draws itself, with its own place on its page.
+    const bool isBaked = model.lightmapIndex >= 0;
+    if (model.placementsSeen > kMostPlacements || isTooLarge || isBaked || model.sortingOrder != sortingOrder) {
         return;
     }
     model.mergedInPicture = list.PictureNumber();
