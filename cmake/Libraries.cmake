@@ -8,7 +8,7 @@ find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(ENGINE REQUIRED
-    sdl2 SDL2_image glesv2 freetype2 fontconfig bullet openal sqlite3 pugixml liblzma libzip)
+    sdl2 SDL2_image x11 glesv2 freetype2 fontconfig bullet openal sqlite3 pugixml liblzma libzip)
 # The web library is opened by the first post, not linked: most runs make none, and it would slow every start.
 pkg_check_modules(WEB REQUIRED libcurl)
 

@@ -45,6 +45,7 @@ bool HostSheet::IsOpen() {
 }
 
 void HostSheet::OnEnable() {
+    openedFrame = Time::FrameCount();
     TimeScale::SetPause(true);
     if (UiMgr::self) {
         UiMgr::self->PanelAction.Add(BackKeyShield());
@@ -61,9 +62,10 @@ void HostSheet::OnDisable() {
     }
 }
 
-// Late, so that the shield is still there when the game looks at the key.
+// Late, so that the shield is still there when the game looks at the key. The press that opened the sheet, through
+// the game's back key, does not also close it.
 void HostSheet::LateUpdate() {
-    if (seconds <= 0 && Input::KeyPressed(Key::Escape)) {
+    if (seconds <= 0 && Time::FrameCount() > openedFrame && Input::KeyPressed(Key::Escape)) {
         Cancel();
     }
 }

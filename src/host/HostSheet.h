@@ -33,4 +33,5 @@ private:
     void Close(bool confirmed);
 
     Outcome outcome;
+    int openedFrame = 0;
 };

@@ -52,6 +52,19 @@ void AskPlayer(int chargeId) {
     HostSheet::Open("host/purchase", arguments, AnswerCharge);
 }
 
+/// As a phone's store asks before it ends the game.
+void AskToQuit(const LocalHost& host) {
+    if (!host.ShowsSheets()) {
+        Application::Quit();
+    } else if (!HostSheet::IsOpen()) {
+        HostSheet::Open("host/exit", Json::MakeObject(), [](bool isConfirmed) {
+            if (isConfirmed) {
+                Application::Quit();
+            }
+        });
+    }
+}
+
 /// Once in a run, and only if the settings name some.
 void ReportMissedOrders(bool& areReported) {
     if (!std::exchange(areReported, true) && LocalHost::Setting("answers").Has("checkOrderid")) {
@@ -74,7 +87,7 @@ void AddStore(LocalHost& host) {
     host.On(store, "initOperator", report);
     host.On(store, "checkOrderid", report);
 
-    host.On(store, "exitGame", [](const JavaCall&) { Application::Quit(); });
+    host.On(store, "exitGame", [&host](const JavaCall&) { AskToQuit(host); });
     host.Serve(store, "getaboutstr", [](const JavaCall&) { return Content::Table("host/about").value_or(""); });
     host.Serve(store, "gethelpstr", [](const JavaCall&) { return Content::Table("host/help").value_or(""); });
     host.Returns(store, "haveMoreGame", false);

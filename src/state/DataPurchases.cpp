@@ -97,7 +97,7 @@ void Data::upLVGameRoleBuy(RoleType roleType, int roleI, bool beFree, Action suc
     }
     const CostDatas price = RoleCostData::self->upLVCost[GameDataSave::GetLevel(roleType, roleI)];
     const bool isByVideo = price.costType == PayTypeEnum::视频免费;
-    if (isByVideo && VideoPlayerManager::self && VideoPlayerManager::self->IsHaveVideo(VideoPosition::免费升级)) {
+    if (isByVideo && VideoPlayerManager::self && VideoPlayerManager::self->IsVideoReady(VideoPosition::免费升级)) {
         // A level watched for is a level like any other: the buyer's follow-up runs too (the relive panel keeps its
         // wreck at no hit points through it).
         VideoPlayerManager::PlayVideoAds(VideoPosition::免费升级,

@@ -87,6 +87,8 @@ void LeaveLevel() {
     Data::self->pathPool->SetHideAll();
     ClosePanels();
     GamePanel::ClosePanel();
+    // As the loading screen does when it has brought the menus back.
+    Data::self->beBtnDisable = false;
 }
 
 ChapterStart ChapterStart::Take(Arguments& arguments) {

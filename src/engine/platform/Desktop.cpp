@@ -12,11 +12,9 @@
 namespace {
 
 /// From the top-left of the window, in its own units, to pixels from the bottom-left.
-Vec2 ToScreen(Uint32 windowId, int x, int y) {
-    int width = 1;
-    int height = 1;
-    SDL_GetWindowSize(SDL_GetWindowFromID(windowId), &width, &height);
-    return Vec2(x, height - y) * Screen::Size() / Vec2(std::max(width, 1), std::max(height, 1));
+Vec2 ToScreen(int x, int y) {
+    const Window::Size size = Window::PointSize();
+    return Vec2(x, size.height - y) * Screen::Size() / Vec2(std::max(size.width, 1), std::max(size.height, 1));
 }
 
 void HandleMouseButton(const SDL_MouseButtonEvent& event) {
@@ -24,7 +22,7 @@ void HandleMouseButton(const SDL_MouseButtonEvent& event) {
         return;
     }
     if (event.state == SDL_PRESSED) {
-        Input::InjectPress(ToScreen(event.windowID, event.x, event.y));
+        Input::InjectPress(ToScreen(event.x, event.y));
     } else {
         Input::InjectRelease();
     }
@@ -98,7 +96,7 @@ void Desktop::Handle(const SDL_Event& event) {
             Input::InjectText(event.text.text);
             break;
         case SDL_MOUSEMOTION:
-            Input::InjectMove(ToScreen(event.motion.windowID, event.motion.x, event.motion.y));
+            Input::InjectMove(ToScreen(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

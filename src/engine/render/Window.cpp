@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+
+#include "engine/render/X11Window.h"
 
 namespace {
 
@@ -15,6 +19,7 @@ constexpr int kDepthBits = 24;
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 bool onScreen = false;
+X11Window::Place windowed;  // where a window that no manager looks after goes back to from the full screen
 
 [[noreturn]] void Fail(const std::string& what) {
     const std::string cause = SDL_GetError();
@@ -33,6 +38,32 @@ bool HasNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* wanted = std::getenv("SDL_VIDEODRIVER");
     return (driver == "offscreen" || driver == "dummy") && (wanted == nullptr || driver != wanted);
+}
+
+bool IsFullScreen() {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+/// The whole display that the window is on.
+X11Window::Place DisplayPlace() {
+    SDL_Rect bounds{0, 0, 0, 0};
+    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &bounds);
+    return {bounds.x, bounds.y, bounds.w, bounds.h};
+}
+
+/// A window of that size in the middle of its display.
+X11Window::Place Centred(int width, int height) {
+    const X11Window::Place display = DisplayPlace();
+    return {display.x + (display.width - width) / 2, display.y + (display.height - height) / 2, width, height};
+}
+
+/// The window's size as the X display has it, where it is on one. There its units are pixels.
+std::optional<Window::Size> SizeOnX() {
+    const std::optional<X11Window::Place> place = X11Window::PlaceOf(window);
+    if (!place) {
+        return std::nullopt;
+    }
+    return Window::Size{place->width, place->height};
 }
 
 void Create(const std::string& title, int width, int height, Uint32 flags) {
@@ -69,6 +100,10 @@ void Window::Open(const std::string& title, int width, int height, bool fullScre
     }
     Create(title, width, height, SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
+    windowed = Centred(width, height);
+    if (fullScreen && X11Window::IsUnmanaged(window)) {
+        X11Window::MoveTo(window, DisplayPlace());
+    }
     SDL_GL_SetSwapInterval(0);  // the game paces its own frames
     onScreen = true;
 }
@@ -103,11 +138,27 @@ bool Window::HasContext() {
     return context != nullptr;
 }
 
+Window::Size Window::PointSize() {
+    Size size;
+    if (!onScreen) {
+        return size;
+    }
+    if (const std::optional<Size> onX = SizeOnX()) {
+        return *onX;
+    }
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    return size;
+}
+
 Window::Size Window::PixelSize() {
     Size size;
-    if (onScreen) {
-        SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+    if (!onScreen) {
+        return size;
     }
+    if (const std::optional<Size> onX = SizeOnX()) {
+        return *onX;
+    }
+    SDL_GL_GetDrawableSize(window, &size.width, &size.height);
     return size;
 }
 
@@ -118,8 +169,18 @@ void Window::Resize(int width, int height) {
 }
 
 void Window::SetFullScreen(bool fullScreen) {
-    if (onScreen) {
-        SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!onScreen || IsFullScreen() == fullScreen) {
+        return;
+    }
+    const bool unmanaged = X11Window::IsUnmanaged(window);
+    if (unmanaged && fullScreen) {
+        windowed = X11Window::PlaceOf(window).value_or(windowed);
+    }
+    SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // A full screen is the window manager's to grant. Without one, SDL believes it has the display's size while the
+    // window stays as it was, so the window is placed over the display by hand, and back again.
+    if (unmanaged) {
+        X11Window::MoveTo(window, fullScreen ? DisplayPlace() : windowed);
     }
 }
 

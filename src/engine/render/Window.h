@@ -22,8 +22,10 @@ public:
     static bool IsOpen();
     static bool HasContext();
 
-    // These do nothing, or give zero, without a window.
-    static Size PixelSize();
+    // These do nothing, or give zero, without a window. The sizes are what the display reports, not what was last
+    // asked for: a window manager may refuse a request, and without one nobody grants a full screen.
+    static Size PointSize();  // in the units of pointer positions
+    static Size PixelSize();  // of the drawable
     static void Resize(int width, int height);
     static void SetFullScreen(bool fullScreen);
     static void Present();

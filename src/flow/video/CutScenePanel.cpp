@@ -15,6 +15,13 @@ void CutScenePanel::OnCreate() {
 void CutScenePanel::OnEnable() {
     videoPlay->ShowVide();
     isPlay = true;
+    UiMgr::self->PanelAction.Add([] {});
+}
+
+void CutScenePanel::OnDisable() {
+    if (UiMgr::self) {
+        UiMgr::self->PopPanelAction();
+    }
 }
 
 void CutScenePanel::Close(Action& successCall, const std::string& panelName) {

@@ -7,7 +7,8 @@
 
 class VideoPlayManager;
 
-/// Plays a cut-scene over the paused game, and then releases the pause that its opener took.
+/// Plays a cut-scene over the paused game, and then releases the pause that its opener took. Meanwhile the back key
+/// does nothing, rather than pause the level behind the movie.
 class CutScenePanel : public Component {
 public:
     using Action = std::function<void()>;
@@ -16,6 +17,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
     /// Runs when the movie is over.
     virtual void End() = 0;

@@ -18,6 +18,7 @@
 #include "menus/chapters/ChaptersMap.h"
 #include "menus/chapters/PanelSelectChapter.h"
 #include "services/pay/Payment.h"
+#include "shop/rewards/ItemRewardWindow.h"
 #include "state/Data.h"
 
 ENUM(UiMgr::DialogueType, Player, FollowT, FollowC, Enemy);
@@ -90,7 +91,10 @@ void UiMgr::PressBack() {
     const bool areButtonsOff = Data::self->beBtnDisable;
     WDebug::WLog(fmt::format("按了手机返回键：{}:{}:{}:{}", TextOf(isPaying), TextOf(isTeaching), TextOf(isLoading),
                              TextOf(areButtonsOff)));
-    if (isPaying || isTeaching || isLoading || areButtonsOff || IsPanelOpen("PanelMonthTips")) {
+    // Two windows take no back action and stay on top until their own buttons close them: the key would act on the
+    // panel beneath, which would leave them over another screen.
+    if (isPaying || isTeaching || isLoading || areButtonsOff || IsPanelOpen("PanelMonthTips") ||
+        IsPanelOpen(ItemRewardWindow::PanelName)) {
         return;
     }
     WDebug::WLog("执行退出按钮方法");

@@ -98,7 +98,7 @@ void PanelGameRelive::showDetials() {
 
 void PanelGameRelive::GetIsVideoRepair() {
     if (!beFreeRepair) {
-        isVideoRepair = VideoPlayerManager::self->IsHaveVideo(VideoPosition::视频复活);
+        isVideoRepair = VideoPlayerManager::self->IsVideoReady(VideoPosition::视频复活);
     }
 }
 

@@ -96,6 +96,8 @@ void PayoutScreen::ShowOffer(int played) {
     SetOfferShown(true);
     PushRole(played);
     canClick = true;
+    // The win locked the level's controls, and with them the back key, which from here on is this screen's.
+    Data::self->beBtnDisable = false;
 }
 
 void PayoutScreen::SetOfferShown(bool isShown) {

@@ -46,7 +46,8 @@ private:
     void OnCreate() override;
     void OnLoaded(const Json& source) override;
     bool TakesDepth() const override { return false; }
-    bool TakesBackKey() const override { return false; }
+    // The back key does nothing here, rather than pause the level behind the reward.
+    void BtnBack() override {}
 
     void SetCardRewardCount();
     void Init();

@@ -22,7 +22,9 @@ public:
     Ease ease = Ease::InQuad;
     float time = 0.7f;
 
+    /// Also the back key's.
     void ClosePanel();
+    void BtnBack() override { ClosePanel(); }
 
     /// For testers: grants a partner on the spot.
     void TextGetPartner(int partnerID);
@@ -36,7 +38,6 @@ private:
         DateTime timerStart;
     };
 
-    bool TakesBackKey() const override { return false; }
     void OnCreate() override;
     void OnOpened() override;
     void Update() override;

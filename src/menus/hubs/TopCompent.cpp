@@ -1,5 +1,7 @@
 #include "menus/hubs/TopCompent.h"
 
+#include <fmt/core.h>
+
 #include "engine/reflect/Register.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -12,7 +14,7 @@
 #include "state/items/ItemID.h"
 #include "state/items/LItemManager.h"
 
-REGISTER(TopCompent, Component, FIELDS(diamondTX, coinsTX, diamondBtn, coinsBtn, enargyBtn),
+REGISTER(TopCompent, Component, FIELDS(diamondTX, coinsTX, enargyTX, diamondBtn, coinsBtn, enargyBtn),
          CALLS(showTopData, BtnDiamond, BtnCoins, BtnEnargy));
 
 namespace {
@@ -48,6 +50,11 @@ void TopCompent::OnDisable() {
 void TopCompent::showTopData() {
     diamondTX->SetText(std::to_string(LItemManager::Instance().CountOf(Constants::DIAMOND)));
     coinsTX->SetText(std::to_string(LItemManager::Instance().CountOf(Constants::COIN)));
+    // A bar looked at outside the game has no refill, and so no cap.
+    if (EnargyMgr::self) {
+        const int energy = LItemManager::Instance().CountOf(ItemID::Physical);
+        enargyTX->SetText(fmt::format("{}/{}", energy, EnargyMgr::self->MAX_NUM));
+    }
 }
 
 void TopCompent::BtnDiamond() {

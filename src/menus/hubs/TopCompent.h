@@ -5,11 +5,12 @@
 class Button;
 class Text;
 
-/// The diamonds and coins at the top of a menu, kept current, and the buttons that lead to more of them or of energy.
+/// The energy, diamonds and coins at the top of a menu, kept current, and the buttons that lead to more of them.
 class TopCompent : public Component {
 public:
     Ref<Text> diamondTX;
     Ref<Text> coinsTX;
+    Ref<Text> enargyTX;  // the count against its cap: "4/5"
     Ref<Button> diamondBtn;
     Ref<Button> coinsBtn;
     Ref<Button> enargyBtn;

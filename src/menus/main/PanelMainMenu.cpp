@@ -38,7 +38,7 @@ REGISTER(PanelMainMenu, Component,
          FIELDS(privacyToggled, startAniTF, ID, emailNumTF, emailnum, cdKeyPanel, initAni, btn360TF, sprite360,
                 spriteAnZhi, btnLottery, btnRecover, productPrefix),
          STATE(self, canClick),
-         CALLS(OnPrivacyToggled, OnClickUserAgreement, OnClickUserPrivacy, BtnRecover, payResult));
+         CALLS(OnPrivacyToggled, OnClickUserAgreement, OnClickUserPrivacy, BtnRecover, payResult, IsInView));
 
 namespace {
 

@@ -38,6 +38,10 @@ public:
     bool IsHaveVideo(int position) const;
     bool IsAllVideoOpen() const;
 
+    /// Whether a press can play the slot's video now: it has one, and today's are not used up. Wherever a price or a
+    /// button chooses between a video and another way to pay, this decides.
+    bool IsVideoReady(VideoPosition position) const;
+
     bool GetIsVideoLimit(VideoPosition position) const;
     bool IsCurPosLimit(VideoPosition position) const;
     int GetVideoLimitCount(VideoPosition position) const;

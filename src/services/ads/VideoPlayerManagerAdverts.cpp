@@ -109,6 +109,10 @@ bool VideoPlayerManager::IsHaveVideo(int position) const {
     return !Branch::IsDevice() || qix::QixSDK::getVideoDisplayPosInfo().Contains(position);
 }
 
+bool VideoPlayerManager::IsVideoReady(VideoPosition position) const {
+    return IsHaveVideo(position) && !GetIsVideoLimit(position);
+}
+
 bool VideoPlayerManager::IsAllVideoOpen() const {
     return std::ranges::all_of(EnumValues<VideoPosition>(), [this](VideoPosition slot) { return IsHaveVideo(slot); });
 }

@@ -16,8 +16,10 @@ public:
 
     void SetRewardItem(ItemEnum rewardI, int rewardN);
 
+    /// The back key waits for the prize to go, rather than close the wheel under it.
+    void BtnBack() override {}
+
 private:
-    bool TakesBackKey() const override { return false; }
     void OnOpened() override;
 
     Routine HideLater();

@@ -89,6 +89,14 @@ void PanelLucky::BtnFind(int index) {
     }
 }
 
+void PanelLucky::BtnBack() {
+    if (luckyInfoPar->IsActive()) {
+        CloseLuckyInfo();
+    } else {
+        Owner().Hide();
+    }
+}
+
 void PanelLucky::ShowLuckyInfo() {
     luckyInfoPar->Show();
 }

@@ -30,7 +30,8 @@ public:
 
     /// 0 the normal hunt, 1 the special one.
     void BtnFind(int index);
-    void BtnBack() override { Owner().Hide(); }
+    /// The back key closes the page of how the hunts work first.
+    void BtnBack() override;
     void OnButtonClick(Object& pressed) override;
 
     void ShowLuckyInfo();

@@ -112,7 +112,7 @@ void ShowCostBtn::ShowDebris(Role role, int costnum) {
 }
 
 void ShowCostBtn::ShowVideoOrCoins(int costnum) {
-    if (VideoPlayerManager::self->IsHaveVideo(VideoPosition::免费升级)) {
+    if (VideoPlayerManager::self->IsVideoReady(VideoPosition::免费升级)) {
         SetActiveIfAny(UpdateImg, false);
         SetActiveIfAny(costVideoTF, true);
     } else {

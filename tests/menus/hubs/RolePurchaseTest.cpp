@@ -2,8 +2,11 @@
 #include "menus/chapters/PanelSelectChapter.h"
 #include "menus/roles/PanelRepairTips.h"
 #include "menus/roles/PanelUpdate.h"
+#include "services/ads/VideoPlayerManager.h"
 #include "services/sdk/TarvelManager.h"
 #include "state/items/LItemManager.h"
+#include "state/storage/LPlayerUtils.h"
+#include "state/tables/RoleCostData.h"
 #include "tests/menus/hubs/HubTest.h"
 
 namespace {
@@ -183,10 +186,11 @@ TEST_F(RoleOfferTest, MoneyIsChargedOnceButASpecialUserGetsAnOfferInstead) {
     Java::Listen({});
 }
 
-TEST_F(RoleOfferTest, AVideoPaysForItsLevel) {
+TEST_F(RoleOfferTest, AVideoPaysForItsLevelUntilTheDaysVideosAreUsedAndThenCoinsDo) {
     Start(R"({"online": true})");
     LItemManager::Instance().UpgradeItemTo(ItemID::Role1_T, 4);
     SetItemCount(kCoins, 1000);
+    LPlayerUtils::Save("免费升级", 4);  // the last of the day's five is left
     OpenHub(kTank, 0);
     Tap("Upgrade");
     EXPECT_TRUE(Shown("Upgrade/Price/Video"));
@@ -194,6 +198,19 @@ TEST_F(RoleOfferTest, AVideoPaysForItsLevel) {
     Tap("Upgrade");
     EXPECT_EQ(GameDataSave::GetLevel(kTank, 0), 5);
     EXPECT_EQ(ItemCount(kCoins), 1000);
+
+    // The next free level is priced, and paid, in coins.
+    LItemManager::Instance().UpgradeItemTo(ItemID::Role1_T, 9);
+    SetItemCount(kCoins, 5000);
+    OpenHub(kTank, 0);
+    Tap("Upgrade");
+    const int price = RoleCostData::self->upLVCost[9].costNum;
+    ASSERT_EQ(RoleCostData::self->upLVCost[9].costType, PayTypeEnum::视频免费);
+    EXPECT_FALSE(Shown("Upgrade/Price/Video"));
+    EXPECT_EQ(TextOf("Upgrade/Price/Coins/Amount"), std::to_string(price));
+    Tap("Upgrade");
+    EXPECT_EQ(GameDataSave::GetLevel(kTank, 0), 10);
+    EXPECT_EQ(ItemCount(kCoins), 5000 - price);
 }
 
 TEST_F(RoleOfferTest, TheFreeDialogChargesNothingAndNoneGoesPastTheHighestLevel) {

@@ -1,3 +1,4 @@
+#include "flow/boot/InitSet.h"
 #include "flow/story/PanelStoryDialog.h"
 #include "flow/teach/PanelTeach.h"
 #include "hud/GamePanel.h"
@@ -9,6 +10,8 @@ namespace {
 constexpr float kEntranceSeconds = 6;
 
 void EnterFirstChapter(Playtest& game) {
+    // Levels for other pictures are started without their stories.
+    InitSet::self->beCancleDialog = false;
     ChapterStart().Run(game);
     game.RunFor(kEntranceSeconds);
     while (PanelStoryDialog::bePanelActive()) {

@@ -6,11 +6,8 @@
 
 namespace {
 
-constexpr float kEntranceSeconds = 6;
-
 void EnterLevel(Playtest& game) {
-    ChapterStart().Run(game);
-    game.RunFor(kEntranceSeconds);
+    LivePanel::StartLevel(game);
 }
 
 LivePanel::Opener OverLevel(std::string panel) {
@@ -27,7 +24,13 @@ void OfferTrial(Playtest& game) {
 
 const LivePanel kTrial("PanelTryUseRole", OfferTrial);
 const LivePanel kHud("GamePanel", EnterLevel);
-const LivePanel kKillMovie("PanelKillVideo", OverLevel("PanelKillVideo"));
-const LivePanel kTransformMovie("PanelTransformVideo", OverLevel("PanelTransformVideo"));
+/// A movie's panel is no panel of the stack, which the next level would find still open.
+LivePanel::Opener PutAway(std::string panel) {
+    return [panel](Playtest&) { UiMgr::self->HidePanel(panel); };
+}
+
+const LivePanel kKillMovie("PanelKillVideo", OverLevel("PanelKillVideo"), PutAway("PanelKillVideo"));
+const LivePanel kTransformMovie("PanelTransformVideo", OverLevel("PanelTransformVideo"),
+                                PutAway("PanelTransformVideo"));
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "flow/boot/BareBoot.h"
+#include "flow/boot/InitSet.h"
+#include "framework/time/TimeScale.h"
 #include "framework/ui/Panel.h"
+#include "hud/GamePanel.h"
 #include "menus/main/PanelMainMenu.h"
 #include "playtest/ChapterStart.h"
 #include "playtest/Gallery.h"
@@ -19,6 +22,8 @@ namespace {
 
 /// Long enough for any intro.
 constexpr float kOpeningSeconds = 2;
+constexpr float kEntranceSeconds = 6;
+constexpr float kLongestEntrance = 30;
 
 struct Steps {
     LivePanel::Opener open;
@@ -43,18 +48,22 @@ void EnterMenus(Playtest& game) {
         game.LoadScene("Clear");
     }
     ClosePanels();
+    if (GamePanel::self && GamePanel::self->stopPanel->IsActive()) {
+        GamePanel::self->continueGame();
+    }
+    // A panel put away by force, such as the endless chest, may leave the back key locked, or the game paused.
+    Data::self->beBtnDisable = false;
+    while (TimeScale::GetCurIsPause()) {
+        TimeScale::SetPause(false);
+    }
 }
 
 void AddLivePanels(Playtest& game, Gallery& gallery) {
-    for (const auto& entry : Openers()) {
-        gallery.Add(entry.first, [&] {
-            EnterMenus(game);
-            entry.second.open(game);
-            game.RunFor(kOpeningSeconds);
+    for (const std::string& name : LivePanel::Names()) {
+        gallery.Add(name, [&] {
+            LivePanel::Open(game, name);
             Bitmap picture = Graphics::TakePicture();
-            if (entry.second.close) {
-                entry.second.close(game);
-            }
+            LivePanel::PutAway(game, name);
             return picture;
         });
     }
@@ -70,4 +79,32 @@ LivePanel::LivePanel(std::string name, Opener open, Opener close) {
 
 bool LivePanel::Exists(const std::string& name) {
     return Openers().contains(name);
+}
+
+std::vector<std::string> LivePanel::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : Openers()) {
+        names.push_back(entry.first);
+    }
+    return names;
+}
+
+void LivePanel::Open(Playtest& game, const std::string& name) {
+    EnterMenus(game);
+    Openers().at(name).open(game);
+    game.RunFor(kOpeningSeconds);
+}
+
+void LivePanel::StartLevel(Playtest& game) {
+    // Without its stories: the one at the start holds the entrance, and the one at the end the success panel.
+    InitSet::self->beCancleDialog = true;
+    ChapterStart().Run(game);
+    game.RunFor(kEntranceSeconds);
+    game.RunUntil([] { return !Data::self->beBtnDisable; }, kLongestEntrance);
+}
+
+void LivePanel::PutAway(Playtest& game, const std::string& name) {
+    if (const Opener& close = Openers().at(name).close) {
+        close(game);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class Playtest;
 
@@ -15,4 +16,15 @@ public:
     LivePanel(std::string name, Opener open, Opener close = {});
 
     static bool Exists(const std::string& name);
+    static std::vector<std::string> Names();
+
+    /// Opens it as the gallery does, in the menus' scene, and waits for its intro to end.
+    static void Open(Playtest& game, const std::string& name);
+
+    /// Starts a chapter, and waits out the tank's entrance until the level's controls are given, as they are when a
+    /// panel of the level comes up in play.
+    static void StartLevel(Playtest& game);
+
+    /// Puts away what would outlast it, after it has been looked at.
+    static void PutAway(Playtest& game, const std::string& name);
 };

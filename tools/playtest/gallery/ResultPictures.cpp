@@ -11,13 +11,11 @@
 
 namespace {
 
-constexpr float kEntranceSeconds = 6;
 constexpr float kRevealSeconds = 3;
 
 LivePanel::Opener AtEndOfLevel(void (*open)()) {
     return [open](Playtest& game) {
-        ChapterStart().Run(game);
-        game.RunFor(kEntranceSeconds);
+        LivePanel::StartLevel(game);
         open();
         game.RunFor(kRevealSeconds);
     };

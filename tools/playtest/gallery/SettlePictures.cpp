@@ -11,14 +11,11 @@
 
 namespace {
 
-constexpr float kEntranceSeconds = 6;
 constexpr float kChestOpensSeconds = 0.6F;  // the picture comes two seconds later, with every slot up
 
 /// A level, without its story, with an endless run's manager at a wave, as the panels of a run read it.
 void AtWave(Playtest& game, int wave) {
-    InitSet::self->beCancleDialog = true;
-    ChapterStart().Run(game);
-    game.RunFor(kEntranceSeconds);
+    LivePanel::StartLevel(game);
     PanelTeach::Dismiss();
     if (!EndLessModeMgr::Instance) {
         EndLessModeMgr::Instance = Player::self->Owner().Add<EndLessModeMgr>();

@@ -1,14 +1,20 @@
+#include <array>
+#include <map>
+
+#include "engine/reflect/Enums.h"
 #include "hud/GamePanel.h"
 #include "playtest/ErrorLines.h"
 #include "playtest/Menus.h"
 #include "playtest/Registry.h"
 #include "playtest/bot/Bot.h"
+#include "services/ads/VideoPosition.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
 #include "state/items/ItemID.h"
 #include "state/items/LItemManager.h"
 
-// A new player's whole run: every menu is passed by taps, and what the chapters pay is all that is spent.
+// A new player's whole run: every menu is passed by taps, and what the chapters pay is all that is spent. Where the
+// host has videos, the player also watches each one that the menus on his way put before him; he never pays money.
 namespace {
 
 constexpr float kLongestLoad = 20;
@@ -19,11 +25,33 @@ constexpr int kMostLevelUps = 40;  // in one visit to a hub
 constexpr int kMostMapPages = 10;
 constexpr auto kArenaStop = "Chapter25";
 
+/// The videos that come up by themselves on the way, as pop-ups of the hubs. A host with no videos shows none of them.
+constexpr std::array kVideoOffers = {"PanelVideoGift/Card/Get"};
+
+/// Watches what a pop-up offers for a video; what the video gives is shown in a window that the closers close.
+void TakeVideoOffers(Playtest& game) {
+    for (const char* offer : kVideoOffers) {
+        if (TryTap(game, offer)) {
+            game.RunFor(kSettle);
+        }
+    }
+}
+
+/// Watches the video of a button when the panel shows it, which it does only where the host has one to play.
+bool TryWatch(Playtest& game, const std::string& button) {
+    if (!TryTap(game, button)) {
+        return false;
+    }
+    game.RunFor(kSettle);
+    return true;
+}
+
 /// Taps the button once it is shown, closing what comes up over it. Something with no known closer that still covers
 /// it after a while, as a pack offer may, goes by the back key.
 void TapOn(Playtest& game, const std::string& path, float seconds = kLongestLoad) {
     int timesCovered = 0;
     for (float waited = 0; waited < seconds; waited += kSettle) {
+        TakeVideoOffers(game);
         CloseOffers(game);
         if (TryTap(game, path)) {
             return;
@@ -78,7 +106,8 @@ bool IsDamaged(RoleType type) {
 }
 
 /// One press of a hub's or an upgrade screen's button that costs coins. Answers whether it was paid for; a money
-/// prompt means the coins fell short, and is closed.
+/// prompt means the coins fell short, and is closed, once its video for what is missing, if it has one, is watched.
+/// A level that the game offers for a video is taken as well.
 bool Spend(Playtest& game, const std::string& hub, const std::string& button) {
     const int before = Coins();
     if (!TryTap(game, hub + "/" + button)) {
@@ -86,7 +115,10 @@ bool Spend(Playtest& game, const std::string& hub, const std::string& button) {
     }
     game.RunFor(1);
     if (IsShown("PanelRMBTips")) {
-        PressBack(game);
+        TryWatch(game, "PanelRMBTips/Card/Choices/Video");
+        if (IsShown("PanelRMBTips")) {
+            PressBack(game);
+        }
         game.RunFor(kSettle);
         return false;
     }
@@ -98,19 +130,24 @@ void Repair(Playtest& game, RoleType type, const std::string& hub) {
         return;
     }
     game.RunFor(1);
-    if (!Spend(game, "PanelrepairTips", "Card/Repair") && IsShown("PanelrepairTips")) {
+    const bool isRepaired =
+        Spend(game, "PanelrepairTips", "Card/Repair") ||
+        (TryWatch(game, "PanelrepairTips/Card/FreeCoins") && Spend(game, "PanelrepairTips", "Card/Repair"));
+    if (!isRepaired && IsShown("PanelrepairTips")) {
         PressBack(game);
     }
     game.RunFor(kSettle);
 }
 
-/// Opens a hub's upgrade screen, raises the role once if the coins allow, and goes back to the hub.
-bool LevelUp(Playtest& game, const std::string& hub, const std::string& screen) {
+/// Opens a hub's upgrade screen, raises the role once if the coins or a video allow, and goes back to the hub.
+bool LevelUp(Playtest& game, RoleType type, const std::string& hub, const std::string& screen) {
     if (!TryTap(game, hub + "/Role/Side/Card/Buttons/Upgrade")) {
         return false;
     }
     game.RunFor(kSettle);
-    const bool isRaised = Spend(game, screen, "Buttons/Upgrade");
+    const int before = LevelOf(type);
+    Spend(game, screen, "Buttons/Upgrade");
+    const bool isRaised = LevelOf(type) > before;
     PressBack(game);
     game.RunFor(kSettle);
     return isRaised;
@@ -119,37 +156,71 @@ bool LevelUp(Playtest& game, const std::string& hub, const std::string& screen) 
 /// In each hub: repair its role when it is damaged. In the tank hub, then raise the tank until it is a level ahead of
 /// the plane, which catches up in its own hub. So the two are raised in turn while the coins allow.
 void SpendInTankHub(Playtest& game) {
+    TakeVideoOffers(game);
     CloseOffers(game);
     Repair(game, RoleType::T_Tank, "PanelSelectTank");
     for (int ups = 0; ups < kMostLevelUps && LevelOf(RoleType::T_Tank) <= LevelOf(RoleType::T_Plane); ++ups) {
-        if (!LevelUp(game, "PanelSelectTank", "PanelTankUpdate")) {
+        if (!LevelUp(game, RoleType::T_Tank, "PanelSelectTank", "PanelTankUpdate")) {
             return;
         }
     }
 }
 
 void SpendInPlaneHub(Playtest& game) {
+    TakeVideoOffers(game);
     CloseOffers(game);
     Repair(game, RoleType::T_Plane, "PanelSelectPlane");
     for (int ups = 0; ups < kMostLevelUps && LevelOf(RoleType::T_Plane) < LevelOf(RoleType::T_Tank); ++ups) {
-        if (!LevelUp(game, "PanelSelectPlane", "PanelPlaneUpdate")) {
+        if (!LevelUp(game, RoleType::T_Plane, "PanelSelectPlane", "PanelPlaneUpdate")) {
             return;
         }
     }
 }
 
-/// How often the game asked the host to take money or to show a rewarded video (one at a position below zero; the
-/// others are interstitials, which pay nothing). The run must earn all it has.
-int PaidCalls(Playtest& game) {
+/// What the game asked the host for: money, and rewarded videos by place (those at a position below zero; the others
+/// are interstitials, which pay nothing).
+struct Asked {
     int paid = 0;
-    const Json calls = game.TakeJavaCalls();
-    for (const Json& call : calls.Items()) {
-        const std::string& method = call["method"].AsString();
-        const bool isRewarded = method == "ShowWithCallbackName" && call["args"][0].AsInt() < 0;
-        paid += method == "doCharge" || isRewarded ? 1 : 0;
+    std::map<std::string, int> watched;
+
+    /// Adds the calls since it was last asked.
+    void Take(Playtest& game) {
+        const Json calls = game.TakeJavaCalls();
+        for (const Json& call : calls.Items()) {
+            const std::string& method = call["method"].AsString();
+            if (method == "doCharge") {
+                ++paid;
+            } else if (method == "ShowWithCallbackName" && call["args"][0].AsInt() < 0) {
+                ++watched[NameOf(static_cast<VideoPosition>(call["args"][0].AsInt()))];
+            }
+        }
     }
-    return paid;
-}
+
+    int Watched() const {
+        int count = 0;
+        for (const auto& [place, times] : watched) {
+            count += times;
+        }
+        return count;
+    }
+
+    Json WatchedByPlace() const {
+        Json places = Json::MakeObject();
+        for (const auto& [place, times] : watched) {
+            places.Set(place, times);
+        }
+        return places;
+    }
+
+    /// Such as "  watched 免费升级 1, 关卡结算双倍奖励 1".
+    std::string Told() const {
+        std::string told;
+        for (const auto& [place, times] : watched) {
+            told += fmt::format("{}{} {}", told.empty() ? "  watched " : ", ", place, times);
+        }
+        return told;
+    }
+};
 
 /// A broken role is offered a repair as the level starts. Without the coins for it the player goes as he is, which
 /// the game allows: closing the offer starts the level all the same.
@@ -193,13 +264,17 @@ void GoToChapter(Playtest& game, bool isArena) {
     }
 }
 
-/// Leaves the result panel by the button that takes nothing more: the arena's win pays through its dial, which would
-/// play a video, so it is taken as it stands.
+/// Leaves the result panel by the button that takes nothing more, once a won chapter's pay is doubled by its video
+/// where the host has one. The arena's win pays through its dial, which would play a video, and is taken as it stands.
 void BackToHub(Playtest& game, bool isWon, bool isArena) {
     game.RunFor(kResult);
     if (!isWon) {
         TapOn(game, "PanelFail/WayOn/Next");
     } else {
+        if (!isArena) {
+            CloseOffers(game);
+            TryWatch(game, "PanelSuccess/Double");
+        }
         TapOn(game, isArena ? "PanelMultRewrd/Buttons/Sure" : "PanelSuccess/WayOn/Next");
     }
     if (!game.RunUntil([] { return IsShown("PanelSelectTank"); }, kLongestLoad)) {
@@ -208,21 +283,23 @@ void BackToHub(Playtest& game, bool isWon, bool isArena) {
     game.RunFor(2);
 }
 
-/// One line of the table, on standard error and in the report.
-Json NoteChapter(int chapter, const Json& played) {
+/// One line of the table, on standard error and in the report, with the videos watched since the line before.
+Json NoteChapter(int chapter, const Json& played, const Asked& asked) {
     const bool isWon = played["won"].AsBool();
     const int stars = Data::self->chapterStars[chapter];
     const int tank = LevelOf(RoleType::T_Tank);
     const int plane = LevelOf(RoleType::T_Plane);
-    fmt::print(stderr, "chapter {:2}  {:4} s  {} stars  {} deaths  tank {:2}  plane {:2}{}\n", chapter,
-               played["seconds"].AsInt(), stars, played["deaths"].AsInt(), tank, plane, isWon ? "" : "  lost");
+    fmt::print(stderr, "chapter {:2}  {:4} s  {} stars  {} deaths  tank {:2}  plane {:2}{}{}\n", chapter,
+               played["seconds"].AsInt(), stars, played["deaths"].AsInt(), tank, plane, isWon ? "" : "  lost",
+               asked.Told());
     return Json::MakeObject({{"chapter", chapter},
                              {"won", isWon},
                              {"seconds", played["seconds"]},
                              {"stars", stars},
                              {"deaths", played["deaths"]},
                              {"tank", tank},
-                             {"plane", plane}});
+                             {"plane", plane},
+                             {"watched", asked.WatchedByPlace()}});
 }
 
 /// Plays on from the opening of a game that has just started, until it has won that many chapters, lost too often
@@ -233,6 +310,7 @@ Json PlayOn(Playtest& game, int mostWins) {
     int replays = 0;
     std::string stop = "won as many as asked";
     Json chapters = Json::MakeArray();
+    Asked asked;
     while (won < mostWins && replays <= kMostReplays) {
         // The story's chapters come first; then the arena.
         const bool isArena = won == Data::self->BossLevel;
@@ -240,13 +318,20 @@ Json PlayOn(Playtest& game, int mostWins) {
         const int chapter = Data::self->selectChapterI;
         Bot bot(game);
         bot.Play();
-        const Json row = NoteChapter(chapter, bot.Report());
-        chapters.Add(row);
-        const bool isWon = row["won"].AsBool();
+        const Json played = bot.Report();
+        const bool isWon = played["won"].AsBool();
+        BackToHub(game, isWon, isArena);
+        Asked leg;
+        leg.Take(game);
+        chapters.Add(NoteChapter(chapter, played, leg));
+        asked.paid += leg.paid;
+        for (const auto& [place, times] : leg.watched) {
+            asked.watched[place] += times;
+        }
         won += isWon ? 1 : 0;
         replays += isWon ? 0 : 1;
-        BackToHub(game, isWon, isArena);
     }
+    asked.Take(game);
     if (replays > kMostReplays) {
         stop = "too many replays";
     } else if (won == Data::ChapterMaxNum) {
@@ -256,7 +341,9 @@ Json PlayOn(Playtest& game, int mostWins) {
                              {"replays", replays},
                              {"chapters", chapters},
                              {"stopped", stop},
-                             {"paid_or_watched", PaidCalls(game)}});
+                             {"paid", asked.paid},
+                             {"watched", asked.WatchedByPlace()},
+                             {"paid_or_watched", asked.paid + asked.Watched()}});
 }
 
 int TakeMostWins(Arguments& arguments) {
@@ -270,8 +357,7 @@ Outcome PlayCampaign(Playtest& game, Arguments& arguments) {
     game.Launch();
     Json report = PlayOn(game, mostWins);
     errors.Report(report);
-    return {report,
-            report["replays"].AsInt() <= kMostReplays && report["paid_or_watched"].AsInt() == 0 && errors.Count() == 0};
+    return {report, report["replays"].AsInt() <= kMostReplays && report["paid"].AsInt() == 0 && errors.Count() == 0};
 }
 
 const Mode kCampaign("campaign [--chapters N]",

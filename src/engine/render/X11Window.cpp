@@ -1,0 +1,97 @@
+#include "engine/render/X11Window.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace {
+
+struct Handles {
+    Display* display = nullptr;
+    ::Window window = 0;
+};
+
+std::optional<Handles> HandlesOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        return std::nullopt;
+    }
+    return Handles{info.info.x11.display, info.info.x11.window};
+}
+
+int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) {
+    return 0;
+}
+
+/// The window that a property of type WINDOW names, or 0. A window that has gone away reads as 0, not as a fatal error.
+::Window NamedWindow(Display* display, ::Window holder, Atom property) {
+    XSync(display, False);
+    const auto previous = XSetErrorHandler(IgnoreError);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    ::Window named = 0;
+    if (XGetWindowProperty(display, holder, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
+            Success &&
+        type == XA_WINDOW && format == 32 && count == 1) {
+        named = *reinterpret_cast<::Window*>(data);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return named;
+}
+
+}  // namespace
+
+namespace X11Window {
+
+std::optional<Place> PlaceOf(SDL_Window* window) {
+    const std::optional<Handles> handles = HandlesOf(window);
+    if (!handles) {
+        return std::nullopt;
+    }
+    // One request. The position is the window's within its parent, which is the display's root where no manager
+    // has framed it.
+    ::Window root = 0;
+    Place place;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (XGetGeometry(handles->display, handles->window, &root, &place.x, &place.y, &width, &height, &border, &depth) ==
+        0) {
+        return std::nullopt;
+    }
+    place.width = static_cast<int>(width);
+    place.height = static_cast<int>(height);
+    return place;
+}
+
+bool IsUnmanaged(SDL_Window* window) {
+    const std::optional<Handles> handles = HandlesOf(window);
+    if (!handles) {
+        return false;
+    }
+    // A running manager names a window of its own on the root, and that window names itself.
+    const Atom check = XInternAtom(handles->display, "_NET_SUPPORTING_WM_CHECK", False);
+    const ::Window root = DefaultRootWindow(handles->display);
+    const ::Window manager = NamedWindow(handles->display, root, check);
+    return manager == 0 || NamedWindow(handles->display, manager, check) != manager;
+}
+
+void MoveTo(SDL_Window* window, const Place& place) {
+    if (const std::optional<Handles> handles = HandlesOf(window)) {
+        XMoveResizeWindow(handles->display, handles->window, place.x, place.y, place.width, place.height);
+        XRaiseWindow(handles->display, handles->window);
+        XFlush(handles->display);
+    }
+}
+
+}  // namespace X11Window

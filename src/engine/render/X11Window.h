@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+struct SDL_Window;
+
+/// What SDL keeps to itself about a window on an X display: where the window really is, and whether a window manager
+/// is there to grant a full screen. SDL assumes that its requests are granted and reports that as the window's size.
+/// Kept apart from the rest because the X headers claim common names.
+namespace X11Window {
+
+/// A place on the display, in pixels from its top left.
+struct Place {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// Where the window is now, asked of the display; empty when it is not on an X display. The position is on the display
+/// only for a window that no manager looks after.
+std::optional<Place> PlaceOf(SDL_Window* window);
+
+/// Whether the window is on an X display with no window manager running.
+bool IsUnmanaged(SDL_Window* window);
+
+/// Moves and sizes the window at once. Only a window that no manager looks after is sure to go there.
+void MoveTo(SDL_Window* window, const Place& place);
+
+}  // namespace X11Window

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# window.sh BUILD: the game in a real window on a 1920x1080 display, with no window manager and with one. F11 fills the
+# display and gives the window back; a resized window is drawn whole at its new shape; a click after a resize lands on
+# what it points at. Each picture is held against what playtest draws at that size. Skips only where no X server starts.
+set -Eeuo pipefail
+trap 'echo "failed at line $LINENO"' ERR
+
+build=$(readlink -f "$1")
+scratch=$(mktemp -d)
+pids=()
+# The game first, then the window manager, then the display; whatever does not end at once is killed.
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || continue
+        for _ in $(seq 30); do
+            kill -0 "${pids[i]}" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+cd "$scratch"
+
+exec 3>display
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 2>xvfb.log &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 50); do
+    [ -s display ] && break
+    sleep 0.1
+done
+if [ ! -s display ]; then
+    echo "skipped: no X server starts here"
+    tail -3 xvfb.log
+    exit 77
+fi
+export DISPLAY=:$(cat display)
+unset WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER
+export ALSOFT_DRIVERS=null
+
+playtest=("$build/playtest" --quiet)
+# The agreement comes first on a fresh save, and stands still, so it can be held against playtest's picture of it.
+reference() {
+    printf 'until UserAgreementPanel/Card/Accept\nwait 2\nshot %s\nui\n' "$PWD/reference-$1.png" |
+        "${playtest[@]}" --size "$1" script 2>/dev/null | tail -1 >"ui-$1.json"
+}
+drawing=()
+for size in 1024x768 1280x720 1920x1080; do
+    reference $size &
+    drawing+=($!)
+done
+wait "${drawing[@]}"
+
+# Two pictures are alike when, cut into 32 by 18 blocks, their blocks' colours differ by little. A picture drawn at
+# another size and cropped, or not stretched to the window, differs by far more.
+alike() {
+    python3 - "$1" "$2" <<'PYTHON'
+import struct, sys, zlib
+
+def rows(path):
+    data = open(path, "rb").read()
+    width, height, depth, kind = struct.unpack(">IIBB", data[16:26])
+    assert depth == 8 and kind in (2, 6), f"{path}: not an 8-bit RGB picture"
+    channels = 3 if kind == 2 else 4
+    packed, at = b"", 8
+    while at < len(data):
+        length, tag = struct.unpack(">I4s", data[at:at + 8])
+        if tag == b"IDAT":
+            packed += data[at + 8:at + 8 + length]
+        at += 12 + length
+    raw, stride, previous, out = zlib.decompress(packed), width * channels, bytearray(width * channels), []
+    for y in range(height):
+        kind_of_filter, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up, corner = previous[i], previous[i - channels] if i >= channels else 0
+            if kind_of_filter == 1: line[i] = (line[i] + left) & 255
+            elif kind_of_filter == 2: line[i] = (line[i] + up) & 255
+            elif kind_of_filter == 3: line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind_of_filter == 4:
+                p = left + up - corner
+                guess = min((abs(p - left), 0, left), (abs(p - up), 1, up), (abs(p - corner), 2, corner))[2]
+                line[i] = (line[i] + guess) & 255
+        out.append(line)
+        previous = line
+    return width, height, channels, out
+
+def blocks(path):
+    width, height, channels, lines = rows(path)
+    sums = [[0, 0, 0, 0] for _ in range(32 * 18)]
+    for y in range(0, height, 2):
+        for x in range(0, width, 2):
+            cell = sums[(y * 18 // height) * 32 + x * 32 // width]
+            for c in range(3):
+                cell[c] += lines[y][x * channels + c]
+            cell[3] += 1
+    return [[cell[c] / cell[3] for c in range(3)] for cell in sums]
+
+first, second = blocks(sys.argv[1]), blocks(sys.argv[2])
+difference = sum(abs(a - b) for one, other in zip(first, second) for a, b in zip(one, other)) / (len(first) * 3)
+print(f"{sys.argv[1]} against {sys.argv[2]}: {difference:.1f}")
+sys.exit(0 if difference < 12 else 1)
+PYTHON
+}
+
+geometry() {
+    xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# await SIZE: until the window has that size, then a little longer for a frame drawn at it.
+await() {
+    for _ in $(seq 100); do
+        [ "$(geometry)" = "$1" ] && break
+        sleep 0.1
+    done
+    test "$(geometry)" = "$1"
+    sleep 1.5
+}
+
+# looks_like SIZE: the window shows the agreement as playtest draws it at that size.
+looks_like() {
+    import -window "$window" "PNG24:$1-$manager.png"
+    alike "$1-$manager.png" "reference-$1.png"
+}
+
+# The centre of a button, in pixels from the top left of a window of that size.
+centre_of() {
+    python3 -c '
+import json, sys
+for item in json.load(open(sys.argv[1]))["value"]["tappable"]:
+    if item["path"].endswith(sys.argv[2]):
+        x, y, w, h = item["rect"]
+        print(x + w // 2, int(sys.argv[3]) - (y + h // 2))
+        break' "ui-$1.json" "$2" "${1#*x}"
+}
+
+play() {
+    manager=$1
+    if [ "$manager" = openbox ]; then
+        openbox >/dev/null 2>&1 &
+        pids+=($!)
+        sleep 1
+    fi
+    "$build/treadwing" --data "data-$manager" --size 1024x768 2>"game-$manager.log" &
+    game=$!
+    pids+=($game)
+    window=$(xdotool search --sync --onlyvisible --name 'Tread & Wing' | head -1)
+    await 1024x768
+    sleep 2
+    looks_like 1024x768
+
+    xdotool key --window "$window" F11
+    await 1920x1080
+    looks_like 1920x1080
+    xdotool key --window "$window" F11
+    await 1024x768
+    looks_like 1024x768
+
+    xdotool windowsize "$window" 1280 720
+    await 1280x720
+    looks_like 1280x720
+    read -r x y <<<"$(centre_of 1280x720 Card/Accept)"
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    sleep 2
+
+    kill -TERM $game
+    wait $game
+    printf 'expect store HasReadAgreement == 1\n' | "${playtest[@]}" --data "data-$manager" script >/dev/null
+    if [ "$manager" = openbox ]; then
+        kill "${pids[-2]}"
+    fi
+}
+
+play none
+play openbox
+echo "the window fills the display and follows its size, with no window manager and with one"
