@@ -3,6 +3,7 @@
 set -euo pipefail
 trap 'echo "failed at line $LINENO"' ERR
 
+game=$(readlink -f "$(dirname "$0")/../..")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp -r "$(dirname "$0")/../scenarios/playtest/content" "$scratch"
@@ -90,3 +91,12 @@ rm -r content/scenes/Chapter31.json baked
 
 echo '{ "Modle": [] }' >content/models/misspelt.json
 fails "${playtest[@]}" check | grep '"errors":\[.*models/misspelt.json: Modle.*"unplaced":\['
+
+# A line at error level fails a chapter and the campaign, even when they are won: here a sign that asks to lay its
+# materials over others has none.
+mkdir -p content/templates/meadow
+sed '0,/^{/s//{ "VeskoRenderQueue": {},/' "$game/content/templates/meadow/signpost.json" \
+    >content/templates/meadow/signpost.json
+fails "${playtest[@]}" chapter 0 | grep '"won":true.*"errors":[1-9].*"first_errors":{".*材质球'
+fails "${playtest[@]}" campaign --chapters 1 | grep '"won":1,.*"errors":[1-9]'
+rm -r content/templates

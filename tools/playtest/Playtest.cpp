@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Java.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -21,7 +23,8 @@ namespace {
 /// A long run that never asks for its history must not look like a leak.
 constexpr size_t kLongestHistory = 20000;
 
-void Remember(Json::Array& history, Json entry) {
+template <class Entry>
+void Remember(std::vector<Entry>& history, Entry entry) {
     if (history.size() == kLongestHistory) {
         history.erase(history.begin(), history.begin() + kLongestHistory / 2);
     }
@@ -53,6 +56,29 @@ bool IsAt(const Object& object, std::string_view path) {
     return slash == path.npos || (object.Parent() && IsAt(*object.Parent(), path.substr(0, slash)));
 }
 
+/// Where the main camera shows the middle of a model's colliders, which is where a press on it goes.
+Vec2 PointOfModel(const Object& object) {
+    const Ref<Camera> camera = Camera::Main();
+    const List<Ref<Collider>> colliders = object.GetAllInChildren<Collider>();
+    if (!camera || colliders.empty()) {
+        throw std::runtime_error(object.Path() + " is neither on a canvas nor a model with a collider");
+    }
+    Bounds bounds;
+    for (const Ref<Collider>& collider : colliders) {
+        bounds.Include(collider->WorldBounds());
+    }
+    return Vec2(camera->WorldToScreenPoint(bounds.Center()));
+}
+
+/// What a press at that pixel meets first: a part of a panel, or else a collider in the world.
+Ref<Object> FirstHitAt(Vec2 pixel) {
+    if (const Ref<Object> panel = Canvas::HitAt(pixel)) {
+        return panel;
+    }
+    const std::optional<RaycastHit> hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(pixel));
+    return hit ? &hit->collider->Owner() : nullptr;
+}
+
 Ref<Object> FindByPath(std::string_view path, Hidden hidden) {
     Ref<Object> found;
     World::Visit(hidden, [&](Object& object) {
@@ -65,9 +91,9 @@ Ref<Object> FindByPath(std::string_view path, Hidden hidden) {
 }  // namespace
 
 Playtest::Playtest(EngineOptions options, std::string scene)
-    : firstScene(std::move(scene)),
-      seed(options.seed),
-      logSubscription([this](LogLevel, std::string_view line) { Remember(logLines, line); }) {
+    : firstScene(std::move(scene)), seed(options.seed), logSubscription([this](LogLevel level, std::string_view line) {
+          Remember(logLines, {level, std::string(line)});
+      }) {
     if (options.dataFolder.empty()) {
         options.dataFolder = temporaryData.emplace().Path();
     }
@@ -114,16 +140,16 @@ bool Playtest::RunUntil(const std::function<bool()>& isDone, float seconds) {
 }
 
 void Playtest::Tap(Object& object) {
-    const std::optional<Rect> rect = object.IsShown() ? UiProbe::ScreenRect(object) : std::nullopt;
-    if (!rect) {
-        throw std::runtime_error(object.Path() + (object.IsShown() ? " is not on a canvas" : " is hidden"));
+    if (!object.IsShown()) {
+        throw std::runtime_error(object.Path() + " is hidden");
     }
-    const Vec2 centre = rect->Center();
+    const std::optional<Rect> rect = UiProbe::ScreenRect(object);
+    const Vec2 centre = rect ? rect->Center() : PointOfModel(object);
     if (!Rect{Vec2(0), Screen::Size()}.Contains(centre)) {
         throw std::runtime_error(object.Path() + " is off the screen");
     }
-    if (!UiProbe::Reaches(centre, object)) {
-        const Ref<Object> hit = Canvas::HitAt(centre);
+    const Ref<Object> hit = rect ? Canvas::HitAt(centre) : FirstHitAt(centre);
+    if (rect ? !UiProbe::Reaches(centre, object) : !hit || !hit->IsInside(object)) {
         throw std::runtime_error(object.Path() + (hit ? " is covered by " + hit->Path() : " takes no hits"));
     }
     Input::InjectPress(centre);
@@ -145,12 +171,21 @@ Object& Playtest::Find(const std::string& path) {
     throw std::runtime_error("there is no object " + path);
 }
 
-Json Playtest::TakeLogLines() {
-    return Json::MakeArray(std::exchange(logLines, {}));
+Json Playtest::TakeLogLines(bool take, bool errorsOnly) {
+    Json lines = Json::MakeArray();
+    for (const LogLine& line : logLines) {
+        if (!errorsOnly || line.level == LogLevel::Error) {
+            lines.Add(line.text);
+        }
+    }
+    if (take) {
+        logLines.clear();
+    }
+    return lines;
 }
 
-Json Playtest::TakeJavaCalls() {
-    return Json::MakeArray(std::exchange(javaCalls, {}));
+Json Playtest::TakeJavaCalls(bool take) {
+    return Json::MakeArray(take ? std::exchange(javaCalls, {}) : javaCalls);
 }
 
 void Playtest::Kill(int exitStatus) {

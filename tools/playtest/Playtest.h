@@ -49,9 +49,9 @@ public:
     /// How often the game has asked to quit. It is never obeyed.
     int QuitRequests() const { return quitRequests; }
 
-    /// What happened since these were last called.
-    Json TakeLogLines();
-    Json TakeJavaCalls();
+    /// What happened since these were last taken. Unless `take` is false, they are not given again.
+    Json TakeLogLines(bool take = true, bool errorsOnly = false);
+    Json TakeJavaCalls(bool take = true);
 
     /// Ends the process as a crash would: nothing is told and nothing more is saved.
     [[noreturn]] void Kill(int exitStatus);
@@ -61,7 +61,11 @@ private:
     std::uint64_t seed = 0;
     bool drawsEveryFrame = false;
     int quitRequests = 0;
-    Json::Array logLines;
+    struct LogLine {
+        LogLevel level = LogLevel::Info;
+        std::string text;
+    };
+    std::vector<LogLine> logLines;
     Json::Array javaCalls;
     Log::Subscription logSubscription;
     std::optional<TemporaryFolder> temporaryData;

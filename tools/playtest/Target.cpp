@@ -84,6 +84,8 @@ void Target::FindInstance(const std::string& path) {
         type = &component->Class();
         instance = InstanceOf(*component);
         owner = &component->Owner();
+    } else if (path.empty()) {
+        instance = type->SoleInstance();
     }
 }
 

@@ -6,8 +6,9 @@
 
 class Object;
 
-/// "Class.member" or "PATH:Class.member": a static, or a member of the class's `self` or first live instance, or of
-/// the component at that path. A field may go on with ".field" and "[index]".
+/// "Class.member" or "PATH:Class.member": a static, or a member of the class's `self` or first live instance, of the
+/// one instance that its INSTANCE names, or of the component at that path. A field may go on with ".field" and
+/// "[index]".
 class Target {
 public:
     /// Throws when there is no such class, object or component.

@@ -19,7 +19,8 @@ RECORD(EnemyCreat::Wave, FIELDS(Enemys, BossEnemys, CreatNextWaveTime));
 REGISTER(EnemyCreat, Component,
          FIELDS(isNeedLeaderWarn, DoorTFs, enemyCreateType, enemyCreatHigh, FirstEnemyCreatTm, EnemyWaves,
                 isEndAttackRoom, isHaveSceneEnemy),
-         STATE(isModeStart, isSpawnOver, isModeOver, CurWaveI, CurBiontCreatI, WaitTime, biontCreated, isCreatBoss),
+         STATE(isModeStart, isSpawnOver, isModeOver, CurWaveI, CurBiontCreatI, WaitTime, biontCreated, isCreatBoss,
+               isCreatingBoss, isCreated, isClosedDoor, ishaveSpecialBiont, bossEnemyCreatLoopI),
          CALLS(TriggerSpawnEnemy));
 
 namespace {

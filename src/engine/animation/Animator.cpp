@@ -15,6 +15,9 @@ REGISTER(Animator, Component, FIELDS(graph, speed, realTime), CALLS(CurrentState
          CALL_AS("SetFloat", [](Animator& self, const std::string& name, float value) { self.SetFloat(name, value); }),
          CALL_AS("SetBool", [](Animator& self, const std::string& name, bool value) { self.SetBool(name, value); }),
          CALL_AS("SetTrigger", [](Animator& self, const std::string& name) { self.SetTrigger(name); }),
+         CALL_AS("GetInteger", [](Animator& self, const std::string& name) { return self.GetInteger(name); }),
+         CALL_AS("GetFloat", [](Animator& self, const std::string& name) { return self.GetFloat(name); }),
+         CALL_AS("GetBool", [](Animator& self, const std::string& name) { return self.GetBool(name); }),
          CALL_AS("Play", [](Animator& self, const std::string& stateName) { self.Play(stateName); }));
 
 namespace {

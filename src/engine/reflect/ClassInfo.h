@@ -36,6 +36,7 @@ public:
         const std::type_info* baseType = nullptr;
         void* (*toBase)(void* instance) = nullptr;
         void* (*create)() = nullptr;
+        void* (*soleInstance)() = nullptr;  // for a class that is no component, and has only one instance
         std::vector<FieldInfo> fields;
         std::vector<CallInfo> calls;
     };
@@ -55,6 +56,9 @@ public:
     const ClassInfo* Base() const;
     bool IsA(const std::type_info& type) const;
     bool CanCreate() const { return definition.create != nullptr; }
+
+    /// The one instance of a class that INSTANCE names it for; else null.
+    void* SoleInstance() const { return definition.soleInstance ? definition.soleInstance() : nullptr; }
 
     /// A new instance, or null if this is not a concrete class derived from Root.
     template <class Root>

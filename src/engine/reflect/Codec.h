@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,7 +16,7 @@
 
 // The types that a registered field, argument or result can have:
 //   - bool, int, int64, float, double, std::string, Json, vectors, Quat (written as angles), enumerations;
-//   - Ref<T>, List<T>, std::vector<T>, std::optional<T>, std::map<std::string, T>;
+//   - Ref<T>, List<T>, std::vector<T>, std::array<T, N>, std::optional<T>, std::map<std::string, T>;
 //   - a class with `static T FromJson(const Json&)`, or `static T FromJson(const Json&, Object* owner)` if it holds
 //     references; it may add `Json ToJson() const` and `void Remap(const CopyMap&)`;
 //   - a class that RECORD describes.
@@ -215,6 +216,39 @@ struct Codec<std::vector<T>> : PlainCodec<std::vector<T>> {
 
 template <class T>
 struct Codec<List<T>> : Codec<std::vector<T>> {};
+
+template <class T, std::size_t kCount>
+struct Codec<std::array<T, kCount>> : PlainCodec<std::array<T, kCount>> {
+    static void Read(std::array<T, kCount>& items, const Json& json, Object* owner) {
+        if (json.Items().size() != kCount) {
+            json.Fail("expected a list of " + std::to_string(kCount));
+        }
+        for (std::size_t i = 0; i < kCount; ++i) {
+            Codec<T>::Read(items[i], json.Items()[i], owner);
+        }
+    }
+
+    static Json ToJson(const std::array<T, kCount>& items) {
+        Json json = Json::MakeArray();
+        for (const auto& item : items) {
+            json.Add(Codec<T>::ToJson(item));
+        }
+        return json;
+    }
+
+    static void Copy(std::array<T, kCount>& to, const std::array<T, kCount>& from, const CopyMap& copies) {
+        for (std::size_t i = 0; i < kCount; ++i) {
+            Codec<T>::Copy(to[i], from[i], copies);
+        }
+    }
+
+    static std::optional<Place> Item(std::array<T, kCount>& items, int index) {
+        if (index >= 0 && index < static_cast<int>(kCount)) {
+            return PlaceOf(items[index]);
+        }
+        return std::nullopt;
+    }
+};
 
 template <class T>
 struct Codec<std::optional<T>> : PlainCodec<std::optional<T>> {

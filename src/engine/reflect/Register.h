@@ -18,6 +18,8 @@
 // The base is the nearest registered base class. RECORD is REGISTER for a class without one.
 //
 // CALL_AS("Name", [](Drawbridge& bridge, int turns) { ... }) serves an overload, or default arguments.
+// INSTANCE(GetInstance) names the static that gives the one instance of a class that is no component, so that tools
+// find its state and operations as they find those of a component's first instance.
 // Private members need `friend Registration<Drawbridge>;`.
 
 namespace registration {
@@ -103,6 +105,11 @@ public:
         AddCall<decltype(LambdaSignature<Class>(&Lambda::operator(), 0)), Lambda{}>(name);
     }
 
+    template <auto accessor>
+    void SoleInstance() {
+        definition.soleInstance = []() -> void* { return &accessor(); };
+    }
+
     bool Finish() { return ClassInfo::Register(std::move(definition)); }
 
 private:
@@ -152,6 +159,7 @@ private:
 #define STATE(...) REGISTER_EACH(REGISTER_STATE, __VA_ARGS__)
 #define CALLS(...) REGISTER_EACH(REGISTER_CALL, __VA_ARGS__)
 #define CALL_AS(name, ...) builder.CallAs(name, __VA_ARGS__)
+#define INSTANCE(accessor) builder.SoleInstance<&Self::accessor>()
 
 #define REGISTER_FIELD(name) builder.Field<&Self::name>(#name, true)
 #define REGISTER_STATE(name) builder.Field<&Self::name>(#name, false)

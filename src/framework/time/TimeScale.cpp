@@ -3,7 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Register.h"
 
-RECORD(TimeScale, STATE(pauseNum, normalTimeScale), CALLS(SetPause, GetCurIsPause, SetNormalTimeScale));
+RECORD(TimeScale, STATE(pauseNum, normalTimeScale), CALLS(SetPause, GetCurIsPause, SetNormalTimeScale),
+       CALL_AS("Scale", [] { return Time::Scale(); }));
 
 void TimeScale::SetPause(bool isPause) {
     if (isPause) {

@@ -12,7 +12,8 @@
 #include "menus/chapters/PanelLevelGoalEndLess.h"
 #include "menus/roles/RoleRepair.h"
 
-REGISTER(PanelGameRepair, StackedPanel, FIELDS(portrait, repairWord, btnBack, btnRepair), STATE(self), CALLS(BtnRepair),
+REGISTER(PanelGameRepair, StackedPanel, FIELDS(portrait, repairWord, btnBack, btnRepair), STATE(self, roleType, roleI),
+         CALLS(BtnRepair),
          CALL_AS("OpenPanel", [] { PanelGameRepair::OpenPanel(RoleType::T_Tank, Data::self->curPlayerI); }));
 
 void PanelGameRepair::OnCreate() {

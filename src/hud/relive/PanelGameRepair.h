@@ -20,6 +20,8 @@ public:
     void BtnRepair();
 
 private:
+    friend Registration<PanelGameRepair>;
+
     void OnCreate() override;
 
     /// Hands back to the goal screen, which after the tank looks at the plane.

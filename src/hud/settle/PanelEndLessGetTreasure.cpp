@@ -12,6 +12,7 @@
 #include "framework/sound/SoundEffectMgr.h"
 #include "hud/GamePanel.h"
 #include "hud/missions/TaskShow.h"
+#include "menus/garage/RoleOnShow.h"
 #include "menus/garage/ShowPlanes.h"
 #include "menus/garage/ShowTanks.h"
 #include "player/tank/Player.h"
@@ -135,9 +136,9 @@ void PanelEndLessGetTreasure::BtnOpenTreasure() {
 bool PanelEndLessGetTreasure::OpenRewardRole() {
     mRole.roleI = -1;
     const int wave = WaveNum();
-    if (wave == 10 && !GameDataSave::BeHas(RoleType::T_Plane, 1)) {
+    if (wave == kPlaneWave && !GameDataSave::BeHas(RoleType::T_Plane, 1)) {
         mRole = {RoleType::T_Plane, 1};
-    } else if (wave == 20 && !GameDataSave::BeHas(RoleType::T_Tank, 3)) {
+    } else if (wave == kTankWave && !GameDataSave::BeHas(RoleType::T_Tank, 3)) {
         mRole = {RoleType::T_Tank, 3};
     }
     if (mRole.roleI < 0) {
@@ -146,16 +147,8 @@ bool PanelEndLessGetTreasure::OpenRewardRole() {
     openTreasureIndex = kRoleShown;
     GetTreasureTF->Hide();
     GetRoleTF->Show();
-    showTanks->Owner().Hide();
-    showPlane->Owner().Hide();
+    PutOnShow({mRole.roleType, mRole.roleI}, *showTanks, *showPlane);
     const bool isTank = mRole.roleType == RoleType::T_Tank;
-    if (isTank) {
-        showTanks->Owner().Show();
-        showTanks->showTanks(mRole.roleI);
-    } else {
-        showPlane->Owner().Show();
-        showPlane->showPlanes(mRole.roleI);
-    }
     RewardRoleIMG->sprite = RewardRoleSPRs[isTank ? 0 : 1];
     SoundEffectMgr::self->SetPlayEffectAC(SoundEffectMgr::self->E_LotteryGet);
     return true;

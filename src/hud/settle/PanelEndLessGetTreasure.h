@@ -34,7 +34,9 @@ struct EndLessRewardDiamond {
 /// and the run's tally, and closes by itself; a chest that gives a role away waits for it to be claimed.
 class PanelEndLessGetTreasure : public Panel<PanelEndLessGetTreasure> {
 public:
-    static constexpr int kSlots = 3;  // coins, fragments, diamonds
+    static constexpr int kSlots = 3;       // coins, fragments, diamonds
+    static constexpr int kPlaneWave = 10;  // its chest gives plane 1 to a player without it
+    static constexpr int kTankWave = 20;   // and this one tank 3
 
     Ref<Object> GetTreasureTF;
     Ref<Object> GetRewardTF;

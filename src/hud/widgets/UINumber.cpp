@@ -11,7 +11,8 @@
 #include "player/tank/Player.h"
 #include "state/Data.h"
 
-REGISTER(UINumber, Component, FIELDS(NumImage, color, hurtNum, showTime, deadTime, Xmove, Ymove), CALLS(SetImaNum));
+REGISTER(UINumber, Component, FIELDS(NumImage, color, hurtNum, showTime, deadTime, Xmove, Ymove),
+         STATE(TFWorldPosition), CALLS(ShowDamage, SetImaNum));
 
 namespace {
 

@@ -22,10 +22,12 @@ public:
     void SetImaNum(int num);
 
 private:
+    friend Registration<UINumber>;
+
     void OnCreate() override;
     void OnEnable() override;
     void LateUpdate() override;
 
     Vec3 inithurtNumLocalV3;
-    Vec3 TFWorldPosition;
+    Vec3 TFWorldPosition;  // the point of the world that it keeps over
 };

@@ -5,6 +5,8 @@
 
 void PutOnShow(Role role, ShowTanks& tanks, ShowPlanes& planes) {
     const bool isPlane = role.roleType == RoleType::T_Plane;
+    // Chosen before the showcase is first shown, which would else make a model of the role in use as well.
+    (isPlane ? static_cast<RoleShowcase&>(planes) : tanks).ShowRole(role.roleI);
     tanks.Owner().SetActive(!isPlane);
     planes.Owner().SetActive(isPlane);
     if (isPlane) {

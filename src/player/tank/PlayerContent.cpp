@@ -35,7 +35,8 @@ REGISTER(Player, Biont,
                isInSkill, isShowTank, isGuideMove, isOnPlane, isCanShowDialogue, isShowDialogueOver, isShowGameStart,
                BeTransformRobotAni, BeTransformCarAni, AutoAttackEnemy, MyHPTF),
          CALLS(SetControlMove, SetControlAttack, SetControlSkill, SetAddAnger, SetRotation, SetDead, SetRevive,
-               SetShieldBuff, SetWinState, SetAddCoin, TransfromDragonGod, SetTransformRobot, SetTransformCar),
+               SetShieldBuff, SetWinState, SetAddCoin, TransfromDragonGod, SetTransformRobot, SetTransformCar,
+               IsImmune),
          CALL_AS("SetState", [](Player& player, Player::StateEnum state) { player.SetState(state); }));
 
 namespace {

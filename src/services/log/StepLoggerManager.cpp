@@ -113,5 +113,5 @@ Ref<LStepLoggerManager> LStepLoggerManager::Instance() {
 }
 
 void LStepLoggerManager::SendStep(int) const {
-    Log::Error("StepLoggerManager的调用游戏可以取消发送 2017年7月18日10:33:25");
+    Log::Info("StepLoggerManager的调用游戏可以取消发送 2017年7月18日10:33:25");
 }

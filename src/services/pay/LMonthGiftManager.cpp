@@ -67,7 +67,7 @@ void RecordAward() {
 }
 
 void OnValidated(bool /*isValid*/, const std::string& data) {
-    Log::Error("OnGotValidateVIPStatusData:{}", data);
+    Log::Info("OnGotValidateVIPStatusData:{}", data);
     if (ServerAnswer(data).Int("status") == kSubscriptionEnded) {
         LMonthGiftManager::SetAlreadyBuyMontyGiftPriceType(kNone);
         LMonthGiftManager::SetVIPStatusFromServer(kSubscriptionEnded);

@@ -54,7 +54,8 @@ void OnLargeChargeResult(const PayResult& result, int, int) {
     if (result.IsPaid()) {
         LItemManager::Instance().AddItem(Constants::DIAMOND, kLargeChargeDiamonds);
     }
-    Log::Error("购买大额计费点{}", result.IsPaid() ? "成功" : "失败");
+    Log::Write(result.IsPaid() ? LogLevel::Info : LogLevel::Error,
+               fmt::format("购买大额计费点{}", result.IsPaid() ? "成功" : "失败"));
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ void Payment::CallQuickUpgradeItemAuto() {
 
 void Payment::AboutLargeCharge() {
     const bool exists = LPayment::Instance()->HasLargeCharge();
-    Log::Error("{}大额计费点", exists ? "存在" : "不存在");
+    Log::Info("{}大额计费点", exists ? "存在" : "不存在");
     if (exists) {
         LPayment::Instance()->StartLargePayment(kLargeChargeId, OnLargeChargeResult,
                                                 LogData::Get(LPayReason::购买物品, -1, -1), "CHANNEL");

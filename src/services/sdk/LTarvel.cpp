@@ -92,7 +92,11 @@ void LTarvel::initSDK() {
         return;
     }
     doInit(true, Guarded([this](const std::optional<SDKAccount>& account) {
-               LLog::e(account ? "登录成功" : "登录失败");
+               if (account) {
+                   LLog::d("登录成功");
+               } else {
+                   LLog::e("登录失败");
+               }
                getPackageListData();
            }));
 }

@@ -74,7 +74,7 @@ void LTarvel::LeShiLoginStatus(const std::string& status) {
 
 void LTarvel::ValidateVIPStatus(StatusCallback callback) {
     vipStatusCallback = std::move(callback);
-    Log::Error("本地获取当前是VIP状态，前往服务器验证");
+    Log::Info("本地获取当前是VIP状态，前往服务器验证");
     if (IsHaveInternet() && mJavaClass) {
         mJavaClass.Call("getMonthpaycodeT", std::string("OnGotValidateVIPStatusData"));
     } else {
@@ -83,7 +83,7 @@ void LTarvel::ValidateVIPStatus(StatusCallback callback) {
 }
 
 void LTarvel::OnGotValidateVIPStatusData(const std::string& data) {
-    Log::Error("OnGotValidateVIPStatusData:{}", data);
+    Log::Info("OnGotValidateVIPStatusData:{}", data);
     const ServerAnswer answer(data);
     if (answer.Has("status")) {
         Tell(vipStatusCallback, answer.Int("status") != kCardEnded, data);

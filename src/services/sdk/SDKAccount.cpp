@@ -4,7 +4,7 @@
 #include "services/bridge/ServerAnswer.h"
 
 SDKAccount SDKAccount::Parse(const std::string& data) {
-    Log::Error("SDKAccount Parse >> {}", data);
+    Log::Info("SDKAccount Parse >> {}", data);
     const ServerAnswer account(data);
     return {account.Text("uid"), account.Text("username"), account.Text("nickname")};
 }

@@ -107,7 +107,7 @@ void SdkAnswers::PassByMethodName(const std::string& param, const std::map<std::
     }
     const auto found = callbacks.find(ServerAnswer(param).Text("name"));
     if (found != callbacks.end()) {
-        Log::Error("callback logic");
+        Log::Info("callback logic");
         Tell(found->second, param);
     }
 }

@@ -268,9 +268,9 @@ void TarvelBase::GetTotelPriceFromServer(const DateTime& start, const DateTime& 
 }
 
 void TarvelBase::OnGotTotelPriceFromServer(const std::string& data) {
-    Log::Error("OnGotTotelPriceFromServer:{}", data);
+    Log::Info("OnGotTotelPriceFromServer:{}", data);
     const std::string result = SdkAnswers::TotalPriceOf(data);
-    Log::Error("OnGotTotelPriceFromServer result:{}", result);
+    Log::Info("OnGotTotelPriceFromServer result:{}", result);
     Pass(kPriceHandler, result);
 }
 

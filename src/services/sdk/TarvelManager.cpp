@@ -15,7 +15,9 @@
 #include "state/Data.h"
 #include "state/items/LItemManager.h"
 
-RECORD(TarvelManager,
+RECORD(TarvelManager, INSTANCE(GetInstance),
+       STATE(dataTime, ShowBtUI, bePopRole, RandomControl, beStationBuy, beRepairBtn, beShowVipGet, isCU_2000000,
+             isShowCostConfirm, ShowBigGold, isCanShow001),
        CALL_AS("GetCDKey", [](const std::string& cdKey) { TarvelManager::GetInstance().GetCDKey(cdKey); }),
        CALL_AS("OpenKefu", [] { TarvelManager::GetInstance().OpenKefu(); }),
        CALL_AS("ShowServerControl", [] { TarvelManager::GetInstance().ShowServerControl(); }),
@@ -103,7 +105,7 @@ std::string TarvelManager::GetNickName() const {
 
 void TarvelManager::UpdateNickName(const std::string& nickName) const {
     Sdk().UpdateNickName(nickName, "123456789", [](bool succeeded, const std::string& answer) {
-        Log::Error("服务器返回数据 ： {}", answer);
+        Log::Info("服务器返回数据 ： {}", answer);
         if (!succeeded) {
             Log::Error("昵称修改失败");
         }
@@ -178,7 +180,7 @@ void TarvelManager::GetCDKey(const std::string& cdKey) const {
 
 void TarvelManager::giveUserReward(const std::string& value) const {
     addUserItem(value);
-    Log::Error("客户端giveUserReward = {}", value);
+    Log::Info("客户端giveUserReward = {}", value);
     UiMgr::Toast("giveUserReward:" + value);
 }
 
@@ -215,12 +217,12 @@ void TarvelManager::discount(const std::string& value) const {
 
 void TarvelManager::GotRankData() const {
     LRank::GetGameRank([](const LRankData& data) {
-        Log::Error("距离活动结束还剩时间:{}", data.overTime);
-        Log::Error("玩家总数 : {}", data.userCount);
-        Log::Error("奖励图片 : {}", data.imageUrl);
-        Log::Error("当前玩家信息 : ");
+        Log::Info("距离活动结束还剩时间:{}", data.overTime);
+        Log::Info("玩家总数 : {}", data.userCount);
+        Log::Info("奖励图片 : {}", data.imageUrl);
+        Log::Info("当前玩家信息 : ");
         data.mSelf.LogShow();
-        Log::Error("排行榜数据 : ");
+        Log::Info("排行榜数据 : ");
         for (const LRankUser& user : data.rankUsers) {
             user.LogShow();
         }

@@ -80,7 +80,7 @@ void UPaymentConfigManager::Forget() {
 }
 
 void UPaymentConfigManager::Initialize() {
-    Log::Error("Initialize");
+    Log::Info("Initialize");
     std::optional<UPayConfigs> tables = Parse(FindDocument());
     if (!tables) {
         Log::Error("计费表加载失败，请检查配置文件({}/UDatapayConfig)是否存在或者是否有效", kFolder);

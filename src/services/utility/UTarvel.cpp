@@ -99,7 +99,7 @@ std::string UTarvel::getChannelID() {
 }
 
 void UTarvel::initSDK() {
-    Log::Error("UTarvel.initSDK isVxGame:{}", IsVxGame() ? "True" : "False");
+    Log::Info("UTarvel.initSDK isVxGame:{}", IsVxGame() ? "True" : "False");
     startTime = DateTime::Now();
     try {
         initAPI();

@@ -99,6 +99,9 @@ namespace {
 }  // namespace
 
 TEST(Device, GivesLargeBlocksBackWhenTheyAreFreed) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator holds freed blocks back on purpose, and takes no allocator options";
+#endif
     // In a process of its own, as in the game, which asks first thing: free space that earlier tests left in the heap
     // would serve these blocks, and freeing them would then give nothing back.
     GTEST_FLAG_SET(death_test_style, "threadsafe");

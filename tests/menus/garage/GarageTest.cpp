@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Templates.h"
 #include "menus/garage/PanelCarport.h"
+#include "menus/garage/RoleOnShow.h"
 #include "menus/garage/ShowPlanes.h"
 #include "menus/garage/ShowTanks.h"
 #include "menus/garage/UICamera.h"
@@ -139,6 +140,22 @@ TEST_F(GarageTest, AShowcaseMakesEachModelOnceAndShowsOne) {
     const Ref<ShowPlanes> planes = Templates::Get("garage/ShowPlanes").Copy()->Get<ShowPlanes>();
     planes->showPlanes(Data::XunKaiFeiJiID);
     EXPECT_EQ(planes->Owner().GetInChildren<UiRole>()->roleI, Data::XunKaiFeiJiID);
+}
+
+TEST_F(GarageTest, AShowcaseFirstShownForARoleMakesThatModelAlone) {
+    const Ref<Object> shelf = Object::Create("Shelf");
+    shelf->Hide();
+    const Ref<ShowTanks> tanks = Templates::Get("garage/ShowTanks").Copy(shelf)->Get<ShowTanks>();
+    const Ref<ShowPlanes> planes = Templates::Get("garage/ShowPlanes").Copy(shelf)->Get<ShowPlanes>();
+    tanks->Owner().Hide();
+    planes->Owner().Hide();
+    shelf->Show();
+    for (const Role role : {Role{RoleType::T_Tank, kAduo}, Role{RoleType::T_Plane, 1}}) {
+        PutOnShow(role, *tanks, *planes);
+    }
+    EXPECT_EQ(tanks->tankPar->ChildCount(), 1);
+    EXPECT_EQ(planes->planePar->ChildCount(), 1);
+    EXPECT_EQ(planes->Owner().GetInChildren<UiRole>()->roleI, 1);
 }
 
 }  // namespace

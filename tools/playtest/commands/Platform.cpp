@@ -47,10 +47,15 @@ const Command kPut("put KEY JSON", "store a plain value; null deletes it", Write
 const Command kClock("clock [TIME]", "read or set the wall clock", Clock);
 const Command kHold("hold METHOD [off]", "keep the host from answering that Java call", Hold);
 const Command kSend("send OBJECT OPERATION TEXT", "deliver a Java message", Send);
-const Command kJava("java", "the Java calls since last asked",
-                    [](Playtest& game, Arguments&) { return game.TakeJavaCalls(); });
-const Command kLog("log", "the log lines since last asked",
-                   [](Playtest& game, Arguments&) { return game.TakeLogLines(); });
+const Command kJava("java [--keep]", "the Java calls since last asked; with --keep they are given again next time",
+                    [](Playtest& game, Arguments& arguments) { return game.TakeJavaCalls(!arguments.Flag("--keep")); });
+const Command kLog("log [--errors] [--keep]",
+                   "the log lines since last asked, or only those at error level; with --keep they are given again "
+                   "next time",
+                   [](Playtest& game, Arguments& arguments) {
+                       const bool errorsOnly = arguments.Flag("--errors");
+                       return game.TakeLogLines(!arguments.Flag("--keep"), errorsOnly);
+                   });
 const Command kQuits("quits", "how often the game has asked to quit",
                      [](Playtest& game, Arguments&) { return game.QuitRequests(); });
 

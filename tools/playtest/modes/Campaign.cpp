@@ -3,6 +3,7 @@
 
 #include "engine/reflect/Enums.h"
 #include "hud/GamePanel.h"
+#include "playtest/ErrorLines.h"
 #include "playtest/Menus.h"
 #include "playtest/Registry.h"
 #include "playtest/bot/Bot.h"
@@ -359,13 +360,15 @@ Tactic::Style TakeStyle(Arguments& arguments) {
 }
 
 Outcome PlayCampaign(Playtest& game, Arguments& arguments) {
+    const ErrorLines errors;
     const int mostWins = TakeMostWins(arguments);
     const Tactic::Style style = TakeStyle(arguments);
     arguments.Finish();
     game.Launch();
-    const Json report = PlayOn(game, mostWins, style);
+    Json report = PlayOn(game, mostWins, style);
+    errors.Report(report);
     const bool isFair = report["paid"].AsInt() == 0 && report["stalls"].AsInt() == 0;
-    return {report, report["replays"].AsInt() <= kMostReplays && isFair};
+    return {report, report["replays"].AsInt() <= kMostReplays && isFair && errors.Count() == 0};
 }
 
 const Mode kCampaign("campaign [--chapters N] [--newcomer]",

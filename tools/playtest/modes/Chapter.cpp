@@ -1,4 +1,5 @@
 #include "playtest/ChapterStart.h"
+#include "playtest/ErrorLines.h"
 #include "playtest/Registry.h"
 #include "playtest/bot/Bot.h"
 #include "state/Data.h"
@@ -7,6 +8,7 @@ namespace {
 
 Outcome PlayChapter(Playtest& game, Arguments& arguments) {
     const Tactic::Style style = arguments.Flag("--newcomer") ? Tactic::Style::Newcomer : Tactic::Style::Skilled;
+    const ErrorLines errors;
     const ChapterStart start = ChapterStart::Take(arguments);
     arguments.Finish();
     start.Run(game);
@@ -14,7 +16,8 @@ Outcome PlayChapter(Playtest& game, Arguments& arguments) {
     bot.Play();
     Json report = bot.Report();
     report.Set("stars", Data::self->chapterStars[start.chapter]);
-    return {report, report["won"].AsBool()};
+    errors.Report(report);
+    return {report, report["won"].AsBool() && errors.Count() == 0};
 }
 
 const Mode kChapter("chapter N [--tank T] [--plane P] [--level L] [--newcomer]",

@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/reflect/ClassInfo.h"
 #include "engine/scene/Component.h"
+#include "playtest/ErrorLines.h"
 #include "playtest/Registry.h"
 
 namespace {
@@ -112,14 +113,29 @@ Json UnplacedComponents() {
     return names;
 }
 
+/// What the loaders find wrong, and the error lines that they log on their way.
+struct Findings {
+    std::vector<std::string> errors;
+    Json logged;
+};
+
+Findings RunLoaders() {
+    const ErrorLines logged;
+    std::vector<std::string> errors = ContentCheck::RunAll();
+    return {std::move(errors), logged.First()};
+}
+
 Outcome Check(Playtest&, Arguments& arguments) {
     arguments.Finish();
+    const Findings found = RunLoaders();
     Json errors = Json::MakeArray();
-    for (const std::string& error : ContentCheck::RunAll()) {
+    for (const std::string& error : found.errors) {
         Log::Error("{}", error);
         errors.Add(error);
     }
-    return {Json::MakeObject({{"errors", errors}, {"unplaced", UnplacedComponents()}}), errors.Count() == 0};
+    const bool isClean = found.errors.empty() && found.logged.Count() == 0;
+    return {Json::MakeObject({{"errors", errors}, {"logged_errors", found.logged}, {"unplaced", UnplacedComponents()}}),
+            isClean};
 }
 
 const Mode kCheck("check", "load all content strictly, and list the components that nothing places", Check);

@@ -26,7 +26,7 @@ constexpr float kLongestLoad = 10;
 constexpr float kLongestWave = 150;  // a boss at a high level takes a while
 constexpr float kStep = 0.5F;
 constexpr double kMebibyte = 1024.0 * 1024.0;
-constexpr double kAllowedGrowth = 1.05;  // of objects and memory, once every kind of wave and road has run
+constexpr double kAllowedGrowth = 1.05;  // of objects and memory, once every kind of wave, road and chest has run
 constexpr double kAllowedSlowing = 2;    // of the frame time, which is measured on a shared machine
 constexpr std::size_t kTimedWaves =
     3;  // frame times are compared as means of this many waves, so one busy wave is no trend
@@ -127,6 +127,11 @@ struct ChestTally {
     }
 };
 
+/// Whether the chest has given away the last role that it gives in a run: the showcase makes that role's model then.
+bool HasGivenEveryRole(const ChestTally& chests) {
+    return chests.closed >= PanelEndLessGetTreasure::kTankWave;
+}
+
 /// Ends the run on its settle panel, and answers whether its rows show what the chests paid.
 bool SettlesAsPaid(Playtest& game, Bot& bot, ChestTally& chests, Json& report) {
     const int closed = chests.closed;
@@ -190,6 +195,7 @@ Outcome PlayEndless(Playtest& game, Arguments& arguments) {
     Json objects = Json::MakeArray();  // at the end of each wave
     std::vector<double> frameMs;       // of each wave
     std::size_t settledWave = 0;       // the index into frameMs of the wave that settled the run
+    bool isAllOut = false;             // every kind of wave, road and chest has been out
     Bot bot(game);
     ChestTally chests;
     int wave = 1;
@@ -203,10 +209,13 @@ Outcome PlayEndless(Playtest& game, Arguments& arguments) {
                 clock.Milliseconds() / std::max(frames, 1)};
         objects.Add(last.objects);
         frameMs.push_back(last.frameMs);
-        if (!settled && std::ranges::includes(seen, kinds) && HasWholeRoad(run)) {
+        // The first wave played wholly after that settles the run, so that what was made for the first of each
+        // kind is no part of its frame time.
+        if (!settled && isAllOut) {
             settled = last;
             settledWave = frameMs.size() - 1;
         }
+        isAllOut = std::ranges::includes(seen, kinds) && HasWholeRoad(run) && HasGivenEveryRole(chests);
     }
     const int cleared = std::min(wave - 1, waves);
     const bool isSteady =

@@ -13,6 +13,7 @@
 #include "framework/time/TimeScale.h"
 #include "hud/GamePanel.h"
 #include "player/tank/Player.h"
+#include "playtest/ErrorLines.h"
 #include "playtest/Menus.h"
 #include "playtest/Registry.h"
 #include "playtest/monkey/AdvancedSave.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr float kWayHomeEvery = 5 * 60;  // game seconds of monkey play between two tries of the way home
 constexpr float kLongestWithoutPress = 60;
-constexpr int kMostErrorsKept = 20;
 constexpr int kFramesBetweenLooks = 9;  // at which the panels and chapters that are shown are noted
 
 constexpr std::array<std::string_view, 4> kWaysOn = {"Start", "Next", "Accept", "Skip"};
@@ -64,8 +64,7 @@ std::string PanelName(const Object& object) {
 
 class Monkey {
 public:
-    Monkey(Playtest& game, std::uint64_t seed)
-        : game(game), random(seed), errors([this](LogLevel level, std::string_view line) { Note(level, line); }) {}
+    Monkey(Playtest& game, std::uint64_t seed) : game(game), random(seed) {}
 
     /// Plays for that many game minutes in all, the ways home included, and goes home at the end. With a number of
     /// actions, it stops after the last of them and stays where it is, so that a script can look at the state that
@@ -89,20 +88,20 @@ public:
         return !stuck;
     }
 
-    bool HasFailed() const { return stuck || errorCount > 0; }
+    bool HasFailed() const { return stuck || errors.Count() > 0; }
 
     Json Report() const {
-        return Json::MakeObject({{"stuck", stuck ? Json(whyStuck) : Json(false)},
-                                 {"panels", Names(panels)},
-                                 {"scenes", Names(scenes)},
-                                 {"chapters", Names(chapters)},
-                                 {"ways_home", waysHome},
-                                 {"actions", actions},
-                                 {"minutes", Time::PreciseRealNow() / 60},
-                                 {"quit_requests", game.QuitRequests()},
-                                 {"errors", errorCount},
-                                 {"first_errors", errorLines},
-                                 {"checksum", fmt::format("{:08x}", checksum)}});
+        Json report = Json::MakeObject({{"stuck", stuck ? Json(whyStuck) : Json(false)},
+                                        {"panels", Names(panels)},
+                                        {"scenes", Names(scenes)},
+                                        {"chapters", Names(chapters)},
+                                        {"ways_home", waysHome},
+                                        {"actions", actions},
+                                        {"minutes", Time::PreciseRealNow() / 60},
+                                        {"quit_requests", game.QuitRequests()},
+                                        {"checksum", fmt::format("{:08x}", checksum)}});
+        errors.Report(report);
+        return report;
     }
 
 private:
@@ -113,17 +112,6 @@ private:
             list.Add(name);
         }
         return list;
-    }
-
-    void Note(LogLevel level, std::string_view line) {
-        if (level != LogLevel::Error) {
-            return;
-        }
-        ++errorCount;
-        const std::string text(line);
-        if (!errorLines.Has(text) && errorLines.Count() < kMostErrorsKept) {
-            errorLines.Set(text, fmt::format("first at minute {:.1f}", Time::PreciseRealNow() / 60));
-        }
     }
 
     int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
@@ -311,15 +299,13 @@ private:
 
     Playtest& game;
     std::mt19937_64 random;
-    Log::Subscription errors;
-    Json errorLines = Json::MakeObject();
+    ErrorLines errors;
     std::set<std::string> panels;
     std::set<std::string> scenes;
     std::set<int> chapters;
     bool stuck = false;
     std::string whyStuck;
     float withoutPress = 0;
-    int errorCount = 0;
     int waysHome = 0;
     int actions = 0;
     int frames = 0;

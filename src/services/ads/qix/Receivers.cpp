@@ -64,7 +64,7 @@ std::optional<GRewardItem> RewardOf(const std::string& entry) {
 }  // namespace
 
 void SDKCallbackInf::Note(const std::string& tag, const std::string& text) {
-    Log::Error("SDKCallbackInf {}{}", tag, text);
+    Log::Info("SDKCallbackInf {}{}", tag, text);
 }
 
 void SDKCallbackInf::onMailCountChanged(const std::string& text) {
@@ -121,7 +121,7 @@ void SDKCallbackInf::reduceUserItems(const std::string& text) {
 void SDKCallbackInf::commonMethod(const std::string& text) {
     Note("commonMethod:", text);
     const ServerAnswer answer(text);
-    Log::Error("commonMethod:{},{}", answer.Text("method"), answer.Text("param"));
+    Log::Info("commonMethod:{},{}", answer.Text("method"), answer.Text("param"));
 }
 
 void SDKCallbackInf::onGotPackListData(const std::string& text) {
@@ -220,7 +220,7 @@ void SDKLinkUI::OnGetRankDataResultReceiver(const std::string& text) {
 }
 
 void SDKLinkUI::QixMissionOrders(const std::string& text) {
-    Log::Error("QixMissionOrders>>>>{}", text);
+    Log::Info("QixMissionOrders>>>>{}", text);
     if (text.empty()) {
         return;
     }
@@ -239,16 +239,16 @@ int User::getNeverReadMailNum() const {
 }
 
 SDKGetterInf::SDKGetterInf() {
-    Log::Error("SDKGetterInf Init");
+    Log::Info("SDKGetterInf Init");
 }
 
 std::string SDKGetterInf::getUserData() const {
-    Log::Error("SDKGetterInf getUserData");
+    Log::Info("SDKGetterInf getUserData");
     return callback ? callback->GetUserData() : "";
 }
 
 std::string SDKGetterInf::GetActivityNeedDataJson() const {
-    Log::Error("SDKGetterInf GetActivityNeedData");
+    Log::Info("SDKGetterInf GetActivityNeedData");
     Json data = Json::Parse("{}");
     if (callback) {
         data.Set("score", callback->GetMaxScore());
