@@ -329,6 +329,9 @@ private:
     void SetCheckKeyboard();
     void Drive(bool isRight);
     void Halt();
+    void FaceBack();
+    /// Whether every actor in view that the gun could shoot stands behind the tank on the road, and one does.
+    bool IsOnlyBehindToShoot() const;
     bool CanUseSkill() const;
     bool CanStartSpecialAttack() const;
     void SetControlSpecialAttack();

@@ -59,7 +59,10 @@ void Player::SetControlMove(bool isDown, bool isRight) {
     if (canDrive && !Data::self->isGameOver) {
         isMove = isDown;
         isMoveRight = isRight;
-        if (isDown && !IsDisControl && CheckCanMove() && !Data::self->IsPlayerInSkill) {
+        const bool isFree = isDown && !IsDisControl && !Data::self->IsPlayerInSkill;
+        if (isFree && isRight && IsInLockedFight() && IsOnlyBehindToShoot()) {
+            FaceBack();
+        } else if (isFree && CheckCanMove()) {
             Drive(isRight);
         } else {
             Halt();
@@ -88,6 +91,13 @@ void Player::Drive(bool isRight) {
     if (!IsLoopSoundPlaying()) {
         PlayLoopSound(moveAC);
     }
+}
+
+// In a locked fight the tank held forward drives through the monsters to the far fence, and they come up behind it.
+// With nothing left ahead to shoot, it turns round to them and stands, as the back key would turn it.
+void Player::FaceBack() {
+    Halt();
+    SetRotation(false);
 }
 
 void Player::Halt() {
