@@ -187,6 +187,16 @@ bool GamePanel::IsLessonSet() {
     return PanelTeach::self && PanelTeach::self->teachEnum != TeachEnum::Teach_Null;
 }
 
+void GamePanel::EndControlLesson() {
+    // A lesson on the HUD's controls waits for a press that a won level no longer takes.
+    using enum TeachEnum;
+    for (const TeachEnum step : {Teach_Move, Teach_Attack, Teach_Tank1_Skill, 迅铠合体机甲, Teach_FlyModelSkill}) {
+        if (PanelTeach::bePanelActive() && PanelTeach::self->teachEnum == step) {
+            PanelTeach::Dismiss();
+        }
+    }
+}
+
 bool GamePanel::EndLesson(TeachEnum step) {
     if (!PanelTeach::bePanelActive() || PanelTeach::self->teachEnum != step) {
         return false;
@@ -224,6 +234,7 @@ void GamePanel::showGameWin() {
             FollowC::self->SetFlyControl(false);
         }
     }
+    EndControlLesson();
     taskShow->showGameWinAni();
     data.UpdateGamePlayRoleHp();
     data.beBtnDisable = true;

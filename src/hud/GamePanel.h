@@ -147,6 +147,7 @@ private:
 
     /// Answers whether that lesson was being shown.
     static bool EndLesson(TeachEnum step);
+    static void EndControlLesson();
 
     // GamePanelControls.cpp
     void ShowTaughtButtons();

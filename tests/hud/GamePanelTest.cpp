@@ -5,8 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiProbe.h"
+#include "flow/boot/InitSet.h"
 #include "flow/boot/PanelLoading.h"
 #include "flow/chapters/ChapterMgr.h"
+#include "flow/teach/PanelTeach.h"
 #include "framework/time/TimeScale.h"
 #include "framework/widgets/SpriteNumber.h"
 #include "hud/LevelExit.h"
@@ -181,6 +183,27 @@ TEST_F(GamePanelTest, AChapterIsWonOnceAndCannotBePausedAfterwards) {
     Hud().showGameWin();
     EXPECT_FALSE(Part("Missions/Win")->IsShown());
     EXPECT_EQ(Data::self->passGameUseTime, playTime);
+}
+
+class FirstChapterHudTest : public LevelTest {
+protected:
+    FirstChapterHudTest() {
+        StartLevel(0);
+        InitSet::self->beCancleTeach = false;
+    }
+};
+
+TEST_F(FirstChapterHudTest, TheWinClosesALessonOnTheControlsAndGivesItsButtonBack) {
+    GamePanel& hud = *GamePanel::self;
+    Object& skill = *hud.playerSkillBtn[GamePanel::kTankSkill];
+    Ref<Object> home = skill.Parent();
+    ASSERT_TRUE(PanelTeach::OpenPanel(TeachEnum::Teach_Tank1_Skill, skill, 0));
+    ASSERT_NE(skill.Parent(), home);
+    hud.showGameWin();
+    EXPECT_FALSE(PanelTeach::bePanelActive());
+    EXPECT_EQ(skill.Parent(), home);
+    RunSeconds(1);
+    EXPECT_FALSE(PanelTeach::bePanelActive());
 }
 
 }  // namespace

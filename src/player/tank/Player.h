@@ -153,6 +153,7 @@ public:
     int curAngry = 0;
     int curTransformCD = 0;
     float curMoveSpeed = 0;
+    Vec3 drivenFrom;  // where the last drive started from
     float curShieldBuffTime = 0;
     float bodyRadius = 0;
     Vec3 curMoveV3;  // over the last frame
@@ -329,6 +330,10 @@ private:
     void SetCheckKeyboard();
     void Drive(bool isRight);
     void Halt();
+    bool IsHeldAhead() const;
+    void FaceBack();
+    /// Whether every actor in view that the gun could shoot stands behind the tank on the road, and one does.
+    bool IsOnlyBehindToShoot() const;
     bool CanUseSkill() const;
     bool CanStartSpecialAttack() const;
     void SetControlSpecialAttack();

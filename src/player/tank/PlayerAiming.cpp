@@ -40,6 +40,25 @@ bool Player::CheckMonsterIsFront(const Biont& biont) const {
     return isLookRight ? ahead >= 0 : ahead <= 0;
 }
 
+bool Player::IsOnlyBehindToShoot() const {
+    bool isAnyBehind = false;
+    for (const List<Ref<Biont>>* bionts : {&Data::self->curGroundEnemyBionts, &Data::self->curSkyEnemyBionts}) {
+        for (const Ref<Biont>& biont : *bionts) {
+            if (!biont || biont->isDead || !biont->GetBeInCamera() ||
+                (biont->BeInvincible && !biont->IsAimedAtWhileInvincible())) {
+                continue;
+            }
+            const Vec3 offset = biont->Owner().Position() - bodyCenterV3;
+            const float ahead = Data::self->isPlayerTrunX ? -offset.x : offset.z;
+            if (ahead >= 0) {
+                return false;
+            }
+            isAnyBehind = true;
+        }
+    }
+    return isAnyBehind;
+}
+
 void Player::checkAttackSkyEnemy() {
     const Data& data = *Data::self;
     const Vec3 here = Owner().Position();

@@ -59,7 +59,10 @@ void Player::SetControlMove(bool isDown, bool isRight) {
     if (canDrive && !Data::self->isGameOver) {
         isMove = isDown;
         isMoveRight = isRight;
-        if (isDown && !IsDisControl && CheckCanMove() && !Data::self->IsPlayerInSkill) {
+        const bool isFree = isDown && !IsDisControl && !Data::self->IsPlayerInSkill;
+        if (isFree && isRight && IsInLockedFight() && IsHeldAhead() && IsOnlyBehindToShoot()) {
+            FaceBack();
+        } else if (isFree && CheckCanMove()) {
             Drive(isRight);
         } else {
             Halt();
@@ -83,11 +86,26 @@ void Player::Drive(bool isRight) {
     if (!isRun && BeTransformRobot) {
         SetAttackPose(isForward ? AttackPose::Forward : AttackPose::Back);
     }
+    drivenFrom = Owner().Position();
     Owner().Translate(kForward * curMoveSpeed * Tool::deltaTime);
     beMoveIng = true;
     if (!IsLoopSoundPlaying()) {
         PlayLoopSound(moveAC);
     }
+}
+
+// In a locked fight the tank held forward drives through the monsters to the far fence, and they come up behind it.
+// Held there with nothing left ahead to shoot, it turns round to them and stands, as the back key would turn it.
+bool Player::IsHeldAhead() const {
+    // Short of half a step, the fence held it.
+    const float step = std::abs(curMoveSpeed) * Tool::deltaTime;
+    const bool isStopped = beMoveIng && Distance(Owner().Position(), drivenFrom) < step / 2;
+    return isStopped || !CheckCanMove();
+}
+
+void Player::FaceBack() {
+    Halt();
+    SetRotation(false);
 }
 
 void Player::Halt() {
