@@ -111,7 +111,8 @@ void Device::ReturnLargeBlocksWhenFreed() {
     // Fixing that bound also fixes, at 128 KiB, how much free room the top of the heap may keep. The software renderer
     // takes what a frame's triangles need in small blocks and frees them as the next frame begins, ten megabytes and
     // more in a busy fight; handed back each time, each frame took them again from the system a page at a time, which
-    // cost the drawing thread a third of its time. The room is given back when a scene replaces the last one.
+    // cost the drawing thread nearly half its time with eighty monsters on screen. The room is given back when a scene
+    // replaces the last one.
     constexpr int kRoomForAFrame = 32 << 20;
     mallopt(M_TRIM_THRESHOLD, kRoomForAFrame);
 }

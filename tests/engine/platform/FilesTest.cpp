@@ -103,7 +103,7 @@ namespace {
 /// Exits with 0 if the small blocks that one frame freed served the next without being taken from the system again.
 [[noreturn]] void ExitOnceAFramesBlocksAreTakenAgain() {
     Device::ReturnLargeBlocksWhenFreed();
-    // What the software renderer takes for a busy frame's triangles, in blocks of its own, and frees as the next frame
+    // Sixteen megabytes freed at once, as the software renderer frees a busy frame's triangles when the next frame
     // begins.
     constexpr size_t kBlock = 64 << 10;
     constexpr int kBlocks = 256;
