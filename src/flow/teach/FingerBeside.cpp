@@ -13,6 +13,7 @@ REGISTER(FingerBeside, Component);
 namespace {
 
 constexpr float kTapInset = 12;  // from a button's edges to where the finger taps
+constexpr float kBob = 16;       // how far the hand moves as it taps, as its template has it
 
 bool PointsLeft(TeachFingerDic direction) {
     return direction == TeachFingerDic::F_LeftDown || direction == TeachFingerDic::F_LeftUp;
@@ -22,16 +23,37 @@ bool PointsUp(TeachFingerDic direction) {
     return direction == TeachFingerDic::F_LeftUp || direction == TeachFingerDic::F_RightUp;
 }
 
-/// How far the hand reaches past the screen's left (below 0) or right (above 0) edge, in pixels.
-float PastTheScreen(const Object& hand) {
+/// The same way up, from the other side.
+TeachFingerDic Mirrored(TeachFingerDic direction) {
+    using enum TeachFingerDic;
+    switch (direction) {
+        case F_LeftDown:
+            return F_RightDown;
+        case F_RightDown:
+            return F_LeftDown;
+        case F_LeftUp:
+            return F_RightUp;
+        case F_RightUp:
+            return F_LeftUp;
+    }
+    return direction;
+}
+
+/// How far the hand, with `margin` pixels about it, reaches past the screen's left (below 0) or right (above 0) edge.
+float PastTheScreen(const Object& hand, float margin = 0) {
     const std::optional<Rect> pixels = UiProbe::ScreenRect(hand);
     if (!pixels) {
         return 0;
     }
-    return std::max(pixels->max.x - Screen::Size().x, 0.0f) - std::max(-pixels->min.x, 0.0f);
+    return std::max(pixels->max.x + margin - Screen::Size().x, 0.0f) - std::max(margin - pixels->min.x, 0.0f);
 }
 
 }  // namespace
+
+Vec3 FingerBeside::AnglesOf(TeachFingerDic direction) {
+    constexpr float kHalfTurn = 180;
+    return {PointsUp(direction) ? kHalfTurn : 0, PointsLeft(direction) ? 0 : kHalfTurn, 0};
+}
 
 void FingerBeside::Follow(Ref<Object> target, TeachFingerDic towards) {
     button = std::move(target);
@@ -40,7 +62,8 @@ void FingerBeside::Follow(Ref<Object> target, TeachFingerDic towards) {
 }
 
 // The tap goes to the end of the button that the hand comes from, halfway up. Where the hand would leave the screen,
-// the finger taps further in, on the button's edge above or below its label.
+// it comes from the other side and taps the other end; where it would leave the screen there too, the finger taps
+// further in, on the button's edge above or below its label.
 void FingerBeside::LateUpdate() {
     if (!button || Owner().Parent() != button.Pointer()) {
         return;
@@ -52,13 +75,24 @@ void FingerBeside::LateUpdate() {
     }
     const Rect rect = area->LocalRect();
     const float inset = std::min(std::min(rect.Size().x, rect.Size().y) / 4, kTapInset);
-    Vec3 tap{PointsLeft(direction) ? rect.max.x - inset : rect.min.x + inset, rect.Center().y, 0};
-    Owner().SetLocalPosition(tap);
-
-    const float past = PastTheScreen(*Owner().Find("Pointer/Glove"));
-    if (past != 0) {
-        tap.x -= past * rect.Size().x / pixels->Size().x;
-        tap.y = PointsUp(direction) ? rect.min.y + inset : rect.max.y - inset;
+    Object& pointer = *Owner().Find("Pointer");
+    const Object& hand = *pointer.Find("Glove");
+    const auto tapFrom = [&](TeachFingerDic side) {
+        pointer.SetLocalEulerAngles(AnglesOf(side));
+        const Vec3 tap{PointsLeft(side) ? rect.max.x - inset : rect.min.x + inset, rect.Center().y, 0};
         Owner().SetLocalPosition(tap);
+        return tap;
+    };
+    // The hand bobs, so it is judged with room for that, and does not change sides as it goes.
+    const float bob = kBob * pixels->Size().x / rect.Size().x;
+    for (const TeachFingerDic side : {direction, Mirrored(direction)}) {
+        tapFrom(side);
+        if (PastTheScreen(hand, bob) == 0) {
+            return;
+        }
     }
+    Vec3 tap = tapFrom(direction);
+    tap.x -= PastTheScreen(hand) * rect.Size().x / pixels->Size().x;
+    tap.y = PointsUp(direction) ? rect.min.y + inset : rect.max.y - inset;
+    Owner().SetLocalPosition(tap);
 }

@@ -37,14 +37,18 @@ protected:
         RunSeconds(kSettleSeconds);
     }
 
+    static bool Meet(const Rect& mine, const Rect& theirs) {
+        return mine.min.x < theirs.max.x && theirs.min.x < mine.max.x && mine.min.y < theirs.max.y &&
+               theirs.min.y < mine.max.y;
+    }
+
     /// A page arrow must not lie over a pack, even where the centre of each stays free.
     static void ExpectApartFromThePacks(const Object& arrow) {
         const Rect mine = *UiProbe::ScreenRect(arrow);
         for (const Ref<Button>& pack : Shown("Packs")->GetAllInChildren<Button>()) {
             const Rect theirs = *UiProbe::ScreenRect(pack->Owner());
-            const bool meet = mine.min.x < theirs.max.x && theirs.min.x < mine.max.x && mine.min.y < theirs.max.y &&
-                              theirs.min.y < mine.max.y;
-            EXPECT_FALSE(meet) << arrow.Path() << " lies on " << pack->Owner().Path() << " at " << Screen::Aspect();
+            EXPECT_FALSE(Meet(mine, theirs))
+                << arrow.Path() << " lies on " << pack->Owner().Path() << " at " << Screen::Aspect();
         }
     }
 
@@ -119,19 +123,23 @@ TEST_F(ChapterScreensTest, TheArrowsReachEveryChapterAndStopAtBothEndsOnAnyScree
 }
 
 TEST_F(ChapterScreensTest, TheLessonsFingerTapsBesideTheStartButtonsLabelAndStaysOnTheScreen) {
+    constexpr float kWidestRing = 1.6f;  // the tap's ring swells to this scale, as the finger's template has it
     const auto expectBeside = [](const std::string& button) {
         SCOPED_TRACE(fmt::format("{} at {}", button, Screen::Aspect()));
         const Ref<Object> hand = Shown("Pointer/Glove");
         ASSERT_TRUE(hand);
         const Rect glove = *UiProbe::ScreenRect(*hand);
-        const Rect tap = *UiProbe::ScreenRect(*hand->Parent()->Parent()->Find("Light"));
+        const Object& light = *hand->Parent()->Parent()->Find("Light");
+        const Rect tap = *UiProbe::ScreenRect(light);
+        const Vec2 ringHalf = tap.Size() * 0.5f * kWidestRing / light.LocalScale().x;
+        const Rect ring{tap.Center() - ringHalf, tap.Center() + ringHalf};
         // The lines of the label, in the middle of its box.
         const Object& text = *Shown(button + "/Label");
         const Rect box = *UiProbe::ScreenRect(text);
         const Vec2 half = text.Get<Text>()->Layout().size * 0.5f * box.Size().x / text.Get<RectTransform>()->Width();
         const Rect label{box.Center() - half, box.Center() + half};
-        EXPECT_FALSE(label.Contains(tap.Center()));
-        EXPECT_FALSE(label.Contains(glove.Center()));
+        EXPECT_FALSE(Meet(ring, label));
+        EXPECT_FALSE(Meet(glove, label));
         EXPECT_TRUE(UiProbe::Reaches(tap.Center(), *Shown(button)));
         const Vec2 screen = Screen::Size();
         EXPECT_TRUE(glove.min.x >= 0 && glove.min.y >= 0 && glove.max.x <= screen.x && glove.max.y <= screen.y);
