@@ -153,6 +153,25 @@ TEST_F(ChapterScreensTest, TheLessonsFingerTapsBesideTheStartButtonsLabelAndStay
     }
 }
 
+TEST_F(ChapterScreensTest, BackFromTheFirstGoalTheFingerPointsAtTheMapsStartAgain) {
+    const std::string finger = "PanelSelectChapter(Clone)/Way/Start/finger(Clone)";
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "the back key" : "the close button");
+        OpenMap(0);
+        ASSERT_TRUE(Shown(finger));
+        Tap("PanelSelectChapter(Clone)/Way/Start");
+        ASSERT_TRUE(PanelLevelGoal::bePanelActive());
+        EXPECT_FALSE(Shown(finger));
+        if (byKey) {
+            PressBackKey();
+        } else {
+            Tap("Close");
+        }
+        ASSERT_FALSE(PanelLevelGoal::bePanelActive());
+        EXPECT_TRUE(Shown(finger));
+    }
+}
+
 TEST_F(ChapterScreensTest, TheMapOpensOnTheNextChapterAndRefusesThoseBeyondIt) {
     Data::self->chapterStars[5] = 1;
     OpenMap(6);
