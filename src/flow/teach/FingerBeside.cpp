@@ -13,7 +13,6 @@ REGISTER(FingerBeside, Component);
 namespace {
 
 constexpr float kTapInset = 12;  // from a button's edges to where the finger taps
-constexpr float kBob = 16;       // how far the hand moves as it taps, as its template has it
 
 bool PointsLeft(TeachFingerDic direction) {
     return direction == TeachFingerDic::F_LeftDown || direction == TeachFingerDic::F_LeftUp;
@@ -39,13 +38,13 @@ TeachFingerDic Mirrored(TeachFingerDic direction) {
     return direction;
 }
 
-/// How far the hand, with `margin` pixels about it, reaches past the screen's left (below 0) or right (above 0) edge.
-float PastTheScreen(const Object& hand, float margin = 0) {
+/// How far the hand reaches past the screen's left (below 0) or right (above 0) edge, in pixels.
+float PastTheScreen(const Object& hand) {
     const std::optional<Rect> pixels = UiProbe::ScreenRect(hand);
     if (!pixels) {
         return 0;
     }
-    return std::max(pixels->max.x + margin - Screen::Size().x, 0.0f) - std::max(margin - pixels->min.x, 0.0f);
+    return std::max(pixels->max.x - Screen::Size().x, 0.0f) - std::max(-pixels->min.x, 0.0f);
 }
 
 }  // namespace
@@ -58,6 +57,7 @@ Vec3 FingerBeside::AnglesOf(TeachFingerDic direction) {
 void FingerBeside::Follow(Ref<Object> target, TeachFingerDic towards) {
     button = std::move(target);
     direction = towards;
+    side = towards;
     LateUpdate();
 }
 
@@ -77,17 +77,18 @@ void FingerBeside::LateUpdate() {
     const float inset = std::min(std::min(rect.Size().x, rect.Size().y) / 4, kTapInset);
     Object& pointer = *Owner().Find("Pointer");
     const Object& hand = *pointer.Find("Glove");
-    const auto tapFrom = [&](TeachFingerDic side) {
-        pointer.SetLocalEulerAngles(AnglesOf(side));
-        const Vec3 tap{PointsLeft(side) ? rect.max.x - inset : rect.min.x + inset, rect.Center().y, 0};
+    const auto tapFrom = [&](TeachFingerDic way) {
+        pointer.SetLocalEulerAngles(AnglesOf(way));
+        const Vec3 tap{PointsLeft(way) ? rect.max.x - inset : rect.min.x + inset, rect.Center().y, 0};
         Owner().SetLocalPosition(tap);
         return tap;
     };
-    // The hand bobs, so it is judged with room for that, and does not change sides as it goes.
-    const float bob = kBob * pixels->Size().x / rect.Size().x;
-    for (const TeachFingerDic side : {direction, Mirrored(direction)}) {
-        tapFrom(side);
-        if (PastTheScreen(hand, bob) == 0) {
+    // The hand bobs as it taps; it keeps to the side it is on while it stays on the screen there, so that it does not
+    // change sides at each bob.
+    for (const TeachFingerDic from : {side, Mirrored(side)}) {
+        tapFrom(from);
+        if (PastTheScreen(hand) == 0) {
+            side = from;
             return;
         }
     }

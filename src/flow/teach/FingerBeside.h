@@ -19,5 +19,6 @@ private:
     void LateUpdate() override;
 
     Ref<Object> button;
-    TeachFingerDic direction = TeachFingerDic::F_LeftDown;
+    TeachFingerDic direction = TeachFingerDic::F_LeftDown;  // as the lesson asks
+    TeachFingerDic side = TeachFingerDic::F_LeftDown;       // as the hand comes now
 };

@@ -144,12 +144,22 @@ TEST_F(ChapterScreensTest, TheLessonsFingerTapsBesideTheStartButtonsLabelAndStay
         const Vec2 screen = Screen::Size();
         EXPECT_TRUE(glove.min.x >= 0 && glove.min.y >= 0 && glove.max.x <= screen.x && glove.max.y <= screen.y);
     };
+    // The hand bobs as it taps, and stays on its side of the button all the while.
+    const auto expectBesideAsItBobs = [&](const std::string& button) {
+        const auto tapAt = [] { return UiProbe::ScreenRect(*Shown("finger(Clone)/Light"))->Center(); };
+        const Vec2 first = tapAt();
+        for (int step = 0; step < 6; ++step) {
+            expectBeside(button);
+            EXPECT_LT(glm::distance(tapAt(), first), 1.0f) << button << " at " << Screen::Aspect();
+            RunSeconds(0.15f);
+        }
+    };
     for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
         Screen::SetMode(ScreenMode::Parse(size));
         OpenMap(0);
-        expectBeside("PanelSelectChapter(Clone)/Way/Start");
+        expectBesideAsItBobs("PanelSelectChapter(Clone)/Way/Start");
         OpenHub(kTank, 0);
-        expectBeside("PanelSelectTank(Clone)/Way/Start");
+        expectBesideAsItBobs("PanelSelectTank(Clone)/Way/Start");
     }
 }
 
