@@ -38,6 +38,29 @@ TeachFingerDic Mirrored(TeachFingerDic direction) {
     return direction;
 }
 
+/// The same side, the other way up.
+TeachFingerDic Flipped(TeachFingerDic direction) {
+    using enum TeachFingerDic;
+    switch (direction) {
+        case F_LeftDown:
+            return F_LeftUp;
+        case F_RightDown:
+            return F_RightUp;
+        case F_LeftUp:
+            return F_LeftDown;
+        case F_RightUp:
+            return F_RightDown;
+    }
+    return direction;
+}
+
+bool IsOnTheScreen(const Object& hand) {
+    const std::optional<Rect> pixels = UiProbe::ScreenRect(hand);
+    const Vec2 screen = Screen::Size();
+    return !pixels ||
+           (pixels->min.x >= 0 && pixels->min.y >= 0 && pixels->max.x <= screen.x && pixels->max.y <= screen.y);
+}
+
 /// How far the hand reaches past the screen's left (below 0) or right (above 0) edge, in pixels.
 float PastTheScreen(const Object& hand) {
     const std::optional<Rect> pixels = UiProbe::ScreenRect(hand);
@@ -62,8 +85,8 @@ void FingerBeside::Follow(Ref<Object> target, TeachFingerDic towards) {
 }
 
 // The tap goes to the end of the button that the hand comes from, halfway up. Where the hand would leave the screen,
-// it comes from the other side and taps the other end; where it would leave the screen there too, the finger taps
-// further in, on the button's edge above or below its label.
+// it comes from the other side and taps the other end, or else from the other side above or below; where it would
+// leave the screen every way, the finger taps further in, on the button's edge above or below its label.
 void FingerBeside::LateUpdate() {
     if (!button || Owner().Parent() != button.Pointer()) {
         return;
@@ -85,9 +108,9 @@ void FingerBeside::LateUpdate() {
     };
     // The hand bobs as it taps; it keeps to the side it is on while it stays on the screen there, so that it does not
     // change sides at each bob.
-    for (const TeachFingerDic from : {side, Mirrored(side)}) {
+    for (const TeachFingerDic from : {side, Mirrored(side), Flipped(side), Flipped(Mirrored(side))}) {
         tapFrom(from);
-        if (PastTheScreen(hand) == 0) {
+        if (IsOnTheScreen(hand)) {
             side = from;
             return;
         }
