@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/reflect/Register.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiProbe.h"
 
 REGISTER(FingerBeside, Component);
@@ -70,6 +71,21 @@ float PastTheScreen(const Object& hand) {
     return std::max(pixels->max.x - Screen::Size().x, 0.0f) - std::max(-pixels->min.x, 0.0f);
 }
 
+/// The lesson's way up, with the hand at the end of the button that has more room beside the lines of its label, so
+/// that the tap's ring lies beside them; a button without a label keeps the lesson's way.
+TeachFingerDic FromTheRoomierEnd(const Object& button, const Rect& rect, TeachFingerDic direction) {
+    const Ref<Object> label = button.Find("Label");
+    const Ref<Text> text = label ? label->Get<Text>() : nullptr;
+    const Ref<RectTransform> box = label ? label->Get<RectTransform>() : nullptr;
+    if (!text || !box || text->text.empty()) {
+        return direction;
+    }
+    const float middle = label->LocalPosition().x + box->LocalRect().Center().x;
+    const float half = text->Layout().size.x * 0.5f;
+    const bool tapsTheRightEnd = rect.max.x - (middle + half) > (middle - half) - rect.min.x;
+    return tapsTheRightEnd == PointsLeft(direction) ? direction : Mirrored(direction);
+}
+
 }  // namespace
 
 Vec3 FingerBeside::AnglesOf(TeachFingerDic direction) {
@@ -81,12 +97,15 @@ void FingerBeside::Follow(Ref<Object> target, TeachFingerDic towards) {
     button = std::move(target);
     direction = towards;
     side = towards;
+    if (const Ref<RectTransform> area = button ? button->Get<RectTransform>() : nullptr) {
+        side = FromTheRoomierEnd(*button, area->LocalRect(), towards);
+    }
     LateUpdate();
 }
 
-// The tap goes to the end of the button that the hand comes from, halfway up. Where the hand would leave the screen,
-// it comes from the other side and taps the other end, or else from the other side above or below; where it would
-// leave the screen every way, the finger taps further in, on the button's edge above or below its label.
+// The tap goes to the end of the button with more room beside its label, halfway up. Where the hand would leave the
+// screen, it comes from the other side and taps the other end, or else from the other side above or below; where it
+// would leave the screen every way, the finger taps further in, on the button's edge above or below its label.
 void FingerBeside::LateUpdate() {
     if (!button || Owner().Parent() != button.Pointer()) {
         return;

@@ -3,7 +3,8 @@
 #include "engine/scene/Component.h"
 #include "flow/teach/TeachEnum.h"
 
-/// Keeps the lesson's finger at the end of the button that it taps, where its hand leaves the label in sight, and
+/// Keeps the lesson's finger at the end of the button that it taps with more room beside the label, so that its hand
+/// and the ring of its tap leave the label in sight, and
 /// keeps the hand on the screen, also while the button slides into place: where the hand would leave the screen on the
 /// side it comes from, it comes from the other side.
 class FingerBeside : public Component {
