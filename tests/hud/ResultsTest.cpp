@@ -1,5 +1,6 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiProbe.h"
 #include "flow/boot/InitSet.h"
@@ -191,10 +192,14 @@ TEST_F(ResultsTest, EachWreckIsPaidForInTurnThePlaneFirst) {
     EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
 }
 
-bool Overlap(const Object& a, const Object& b) {
-    const Rect one = *UiProbe::ScreenRect(a);
-    const Rect other = *UiProbe::ScreenRect(b);
+constexpr float kWidestRing = 1.6f;  // the finger's tap ring swells to this scale, as its template has it
+
+bool Overlap(const Rect& one, const Rect& other) {
     return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+bool Overlap(const Object& a, const Object& b) {
+    return Overlap(*UiProbe::ScreenRect(a), *UiProbe::ScreenRect(b));
 }
 
 void AddShownGloves(const Object& root, List<Ref<Object>>& gloves) {
@@ -247,6 +252,16 @@ TEST_F(FirstWreckTest, TheRepairLessonsCoverNeitherTheOffersTitleNorItsWords) {
                 EXPECT_FALSE(Overlap(*cover, *offer.Owner().Find(part))) << cover->Path() << " covers " << part;
             }
         }
+        // Nor do the finger and the ring of its tap, at its widest, lie on the label of the button it taps.
+        const Object& label = *button->Find("Label");
+        const Vec2 half = label.Get<Text>()->Layout().size * 0.5f * UiProbe::ScreenRect(label)->Size().x /
+                          label.Get<RectTransform>()->Width();
+        const Rect lines{UiProbe::ScreenRect(label)->Center() - half, UiProbe::ScreenRect(label)->Center() + half};
+        const Object& light = *button->Find("finger(Clone)/Light");
+        const Rect tap = *UiProbe::ScreenRect(light);
+        const Vec2 ring = tap.Size() * 0.5f * kWidestRing / light.LocalScale().x;
+        EXPECT_FALSE(Overlap(Rect{tap.Center() - ring, tap.Center() + ring}, lines));
+        EXPECT_FALSE(Overlap(*UiProbe::ScreenRect(*button->Find("finger(Clone)/Pointer/Glove")), lines));
     }
 }
 

@@ -3,17 +3,23 @@
 #include "engine/scene/Component.h"
 #include "flow/teach/TeachEnum.h"
 
-/// Keeps the lesson's finger at the end of the button that it taps, where its hand leaves the label in sight, and
-/// keeps the hand on the screen, also while the button slides into place.
+/// Keeps the lesson's finger at the end of the button that it taps with more room beside the label, so that its hand
+/// and the ring of its tap leave the label in sight, and
+/// keeps the hand on the screen, also while the button slides into place: where the hand would leave the screen on the
+/// side it comes from, it comes from the other side.
 class FingerBeside : public Component {
 public:
     /// The finger is a child of `button`, turned by `direction`.
     void Follow(Ref<Object> button, TeachFingerDic direction);
     void Stop() { button = {}; }
 
+    /// How the finger's "Pointer" is turned to point that way.
+    static Vec3 AnglesOf(TeachFingerDic direction);
+
 private:
     void LateUpdate() override;
 
     Ref<Object> button;
-    TeachFingerDic direction = TeachFingerDic::F_LeftDown;
+    TeachFingerDic direction = TeachFingerDic::F_LeftDown;  // as the lesson asks
+    TeachFingerDic side = TeachFingerDic::F_LeftDown;       // as the hand comes now
 };

@@ -28,15 +28,6 @@ namespace {
 using enum TeachEnum;
 
 constexpr float kDim = 0.8f;
-constexpr float kHalfTurn = 180;
-
-Vec3 AnglesOf(TeachFingerDic direction) {
-    using enum TeachFingerDic;
-    const bool pointsUp = direction == F_LeftUp || direction == F_RightUp;
-    const bool pointsRight = direction == F_RightDown || direction == F_RightUp;
-    return {pointsUp ? kHalfTurn : 0, pointsRight ? kHalfTurn : 0, 0};
-}
-
 void AnnounceGoal() {
     if (GamePanel::self) {
         GamePanel::self->setStartTaskAni();
@@ -301,7 +292,7 @@ void PanelTeach::PlaceFinger(Ref<Object> parent, Vec3 position) {
 }
 
 void PanelTeach::ShowFinger(TeachFingerDic direction, bool isLit) {
-    Finger().Find("Pointer")->SetLocalEulerAngles(AnglesOf(direction));
+    Finger().Find("Pointer")->SetLocalEulerAngles(FingerBeside::AnglesOf(direction));
     Finger().Find("Light")->SetActive(isLit);
     Finger().Show();
 }

@@ -47,4 +47,8 @@ void PanelLevelGoal::BtnStart(bool showRepairTank, bool showRepairPlane) {
 void PanelLevelGoal::Leave() {
     Logment::GetInstance().SendPageLog(false, "返回按钮", "关卡界面");
     exitPanel();
+    // The screen took the finger from the map's start button; back on the map, it points there again.
+    if (PanelSelectChapter::bePanelActive()) {
+        PanelSelectChapter::self->PointAtStart();
+    }
 }

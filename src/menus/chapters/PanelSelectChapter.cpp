@@ -20,13 +20,17 @@ RECORD(ChapterBtnType, FIELDS(targetType, chapterImg));
 REGISTER(PanelSelectChapter, StackedPanel, FIELDS(btnStartTF, chapterMap, btnYSQTF, chapterImgType), STATE(self),
          CALLS(BtnYSQ), CALL_AS("OpenPanel", [] { PanelSelectChapter::OpenPanel(false); }));
 
+void PanelSelectChapter::PointAtStart() {
+    if (ChapterItem::NextChapterI() == 0) {
+        PanelTeach::PointBeside(btnStartTF, TeachFingerDic::F_LeftDown);
+    }
+}
+
 void PanelSelectChapter::openPanel(bool isCJQv) {
     chapterMap->InitChapters();
     Owner().Show();
     VideoPlayerManager::PlayVideoAds(VideoPosition::选关卡界面插屏);
-    if (ChapterItem::NextChapterI() == 0) {
-        PanelTeach::PointBeside(btnStartTF, TeachFingerDic::F_LeftDown);
-    }
+    PointAtStart();
     ShowRedPacket();
     if (!PanelTeach::bePanelActive() && !isCJQv) {
         ShowGiftBox::beShowGiftBox(GiftBoxPathEnum::Path_SelectChapter);

@@ -25,6 +25,9 @@ public:
     /// Selects a chapter, and opens its goal screen over the map.
     static void ShowGoalOf(int chapterI);
 
+    /// Until the first chapter is won, the lesson's finger points at the start button.
+    void PointAtStart();
+
     void BtnStart();
     void BtnBack() override;
     void BtnSelectTank();

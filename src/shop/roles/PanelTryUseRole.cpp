@@ -34,7 +34,6 @@ REGISTER(PanelTryUseRole, StackedPanel,
 namespace {
 
 constexpr int kSkyPlane = 4;
-const Vec3 kFingerOffset{-70, 0, 0};
 
 int& TimesOffered(RoleType type, int index) {
     return (type == RoleType::T_Tank ? Data::self->_savePlayers : Data::self->_saveFollowC)[index].beTry;
@@ -122,7 +121,7 @@ void PanelTryUseRole::openPanel(RoleType type, int index) {
     ++TimesOffered(type, index);
     GameDataSave::SaveRoleProperty();
     const Ref<Object> tryButton = TarvelManager::GetInstance().ShowBtUI ? btnTry_KS : btnTry_YG;
-    PanelTeach::SetFreeTeach(tryButton, kFingerOffset, true, TeachFingerDic::F_RightUp);
+    PanelTeach::PointBeside(tryButton, TeachFingerDic::F_RightUp);
 }
 
 void PanelTryUseRole::PopPanel(RoleType type, int index, bool, bool popSuccess, Action afterBuying) {

@@ -37,14 +37,18 @@ protected:
         RunSeconds(kSettleSeconds);
     }
 
+    static bool Meet(const Rect& mine, const Rect& theirs) {
+        return mine.min.x < theirs.max.x && theirs.min.x < mine.max.x && mine.min.y < theirs.max.y &&
+               theirs.min.y < mine.max.y;
+    }
+
     /// A page arrow or the marker must not lie over a pack, even where the centre of each stays free.
     static void ExpectApartFromThePacks(const Object& arrow) {
         const Rect mine = *UiProbe::ScreenRect(arrow);
         for (const Ref<Button>& pack : Shown("Packs")->GetAllInChildren<Button>()) {
             const Rect theirs = *UiProbe::ScreenRect(pack->Owner());
-            const bool meet = mine.min.x < theirs.max.x && theirs.min.x < mine.max.x && mine.min.y < theirs.max.y &&
-                              theirs.min.y < mine.max.y;
-            EXPECT_FALSE(meet) << arrow.Path() << " lies on " << pack->Owner().Path() << " at " << Screen::Aspect();
+            EXPECT_FALSE(Meet(mine, theirs))
+                << arrow.Path() << " lies on " << pack->Owner().Path() << " at " << Screen::Aspect();
         }
     }
 
@@ -129,29 +133,62 @@ TEST_F(ChapterScreensTest, TheMarkerOverTheNextChapterLiesApartFromThePacksOnAny
 }
 
 TEST_F(ChapterScreensTest, TheLessonsFingerTapsBesideTheStartButtonsLabelAndStaysOnTheScreen) {
+    constexpr float kWidestRing = 1.6f;  // the tap's ring swells to this scale, as the finger's template has it
     const auto expectBeside = [](const std::string& button) {
         SCOPED_TRACE(fmt::format("{} at {}", button, Screen::Aspect()));
         const Ref<Object> hand = Shown("Pointer/Glove");
         ASSERT_TRUE(hand);
         const Rect glove = *UiProbe::ScreenRect(*hand);
-        const Rect tap = *UiProbe::ScreenRect(*hand->Parent()->Parent()->Find("Light"));
+        const Object& light = *hand->Parent()->Parent()->Find("Light");
+        const Rect tap = *UiProbe::ScreenRect(light);
+        const Vec2 ringHalf = tap.Size() * 0.5f * kWidestRing / light.LocalScale().x;
+        const Rect ring{tap.Center() - ringHalf, tap.Center() + ringHalf};
         // The lines of the label, in the middle of its box.
         const Object& text = *Shown(button + "/Label");
         const Rect box = *UiProbe::ScreenRect(text);
         const Vec2 half = text.Get<Text>()->Layout().size * 0.5f * box.Size().x / text.Get<RectTransform>()->Width();
         const Rect label{box.Center() - half, box.Center() + half};
-        EXPECT_FALSE(label.Contains(tap.Center()));
-        EXPECT_FALSE(label.Contains(glove.Center()));
+        EXPECT_FALSE(Meet(ring, label));
+        EXPECT_FALSE(Meet(glove, label));
         EXPECT_TRUE(UiProbe::Reaches(tap.Center(), *Shown(button)));
         const Vec2 screen = Screen::Size();
         EXPECT_TRUE(glove.min.x >= 0 && glove.min.y >= 0 && glove.max.x <= screen.x && glove.max.y <= screen.y);
     };
+    // The hand bobs as it taps, and stays on its side of the button all the while.
+    const auto expectBesideAsItBobs = [&](const std::string& button) {
+        const auto tapAt = [] { return UiProbe::ScreenRect(*Shown("finger(Clone)/Light"))->Center(); };
+        const Vec2 first = tapAt();
+        for (int step = 0; step < 6; ++step) {
+            expectBeside(button);
+            EXPECT_LT(glm::distance(tapAt(), first), 1.0f) << button << " at " << Screen::Aspect();
+            RunSeconds(0.15f);
+        }
+    };
     for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
         Screen::SetMode(ScreenMode::Parse(size));
         OpenMap(0);
-        expectBeside("PanelSelectChapter(Clone)/Way/Start");
+        expectBesideAsItBobs("PanelSelectChapter(Clone)/Way/Start");
         OpenHub(kTank, 0);
-        expectBeside("PanelSelectTank(Clone)/Way/Start");
+        expectBesideAsItBobs("PanelSelectTank(Clone)/Way/Start");
+    }
+}
+
+TEST_F(ChapterScreensTest, BackFromTheFirstGoalTheFingerPointsAtTheMapsStartAgain) {
+    const std::string finger = "PanelSelectChapter(Clone)/Way/Start/finger(Clone)";
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "the back key" : "the close button");
+        OpenMap(0);
+        ASSERT_TRUE(Shown(finger));
+        Tap("PanelSelectChapter(Clone)/Way/Start");
+        ASSERT_TRUE(PanelLevelGoal::bePanelActive());
+        EXPECT_FALSE(Shown(finger));
+        if (byKey) {
+            PressBackKey();
+        } else {
+            Tap("Close");
+        }
+        ASSERT_FALSE(PanelLevelGoal::bePanelActive());
+        EXPECT_TRUE(Shown(finger));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/ui/Canvas.h"
@@ -142,6 +143,34 @@ TEST_F(TrialOfferTest, OnlyAcceptingLeavesTheTrialAndTheLentTankTakesOver) {
             EXPECT_EQ(FollowC::self->id, Data::XunKaiFeiJiID);
         } else {
             EXPECT_FALSE(FollowC::self);
+        }
+    }
+}
+
+// The lesson's finger on the way to accept stays whole on the screen, also where the button is near its foot.
+TEST_F(TrialOfferTest, TheFingerOnTheTryButtonStaysOnTheScreen) {
+    StartLevel();
+    for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
+        Screen::SetMode(ScreenMode::Parse(size));
+        for (const bool isAlternative : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", size, isAlternative ? "KS" : "YG"));
+            TarvelManager::GetInstance().ShowBtUI = isAlternative;
+            OfferDragon();
+            RunSeconds(1);
+            const Ref<Object> button = Shown(isAlternative ? "TryNow" : "Try");
+            ASSERT_TRUE(button);
+            const Ref<Object> glove = button->Find("finger(Clone)/Pointer/Glove");
+            ASSERT_TRUE(glove && glove->IsShown());
+            for (int step = 0; step < 4; ++step) {
+                const Rect hand = *UiProbe::ScreenRect(*glove);
+                const Vec2 screen = Screen::Size();
+                EXPECT_TRUE(hand.min.x >= 0 && hand.min.y >= 0 && hand.max.x <= screen.x && hand.max.y <= screen.y);
+                const Rect tap = *UiProbe::ScreenRect(*button->Find("finger(Clone)/Light"));
+                EXPECT_TRUE(UiProbe::Reaches(tap.Center(), *button));
+                RunSeconds(0.15f);
+            }
+            PanelTryUseRole::self->exitPanel();
+            RunFrames(1);
         }
     }
 }
