@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <tuple>
+#include <type_traits>
 
 #include "engine/render/Mesh.h"
 
@@ -31,6 +32,77 @@ auto SortKey(const DrawList::Place& place) {
     const bool solid = place.pass == Pass::Solid;
     return std::tuple(order, place.pass, solid ? 0 : place.renderQueue, solid ? place.depth : -place.depth);
 }
+
+/// FNV-1a over the bytes of plain values: numbers, vectors, matrices and pointers. What holds a handle has its own.
+class Hasher {
+public:
+    template <typename T>
+    requires std::is_standard_layout_v<T> && std::is_copy_constructible_v<T>
+    void Add(const T& value) { AddBytes(std::as_bytes(std::span(&value, 1))); }
+
+    template <typename T>
+    void AddAll(const std::vector<T>& values) {
+        Add(values.size());
+        AddBytes(std::as_bytes(std::span(values)));
+    }
+
+    void AddBytes(std::span<const std::byte> bytes) {
+        for (const std::byte byte : bytes) {
+            hash = (hash ^ static_cast<std::uint64_t>(byte)) * kPrime;
+        }
+    }
+
+    void Add(const Texture& texture) { Add(texture.Version()); }
+
+    void Add(const View& view) {
+        Add(view.worldToClip);
+        Add(view.position);
+        Add(view.forward);
+        Add(view.up);
+        Add(view.size);
+        Add(view.lineScale);
+    }
+
+    void Add(const Surface& surface) {
+        Add(surface.color);
+        Add(surface.overlay);
+        Add(surface.texture);
+        Add(surface.tiling);
+        Add(surface.offset);
+        Add(surface.snow);
+        Add(surface.scanCenter);
+        Add(surface.scanColor);
+        Add(surface.lightmap);
+        Add(surface.lightmapPlacement);
+        Add(surface.unlit);
+        Add(surface.transparent);
+        Add(surface.blend);
+    }
+
+    void Add(const Paint& paint) {
+        Add(paint.texture);
+        Add(paint.blend);
+        Add(paint.depthTest);
+        Add(paint.clip.has_value());
+        Add(paint.clip.value_or(ClipRect{}));
+    }
+
+    void Add(const DrawList::Item& item) {
+        Add(item.place);
+        Add(item.mesh.get());
+        Add(item.placement);
+        Add(item.surface);
+        Add(item.paint);
+        Add(item.firstIndex);
+        Add(item.indexCount);
+    }
+
+    std::uint64_t Value() const { return hash; }
+
+private:
+    static constexpr std::uint64_t kPrime = 0x100000001B3;
+    std::uint64_t hash = 0xCBF29CE484222325;
+};
 
 }  // namespace
 
@@ -89,6 +161,23 @@ void DrawList::AddMesh(std::shared_ptr<const Mesh> mesh, const Mat4& placement, 
 void DrawList::AddMeshItem(Pass pass, std::shared_ptr<const Mesh> mesh, const Mat4& placement, const Surface& surface) {
     items.push_back({.place = place, .mesh = std::move(mesh), .placement = placement, .surface = surface});
     items.back().place.pass = pass;
+}
+
+std::uint64_t DrawList::Fingerprint() const {
+    Hasher hasher;
+    hasher.Add(view);
+    hasher.Add(detail);
+    hasher.Add(atmosphere.light);
+    hasher.Add(atmosphere.fog);
+    hasher.Add(atmosphere.fogPlane);
+    hasher.Add(coversPicture);
+    hasher.Add(items.size());
+    for (const Item& item : items) {
+        hasher.Add(item);
+    }
+    hasher.AddAll(vertices);
+    hasher.AddAll(indices);
+    return hasher.Value();
 }
 
 void DrawList::Sort() {

@@ -109,6 +109,9 @@ public:
     /// Puts the items in drawing order and joins the runs that can be drawn together.
     void Sort();
 
+    /// The same for two lists that draw the same picture, and all but surely different when anything in it changed.
+    std::uint64_t Fingerprint() const;
+
     const std::vector<Item>& Items() const { return items; }
     const std::vector<PackedVertex>& Vertices() const { return vertices; }
     const std::vector<uint32_t>& Indices() const { return indices; }

@@ -1,6 +1,9 @@
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <optional>
 
@@ -27,6 +30,22 @@ bool IsSoftwareChip() {
                                [&](const char* word) { return chip.find(word) != std::string::npos; });
 }
 
+/// The picture of the lowest cameras, kept while they go on seeing just what they saw in the frame before, so that a
+/// still scene under a menu or the pause is copied rather than drawn again while the cameras above it move.
+struct StillScene {
+    std::vector<std::uint64_t> fingerprints;  // of each camera's list in the frame before, from the lowest up
+    std::optional<RenderTarget> picture;      // of the lowest `keptLists` of them
+    size_t keptLists = 0;
+    bool wasCopied = false;  // in the last frame
+
+    void Forget() {
+        fingerprints.clear();
+        picture.reset();
+        keptLists = 0;
+        wasCopied = false;
+    }
+};
+
 /// What lasts from one drawn frame to the next.
 struct Studio {
     Painter& painter = Painter::Get();
@@ -35,6 +54,8 @@ struct Studio {
     std::vector<DrawList> lists;  // one for each camera
     std::optional<RenderTarget> sampled;
     std::optional<RenderTarget> plain;
+    StillScene still;
+    bool copiesStillScenesOffscreen = false;
 };
 
 Studio& TheStudio() {
@@ -50,35 +71,6 @@ void DrawOverlays(const RenderTarget& target) {
     }
 }
 
-void DrawCameras(const RenderTarget& target, float detail) {
-    Studio& studio = TheStudio();
-    const std::vector<Camera*> cameras = Gui::HidesCameras() ? std::vector<Camera*>() : Camera::Active();
-    studio.lists.resize(cameras.size());
-
-    // From the top down, as far as a camera that hides all below it.
-    size_t lowest = cameras.size();
-    Color ground = kNothing;
-    while (lowest > 0) {
-        const Camera& camera = *cameras[--lowest];
-        Graphics::Collect(camera, target.Size(), detail, studio.lists[lowest]);
-        if (camera.background.a > 0) {
-            ground = camera.background.WithAlpha(1);
-        }
-        if (camera.background.a > 0 || studio.lists[lowest].coversPicture) {
-            break;
-        }
-    }
-
-    target.Clear(ground);
-    for (DrawList& list : std::span(studio.lists).subspan(lowest)) {
-        studio.painter.Draw(list, target);
-        list.Reset({});  // lets go of its meshes and textures
-    }
-    DrawOverlays(target);
-    ShapeMeshes::Age();
-    Atlas::Age();
-}
-
 const RenderTarget& Fitted(std::optional<RenderTarget>& target, Vec2 size, int samples,
                            RenderTarget::Depth depth = RenderTarget::Depth::Kept) {
     const bool hasDepth = depth == RenderTarget::Depth::Kept;
@@ -88,14 +80,101 @@ const RenderTarget& Fitted(std::optional<RenderTarget>& target, Vec2 size, int s
     return *target;
 }
 
-const RenderTarget& DrawOffscreen(Vec2 fullSize) {
+/// Fills the lists from the top camera down, as far as one that hides all below it, and gives those to draw.
+std::span<DrawList> CollectCameras(Vec2 size, float detail, Color& ground) {
+    Studio& studio = TheStudio();
+    const std::vector<Camera*> cameras = Gui::HidesCameras() ? std::vector<Camera*>() : Camera::Active();
+    studio.lists.resize(cameras.size());
+    size_t lowest = cameras.size();
+    ground = kNothing;
+    while (lowest > 0) {
+        const Camera& camera = *cameras[--lowest];
+        Graphics::Collect(camera, size, detail, studio.lists[lowest]);
+        if (camera.background.a > 0) {
+            ground = camera.background.WithAlpha(1);
+        }
+        if (camera.background.a > 0 || studio.lists[lowest].coversPicture) {
+            break;
+        }
+    }
+    return std::span(studio.lists).subspan(lowest);
+}
+
+void PaintLists(std::span<DrawList> lists, const RenderTarget& target) {
+    for (DrawList& list : lists) {
+        TheStudio().painter.Draw(list, target);
+    }
+}
+
+/// Of each list, from the lowest up; the first holds what lies under them all.
+std::vector<std::uint64_t> FingerprintsOf(std::span<const DrawList> lists, Color ground, Vec2 size) {
+    std::vector<std::uint64_t> fingerprints;
+    for (const DrawList& list : lists) {
+        fingerprints.push_back(list.Fingerprint());
+    }
+    for (const float number : {size.x, size.y, ground.r, ground.g, ground.b}) {
+        fingerprints.front() = (fingerprints.front() ^ std::bit_cast<std::uint32_t>(number)) * 0x100000001B3;
+    }
+    return fingerprints;
+}
+
+size_t CommonStart(std::span<const std::uint64_t> one, std::span<const std::uint64_t> other) {
+    return static_cast<size_t>(std::ranges::mismatch(one, other).in1 - one.begin());
+}
+
+/// Copies the picture of the lowest lists when they show just what they showed before and paints the rest. Lists
+/// must be the same twice before their picture is kept, so that a moving scene costs no copies.
+void PaintOrCopy(std::span<DrawList> lists, const RenderTarget& target, Color ground) {
+    StillScene& still = TheStudio().still;
+    const std::vector<std::uint64_t> fingerprints = FingerprintsOf(lists, ground, target.Size());
+    const size_t unchanged = CommonStart(fingerprints, still.fingerprints);
+    still.fingerprints = fingerprints;
+    still.wasCopied = still.picture && still.keptLists <= unchanged;
+    if (still.wasCopied) {
+        still.picture->CopyTo(target);
+        PaintLists(lists.subspan(still.keptLists), target);
+        return;
+    }
+    target.Clear(ground);
+    PaintLists(lists.first(unchanged), target);
+    still.keptLists = unchanged;
+    if (unchanged > 0) {
+        target.CopyTo(Fitted(still.picture, target.Size(), 0, RenderTarget::Depth::None));
+    } else {
+        still.picture.reset();
+    }
+    PaintLists(lists.subspan(unchanged), target);
+}
+
+/// What becomes of a scene that the cameras see just as in the frame before.
+enum class WhenStill { Draw, Copy };
+
+void DrawCameras(const RenderTarget& target, float detail, WhenStill whenStill = WhenStill::Draw) {
+    Color ground;
+    const std::span<DrawList> lists = CollectCameras(target.Size(), detail, ground);
+    if (whenStill == WhenStill::Copy && target.Samples() == 0 && !lists.empty()) {
+        PaintOrCopy(lists, target, ground);
+    } else {
+        TheStudio().still.Forget();
+        target.Clear(ground);
+        PaintLists(lists, target);
+    }
+    for (DrawList& list : lists) {
+        list.Reset({});  // lets go of its meshes and textures
+    }
+    DrawOverlays(target);
+    ShapeMeshes::Age();
+    Atlas::Age();
+}
+
+const RenderTarget& DrawOffscreen(Vec2 fullSize, WhenStill whenStill = WhenStill::Draw) {
     Studio& studio = TheStudio();
     const Quality quality = studio.governor.Current();
     const Vec2 size = glm::max(glm::round(fullSize * quality.resolution), 1.0f);
     if (quality.samples == 0) {
         studio.sampled.reset();
         const RenderTarget& plain = Fitted(studio.plain, size, 0);
-        DrawCameras(plain, quality.detail);
+        DrawCameras(plain, quality.detail, whenStill);
         return plain;
     }
     // The samples are resolved into a picture that is only copied on, so it needs no depths.
@@ -106,16 +185,16 @@ const RenderTarget& DrawOffscreen(Vec2 fullSize) {
     return plain;
 }
 
-void DrawIntoWindow() {
+void DrawIntoWindow(WhenStill whenStill) {
     const RenderTarget window = RenderTarget::OfWindow();
     const Quality quality = TheStudio().governor.Current();
     if (window.Size().x < 1 || window.Size().y < 1) {
         return;
     }
     if (quality.samples == 0 && quality.resolution == 1) {
-        DrawCameras(window, quality.detail);
+        DrawCameras(window, quality.detail, whenStill);
     } else {
-        DrawOffscreen(window.Size()).CopyTo(window);
+        DrawOffscreen(window.Size(), whenStill).CopyTo(window);
     }
 }
 
@@ -145,17 +224,20 @@ FrameCost Graphics::DrawFrame() {
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
     studio.painter.TakeCounts();
+    const bool copiesStill = Window::IsOpen() || studio.copiesStillScenesOffscreen;
+    const WhenStill whenStill = copiesStill ? WhenStill::Copy : WhenStill::Draw;
     if (Window::IsOpen()) {
-        DrawIntoWindow();
+        DrawIntoWindow(whenStill);
     } else {
-        DrawOffscreen(Screen::Size());
+        DrawOffscreen(Screen::Size(), whenStill);
     }
     glFinish();
     const Painter::Counts counts = studio.painter.TakeCounts();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     const double cpuMilliseconds = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     Window::Present();
-    if (Window::IsOpen()) {
+    // A copied picture tells nothing of what drawing one costs.
+    if (Window::IsOpen() && !studio.still.wasCopied) {
         studio.governor.Record({elapsed.count(), cpuMilliseconds}, 1000.0 / std::max(Time::TargetFrameRate(), 1));
     }
     return {counts.triangles, counts.drawCalls, elapsed.count(), cpuMilliseconds};
@@ -169,7 +251,12 @@ Bitmap Graphics::TakePicture() {
 }
 
 Bitmap Graphics::TakePlayPicture() {
-    return DrawOffscreen(Screen::Size()).Read();
+    const WhenStill whenStill = TheStudio().copiesStillScenesOffscreen ? WhenStill::Copy : WhenStill::Draw;
+    return DrawOffscreen(Screen::Size(), whenStill).Read();
+}
+
+void Graphics::CopyStillScenesOffscreen(bool copies) {
+    TheStudio().copiesStillScenesOffscreen = copies;
 }
 
 std::string Graphics::ChipName() {

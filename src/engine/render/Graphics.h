@@ -24,10 +24,14 @@ public:
     /// stays where this kind of machine starts, so that timings compare.
     static FrameCost DrawFrame();
 
+    /// A frame whose cameras see just what they saw in the frame before copies their picture rather than drawing it
+    /// again: in the window always, off screen, where frames are drawn to be timed, only once this is set.
+    static void CopyStillScenesOffscreen(bool copies);
+
     /// The present frame at the screen's size, in full detail and anti-aliased. Needs no window.
     static Bitmap TakePicture();
 
-    /// The frame that `DrawFrame` would draw, to judge what a slow machine shows.
+    /// The frame that `DrawFrame` would draw off screen, to judge what a slow machine shows.
     static Bitmap TakePlayPicture();
 
     /// Fills a list with what one camera sees in a picture of that size.

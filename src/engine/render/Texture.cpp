@@ -37,6 +37,11 @@ void ClearInStrips(int width, int height) {
     }
 }
 
+std::uint64_t NewVersion() {
+    static std::uint64_t versions = 0;
+    return ++versions;
+}
+
 }  // namespace
 
 struct Texture::State {
@@ -48,6 +53,7 @@ struct Texture::State {
     std::vector<Patch> patches;
     GLuint name = 0;
     glm::ivec2 stored{0};  // the chip's size, which a painted picture may make finer than width x height
+    std::uint64_t version = NewVersion();
 
     ~State() {
         if (name != 0 && Window::HasContext()) {
@@ -126,12 +132,14 @@ void Texture::Update(int x, int y, Bitmap patch) {
     // A movie that is never drawn must not pile up its frames.
     std::erase_if(state->patches, [&](const Patch& older) { return newest.Covers(older); });
     state->patches.push_back(std::move(newest));
+    state->version = NewVersion();
 }
 
 void Texture::Repaint(std::function<const Bitmap&()> paint) {
     if (state) {
         state->patches.clear();
         state->repaint = std::move(paint);
+        state->version = NewVersion();
     }
 }
 
@@ -141,6 +149,10 @@ int Texture::Width() const {
 
 int Texture::Height() const {
     return state ? state->height : 0;
+}
+
+std::uint64_t Texture::Version() const {
+    return state ? state->version : 0;
 }
 
 void Texture::Bind() const {

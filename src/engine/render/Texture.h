@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,9 @@ public:
 
     int Width() const;
     int Height() const;
+
+    /// Shared by no other texture, and new whenever the pixels that it shows may have changed; 0 for none.
+    std::uint64_t Version() const;
 
     explicit operator bool() const { return state != nullptr; }
     bool operator==(const Texture&) const = default;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -107,6 +108,65 @@ TEST_F(GraphicsTest, TheLightComesFromTheUpperLeftAndTheOutlineSurroundsTheModel
     }
     ball->SetLocalScale(0);
     EXPECT_THAT(Seen(kZero), Shows(kPaper));
+}
+
+TEST_F(GraphicsTest, AStillSceneIsCopiedUntilAnythingThatItShowsChanges) {
+    Graphics::CopyStillScenesOffscreen(true);
+    const Ref<Object> ball = Ball("#FF0000", {0, 0, 8});
+    Texture picture(Bitmap(2, 2, kGreen));
+    Card& card = AddCard(kWhite, {0, 0, -8}, 0, {.texture = picture});
+    const auto copiesOnceStill = [&](const std::string& change) {
+        EXPECT_GT(Graphics::DrawFrame().triangles, 0) << change << ": drawn at once";
+        EXPECT_GT(Graphics::DrawFrame().triangles, 0) << change << ": drawn, and kept, the second time alike";
+        EXPECT_EQ(Graphics::DrawFrame().triangles, 0) << change << ": copied the third time";
+    };
+    copiesOnceStill("the first frame");
+    const Bitmap copied = Graphics::TakePlayPicture();
+    EXPECT_THAT(At(copied, {0, 0, 8}), Shows(kRed));
+    EXPECT_THAT(At(copied, {0, 0, -8}), Shows(kGreen));
+    EXPECT_THAT(At(copied, {0, 6, 0}), Shows(kPaper));
+
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"a model moved",
+         [&] {
+             ball->MoveBy({0, 0.01f, 0});
+         }},
+        {"a material's colour", [&] { ball->Get<Model>()->OwnMaterial().SetColor("_Color", Color::Hex(0x808080)); }},
+        {"a flat colour", [&] { card.color = Color::Hex(0xFF0000); }},
+        {"a texture's pixels", [&] { picture.Update(0, 0, Bitmap(1, 1, kBlue)); }},
+        {"the camera moved",
+         [&] {
+             camera->Owner().MoveBy({0, 0, 0.01f});
+         }},
+        {"the camera's ground", [&] { camera->background = Color::Hex(0xFFFF00); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        copiesOnceStill(change);
+    }
+
+    constexpr Pixel kDarkRed{128, 0, 0, 255};
+    EXPECT_THAT(At(Graphics::TakePlayPicture(), {0, 0, 8}), Shows(kDarkRed)) << "after the changes";
+
+    // What moves in a camera above still draws itself over the copy.
+    const Ref<Camera> over = camera->Owner().Copy()->Get<Camera>();
+    over->cullingMask = LayerMask::Of("UI");
+    over->background = kClear;
+    over->depth = 1;
+    const Ref<Object> mover = Ball("#0000FF", {0, 5, 0}, Spawn(R"({"layer": "UI"})"));
+    ball->MoveBy({0, -0.01f, 0});
+    const int both = Graphics::DrawFrame().triangles;
+    for (int frame = 0; frame < 3; frame++) {
+        mover->MoveBy({0, 0, 0.5f});
+        const int drawn = Graphics::DrawFrame().triangles;
+        if (frame > 0) {
+            EXPECT_LT(drawn, both) << "frame " << frame;
+        }
+    }
+    const Bitmap layered = Graphics::TakePlayPicture();
+    EXPECT_THAT(At(layered, {0, 0, 8}), Shows(kDarkRed)) << "the lower camera's copy";
+    EXPECT_THAT(At(layered, mover->Position()), Shows(kBlue)) << "the upper camera's picture";
+    Graphics::CopyStillScenesOffscreen(false);
 }
 
 TEST_F(GraphicsTest, CamerasDrawTheirOwnLayersInDepthOrder) {
