@@ -83,6 +83,12 @@ TEST_F(StorageTest, ElapsedTimeDropsWholeDays) {
     EXPECT_EQ(WTimeManager::GetTime("never"), DateTime());
 }
 
+TEST_F(StorageTest, ElapsedTimeFromAStartAheadOfTheClockIsNone) {
+    WTimeManager::SaveTime("since", DateTime(2027, 3, 5, 10, 30, 0));
+    WallClock::Set(DateTime(2027, 3, 5, 10, 3, 4));
+    EXPECT_EQ(WTimeManager::GetReduceTimeFormat("since"), "0:0:0");
+}
+
 TEST_F(StorageTest, TheVideoGiftComesBackOnceADay) {
     const auto isTakenAfterStartOn = [&](DateTime day) {
         SaveDataManager::SaveData(RecordKey::IsGetVideoGift, true);

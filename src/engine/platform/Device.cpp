@@ -108,6 +108,13 @@ void Device::ReturnLargeBlocksWhenFreed() {
     // and go with each level: kept in the heap, they left it some twenty megabytes larger after nine levels drawn.
     constexpr int kLargeBlock = 256 << 10;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // Fixing that bound also fixes, at 128 KiB, how much free room the top of the heap may keep. The software renderer
+    // takes what a frame's triangles need in small blocks and frees them as the next frame begins, ten megabytes and
+    // more in a busy fight; handed back each time, each frame took them again from the system a page at a time, which
+    // cost the drawing thread nearly half its time with eighty monsters on screen. The room is given back when a scene
+    // replaces the last one.
+    constexpr int kRoomForAFrame = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kRoomForAFrame);
 }
 
 MemoryUse Device::Memory() {

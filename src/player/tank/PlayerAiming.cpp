@@ -9,6 +9,9 @@
 
 namespace {
 
+/// Between the tank's front and the view's edge, where a locked fight stops it.
+constexpr float kRoomAtViewsEdge = 2;
+
 /// Keeps the nearest of the actors that it is shown; of equals, the first.
 struct Nearest {
     Ref<Biont> biont;
@@ -116,9 +119,13 @@ bool Player::CheckCanMove() const {
         return !IsAtStartDoor();
     }
     // The fences of a locked fight stop the tank, and it drives through the monsters there. A boss takes the fences
-    // away as it comes, and then the camera's doors still hold the tank, which would else leave the picture.
-    const bool isBlocked = !IsInLockedFight() && CheckFrontEnemy();
-    return !isBlocked && CameraMgr::self->CurDoorEPos.z > Owner().Position().z + myTFWidth;
+    // away as it comes, and then the view's edge holds the tank, which would else leave the picture: the camera
+    // stops short of its door, and the model reaches a little beyond its body.
+    const float front = Owner().Position().z + myTFWidth;
+    const bool isInLockedFight = IsInLockedFight();
+    const bool isBlocked = !isInLockedFight && CheckFrontEnemy();
+    const bool isAtViewsEdge = isInLockedFight && front + kRoomAtViewsEdge >= CameraMgr::self->ViewEndZ();
+    return !isBlocked && !isAtViewsEdge && CameraMgr::self->CurDoorEPos.z > front;
 }
 
 bool Player::IsAtStartDoor() const {

@@ -15,6 +15,7 @@
 #include "services/sdk/TarvelManager.h"
 #include "shop/lucky/LuckyTurns.h"
 #include "shop/lucky/PanelLotteryGet.h"
+#include "shop/rewards/PanelLucky.h"
 #include "shop/widgets/ShowCostBtn.h"
 #include "state/items/LItemManager.h"
 
@@ -103,15 +104,26 @@ void PanelLotteryModule::OnOpened() {
     updateLimitNum();
 }
 
+void PanelLotteryModule::OnClosed() {
+    // The hunt beneath stayed shown, and its mark for a free turn may be out of date.
+    if (PanelLucky::bePanelActive()) {
+        PanelLucky::self->ShowFreeTurnMark();
+    }
+}
+
 void PanelLotteryModule::OnClose() {
     if (mState == RotateState::None && !bePlayeEnterAni) {
         exitPanel();
     }
 }
 
-bool PanelLotteryModule::CheckBeFirstLotteryInDay() {
+bool PanelLotteryModule::IsNewServerDay() const {
     const std::string& serverDay = TarvelManager::GetInstance().dataTime;
-    if (curDataTime == serverDay || serverDay == "0") {
+    return curDataTime != serverDay && serverDay != "0";
+}
+
+bool PanelLotteryModule::CheckBeFirstLotteryInDay() {
+    if (!IsNewServerDay()) {
         return false;
     }
     if (std::exchange(getHasLotteryNum, 0) != 0) {
@@ -120,14 +132,26 @@ bool PanelLotteryModule::CheckBeFirstLotteryInDay() {
     return true;
 }
 
-void PanelLotteryModule::RefreshLotteryNeed() {
-    lotteryNeedIndex = needShown.Count() - 1;
+int PanelLotteryModule::RungAfter(int turnsToday) const {
     for (int rung = 0; rung < needShown.Count(); ++rung) {
-        if (needShown[rung].needTime > getHasLotteryNum) {
-            lotteryNeedIndex = rung;
-            break;
+        if (needShown[rung].needTime > turnsToday) {
+            return rung;
         }
     }
+    return needShown.Count() - 1;
+}
+
+bool PanelLotteryModule::IsTurnFree() {
+    if (!FindOrCreate()) {
+        return false;
+    }
+    GetLotteryLimitNum();
+    const int turnsToday = self->IsNewServerDay() ? 0 : self->getHasLotteryNum;
+    return !CheckLotteryLimitNum() && self->needShown[self->RungAfter(turnsToday)].needNum == 0;
+}
+
+void PanelLotteryModule::RefreshLotteryNeed() {
+    lotteryNeedIndex = RungAfter(getHasLotteryNum);
     if (!costBtnTF) {
         return;
     }

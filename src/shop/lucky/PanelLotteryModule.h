@@ -80,6 +80,9 @@ public:
     void OnClose();
     void BtnBack() override { OnClose(); }
 
+    /// Whether a turn would cost nothing now: a free rung of the ladder holds today and the day's cap is not reached.
+    static bool IsTurnFree();
+
     static bool CheckLotteryLimitNum();
     static void AddLotteryLimitNum();
     static void GetLotteryLimitNum();
@@ -94,9 +97,13 @@ private:
     void OnLoaded(const Json& source) override;
     void OnCreate() override;
     void OnOpened() override;
+    void OnClosed() override;
     void Update() override;
 
+    bool IsNewServerDay() const;
     bool CheckBeFirstLotteryInDay();
+    /// The rung of the price ladder that holds after `turnsToday` turns on this server day.
+    int RungAfter(int turnsToday) const;
     void RefreshLotteryNeed();
     void updateLimitNum();
     void DealStartLotteryLogic();

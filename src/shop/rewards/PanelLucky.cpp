@@ -7,12 +7,13 @@
 #include "services/log/Logment.h"
 #include "shop/lucky/LuckyData.h"
 #include "shop/lucky/LuckyTurns.h"
+#include "shop/lucky/PanelLotteryModule.h"
 #include "shop/lucky/PanelLuckyGet.h"
 #include "shop/widgets/ShowCostBtn.h"
 
 REGISTER(PanelLucky, PanelBase,
          FIELDS(btnBack, btnFind, btnSpecialFind, nomalReward, specialReward, nomalLimitNum, specialLimitNum,
-                luckyInfoPar),
+                luckyInfoPar, freeTurnMark),
          STATE(self, curNomalLuckLimitNum, curSpeicalLuckLimitNum, lastNomalLuckDayTm, lastSpeicalLuckDayTm),
          CALLS(BtnFind, ShowLuckyInfo, CloseLuckyInfo, updateLimitNum),
          CALL_AS("OpenPanel", [] { PanelLucky::OpenPanel(); }));
@@ -36,6 +37,7 @@ void PanelLucky::OnCreate() {
 }
 
 void PanelLucky::OnEnable() {
+    ShowFreeTurnMark();
     if (VideoPlayerManager::self) {
         VideoPlayerManager::PlayVideoAds(VideoPosition::寻宝界面插屏);
     }
@@ -44,6 +46,12 @@ void PanelLucky::OnEnable() {
         const CostLuckyDatas& special = LuckyData::self->CostOf(LuckyData::kSpecial);
         nomalReward->setShowBtn(normal.payType, normal.costNums);
         specialReward->setShowBtn(special.payType, special.costNums);
+    }
+}
+
+void PanelLucky::ShowFreeTurnMark() {
+    if (freeTurnMark) {
+        freeTurnMark->SetActive(PanelLotteryModule::IsTurnFree());
     }
 }
 

@@ -18,6 +18,7 @@ public:
     Ref<Text> nomalLimitNum;
     Ref<Text> specialLimitNum;
     Ref<Object> luckyInfoPar;  // how the hunts work
+    Ref<Object> freeTurnMark;  // on the way to the wheel, while a turn of it is free
 
     // Hunts of each kind today, and the day of the year that they were counted on
     static inline int curNomalLuckLimitNum = 0;
@@ -27,6 +28,8 @@ public:
 
     void openPanel();
     void updateLimitNum();
+    /// Shows the mark on the way to the wheel while a turn of it is free.
+    void ShowFreeTurnMark();
 
     /// 0 the normal hunt, 1 the special one.
     void BtnFind(int index);

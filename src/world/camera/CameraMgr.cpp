@@ -123,6 +123,10 @@ float CameraMgr::GetGameraPosDis(CameraPos pos) {
     return 0;
 }
 
+float CameraMgr::ViewEndZ() {
+    return getCornersPos()[kUpperRight].z;
+}
+
 void CameraMgr::StoreViewAreas() {
     TheCameraXArea = GetGameraPosDis(CameraPos::X);
     TheCameraYArea = GetGameraPosDis(CameraPos::Y);

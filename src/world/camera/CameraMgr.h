@@ -66,6 +66,8 @@ public:
 
     /// The view's extent along an axis, now.
     float GetGameraPosDis(CameraPos pos);
+    /// Where the view ends ahead, now.
+    float ViewEndZ();
 
     // Directing it
 

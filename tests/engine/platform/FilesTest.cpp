@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -96,7 +100,51 @@ namespace {
     std::exit(0);
 }
 
+/// Exits with 0 if the small blocks that one frame freed served the next without being taken from the system again.
+[[noreturn]] void ExitOnceAFramesBlocksAreTakenAgain() {
+    Device::ReturnLargeBlocksWhenFreed();
+    // Sixteen megabytes freed at once, as the software renderer frees a busy frame's triangles when the next frame
+    // begins.
+    constexpr size_t kBlock = 64 << 10;
+    constexpr int kBlocks = 256;
+    const auto pageFaults = [] {
+        rusage use{};
+        getrusage(RUSAGE_SELF, &use);
+        return use.ru_minflt;
+    };
+    std::vector<char*> blocks(kBlocks);
+    long faultsOfLastFrame = 0;
+    for (int frame = 0; frame < 2; ++frame) {
+        const long before = pageFaults();
+        for (char*& block : blocks) {
+            block = static_cast<char*>(std::malloc(kBlock));
+            std::memset(block, 1, kBlock);
+        }
+        while (!blocks.empty()) {
+            std::free(blocks.back());
+            blocks.pop_back();
+        }
+        blocks.resize(kBlocks);
+        faultsOfLastFrame = pageFaults() - before;
+    }
+    const long pages = kBlocks * kBlock / static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    if (faultsOfLastFrame > pages / 4) {
+        fmt::print(stderr, "the second frame took {} of its {} pages from the system again\n", faultsOfLastFrame,
+                   pages);
+        std::exit(1);
+    }
+    std::exit(0);
+}
+
 }  // namespace
+
+TEST(Device, KeepsTheBlocksOfAFrameForTheNext) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator holds freed blocks back on purpose, and takes no allocator options";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ExitOnceAFramesBlocksAreTakenAgain(), testing::ExitedWithCode(0), "");
+}
 
 TEST(Device, GivesLargeBlocksBackWhenTheyAreFreed) {
 #ifdef __SANITIZE_ADDRESS__

@@ -37,7 +37,7 @@ protected:
         RunSeconds(kSettleSeconds);
     }
 
-    /// A page arrow must not lie over a pack, even where the centre of each stays free.
+    /// A page arrow or the marker must not lie over a pack, even where the centre of each stays free.
     static void ExpectApartFromThePacks(const Object& arrow) {
         const Rect mine = *UiProbe::ScreenRect(arrow);
         for (const Ref<Button>& pack : Shown("Packs")->GetAllInChildren<Button>()) {
@@ -115,6 +115,16 @@ TEST_F(ChapterScreensTest, TheArrowsReachEveryChapterAndStopAtBothEndsOnAnyScree
         Tap("Start");
         ExpectAllInReach(PanelLevelGoal::self->Owner());
         Tap("Close");
+    }
+}
+
+TEST_F(ChapterScreensTest, TheMarkerOverTheNextChapterLiesApartFromThePacksOnAnyScreenShape) {
+    for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
+        Screen::SetMode(ScreenMode::Parse(size));
+        for (int passed = 0; passed < Data::ChapterMaxNum; ++passed) {
+            OpenMap(passed);
+            ExpectApartFromThePacks(*Shown("Marker/Pin"));
+        }
     }
 }
 

@@ -62,14 +62,18 @@ TEST_F(TankControl, DoorsStopDrivingAndKnockBack) {
 }
 
 // A boss takes its zone's fences away as it comes; the tank, which drives through the monsters of a locked fight,
-// would then leave the picture.
-TEST_F(TankControl, InALockedFightItDrivesThroughEnemiesUpToTheCamerasDoor) {
+// would then leave the picture. The camera stops just short of its door, and the view's edge holds the tank, whole.
+TEST_F(TankControl, InALockedFightItDrivesThroughEnemiesUpToTheViewsEdge) {
     Player& tank = Arrive();
     StartFight(EnemyCreatType::Lock);
-    CameraMgr::self->SetDoor(false, {0, 0, kStartZ - 30}, {0, 0, kStartZ + 20});
+    CameraMgr::self->SetDoor(false, {0, 0, kStartZ - 30}, {0, 0, kStartZ + 60});
     Add(Data::self->curGroundEnemyBionts, 10);
-    Hold(Key::D, 3);
-    EXPECT_NEAR(Z(), kStartZ + 20 - tank.myTFWidth, 0.6f);
+    Hold(Key::D, 6);
+    ASSERT_TRUE(CameraMgr::self->isLockScene);
+    const float front = Z() + tank.myTFWidth;
+    const float edge = CameraMgr::self->ViewEndZ();
+    EXPECT_LT(front, edge - 1.5f);
+    EXPECT_GT(front, edge - 3);
 }
 
 TEST_F(TankControl, AnEnemyBlocksTheRoadUntilItHasFallen) {

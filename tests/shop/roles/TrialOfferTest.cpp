@@ -1,4 +1,10 @@
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiProbe.h"
 #include "flow/boot/InitSet.h"
 #include "flow/teach/PanelTeach.h"
 #include "framework/time/TimeScale.h"
@@ -39,6 +45,28 @@ protected:
         RunFrames(1);
         Input::InjectKey(key, false);
         RunFrames(1);
+    }
+
+    /// Where the lines of a label lie on the screen, in the middle of its box.
+    static Rect LinesOf(const Object& label) {
+        const Rect box = *UiProbe::ScreenRect(label);
+        const Vec2 half = label.Get<Text>()->Layout().size * 0.5f * box.Size().x / label.Get<RectTransform>()->Width();
+        return {box.Center() - half, box.Center() + half};
+    }
+
+    /// The highest pixel that the models under an object reach, as its canvas's camera sees them.
+    static float TopOfModels(const Object& root) {
+        const Camera& camera = *Canvas::Outermost(root)->camera;
+        float top = -kInfinity;
+        for (const Ref<Model>& model : root.GetAllInChildren<Model>()) {
+            const Bounds bounds = model->WorldBounds();
+            for (int corner = 0; corner < 8 && !bounds.IsEmpty(); ++corner) {
+                const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                                 corner & 4 ? bounds.max.z : bounds.min.z};
+                top = std::max(top, camera.WorldToScreenPoint(point).y);
+            }
+        }
+        return top;
     }
 
     int backActions = 0;
@@ -160,3 +188,26 @@ TEST_F(TrialOfferTest, TheRacingCarIsFirstExplainedAndThenOffered) {
 }
 
 }  // namespace
+
+// The roles that are lent differ in height, and the tallest, or the bee at the top of its beat, reached over the words.
+TEST_F(TrialOfferTest, NoRoleOnTheStageReachesTheWordsAboveIt) {
+    StartLevel();
+    const std::pair<RoleType, int> roles[] = {
+        {RoleType::T_Plane, 1}, {RoleType::T_Plane, 2}, {RoleType::T_Plane, 3},     {RoleType::T_Plane, 4},
+        {RoleType::T_Plane, 5}, {RoleType::T_Tank, 3},  {RoleType::T_Tank, kDragon}};
+    for (const auto& [type, roleI] : roles) {
+        SCOPED_TRACE(fmt::format("{} {}", type == RoleType::T_Tank ? "tank" : "plane", roleI));
+        PanelTryUseRole::OpenPanel(type, roleI, false, false, {});
+        ASSERT_TRUE(PanelTryUseRole::bePanelActive());
+        RunSeconds(1);
+        const Rect words = LinesOf(*Shown("Words"));
+        float highest = -kInfinity;
+        for (int sample = 0; sample < 12; ++sample) {
+            RunSeconds(0.1f);
+            highest = std::max(highest, TopOfModels(*Shown("Stage")));
+        }
+        EXPECT_LT(highest, words.min.y);
+        PanelTryUseRole::self->exitPanel();
+        RunFrames(1);
+    }
+}

@@ -177,9 +177,14 @@ void StartEndless(Playtest& game, Arguments& arguments) {
     start.tank = arguments.IntOption("--tank", 0);
     start.plane = arguments.IntOption("--plane", 0);
     start.chapter = arguments.IntOption("--chapter", 0);
+    start.level = arguments.IntOption("--level", 0);
+    const bool isTopLevel = start.level <= 0;
+    start.level = std::max(start.level, 1);
     start.Prepare(game);
-    GameDataSave::AddMaxLevel(RoleType::T_Tank, start.tank);
-    GameDataSave::AddMaxLevel(RoleType::T_Plane, start.plane);
+    if (isTopLevel) {
+        GameDataSave::AddMaxLevel(RoleType::T_Tank, start.tank);
+        GameDataSave::AddMaxLevel(RoleType::T_Plane, start.plane);
+    }
     EnterEndless(game);
 }
 
@@ -237,7 +242,8 @@ const Mode kEndless("endless WAVES [--tank T] [--plane P] [--chapter C]",
                     "let the bot play an endless run with top-level roles, and watch that it stays the same size",
                     PlayEndless);
 
-const Command kStartEndless("endless [--tank T] [--plane P] [--chapter C]",
-                            "start an endless run with top-level roles, from the endless goal screen", StartEndless);
+const Command kStartEndless(
+    "endless [--tank T] [--plane P] [--chapter C] [--level L]",
+    "start an endless run with top-level roles, or roles of level L, from the endless goal screen", StartEndless);
 
 }  // namespace
