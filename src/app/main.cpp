@@ -46,6 +46,11 @@ void Declare(CLI::App& app, Options& options) {
 // The agreement and the loading screen come in the first, the title, garages, map and shop in the second.
 constexpr std::array<std::string_view, 2> kMenuScenes{"Boot", "UIScene"};
 
+/// A fight under its pause, or under a panel that stops it, stands as still as a menu.
+bool IsGameStopped() {
+    return Time::Scale() == 0;
+}
+
 /// Whether the player did anything in this frame. `pointer` is where the pointer was in the frame before.
 bool HasInput(Vec2& pointer) {
     const bool moved = Input::MousePosition() != std::exchange(pointer, Input::MousePosition());
@@ -61,7 +66,7 @@ DrawingPace::Moment ThisMoment(Vec2& pointer) {
     const auto playing = [](const Ref<MoviePlayer>& player) { return player->IsPlaying(); };
     return {
         .isSoftware = Graphics::IsSoftware(),
-        .isMenu = std::ranges::find(kMenuScenes, Scenes::Current()) != kMenuScenes.end(),
+        .isMenu = std::ranges::find(kMenuScenes, Scenes::Current()) != kMenuScenes.end() || IsGameStopped(),
         .hasInput = HasInput(pointer),
         .isMoviePlaying = std::ranges::any_of(World::All<MoviePlayer>(), playing),
     };

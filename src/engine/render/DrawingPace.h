@@ -8,7 +8,7 @@ public:
     /// What the frame about to be drawn shows, and who is busy with it.
     struct Moment {
         bool isSoftware = false;
-        bool isMenu = false;
+        bool isMenu = false;    // or a game that its pause stops
         bool hasInput = false;  // a key or the pointer was held, pressed, released or moved in this frame
         bool isMoviePlaying = false;
     };
