@@ -9,7 +9,7 @@
 /// side it comes from, it comes from the other side.
 class FingerBeside : public Component {
 public:
-    /// The finger is a child of `button`, turned by `direction`.
+    /// The finger is a child of `button`, turned by `direction`, or mirrored where its hand would leave the screen.
     void Follow(Ref<Object> button, TeachFingerDic direction);
     void Stop() { button = {}; }
 

@@ -221,9 +221,14 @@ TEST_F(TrialOfferTest, TheRacingCarIsFirstExplainedAndThenOffered) {
 // The roles that are lent differ in height, and the tallest, or the bee at the top of its beat, reached over the words.
 TEST_F(TrialOfferTest, NoRoleOnTheStageReachesTheWordsAboveIt) {
     StartLevel();
-    const std::pair<RoleType, int> roles[] = {
-        {RoleType::T_Plane, 1}, {RoleType::T_Plane, 2}, {RoleType::T_Plane, 3},     {RoleType::T_Plane, 4},
-        {RoleType::T_Plane, 5}, {RoleType::T_Tank, 3},  {RoleType::T_Tank, kDragon}};
+    const std::pair<RoleType, int> roles[] = {{RoleType::T_Plane, 1},
+                                              {RoleType::T_Plane, 2},
+                                              {RoleType::T_Plane, 3},
+                                              {RoleType::T_Plane, 4},
+                                              {RoleType::T_Plane, 5},
+                                              {RoleType::T_Tank, 3},
+                                              {RoleType::T_Tank, Data::XunKaiSaiCheID},
+                                              {RoleType::T_Tank, kDragon}};
     for (const auto& [type, roleI] : roles) {
         SCOPED_TRACE(fmt::format("{} {}", type == RoleType::T_Tank ? "tank" : "plane", roleI));
         PanelTryUseRole::OpenPanel(type, roleI, false, false, {});
