@@ -6,13 +6,17 @@
 #include "app/FramePacer.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/MoviePlayer.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/DrawingPace.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "host/Launch.h"
 
@@ -39,15 +43,43 @@ void Declare(CLI::App& app, Options& options) {
     app.add_flag("--fullscreen", options.fullScreen, "Fill the display; F11 switches while playing");
 }
 
+// The agreement and the loading screen come in the first, the title, garages, map and shop in the second.
+constexpr std::array<std::string_view, 2> kMenuScenes{"Boot", "UIScene"};
+
+/// Whether the player did anything in this frame. `pointer` is where the pointer was in the frame before.
+bool HasInput(Vec2& pointer) {
+    const bool moved = Input::MousePosition() != std::exchange(pointer, Input::MousePosition());
+    bool keyHeld = false;
+    for (int key = 0; key < static_cast<int>(Key::Count); key++) {
+        keyHeld = keyHeld || Input::KeyHeld(static_cast<Key>(key)) || Input::KeyReleased(static_cast<Key>(key));
+    }
+    return moved || keyHeld || Input::MouseHeld() || Input::MouseReleased() || Input::TouchCount() > 0 ||
+           Input::MouseWheel() != 0 || !Input::TypedText().empty();
+}
+
+DrawingPace::Moment ThisMoment(Vec2& pointer) {
+    const auto playing = [](const Ref<MoviePlayer>& player) { return player->IsPlaying(); };
+    return {
+        .isSoftware = Graphics::IsSoftware(),
+        .isMenu = std::ranges::find(kMenuScenes, Scenes::Current()) != kMenuScenes.end(),
+        .hasInput = HasInput(pointer),
+        .isMoviePlaying = std::ranges::any_of(World::All<MoviePlayer>(), playing),
+    };
+}
+
 void RunUntilQuit(Engine& engine, Desktop& desktop) {
     FramePacer pacer;
+    DrawingPace pace;
+    Vec2 pointer = Input::MousePosition();
     while (!Application::TakeQuitRequest()) {
         const float seconds = pacer.WaitForFrame(Time::TargetFrameRate());
         desktop.Poll();
         Audio::SetDevicePaused(desktop.IsMinimized());
         if (!desktop.IsMinimized()) {
             engine.RunFrame(seconds);
-            Faults::Guard("drawing", Graphics::DrawFrame);
+            if (pace.IsDrawn(ThisMoment(pointer), seconds)) {
+                Faults::Guard("drawing", Graphics::DrawFrame);
+            }
         }
     }
     World::NotifyQuit();

@@ -25,7 +25,7 @@ namespace {
 constexpr Color kNothing = Color::Hex(0x2B1B4D);  // where no camera draws
 constexpr int kSupersampling = 2;
 
-bool IsSoftware() {
+bool IsSoftwareChip() {
     const std::string chip = Graphics::ChipName();
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"},
                                [&](const char* word) { return chip.find(word) != std::string::npos; });
@@ -50,7 +50,7 @@ struct StillScene {
 /// What lasts from one drawn frame to the next.
 struct Studio {
     Painter& painter = Painter::Get();
-    const bool isSoftware = IsSoftware();
+    const bool isSoftware = IsSoftwareChip();
     QualityGovernor governor{isSoftware};
     std::vector<DrawList> lists;  // one for each camera
     std::optional<RenderTarget> sampled;
@@ -271,4 +271,8 @@ void Graphics::CopyStillScenesOffscreen(bool copies) {
 
 std::string Graphics::ChipName() {
     return Window::HasContext() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "";
+}
+
+bool Graphics::IsSoftware() {
+    return TheStudio().isSoftware;
 }

@@ -39,4 +39,7 @@ public:
 
     /// The graphics chip's name; empty until something has been drawn or a window opened.
     static std::string ChipName();
+
+    /// Whether the processor draws the frames, with no graphics chip. Opens an offscreen context if none is open.
+    static bool IsSoftware();
 };

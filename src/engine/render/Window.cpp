@@ -66,16 +66,7 @@ std::optional<Window::Size> SizeOnX() {
     return Window::Size{place->width, place->height};
 }
 
-/// Mesa's software rasteriser starts a drawing thread for each core, and keeping many of them fed costs more of the
-/// processor than they save on the clock: with two, a fight takes about half the processor time a frame that fifteen
-/// take, and still keeps its rate. A graphics chip ignores this, and a player's own setting stands.
-void LimitSoftwareDrawingThreads() {
-    constexpr bool kKeepsTheirs = false;
-    setenv("LP_NUM_THREADS", "2", kKeepsTheirs);
-}
-
 void Create(const std::string& title, int width, int height, Uint32 flags) {
-    LimitSoftwareDrawingThreads();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

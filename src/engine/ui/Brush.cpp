@@ -50,8 +50,7 @@ FlatVertex Brush::Vertex(Vec2 point, Vec2 uv, Color color) const {
 }
 
 bool Brush::Use(const AtlasRegion& picture) {
-    if (paint.texture != picture.texture) {
-        paint.texture = picture.texture;
-    }
+    // A plain colour is drawn with no texture: in software, reading it costs as much again as the rest of a pixel.
+    paint.texture = picture.isPlain ? Texture() : picture.texture;
     return static_cast<bool>(picture.texture);
 }

@@ -98,15 +98,19 @@ TEST_F(CanvasDrawingTest, AModelIsDrawnBetweenTheCanvasesOfTheOrdersAroundIt) {
     EXPECT_EQ(list.Items().back().place.sortingOrder, 4);
 }
 
-TEST_F(CanvasDrawingTest, ADialogIsOneDrawCallAndAClipAreaAnother) {
+// The veil is plain colour, which reads no texture, and so a draw call of its own.
+TEST_F(CanvasDrawingTest, ADialogIsItsVeilAndOneDrawCallAndAClipAreaAnother) {
     Add(R"({"base": "ui/dialog", "with": {"title": "设置 12"}, "active": true})");
-    EXPECT_EQ(Draw().Items().size(), 1);
+    const DrawList dialog = Draw();
+    ASSERT_EQ(dialog.Items().size(), 2);
+    EXPECT_FALSE(dialog.Items()[0].paint.texture);
+    EXPECT_TRUE(dialog.Items()[1].paint.texture);
 
     Add(R"({"size": 100, "ClipArea": {}, "children": [{"size": 100, "at": [30, 0], "ClipArea": {}, "Image": {}}]})");
     const DrawList list = Draw();
-    ASSERT_EQ(list.Items().size(), 2);
-    EXPECT_THAT(PlaceOf(list.Items()[1].paint.clip->from), IsAt(-20, -50));
-    EXPECT_THAT(PlaceOf(list.Items()[1].paint.clip->to), IsAt(50, 50));
+    ASSERT_EQ(list.Items().size(), 3);
+    EXPECT_THAT(PlaceOf(list.Items()[2].paint.clip->from), IsAt(-20, -50));
+    EXPECT_THAT(PlaceOf(list.Items()[2].paint.clip->to), IsAt(50, 50));
 }
 
 TEST_F(CanvasDrawingTest, APressedButtonSinksOnlyInThePicture) {

@@ -8,6 +8,7 @@ struct AtlasRegion {
     Texture texture;  // none: nothing to draw
     Vec2 uvBottomLeft{0};
     Vec2 uvTopRight{0};
+    bool isPlain = false;  // white all over, so that the tint alone draws it, with no need to read the texture
 
     /// The texture coordinate of a point of the picture: (0, 0) is its bottom left, (1, 1) its top right.
     Vec2 Uv(Vec2 point) const { return uvBottomLeft + (uvTopRight - uvBottomLeft) * point; }

@@ -167,8 +167,14 @@ AtlasRegion Sprite::Region(float pixelsPerUnit) const {
         return {};
     }
     // White looks the same at any size.
-    const float finest = *this == White() ? 1 : kLongestSide / std::max(source->size.x, source->size.y);
-    const int step = Atlas::StepFor(std::min(pixelsPerUnit, finest));
+    const bool isWhite = *this == White();
+    const float finest = isWhite ? 1 : kLongestSide / std::max(source->size.x, source->size.y);
+    AtlasRegion region = Painted(Atlas::StepFor(std::min(pixelsPerUnit, finest)), finest);
+    region.isPlain = isWhite;
+    return region;
+}
+
+AtlasRegion Sprite::Painted(int step, float finest) const {
     const auto last = source->pictures.upper_bound(step + kSpareSteps);
     for (auto picture = source->pictures.lower_bound(step); picture != last; ++picture) {
         if (picture->second.IsFilled()) {

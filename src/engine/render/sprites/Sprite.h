@@ -49,6 +49,9 @@ public:
     Bitmap Paint(float pixelsPerUnit) const;
 
 private:
+    /// The picture painted at `step`, or at a finer step already painted.
+    AtlasRegion Painted(int step, float finest) const;
+
     explicit Sprite(const SpriteSource* source) : source(source) {}
 
     const SpriteSource* source = nullptr;

@@ -1,0 +1,25 @@
+#pragma once
+
+/// Which frames are drawn. The game runs every frame; in software, where drawing a menu costs the processor about as
+/// much as a fight, a menu that the player has left alone for a moment is drawn only every second frame. What moves
+/// on a menu at rest (a ray backdrop turning, a bobbing tank, a turntable) moves slowly.
+class DrawingPace {
+public:
+    /// What the frame about to be drawn shows, and who is busy with it.
+    struct Moment {
+        bool isSoftware = false;
+        bool isMenu = false;
+        bool hasInput = false;  // a key or the pointer was held, pressed, released or moved in this frame
+        bool isMoviePlaying = false;
+    };
+
+    /// How long a menu stays untouched before it is at rest: long enough for what a press opened to settle.
+    static constexpr float kSettleSeconds = 1;
+
+    /// Whether this frame is to be drawn. Called once each frame, with the frame's length on the real clock.
+    bool IsDrawn(const Moment& moment, float seconds);
+
+private:
+    float quietSeconds = 0;
+    bool drewLast = true;
+};
