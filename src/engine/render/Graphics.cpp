@@ -7,6 +7,7 @@
 #include <ctime>
 #include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -198,6 +199,13 @@ void DrawIntoWindow(WhenStill whenStill) {
     }
 }
 
+void TellQuality(const Quality& before, const Quality& now) {
+    if (now != before) {
+        Log::Info("Drawing now at {:.0f}% of the window's size, detail {:.1f}, {} samples a pixel",
+                  now.resolution * 100, now.detail, std::max(now.samples, 1));
+    }
+}
+
 }  // namespace
 
 void Graphics::Collect(const Camera& camera, Vec2 size, float detail, DrawList& list) {
@@ -238,7 +246,9 @@ FrameCost Graphics::DrawFrame() {
     Window::Present();
     // A copied picture tells nothing of what drawing one costs.
     if (Window::IsOpen() && !studio.still.wasCopied) {
+        const Quality before = studio.governor.Current();
         studio.governor.Record({elapsed.count(), cpuMilliseconds}, 1000.0 / std::max(Time::TargetFrameRate(), 1));
+        TellQuality(before, studio.governor.Current());
     }
     return {counts.triangles, counts.drawCalls, elapsed.count(), cpuMilliseconds};
 }
