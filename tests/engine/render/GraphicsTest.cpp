@@ -44,6 +44,17 @@ public:
     }
 };
 
+/// A page of light, 8 by 8, that halves the light in its top left `columns` x `rows` and leaves it elsewhere.
+Bitmap PageHalvingTheLight(int columns, int rows) {
+    Bitmap page(8, 8, Pixel{128, 128, 128, 255});
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            page.At(x, y) = {32, 64, 128, 255};
+        }
+    }
+    return page;
+}
+
 /// The game's camera over white paper; at x = 0 it sees z from -16 to 16 and y from -9 to 9.
 class GraphicsTest : public EngineTest {
 protected:
@@ -373,13 +384,7 @@ TEST_F(GraphicsTest, SavesAPictureOrSaysThatItCannot) {
 
 TEST_F(GraphicsTest, AModelWithAPlaceInTheLightMapsTakesItsLightFromItsPage) {
     // The left half of the page halves the light, and the right half leaves it as it is.
-    Bitmap page(8, 8, Pixel{128, 128, 128, 255});
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 4; ++x) {
-            page.At(x, y) = {32, 64, 128, 255};
-        }
-    }
-    Lightmaps::SetPages({Texture(page)});
+    Lightmaps::SetPages({Texture(PageHalvingTheLight(4, 8))});
     const Vec4 left(0, 0, 0.25f, 0.5f);
     const Vec4 right(0, 0, 0.75f, 0.5f);
     const Ref<Object> scenery = Spawn(R"({"Scenery": {}})");
@@ -406,13 +411,7 @@ TEST_F(GraphicsTest, AModelWithAPlaceInTheLightMapsTakesItsLightFromItsPage) {
 
 TEST_F(GraphicsTest, AModelLiesOnItsPageAsSeenFromTheSideAndAMergedMeshBringsItsOwnCoordinates) {
     // Only the top left quarter of the page halves the light.
-    Bitmap page(8, 8, Pixel{128, 128, 128, 255});
-    for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x) {
-            page.At(x, y) = {32, 64, 128, 255};
-        }
-    }
-    Lightmaps::SetPages({Texture(page)});
+    Lightmaps::SetPages({Texture(PageHalvingTheLight(4, 4))});
     // Across the page by z, down it by height: the upper left of the ball lies in that quarter.
     const Ref<Model> ball = Ball("#FFFFFF", {0, 0, -8})->Get<Model>();
     ball->lightmapIndex = 0;
