@@ -199,6 +199,10 @@ void DrawIntoWindow(WhenStill whenStill) {
     }
 }
 
+WhenStill WhenStillOffscreen() {
+    return TheStudio().copiesStillScenesOffscreen ? WhenStill::Copy : WhenStill::Draw;
+}
+
 void TellQuality(const Quality& before, const Quality& now) {
     if (now != before) {
         Log::Info("Drawing now at {:.0f}% of the window's size, detail {:.1f}, {} samples a pixel",
@@ -232,12 +236,10 @@ FrameCost Graphics::DrawFrame() {
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
     studio.painter.TakeCounts();
-    const bool copiesStill = Window::IsOpen() || studio.copiesStillScenesOffscreen;
-    const WhenStill whenStill = copiesStill ? WhenStill::Copy : WhenStill::Draw;
     if (Window::IsOpen()) {
-        DrawIntoWindow(whenStill);
+        DrawIntoWindow(WhenStill::Copy);
     } else {
-        DrawOffscreen(Screen::Size(), whenStill);
+        DrawOffscreen(Screen::Size(), WhenStillOffscreen());
     }
     glFinish();
     const Painter::Counts counts = studio.painter.TakeCounts();
@@ -261,8 +263,7 @@ Bitmap Graphics::TakePicture() {
 }
 
 Bitmap Graphics::TakePlayPicture() {
-    const WhenStill whenStill = TheStudio().copiesStillScenesOffscreen ? WhenStill::Copy : WhenStill::Draw;
-    return DrawOffscreen(Screen::Size(), whenStill).Read();
+    return DrawOffscreen(Screen::Size(), WhenStillOffscreen()).Read();
 }
 
 void Graphics::CopyStillScenesOffscreen(bool copies) {
