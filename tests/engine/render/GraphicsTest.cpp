@@ -192,6 +192,9 @@ TEST_F(GraphicsTest, AFrameThatChangedInPlacesIsRedrawnOnlyThereAndShowsWhatAFul
     const Ref<Object> right = outlined({0, -3, 11});
     const Ref<Object> fading = Ball("#0000FF", {0, 5, 4});
     Card& card = AddCard(Color::Hex(0x00FF00), {0, -2, -3}, 1, {.depthTest = false});
+    const Vec3 stack(0, -4, 8);  // two cards, one over the other
+    Card* under = &AddCard(kWhite, stack, 2, {.depthTest = false});
+    AddCard(Color::Hex(0x0000FF), stack, 2, {.depthTest = false});
     Ref<Object> newcomer;
     const auto differingPixels = [](const Bitmap& one, const Bitmap& other) {
         int differing = 0;
@@ -222,6 +225,12 @@ TEST_F(GraphicsTest, AFrameThatChangedInPlacesIsRedrawnOnlyThereAndShowsWhatAFul
              right->MoveBy({0, 0.4f, -0.3f});
          },
          true},
+        {"the same two cards, the other one over",
+         [&] {
+             under->Owner().Hide();
+             under = &AddCard(kWhite, stack, 2, {.depthTest = false});
+         },
+         false},
         {"the camera moved",
          [&] {
              camera->Owner().MoveBy({0, 0.5f, 0});
