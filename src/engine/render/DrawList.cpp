@@ -9,6 +9,35 @@
 
 namespace {
 
+constexpr float kPixelsRoundAnEdge = 2;  // what a rasteriser may fill beyond a triangle's exact edge, and more
+constexpr float kOutlineStretch = 1.1f;  // the most that outlines grow on a model seen close
+
+/// The smallest rectangle of whole pixels round points on the picture.
+class Span {
+public:
+    /// False for a point behind the eye, or not a number, whose pixel is unknown.
+    bool Include(const View& view, Vec3 point) {
+        const Vec4 clip = view.worldToClip * Vec4(point, 1);
+        if (!(clip.w > 1e-6f) || !std::isfinite(clip.x) || !std::isfinite(clip.y)) {
+            return false;
+        }
+        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * view.size;
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+        return true;
+    }
+
+    PixelRect Widened(float margin) const {
+        const Vec2 from = glm::floor(glm::max(low - margin, Vec2(-1e6f)));
+        const Vec2 to = glm::ceil(glm::min(high + margin, Vec2(1e6f)));
+        return {ToInt(from.x), ToInt(from.y), ToInt(to.x), ToInt(to.y)};
+    }
+
+private:
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+};
+
 Pixel Premultiplied(Color color, Blend blend) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
     const auto byte = [&](float value) {
@@ -88,13 +117,18 @@ public:
     }
 
     void Add(const DrawList::Item& item) {
+        AddLook(item);
+        Add(item.firstIndex);
+        Add(item.indexCount);
+    }
+
+    /// All of an item but where its indices lie.
+    void AddLook(const DrawList::Item& item) {
         Add(item.place);
         Add(item.mesh.get());
         Add(item.placement);
         Add(item.surface);
         Add(item.paint);
-        Add(item.firstIndex);
-        Add(item.indexCount);
     }
 
     std::uint64_t Value() const { return hash; }
@@ -165,12 +199,7 @@ void DrawList::AddMeshItem(Pass pass, std::shared_ptr<const Mesh> mesh, const Ma
 
 std::uint64_t DrawList::Fingerprint() const {
     Hasher hasher;
-    hasher.Add(view);
-    hasher.Add(detail);
-    hasher.Add(atmosphere.light);
-    hasher.Add(atmosphere.fog);
-    hasher.Add(atmosphere.fogPlane);
-    hasher.Add(coversPicture);
+    hasher.Add(SceneFingerprint());
     hasher.Add(items.size());
     for (const Item& item : items) {
         hasher.Add(item);
@@ -178,6 +207,85 @@ std::uint64_t DrawList::Fingerprint() const {
     hasher.AddAll(vertices);
     hasher.AddAll(indices);
     return hasher.Value();
+}
+
+std::uint64_t DrawList::SceneFingerprint() const {
+    Hasher hasher;
+    hasher.Add(view);
+    hasher.Add(detail);
+    hasher.Add(atmosphere.light);
+    hasher.Add(atmosphere.fog);
+    hasher.Add(atmosphere.fogPlane);
+    hasher.Add(coversPicture);
+    return hasher.Value();
+}
+
+std::uint64_t DrawList::FingerprintOf(const Item& item, uint32_t firstIndex, uint32_t indexCount) const {
+    Hasher hasher;
+    hasher.AddLook(item);
+    hasher.Add(indexCount);
+    for (const uint32_t index : std::span(indices).subspan(firstIndex, indexCount)) {
+        hasher.Add(vertices[index]);
+    }
+    return hasher.Value();
+}
+
+PixelRect DrawList::Reach(const Item& item, uint32_t firstIndex, uint32_t indexCount) const {
+    Span span;
+    float margin = kPixelsRoundAnEdge;
+    bool known = true;
+    if (item.mesh) {
+        const Bounds& bounds = item.mesh->GetBounds();
+        for (int corner = 0; corner < 8; corner++) {
+            const Vec3 point((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
+                             (corner & 4) ? bounds.max.z : bounds.min.z);
+            known = span.Include(view, Vec3(item.placement * Vec4(point, 1))) && known;
+        }
+        margin += item.mesh->WidestOutline() * kOutlineStretch * view.lineScale + 1;
+    } else {
+        for (const uint32_t index : std::span(indices).subspan(firstIndex, indexCount)) {
+            known = span.Include(view, vertices[index].position) && known;
+        }
+    }
+    PixelRect reach = known ? span.Widened(margin).Within(Picture()) : Picture();
+    if (!item.mesh && item.paint.clip) {
+        reach = reach.Within(PixelsOf(*item.paint.clip));
+    }
+    return reach;
+}
+
+PixelRect DrawList::PixelsOf(const ClipRect& clip) const {
+    const auto pixelOf = [&](Vec3 point) {
+        const Vec4 clipped = view.worldToClip * Vec4(point, 1);
+        return glm::round(glm::clamp(Vec2(clipped) / clipped.w * 0.5f + 0.5f, 0.0f, 1.0f) * view.size);
+    };
+    const Vec2 from = pixelOf(clip.from);
+    const Vec2 to = pixelOf(clip.to);
+    const Vec2 corner = glm::min(from, to);
+    const Vec2 size = glm::abs(to - from);
+    const int left = ToInt(corner.x);
+    const int bottom = ToInt(corner.y);
+    return {left, bottom, left + ToInt(size.x), bottom + ToInt(size.y)};
+}
+
+PixelRect DrawList::Picture() const {
+    return {0, 0, ToInt(std::ceil(view.size.x)), ToInt(std::ceil(view.size.y))};
+}
+
+PixelRect PixelRect::Joined(const PixelRect& other) const {
+    if (IsEmpty()) {
+        return other;
+    }
+    if (other.IsEmpty()) {
+        return *this;
+    }
+    return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+            std::max(top, other.top)};
+}
+
+PixelRect PixelRect::Within(const PixelRect& other) const {
+    return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+            std::min(top, other.top)};
 }
 
 void DrawList::Sort() {

@@ -31,6 +31,22 @@ struct ClipRect {
     bool operator==(const ClipRect&) const = default;
 };
 
+/// Whole pixels of a picture, counted from its bottom left; `right` and `top` lie just past the last.
+struct PixelRect {
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+
+    bool IsEmpty() const { return right <= left || top <= bottom; }
+    long Area() const { return IsEmpty() ? 0 : static_cast<long>(right - left) * (top - bottom); }
+    PixelRect Joined(const PixelRect& other) const;
+    PixelRect Within(const PixelRect& other) const;
+    bool Touches(const PixelRect& other) const { return !Within(other).IsEmpty(); }
+
+    bool operator==(const PixelRect&) const = default;
+};
+
 /// How flat triangles are drawn. Neighbours that differ at most in `blend` cost one draw call together.
 struct Paint {
     Texture texture{};  // none: plain colour
@@ -111,6 +127,26 @@ public:
 
     /// The same for two lists that draw the same picture, and all but surely different when anything in it changed.
     std::uint64_t Fingerprint() const;
+
+    /// Of all that the items share: the view, the detail and the light.
+    std::uint64_t SceneFingerprint() const;
+
+    /// Of what a run of an item's indices draws, wherever the run lies in the list.
+    std::uint64_t FingerprintOf(const Item& item, uint32_t firstIndex, uint32_t indexCount) const;
+    std::uint64_t FingerprintOf(const Item& item) const {
+        return FingerprintOf(item, item.firstIndex, item.indexCount);
+    }
+
+    /// The pixels of the picture outside which a run of an item's indices, or a mesh, draws nothing, outlines
+    /// included. The whole picture when unsure.
+    PixelRect Reach(const Item& item, uint32_t firstIndex, uint32_t indexCount) const;
+    PixelRect Reach(const Item& item) const { return Reach(item, item.firstIndex, item.indexCount); }
+
+    /// The pixels that a clip lets through.
+    PixelRect PixelsOf(const ClipRect& clip) const;
+
+    /// All of the picture.
+    PixelRect Picture() const;
 
     const std::vector<Item>& Items() const { return items; }
     const std::vector<PackedVertex>& Vertices() const { return vertices; }

@@ -5,13 +5,17 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <limits>
 #include <optional>
+#include <tuple>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Quality.h"
 #include "engine/render/ShapeMeshes.h"
 #include "engine/render/Window.h"
@@ -47,6 +51,30 @@ struct StillScene {
     }
 };
 
+/// What one piece of a frame drew, and where.
+struct Mark {
+    std::uint64_t fingerprint = 0;
+    PixelRect reach;
+};
+
+/// The frame before, piece by piece, and while little in it moves its picture, so that the next frame redraws only
+/// where something changed.
+struct LastFrame {
+    std::uint64_t scene = 0;                          // the views, the size and the ground
+    std::vector<Mark> marks;                          // from the lowest camera up
+    std::vector<std::shared_ptr<const Mesh>> meshes;  // held, so that no other mesh is made where one of them was
+    std::optional<RenderTarget> picture;
+    bool wasPartial = false;  // drawn in part, or only copied
+
+    void Forget() {
+        scene = 0;
+        marks.clear();
+        meshes.clear();
+        picture.reset();
+        wasPartial = false;
+    }
+};
+
 /// What lasts from one drawn frame to the next.
 struct Studio {
     Painter& painter = Painter::Get();
@@ -56,6 +84,7 @@ struct Studio {
     std::optional<RenderTarget> sampled;
     std::optional<RenderTarget> plain;
     StillScene still;
+    LastFrame last;
     bool copiesStillScenesOffscreen = false;
 };
 
@@ -147,6 +176,184 @@ void PaintOrCopy(std::span<DrawList> lists, const RenderTarget& target, Color gr
     PaintLists(lists.subspan(unchanged), target);
 }
 
+constexpr uint32_t kIndicesAPiece = 6;   // flat triangles are told apart two by two: a quad, a letter
+constexpr size_t kMostRedrawnRects = 4;  // of a frame drawn in part; each draws every list that reaches into it
+constexpr size_t kMostRectsToJoin = 64;  // more are joined into one at once
+constexpr double kMostRedrawn = 0.5;     // of the picture; a frame that changed more is drawn in full
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+    return (hash ^ value) * 0x100000001B3;
+}
+
+/// Of all that every piece of a frame shares: the cameras' views and light, the picture's size and the ground.
+std::uint64_t SceneOf(std::span<const DrawList> lists, Color ground, Vec2 size) {
+    std::uint64_t scene = 0xCBF29CE484222325;
+    for (const DrawList& list : lists) {
+        scene = Mixed(scene, list.SceneFingerprint());
+    }
+    for (const float number : {size.x, size.y, ground.r, ground.g, ground.b}) {
+        scene = Mixed(scene, std::bit_cast<std::uint32_t>(number));
+    }
+    return scene;
+}
+
+/// Of each mesh and of every few flat triangles, from the lowest list up, in the order in which they were added.
+std::vector<Mark> MarksOf(std::span<const DrawList> lists) {
+    std::vector<Mark> marks;
+    for (size_t camera = 0; camera < lists.size(); camera++) {
+        const DrawList& list = lists[camera];
+        const auto mark = [&](const DrawList::Item& item, uint32_t first, uint32_t count) {
+            marks.push_back({Mixed(list.FingerprintOf(item, first, count), camera), list.Reach(item, first, count)});
+        };
+        for (const DrawList::Item& item : list.Items()) {
+            if (item.mesh) {
+                mark(item, item.firstIndex, item.indexCount);
+            }
+            for (uint32_t offset = 0; !item.mesh && offset < item.indexCount; offset += kIndicesAPiece) {
+                mark(item, item.firstIndex + offset, std::min(kIndicesAPiece, item.indexCount - offset));
+            }
+        }
+    }
+    return marks;
+}
+
+std::vector<std::shared_ptr<const Mesh>> MeshesOf(std::span<const DrawList> lists) {
+    std::vector<std::shared_ptr<const Mesh>> meshes;
+    for (const DrawList& list : lists) {
+        for (const DrawList::Item& item : list.Items()) {
+            if (item.mesh) {
+                meshes.push_back(item.mesh);
+            }
+        }
+    }
+    return meshes;
+}
+
+/// Where a frame differs from the one before: where each piece that appeared is, and each that went was. Nothing
+/// when that cannot be told: a piece that stays must be there as often, and in the same order among those that stay.
+std::optional<std::vector<PixelRect>> Damage(std::span<const Mark> before, std::span<const Mark> now) {
+    using Counts = std::unordered_map<std::uint64_t, int>;
+    const auto counted = [](std::span<const Mark> marks) {
+        Counts counts;
+        for (const Mark& mark : marks) {
+            counts[mark.fingerprint]++;
+        }
+        return counts;
+    };
+    const Counts countsBefore = counted(before);
+    const Counts countsNow = counted(now);
+    std::vector<PixelRect> damage;
+    // Puts the pieces that are not in the other frame into the damage and the rest, in order, into `stay`.
+    const auto sortOut = [&](std::span<const Mark> marks, const Counts& own, const Counts& other,
+                             std::vector<std::uint64_t>& stay) {
+        for (const Mark& mark : marks) {
+            const auto found = other.find(mark.fingerprint);
+            if (found == other.end()) {
+                damage.push_back(mark.reach);
+            } else if (found->second != own.at(mark.fingerprint)) {
+                return false;
+            } else {
+                stay.push_back(mark.fingerprint);
+            }
+        }
+        return true;
+    };
+    std::vector<std::uint64_t> stayedBefore;
+    std::vector<std::uint64_t> stayedNow;
+    if (!sortOut(before, countsBefore, countsNow, stayedBefore) || !sortOut(now, countsNow, countsBefore, stayedNow) ||
+        stayedBefore != stayedNow) {
+        return std::nullopt;
+    }
+    return damage;
+}
+
+/// Fewer rectangles over at least the same pixels: those that overlap much are joined, and, while there are too
+/// many, those whose join adds the fewest pixels.
+std::vector<PixelRect> Joined(std::vector<PixelRect> rects) {
+    std::erase_if(rects, [](const PixelRect& rect) { return rect.IsEmpty(); });
+    if (rects.size() > kMostRectsToJoin) {
+        PixelRect all;
+        for (const PixelRect& rect : rects) {
+            all = all.Joined(rect);
+        }
+        return {all};
+    }
+    while (rects.size() > 1) {
+        size_t first = 0;
+        size_t second = 1;
+        long leastAdded = std::numeric_limits<long>::max();
+        for (size_t one = 0; one < rects.size(); one++) {
+            for (size_t other = one + 1; other < rects.size(); other++) {
+                const long added = rects[one].Joined(rects[other]).Area() - rects[one].Area() - rects[other].Area();
+                if (added < leastAdded) {
+                    std::tie(first, second, leastAdded) = std::tuple(one, other, added);
+                }
+            }
+        }
+        if (leastAdded > 0 && rects.size() <= kMostRedrawnRects) {
+            break;
+        }
+        rects[first] = rects[first].Joined(rects[second]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+    return rects;
+}
+
+/// The rectangles to redraw over the picture of the frame before, or nothing when the frame is to be drawn in full.
+std::optional<std::vector<PixelRect>> Redrawn(const LastFrame& last, std::uint64_t scene, std::span<const Mark> marks,
+                                              Vec2 size) {
+    if (scene != last.scene) {
+        return std::nullopt;
+    }
+    std::optional<std::vector<PixelRect>> damage = Damage(last.marks, marks);
+    if (!damage) {
+        return std::nullopt;
+    }
+    *damage = Joined(std::move(*damage));
+    long area = 0;
+    for (const PixelRect& rect : *damage) {
+        area += rect.Area();
+    }
+    if (static_cast<double>(area) > kMostRedrawn * size.x * size.y) {
+        return std::nullopt;
+    }
+    return damage;
+}
+
+/// While little of a frame changes, keeps its picture and redraws only where it did, each list only where it
+/// reaches; otherwise copies what stands still as `PaintOrCopy` does.
+void PaintChanges(std::span<DrawList> lists, const RenderTarget& target, Color ground) {
+    Studio& studio = TheStudio();
+    LastFrame& last = studio.last;
+    const std::uint64_t scene = SceneOf(lists, ground, target.Size());
+    std::vector<Mark> marks = MarksOf(lists);
+    const std::optional<std::vector<PixelRect>> redrawn = Redrawn(last, scene, marks, target.Size());
+    last.scene = scene;
+    last.marks = std::move(marks);
+    last.meshes = MeshesOf(lists);
+    last.wasPartial = false;
+    if (!redrawn) {
+        last.picture.reset();
+        PaintOrCopy(lists, target, ground);
+        return;
+    }
+    studio.still.Forget();
+    if (last.picture) {
+        for (const PixelRect& rect : *redrawn) {
+            last.picture->Clear(ground, rect);
+            for (DrawList& list : lists) {
+                studio.painter.Draw(list, *last.picture, rect);
+            }
+        }
+        last.wasPartial = true;
+    } else {
+        const RenderTarget& picture = Fitted(last.picture, target.Size(), 0);
+        picture.Clear(ground);
+        PaintLists(lists, picture);
+    }
+    last.picture->CopyTo(target);
+}
+
 /// What becomes of a scene that the cameras see just as in the frame before.
 enum class WhenStill { Draw, Copy };
 
@@ -154,9 +361,10 @@ void DrawCameras(const RenderTarget& target, float detail, WhenStill whenStill =
     Color ground;
     const std::span<DrawList> lists = CollectCameras(target.Size(), detail, ground);
     if (whenStill == WhenStill::Copy && target.Samples() == 0 && !lists.empty()) {
-        PaintOrCopy(lists, target, ground);
+        PaintChanges(lists, target, ground);
     } else {
         TheStudio().still.Forget();
+        TheStudio().last.Forget();
         target.Clear(ground);
         PaintLists(lists, target);
     }
@@ -246,8 +454,8 @@ FrameCost Graphics::DrawFrame() {
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     const double cpuMilliseconds = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     Window::Present();
-    // A copied picture tells nothing of what drawing one costs.
-    if (Window::IsOpen() && !studio.still.wasCopied) {
+    // A copied picture, or one drawn in part, tells nothing of what drawing one costs.
+    if (Window::IsOpen() && !studio.still.wasCopied && !studio.last.wasPartial) {
         const Quality before = studio.governor.Current();
         studio.governor.Record({elapsed.count(), cpuMilliseconds}, 1000.0 / std::max(Time::TargetFrameRate(), 1));
         TellQuality(before, studio.governor.Current());

@@ -12,6 +12,7 @@ Mesh::Mesh(MeshData source) : data(std::move(source)), isEmpty(data.indices.empt
     for (const Vertex& vertex : data.vertices) {
         bounds.Include(vertex.position);
         hasGlass = hasGlass || vertex.IsGlass();
+        widestOutline = std::max(widestOutline, vertex.outline);
     }
 }
 

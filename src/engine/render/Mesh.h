@@ -20,6 +20,9 @@ public:
     /// Whether some of its vertex colours are see-through.
     bool HasGlass() const { return hasGlass; }
 
+    /// The thickest outline of its vertices, in pixels on a picture 720 high.
+    float WidestOutline() const { return widestOutline; }
+
     /// For the renderer.
     const GpuMesh& Uploaded() const;
 
@@ -28,5 +31,6 @@ private:
     Bounds bounds;
     bool isEmpty = true;
     bool hasGlass = false;
+    float widestOutline = 0;
     mutable std::unique_ptr<GpuMesh> uploaded;
 };

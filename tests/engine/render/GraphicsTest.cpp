@@ -128,7 +128,7 @@ TEST_F(GraphicsTest, AStillSceneIsCopiedUntilAnythingThatItShowsChanges) {
     Card& card = AddCard(kWhite, {0, 0, -8}, 0, {.texture = picture});
     const auto copiesOnceStill = [&](const std::string& change) {
         EXPECT_GT(Graphics::DrawFrame().triangles, 0) << change << ": drawn at once";
-        EXPECT_GT(Graphics::DrawFrame().triangles, 0) << change << ": drawn, and kept, the second time alike";
+        Graphics::DrawFrame();  // drawn in full and kept, unless only the change was drawn the first time
         EXPECT_EQ(Graphics::DrawFrame().triangles, 0) << change << ": copied the third time";
     };
     copiesOnceStill("the first frame");
@@ -177,6 +177,82 @@ TEST_F(GraphicsTest, AStillSceneIsCopiedUntilAnythingThatItShowsChanges) {
     const Bitmap layered = Graphics::TakePlayPicture();
     EXPECT_THAT(At(layered, {0, 0, 8}), Shows(kDarkRed)) << "the lower camera's copy";
     EXPECT_THAT(At(layered, mover->Position()), Shows(kBlue)) << "the upper camera's picture";
+    Graphics::CopyStillScenesOffscreen(false);
+}
+
+TEST_F(GraphicsTest, AFrameThatChangedInPlacesIsRedrawnOnlyThereAndShowsWhatAFullDrawShows) {
+    Screen::SetMode({1280, 720});  // where outlines are at their full width
+    Graphics::CopyStillScenesOffscreen(true);
+    const auto outlined = [&](Vec3 position) {
+        const Ref<Object> ball = Spawn(R"({"Model": {"shapes": {"ball": 2, "color": "#FF8000", "outline": 8}}})");
+        ball->SetPosition(position);
+        return ball;
+    };
+    const Ref<Object> left = outlined({0, 3, -11});
+    const Ref<Object> right = outlined({0, -3, 11});
+    const Ref<Object> fading = Ball("#0000FF", {0, 5, 4});
+    Card& card = AddCard(Color::Hex(0x00FF00), {0, -2, -3}, 1, {.depthTest = false});
+    const Vec3 stack(0, -4, 8);  // two cards, one over the other
+    Card* under = &AddCard(kWhite, stack, 2, {.depthTest = false});
+    AddCard(Color::Hex(0x0000FF), stack, 2, {.depthTest = false});
+    Ref<Object> newcomer;
+    const auto differingPixels = [](const Bitmap& one, const Bitmap& other) {
+        int differing = 0;
+        for (size_t pixel = 0; pixel < one.pixels.size(); pixel++) {
+            differing += one.pixels[pixel] == other.pixels[pixel] ? 0 : 1;
+        }
+        return differing;
+    };
+
+    const std::tuple<std::string, std::function<void()>, bool> changes[] = {
+        {"a model moved",
+         [&] {
+             left->MoveBy({0, 0.5f, 0.7f});
+         },
+         true},
+        {"a model appeared",
+         [&] {
+             newcomer = Ball("#00FFFF", {0, -5, 2});
+         },
+         true},
+        {"a model vanished", [&] { newcomer->Hide(); }, true},
+        {"a model's colour", [&] { fading->Get<Model>()->OwnMaterial().SetColor("_Color", kWhite.WithAlpha(0.5f)); },
+         true},
+        {"a flat colour", [&] { card.color = Color::Hex(0xFF00FF); }, true},
+        {"two models far apart",
+         [&] {
+             left->MoveBy({0, -0.3f, 0.2f});
+             right->MoveBy({0, 0.4f, -0.3f});
+         },
+         true},
+        {"the same two cards, the other one over",
+         [&] {
+             under->Owner().Hide();
+             under = &AddCard(kWhite, stack, 2, {.depthTest = false});
+         },
+         false},
+        {"the camera moved",
+         [&] {
+             camera->Owner().MoveBy({0, 0.5f, 0});
+         },
+         false},
+    };
+    for (const auto& [change, make, inPart] : changes) {
+        Graphics::DrawFrame();
+        const int whole = Graphics::DrawFrame().triangles;  // keeps the picture
+        make();
+        const int drawn = Graphics::DrawFrame().triangles;
+        if (inPart) {
+            EXPECT_LT(drawn, whole) << change << ": drawn only where it changed";
+        } else {
+            EXPECT_EQ(drawn, whole) << change << ": drawn in full";
+        }
+        const Bitmap kept = Graphics::TakePlayPicture();
+        Graphics::CopyStillScenesOffscreen(false);
+        const Bitmap full = Graphics::TakePlayPicture();
+        Graphics::CopyStillScenesOffscreen(true);
+        EXPECT_EQ(differingPixels(kept, full), 0) << change;
+    }
     Graphics::CopyStillScenesOffscreen(false);
 }
 

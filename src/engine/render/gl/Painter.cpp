@@ -36,11 +36,6 @@ float OutlineScale(const View& view, const DrawList::Item& item) {
     return view.lineScale * std::clamp(std::sqrt(pixelsPerUnit / kPixelsPerUnitAtFullWidth), kThinnest, kThickest);
 }
 
-Vec2 PixelOf(const View& view, Vec3 point) {
-    const Vec4 clip = view.worldToClip * Vec4(point, 1);
-    return glm::round(glm::clamp(Vec2(clip) / clip.w * 0.5f + 0.5f, 0.0f, 1.0f) * view.size);
-}
-
 }  // namespace
 
 Painter& Painter::Get() {
@@ -59,7 +54,7 @@ Painter::Painter()
     glDisable(GL_DITHER);
 }
 
-void Painter::Draw(DrawList& list, const RenderTarget& target) {
+void Painter::Draw(DrawList& list, const RenderTarget& target, const std::optional<PixelRect>& within) {
     list.Sort();
     // Filling a texture may draw a picture of its own, so it must be over before this one begins.
     for (const DrawList::Item& item : list.Items()) {
@@ -69,11 +64,15 @@ void Painter::Draw(DrawList& list, const RenderTarget& target) {
     target.Bind();
     flatTriangles.Fill(std::as_bytes(std::span(list.Vertices())), list.Indices(), GL_STREAM_DRAW);
     current = &list;
+    drawnWithin = within;
     programInUse = nullptr;
     depthIsStale = true;
     solidsAreCovered = false;
     for (const DrawList::Item& item : list.Items()) {
         ClearDepthIfDue(item);
+        if (within && !list.Reach(item).Touches(*within)) {
+            continue;
+        }
         if (item.mesh) {
             DrawMesh(item);
         } else {
@@ -81,6 +80,8 @@ void Painter::Draw(DrawList& list, const RenderTarget& target) {
         }
     }
     SetClip(std::nullopt);
+    drawnWithin.reset();
+    Switch(GL_SCISSOR_TEST, false);
     current = nullptr;
 }
 
@@ -157,13 +158,15 @@ void Painter::DrawRange(const VertexArray& array, GpuMesh::Range range) {
 }
 
 void Painter::SetClip(const std::optional<ClipRect>& clip) const {
-    Switch(GL_SCISSOR_TEST, clip.has_value());
+    std::optional<PixelRect> scissor = drawnWithin;
     if (clip) {
-        const Vec2 from = PixelOf(current->GetView(), clip->from);
-        const Vec2 to = PixelOf(current->GetView(), clip->to);
-        const Vec2 corner = glm::min(from, to);
-        const Vec2 size = glm::abs(to - from);
-        glScissor(ToInt(corner.x), ToInt(corner.y), ToInt(size.x), ToInt(size.y));
+        scissor = current->PixelsOf(*clip).Within(scissor.value_or(current->PixelsOf(*clip)));
+    }
+    Switch(GL_SCISSOR_TEST, scissor.has_value());
+    if (scissor) {
+        const int width = std::max(scissor->right - scissor->left, 0);
+        const int height = std::max(scissor->top - scissor->bottom, 0);
+        glScissor(scissor->left, scissor->bottom, width, height);
     }
 }
 

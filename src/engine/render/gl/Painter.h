@@ -21,8 +21,9 @@ public:
     /// Makes a graphics context first if there is none.
     static Painter& Get();
 
-    /// Sorts the list and draws it over what the target shows. Depth left by earlier lists hides nothing.
-    void Draw(DrawList& list, const RenderTarget& target);
+    /// Sorts the list and draws it over what the target shows. Depth left by earlier lists hides nothing. Given a
+    /// rectangle, it draws only there, and only the items that reach into it.
+    void Draw(DrawList& list, const RenderTarget& target, const std::optional<PixelRect>& within = std::nullopt);
 
     /// The list on a transparent ground, anti-aliased: the picture is half the size of the list's view.
     Bitmap DrawHalved(DrawList& list);
@@ -53,6 +54,7 @@ private:
     // While a list is drawn.
     const DrawList* current = nullptr;
     const Program* programInUse = nullptr;
+    std::optional<PixelRect> drawnWithin;
     bool depthIsStale = false;
     bool solidsAreCovered = false;
 };

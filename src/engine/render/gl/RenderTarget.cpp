@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Window.h"
 
 RenderTarget::RenderTarget(int width, int height, int samples, Depth depth)
@@ -50,6 +51,13 @@ void RenderTarget::Clear(Color color) const {
     glDepthMask(GL_TRUE);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void RenderTarget::Clear(Color color, const PixelRect& within) const {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(within.left, within.bottom, within.right - within.left, within.top - within.bottom);
+    Clear(color);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void RenderTarget::CopyTo(const RenderTarget& other) const {

@@ -6,6 +6,8 @@
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
 
+struct PixelRect;
+
 /// Colour and depth pixels to draw into.
 class RenderTarget {
 public:
@@ -30,6 +32,9 @@ public:
 
     /// Fills it with the colour, and forgets all depth.
     void Clear(Color color) const;
+
+    /// The same, only within the rectangle.
+    void Clear(Color color, const PixelRect& within) const;
 
     /// Stretches its picture over another target. One with several samples can only be copied at its own size.
     void CopyTo(const RenderTarget& other) const;
