@@ -18,6 +18,20 @@ Pixel Straightened(Pixel pixel) {
 
 }  // namespace
 
+Rect Bitmap::Shown() const {
+    glm::ivec2 from(width, height);
+    glm::ivec2 to(0);
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            if (At(x, y) != Pixel{}) {
+                from = glm::min(from, glm::ivec2(x, y));
+                to = glm::max(to, glm::ivec2(x + 1, y + 1));
+            }
+        }
+    }
+    return from.x < to.x ? Rect{Vec2(from), Vec2(to)} : Rect{};
+}
+
 Bitmap Bitmap::Halved() const {
     Bitmap half(width / 2, height / 2);
     for (int y = 0; y < half.height; y++) {
