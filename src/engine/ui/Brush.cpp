@@ -15,7 +15,9 @@ bool CutToShown(Vec2& ends, Vec2& part, Vec2 shown) {
     if (cut.x >= cut.y) {
         return false;
     }
-    ends = ends.x + (ends.y - ends.x) * (cut - part.x) / size;
+    // An edge that is not cut stays where it was to the last bit, so that it meets its neighbour without a crack.
+    const Vec2 cutEnds = ends.x + (ends.y - ends.x) * (cut - part.x) / size;
+    ends = {cut.x > part.x ? cutEnds.x : ends.x, cut.y < part.y ? cutEnds.y : ends.y};
     part = cut;
     return true;
 }

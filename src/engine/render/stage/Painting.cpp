@@ -99,7 +99,11 @@ void Painting::AddTile(DrawList& list, const Tile& tile, float height) {
     }
     const Vec3 middle = tile.bounds.Center();
     const auto corner = [&](float u, float v) {
-        const float z = tile.bounds.min.z + tile.bounds.Size().z * (u - inset) / (1 - 2 * inset);
+        // A side that is not cut stays on the neighbour's to the last bit, so that no crack opens between them.
+        const float share = (u - inset) / (1 - 2 * inset);
+        const float z = u <= inset       ? tile.bounds.min.z
+                        : u >= 1 - inset ? tile.bounds.max.z
+                                         : Lerp(tile.bounds.min.z, tile.bounds.max.z, share);
         return FlatVertex{.position = {middle.x, middle.y + height * (0.5f - v), z}, .uv = {u, v}};
     };
     const float top = tile.shown.min.y;
