@@ -29,7 +29,11 @@ Rect Bitmap::Shown() const {
             }
         }
     }
-    return from.x < to.x ? Rect{Vec2(from), Vec2(to)} : Rect{};
+    if (from.x >= to.x) {
+        return {};
+    }
+    const glm::ivec2 size(width, height);
+    return {Vec2(glm::max(from - 1, glm::ivec2(0))) / Vec2(size), Vec2(glm::min(to + 1, size)) / Vec2(size)};
 }
 
 Bitmap Bitmap::Halved() const {

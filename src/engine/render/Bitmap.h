@@ -30,8 +30,8 @@ struct Bitmap {
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
-    /// The smallest rectangle that holds every pixel that is not wholly transparent, in pixels from the top left, its
-    /// `max` just past the last; of no size when there is none.
+    /// The smallest rectangle that holds every pixel that is not wholly transparent and a pixel round them, which a
+    /// texture's filter reaches, in shares of the picture from its top left; of no size when there is none.
     Rect Shown() const;
 
     /// Half as wide and half as high; each pixel is the mean of four.

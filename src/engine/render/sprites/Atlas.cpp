@@ -105,16 +105,10 @@ Bitmap WithMargin(const Bitmap& picture) {
     return framed;
 }
 
-/// What of a picture is not transparent, and a pixel round it that the filter reaches, in shares from its bottom left.
-Rect ShownShares(const Bitmap& picture) {
+/// What of a picture is not transparent, and a pixel round it for the filter, in shares from its bottom left.
+Rect ShownFromBottom(const Bitmap& picture) {
     const Rect shown = picture.Shown();
-    if (shown.Size().x <= 0) {
-        return {};
-    }
-    const Vec2 size(picture.width, picture.height);
-    const Vec2 from = glm::max(shown.min - 1.0f, Vec2(0)) / size;
-    const Vec2 to = glm::min(shown.max + 1.0f, size) / size;
-    return {{from.x, 1 - to.y}, {to.x, 1 - from.y}};
+    return {{shown.min.x, 1 - shown.max.y}, {shown.max.x, 1 - shown.min.y}};
 }
 
 }  // namespace
@@ -204,7 +198,7 @@ int AtlasPage::AreaOnScreen() const {
 }
 
 void AtlasSlot::Fill(const Bitmap& picture) {
-    shown = ShownShares(picture);
+    shown = ShownFromBottom(picture);
     Bitmap framed = WithMargin(picture.IsEmpty() ? Bitmap(1, 1) : picture);
     const auto [home, corner] = FindRoom(framed.width, framed.height);
     const Vec2 pageSize(home->texture.Width(), home->texture.Height());

@@ -21,16 +21,6 @@ Vec2 PixelSize(const Bounds& tile, float pixelsPerUnit) {
     return Vec2(kTileWidth, std::ceil(tile.Size().y * pixelsPerUnit)) + 2 * kMargin;
 }
 
-/// A picture's part that is not transparent, and a pixel round it for the texture's filter to reach, in shares.
-Rect ShownShares(const Bitmap& picture) {
-    const Rect shown = picture.Shown();
-    if (shown.Size().x <= 0) {
-        return {};
-    }
-    const Vec2 size(picture.width, picture.height);
-    return {glm::max(shown.min - 1.0f, Vec2(0)) / size, glm::min(shown.max + 1.0f, size) / size};
-}
-
 }  // namespace
 
 bool Painting::Suits(const View& view) {
@@ -125,6 +115,6 @@ void Painting::PaintTile(Tile& tile, const std::vector<Model*>& models, const Dr
         model->Submit(picture);
     }
     Bitmap painted = Painter::Get().DrawHalved(picture);
-    tile.shown = ShownShares(painted);
+    tile.shown = painted.Shown();
     tile.texture = Texture(std::move(painted));
 }

@@ -22,7 +22,7 @@ private:
     struct Tile {
         Bounds bounds;
         Texture texture;
-        Rect shown;  // the part of the picture that is not transparent, in shares of it from its top left
+        Rect shown;  // the part of the picture that shows, in shares of it from its top left
     };
 
     void LayOut(const std::vector<Model*>& models);
