@@ -18,6 +18,24 @@ Pixel Straightened(Pixel pixel) {
 
 }  // namespace
 
+Rect Bitmap::Shown() const {
+    glm::ivec2 from(width, height);
+    glm::ivec2 to(0);
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            if (At(x, y) != Pixel{}) {
+                from = glm::min(from, glm::ivec2(x, y));
+                to = glm::max(to, glm::ivec2(x + 1, y + 1));
+            }
+        }
+    }
+    if (from.x >= to.x) {
+        return {};
+    }
+    const glm::ivec2 size(width, height);
+    return {Vec2(glm::max(from - 1, glm::ivec2(0))) / Vec2(size), Vec2(glm::min(to + 1, size)) / Vec2(size)};
+}
+
 Bitmap Bitmap::Halved() const {
     Bitmap half(width / 2, height / 2);
     for (int y = 0; y < half.height; y++) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 /// A colour of eight bits a channel, premultiplied by its alpha.
 struct Pixel {
     uint8_t r = 0;
@@ -27,6 +29,10 @@ struct Bitmap {
     bool IsEmpty() const { return pixels.empty(); }
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+    /// The smallest rectangle that holds every pixel that is not wholly transparent and a pixel round them, which a
+    /// texture's filter reaches, in shares of the picture from its top left; of no size when there is none.
+    Rect Shown() const;
 
     /// Half as wide and half as high; each pixel is the mean of four.
     Bitmap Halved() const;

@@ -2,6 +2,28 @@
 
 #include "engine/scene/Object.h"
 
+namespace {
+
+/// Cuts one axis of a quad to the shares of its picture that show. `ends` are the quad's edges and `part` the shares
+/// of the picture between them; a part of no size, stretched over the quad, is left as it is. False when none shows.
+bool CutToShown(Vec2& ends, Vec2& part, Vec2 shown) {
+    const float size = part.y - part.x;
+    if (size <= 0) {
+        return true;
+    }
+    const Vec2 cut(std::max(part.x, shown.x), std::min(part.y, shown.y));
+    if (cut.x >= cut.y) {
+        return false;
+    }
+    // An edge that is not cut stays where it was to the last bit, so that it meets its neighbour without a crack.
+    const Vec2 cutEnds = ends.x + (ends.y - ends.x) * (cut - part.x) / size;
+    ends = {cut.x > part.x ? cutEnds.x : ends.x, cut.y < part.y ? cutEnds.y : ends.y};
+    part = cut;
+    return true;
+}
+
+}  // namespace
+
 Brush::Brush(DrawList& list, const Object& object, const CanvasState& state) : list(list), tint(state.tint) {
     const Mat4& placement = object.WorldMatrix();
     right = Vec3(placement[0]) * state.zoom;
@@ -28,10 +50,22 @@ void Brush::GradientQuad(const Rect& rect, const AtlasRegion& picture, Color bot
     if (rect.max.x <= rect.min.x || rect.max.y <= rect.min.y || !Use(picture)) {
         return;
     }
-    const Vec2 from = picture.Uv(part.min);
-    const Vec2 to = picture.Uv(part.max);
-    list.AddQuad(paint, {Vertex(rect.min, from, bottom), Vertex({rect.max.x, rect.min.y}, {to.x, from.y}, bottom),
-                         Vertex(rect.max, to, top), Vertex({rect.min.x, rect.max.y}, {from.x, to.y}, top)});
+    // Only what is not transparent is drawn: in software, a transparent pixel costs as much as any other.
+    Vec2 across(rect.min.x, rect.max.x);
+    Vec2 upward(rect.min.y, rect.max.y);
+    Vec2 partAcross(part.min.x, part.max.x);
+    Vec2 partUpward(part.min.y, part.max.y);
+    if (!CutToShown(across, partAcross, {picture.shown.min.x, picture.shown.max.x}) ||
+        !CutToShown(upward, partUpward, {picture.shown.min.y, picture.shown.max.y})) {
+        return;
+    }
+    const auto shade = [&](float y) { return Lerp(bottom, top, (y - rect.min.y) / rect.Size().y); };
+    const Color low = shade(upward.x);
+    const Color high = shade(upward.y);
+    const Vec2 from = picture.Uv({partAcross.x, partUpward.x});
+    const Vec2 to = picture.Uv({partAcross.y, partUpward.y});
+    list.AddQuad(paint, {Vertex({across.x, upward.x}, from, low), Vertex({across.y, upward.x}, {to.x, from.y}, low),
+                         Vertex({across.y, upward.y}, to, high), Vertex({across.x, upward.y}, {from.x, to.y}, high)});
 }
 
 void Brush::Fan(const Rect& rect, const AtlasRegion& picture, Color color, std::span<const Vec2> rim) {

@@ -428,6 +428,25 @@ TEST_F(GraphicsTest, PaintedSceneryStandsWhereItsModelsAreForAFewTriangles) {
     }
     Graphics::DrawFrame();
     EXPECT_LE(Graphics::DrawFrame().triangles, 6);
+
+    // Each tile is drawn only where it shows: the two balls and a pixel round them in the one, the half of the blue
+    // one in the other, and none of the rest of their 38.4 units.
+    DrawList list;
+    Graphics::Collect(*camera, Screen::Size(), 1, list);
+    std::vector<float> widths;
+    for (const DrawList::Item& item : list.Items()) {
+        for (uint32_t i = item.firstIndex; i < item.firstIndex + item.indexCount; i += 6) {
+            const auto across = [&](int k) { return list.Vertices()[list.Indices()[i + k]].position.z; };
+            widths.push_back(std::abs(across(0) - across(2)));
+        }
+    }
+    EXPECT_THAT(widths, testing::ElementsAre(testing::FloatNear(23.4f, 0.3f), testing::FloatNear(3.4f, 0.3f)));
+    const Bitmap picture = Graphics::TakePicture();
+    for (const float off : {2.5f, -2.5f}) {
+        EXPECT_THAT(At(picture, {-50, -8 + off, 0}), Shows(kBlue));
+        EXPECT_THAT(At(picture, {-50, -8, off}), Shows(kBlue));
+        EXPECT_THAT(At(picture, {-50, -8 + off * 1.4f, 0}), Shows(kPaper));
+    }
 }
 
 TEST_F(GraphicsTest, MergedSceneryKeepsThePlacesAndOutsidesOfMirroredModels) {

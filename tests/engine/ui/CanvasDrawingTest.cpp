@@ -75,6 +75,39 @@ TEST_F(CanvasDrawingTest, SlicesKeepTheirSizeAndNeverOverlap) {
     }
 }
 
+// In software a transparent pixel costs as much as any other, so a picture is drawn only where it is not transparent,
+// with a pixel round that for the filter, and each point of it where it was.
+TEST_F(CanvasDrawingTest, AnImageCoversOnlyWhatIsNotTransparentInItsPicture) {
+    WriteContent("sprites/spot.svg",
+                 R"(<svg viewBox="0 0 100 100"><rect x="20" y="60" width="40" height="20"/></svg>)");
+    WriteContent("sprites/empty.svg", R"(<svg viewBox="0 0 100 100"></svg>)");
+    const Ref<Image> image = Add(R"({"size": 100, "Image": "spot"})")->Get<Image>();
+    const DrawList whole = Draw();
+    constexpr float kPixel = 0.5f;  // of the canvas, on a screen of twice its size
+    EXPECT_THAT(Extent(whole).min, IsAt(-30 - kPixel, -30 - kPixel, 0.01f));
+    EXPECT_THAT(Extent(whole).max, IsAt(10 + kPixel, -10 + kPixel, 0.01f));
+
+    // The texture's coordinates stay what the whole rectangle gave each place, also for a part of the picture.
+    const auto texturePoint = [](const DrawList& list, size_t corner) { return list.Vertices()[corner].uv; };
+    const Vec2 perUnit = (texturePoint(whole, 2) - texturePoint(whole, 0)) / Extent(whole).Size();
+    image->fill = Image::Fill::Up;
+    image->SetFillAmount(0.35f);
+    const DrawList part = Draw();
+    EXPECT_THAT(Extent(part).max, IsAt(10 + kPixel, -15, 0.01f));
+    for (size_t corner = 0; corner < 4; ++corner) {
+        const Vec2 expected =
+            texturePoint(whole, 0) + (PlaceOf(part.Vertices()[corner].position) - Extent(whole).min) * perUnit;
+        EXPECT_NEAR(texturePoint(part, corner).x, expected.x, 1e-5f);
+        EXPECT_NEAR(texturePoint(part, corner).y, expected.y, 1e-5f);
+    }
+
+    image->SetFillAmount(0.15f);
+    EXPECT_TRUE(Draw().Items().empty());
+    image->SetFillAmount(1);
+    image->sprite = Sprite::Load("empty");
+    EXPECT_TRUE(Draw().Items().empty());
+}
+
 TEST_F(CanvasDrawingTest, NestedCanvasesSortByOrderAndGroupsMultiplyTheirAlpha) {
     Add(R"({"Canvas": {"sortingOrder": 4}, "CanvasGroup": 0.5,
             "children": [{"CanvasGroup": 0.5, "Image": {}}]})");

@@ -39,10 +39,16 @@ void CardPainter::Add(const Card& card) {
         region = sprite.Region(pixels / sprite.Size().x);
         paint.texture = region.texture;
     }
-    list.AddQuad(paint, {{{card.center - right - up, region.Uv({0, 0}), card.color},
-                          {card.center - right + up, region.Uv({0, 1}), card.color},
-                          {card.center + right + up, region.Uv({1, 1}), card.color},
-                          {card.center + right - up, region.Uv({1, 0}), card.color}}});
+    // Only what is not transparent is drawn: in software, a transparent pixel costs as much as any other.
+    const Rect& shown = region.shown;
+    if (shown.max.x <= shown.min.x || shown.max.y <= shown.min.y) {
+        return;
+    }
+    const auto corner = [&](float x, float y) {
+        return FlatVertex{card.center + right * (2 * x - 1) + up * (2 * y - 1), region.Uv({x, y}), card.color};
+    };
+    list.AddQuad(paint, {corner(shown.min.x, shown.min.y), corner(shown.min.x, shown.max.y),
+                         corner(shown.max.x, shown.max.y), corner(shown.max.x, shown.min.y)});
 }
 
 Surface TintedSurface(const Renderer& renderer, Color tint) {

@@ -105,6 +105,12 @@ Bitmap WithMargin(const Bitmap& picture) {
     return framed;
 }
 
+/// What of a picture is not transparent, and a pixel round it for the filter, in shares from its bottom left.
+Rect ShownFromBottom(const Bitmap& picture) {
+    const Rect shown = picture.Shown();
+    return {{shown.min.x, 1 - shown.max.y}, {shown.max.x, 1 - shown.min.y}};
+}
+
 }  // namespace
 
 std::optional<glm::ivec2> AtlasPage::Reserve(int width, int height) {
@@ -192,6 +198,7 @@ int AtlasPage::AreaOnScreen() const {
 }
 
 void AtlasSlot::Fill(const Bitmap& picture) {
+    shown = ShownFromBottom(picture);
     Bitmap framed = WithMargin(picture.IsEmpty() ? Bitmap(1, 1) : picture);
     const auto [home, corner] = FindRoom(framed.width, framed.height);
     const Vec2 pageSize(home->texture.Width(), home->texture.Height());
@@ -212,7 +219,7 @@ AtlasRegion AtlasSlot::Use() const {
         return {};
     }
     home->NoteUse(area, lastUsedFrame);
-    return {home->texture, uvBottomLeft, uvTopRight};
+    return {.texture = home->texture, .uvBottomLeft = uvBottomLeft, .uvTopRight = uvTopRight, .shown = shown};
 }
 
 void Atlas::Age() {

@@ -21,6 +21,7 @@ private:
     std::weak_ptr<AtlasPage> page;
     Vec2 uvBottomLeft{0};
     Vec2 uvTopRight{0};
+    Rect shown;
     int area = 0;  // in pixels, with its margin
     mutable int lastUsedFrame = -1;
 };

@@ -60,19 +60,9 @@ void Painting::Submit(DrawList& list, int sortingOrder, const std::vector<Model*
             continue;
         }
         if (!tile.texture) {
-            tile.texture = PaintTile(tile, models, list);
+            PaintTile(tile, models, list);
         }
-        const Vec2 size = PixelSize(tile.bounds, pixelsPerUnit);
-        const float halfHeight = size.y / pixelsPerUnit / 2;
-        const float inset = kMargin / size.x;
-        const Vec3 middle = tile.bounds.Center();
-        const auto corner = [&](float z, float u, float v) {
-            return FlatVertex{.position = {middle.x, middle.y + halfHeight * (1 - 2 * v), z}, .uv = {u, v}};
-        };
-        const float left = tile.bounds.min.z;
-        const float right = tile.bounds.max.z;
-        list.AddQuad({.texture = tile.texture}, {corner(left, inset, 0), corner(right, 1 - inset, 0),
-                                                 corner(right, 1 - inset, 1), corner(left, inset, 1)});
+        AddTile(list, tile, PixelSize(tile.bounds, pixelsPerUnit).y / pixelsPerUnit);
     }
 }
 
@@ -89,7 +79,30 @@ void Painting::LayOut(const std::vector<Model*>& models) {
     }
 }
 
-Texture Painting::PaintTile(const Tile& tile, const std::vector<Model*>& models, const DrawList& list) const {
+void Painting::AddTile(DrawList& list, const Tile& tile, float height) {
+    // Only the part that shows is drawn: in software, a transparent pixel costs as much as any other.
+    const float inset = kMargin / (kTileWidth + 2 * kMargin);
+    const float from = std::max(tile.shown.min.x, inset);
+    const float to = std::min(tile.shown.max.x, 1 - inset);
+    if (from >= to || tile.shown.min.y >= tile.shown.max.y) {
+        return;
+    }
+    const Vec3 middle = tile.bounds.Center();
+    const auto corner = [&](float u, float v) {
+        // A side that is not cut stays on the neighbour's to the last bit, so that no crack opens between them.
+        const float share = (u - inset) / (1 - 2 * inset);
+        const float z = u <= inset       ? tile.bounds.min.z
+                        : u >= 1 - inset ? tile.bounds.max.z
+                                         : Lerp(tile.bounds.min.z, tile.bounds.max.z, share);
+        return FlatVertex{.position = {middle.x, middle.y + height * (0.5f - v), z}, .uv = {u, v}};
+    };
+    const float top = tile.shown.min.y;
+    const float bottom = tile.shown.max.y;
+    list.AddQuad({.texture = tile.texture},
+                 {corner(from, top), corner(to, top), corner(to, bottom), corner(from, bottom)});
+}
+
+void Painting::PaintTile(Tile& tile, const std::vector<Model*>& models, const DrawList& list) const {
     const Vec2 size = PixelSize(tile.bounds, pixelsPerUnit);
     const Vec3 eye = WithX(tile.bounds.Center(), bounds.max.x + 1);
     View view =
@@ -101,5 +114,7 @@ Texture Painting::PaintTile(const Tile& tile, const std::vector<Model*>& models,
     for (Model* model : models) {
         model->Submit(picture);
     }
-    return Texture(Painter::Get().DrawHalved(picture));
+    Bitmap painted = Painter::Get().DrawHalved(picture);
+    tile.shown = painted.Shown();
+    tile.texture = Texture(std::move(painted));
 }

@@ -22,10 +22,12 @@ private:
     struct Tile {
         Bounds bounds;
         Texture texture;
+        Rect shown;  // the part of the picture that shows, in shares of it from its top left
     };
 
     void LayOut(const std::vector<Model*>& models);
-    Texture PaintTile(const Tile& tile, const std::vector<Model*>& models, const DrawList& list) const;
+    static void AddTile(DrawList& list, const Tile& tile, float height);
+    void PaintTile(Tile& tile, const std::vector<Model*>& models, const DrawList& list) const;
 
     std::map<int, Tile> tiles;
     Bounds bounds;

@@ -147,6 +147,17 @@ TEST_F(EffectsTest, LinesSpritesAndTextsFaceTheCamera) {
     EXPECT_THAT(sizeOf(R"({"Text3D": {"text": "终点", "size": 4, "billboard": true}})"), IsNear({0, 5, 9}, 0.7f));
 }
 
+// A transparent pixel costs as much as any other in software, so the sides of a picture that show nothing are left out.
+TEST_F(EffectsTest, ASpriteCoversOnlyWhatIsNotTransparentInItsPicture) {
+    WriteContent("sprites/middle.svg", R"(<svg viewBox="0 0 100 50"><rect x="25" width="50" height="50"/></svg>)");
+    WriteContent("sprites/none.svg", R"(<svg viewBox="0 0 100 50"></svg>)");
+    const Ref<Object> sprite = Spawn(R"({"SpriteRenderer": {"sprite": "middle", "width": 8}})");
+    constexpr float kPixel = 0.2f;  // of the sprite's picture, which is painted about 40 pixels wide for this camera
+    EXPECT_THAT(Extent(*sprite).Size(), IsNear({4 + 2 * kPixel, 4, 0}, 0.05f));
+    EXPECT_THAT(Extent(*sprite).Center(), IsNear(sprite->Position(), 0.01f));
+    EXPECT_TRUE(Corners(*Spawn(R"({"SpriteRenderer": {"sprite": "none", "width": 8}})")).empty());
+}
+
 TEST_F(EffectsTest, EverySharedEffectShowsSomethingWithoutUsingTheGamesRandomNumbers) {
     Random::Seed(7);
     const int expected = Random::Int(0, kMaxInt);
