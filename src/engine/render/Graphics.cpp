@@ -75,6 +75,33 @@ struct LastFrame {
     }
 };
 
+/// Frames that are copied or drawn in part tell the quality governor nothing, so that a screen at rest would keep the
+/// step at which it came to rest: soft, perhaps, after a busy moment. Now and then such a screen draws a round in
+/// full, for the governor to judge.
+class GovernorRounds {
+public:
+    static constexpr int kUntoldFramesBeforeARound = 450;
+
+    bool WantsFullFrame() const { return fullFramesLeft > 0; }
+
+    /// After each frame: whether it told the governor what it cost.
+    void Count(bool wasTold) {
+        if (fullFramesLeft > 0) {
+            fullFramesLeft--;
+            return;
+        }
+        untoldFrames = wasTold ? 0 : untoldFrames + 1;
+        if (untoldFrames >= kUntoldFramesBeforeARound) {
+            untoldFrames = 0;
+            fullFramesLeft = QualityGovernor::kFramesInRound;
+        }
+    }
+
+private:
+    int untoldFrames = 0;
+    int fullFramesLeft = 0;
+};
+
 /// What lasts from one drawn frame to the next.
 struct Studio {
     Painter& painter = Painter::Get();
@@ -85,6 +112,7 @@ struct Studio {
     std::optional<RenderTarget> plain;
     StillScene still;
     LastFrame last;
+    GovernorRounds rounds;
     bool copiesStillScenesOffscreen = false;
 };
 
@@ -411,6 +439,13 @@ WhenStill WhenStillOffscreen() {
     return TheStudio().copiesStillScenesOffscreen ? WhenStill::Copy : WhenStill::Draw;
 }
 
+WhenStill WhenStillNow() {
+    if (TheStudio().rounds.WantsFullFrame()) {
+        return WhenStill::Draw;
+    }
+    return Window::IsOpen() ? WhenStill::Copy : WhenStillOffscreen();
+}
+
 void TellQuality(const Quality& before, const Quality& now) {
     if (now != before) {
         Log::Info("Drawing now at {:.0f}% of the window's size, detail {:.1f}, {} samples a pixel",
@@ -445,9 +480,9 @@ FrameCost Graphics::DrawFrame() {
     const std::clock_t cpuStart = std::clock();
     studio.painter.TakeCounts();
     if (Window::IsOpen()) {
-        DrawIntoWindow(WhenStill::Copy);
+        DrawIntoWindow(WhenStillNow());
     } else {
-        DrawOffscreen(Screen::Size(), WhenStillOffscreen());
+        DrawOffscreen(Screen::Size(), WhenStillNow());
     }
     glFinish();
     const Painter::Counts counts = studio.painter.TakeCounts();
@@ -455,7 +490,9 @@ FrameCost Graphics::DrawFrame() {
     const double cpuMilliseconds = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     Window::Present();
     // A copied picture, or one drawn in part, tells nothing of what drawing one costs.
-    if (Window::IsOpen() && !studio.still.wasCopied && !studio.last.wasPartial) {
+    const bool tellsItsCost = !studio.still.wasCopied && !studio.last.wasPartial;
+    studio.rounds.Count(tellsItsCost);
+    if (Window::IsOpen() && tellsItsCost) {
         const Quality before = studio.governor.Current();
         studio.governor.Record({elapsed.count(), cpuMilliseconds}, 1000.0 / std::max(Time::TargetFrameRate(), 1));
         TellQuality(before, studio.governor.Current());
@@ -476,6 +513,7 @@ Bitmap Graphics::TakePlayPicture() {
 
 void Graphics::CopyStillScenesOffscreen(bool copies) {
     TheStudio().copiesStillScenesOffscreen = copies;
+    TheStudio().rounds = {};
 }
 
 std::string Graphics::ChipName() {

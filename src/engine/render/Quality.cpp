@@ -11,8 +11,6 @@ constexpr Quality kSteps[] = {
 constexpr size_t kBestSoftwareStep = 1;
 constexpr size_t kFirstSoftwareStep = 2;
 
-constexpr size_t kFramesInRound = 30;
-
 // Shares of the frame; the game itself needs some of it too.
 constexpr double kTooSlow = 0.9;
 constexpr double kEasy = 0.5;

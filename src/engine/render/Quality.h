@@ -20,6 +20,8 @@ struct FrameTime {
 /// Finds the best quality that the machine keeps up with, from the times that frames take.
 class QualityGovernor {
 public:
+    static constexpr size_t kFramesInRound = 30;  // it judges the median of each round
+
     explicit QualityGovernor(bool isSoftware);
 
     const Quality& Current() const;

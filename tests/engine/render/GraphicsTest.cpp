@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -13,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/Portrait.h"
+#include "engine/render/Quality.h"
 #include "engine/render/ShapeMeshes.h"
 #include "engine/render/Window.h"
 #include "engine/render/stage/Scenery.h"
@@ -178,6 +180,30 @@ TEST_F(GraphicsTest, AStillSceneIsCopiedUntilAnythingThatItShowsChanges) {
     EXPECT_THAT(At(layered, {0, 0, 8}), Shows(kDarkRed)) << "the lower camera's copy";
     EXPECT_THAT(At(layered, mover->Position()), Shows(kBlue)) << "the upper camera's picture";
     Graphics::CopyStillScenesOffscreen(false);
+}
+
+// Frames copied or drawn in part tell the quality governor nothing: a screen at rest would keep the step at which it
+// came to rest. Now and then it draws a whole round of frames in full, for the governor to judge, and then rests again.
+TEST_F(GraphicsTest, AScreenAtRestDrawsARoundInFullNowAndThenForTheQualityGovernor) {
+    Graphics::CopyStillScenesOffscreen(true);
+    Ball("#FF0000", {0, 0, 8});
+    std::vector<int> drawn;
+    constexpr int kFrames = 2 * 490;
+    for (int frame = 0; frame < kFrames; frame++) {
+        if (Graphics::DrawFrame().triangles > 0) {
+            drawn.push_back(frame);
+        }
+    }
+    // The first two frames draw and keep the picture; each round draws its frames in a row, then keeps it again.
+    const auto round = [&](int first) {
+        return std::ranges::count_if(drawn, [&](int frame) { return frame >= first && frame < first + 490; });
+    };
+    const int roundFrames = static_cast<int>(QualityGovernor::kFramesInRound);
+    EXPECT_EQ(round(2), roundFrames + 2);
+    EXPECT_EQ(round(492), roundFrames + 2);
+    ASSERT_GT(drawn.size(), 2u);
+    EXPECT_GT(drawn[2], 400) << "copied until the round";
+    EXPECT_EQ(drawn[2 + roundFrames + 1] - drawn[2], roundFrames + 1) << "the round, and keeping the picture, in a row";
 }
 
 TEST_F(GraphicsTest, AFrameThatChangedInPlacesIsRedrawnOnlyThereAndShowsWhatAFullDrawShows) {
