@@ -132,6 +132,23 @@ TEST_F(ChapterScreensTest, TheMarkerOverTheNextChapterLiesApartFromThePacksOnAny
     }
 }
 
+TEST_F(ChapterScreensTest, TheLandsNamesLieApartFromThePacksAndTheMarkerOnAnyScreenShape) {
+    constexpr int kLands = 4;
+    for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
+        Screen::SetMode(ScreenMode::Parse(size));
+        for (int passed = 0; passed < Data::ChapterMaxNum; ++passed) {
+            OpenMap(passed);
+            const Rect marker = *UiProbe::ScreenRect(*Shown("Marker/Pin"));
+            for (int land = 0; land < kLands; ++land) {
+                const Object& sign = *Shown(fmt::format("Sign{}", land));
+                ExpectApartFromThePacks(sign);
+                EXPECT_FALSE(Meet(*UiProbe::ScreenRect(sign), marker))
+                    << sign.Path() << " at " << Screen::Aspect() << " passed " << passed;
+            }
+        }
+    }
+}
+
 TEST_F(ChapterScreensTest, TheLessonsFingerTapsBesideTheStartButtonsLabelAndStaysOnTheScreen) {
     constexpr float kWidestRing = 1.6f;  // the tap's ring swells to this scale, as the finger's template has it
     const auto expectBeside = [](const std::string& button) {
