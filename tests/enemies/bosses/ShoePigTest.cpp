@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "enemies/base/NormalSkill.h"
+#include "enemies/bosses/frame/BossFrame.h"
 #include "enemies/bosses/shoepig/BossShoePig.h"
 #include "enemies/bosses/shoepig/PigShoeBullet.h"
 #include "enemies/bosses/shoepig/ThreePigMgr.h"
@@ -133,6 +134,29 @@ TEST_F(ShoePigFight, OnlyTheEndOfTheProvocationGivesThePlayerTheTankBack) {
     Hit(*boss, 100, HurtType::NON);
     EXPECT_EQ(boss->curHp, boss->maxHp - 100);
     EXPECT_EQ(boss->curStateType, State::Attack);
+}
+
+// It stops some way before the tank and sets no doors of its own, so the camera does not come to it: where the tank
+// stands near the far edge of a locked fight's view, as a player who holds it forward leaves it, the boss would stop
+// beyond that edge, out of the picture and out of the tank's aim. It stops short of the edge instead.
+TEST_F(ShoePigFight, ItsWalkInEndsWithinTheView) {
+    constexpr float kSpeed = 4;
+    constexpr float kHalfLength = 8;
+    const float edge = CameraMgr::self->ViewEndZ();
+    const float tank = Player::self->Owner().Position().z;
+    const Vec3 from{0, 0, edge + 20};
+    const struct {
+        float viewsAhead;
+        float stop;
+    } cases[] = {
+        {0.3f, tank + 0.3f * CameraMgr::self->TheCameraZArea},
+        {0.8f, edge - kHalfLength},
+    };
+    ASSERT_LT(cases[0].stop, edge - kHalfLength);
+    for (const auto& [viewsAhead, stop] : cases) {
+        const float seconds = BossFrame::WalkInEndTimeInView(from, kSpeed, viewsAhead, kHalfLength) - Tool::time;
+        EXPECT_NEAR(from.z - kSpeed * seconds, stop, 0.01f) << viewsAhead;
+    }
 }
 
 TEST_F(ShoePigFight, ThePigsAnnounceAndCloseEachRunOfTheCycle) {

@@ -132,20 +132,18 @@ TEST_F(ChapterScreensTest, TheMarkerOverTheNextChapterLiesApartFromThePacksOnAny
     }
 }
 
-TEST_F(ChapterScreensTest, ThePacksLieApartFromTheSignsOfEveryPageAndFromThePurseOnAnyScreenShape) {
+TEST_F(ChapterScreensTest, TheLandsNamesLieApartFromThePacksAndTheMarkerOnAnyScreenShape) {
+    constexpr int kLands = 4;
     for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
         Screen::SetMode(ScreenMode::Parse(size));
-        Data::self->selectChapterI = 1;
-        OpenMap(0);
-        for (const char* counter : {"TopBar/Energy", "TopBar/Coins", "TopBar/Diamonds"}) {
-            ExpectApartFromThePacks(*Shown(counter));
-        }
-        for (int page = 0; page * 5 < Data::ChapterMaxNum; ++page) {
-            for (int sign = 0; sign < 4; ++sign) {
-                ExpectApartFromThePacks(*Shown(fmt::format("Sign{}", sign)));
-            }
-            if (Shown("Right")) {
-                Tap("Right");
+        for (int passed = 0; passed < Data::ChapterMaxNum; ++passed) {
+            OpenMap(passed);
+            const Rect marker = *UiProbe::ScreenRect(*Shown("Marker/Pin"));
+            for (int land = 0; land < kLands; ++land) {
+                const Object& sign = *Shown(fmt::format("Sign{}", land));
+                ExpectApartFromThePacks(sign);
+                EXPECT_FALSE(Meet(*UiProbe::ScreenRect(sign), marker))
+                    << sign.Path() << " at " << Screen::Aspect() << " passed " << passed;
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "enemies/bosses/frame/BossFrame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -63,9 +64,25 @@ void BossFrame::ReleasePlayer() {
     SetPartnerAndButtonsHeld(false);
 }
 
-float BossFrame::WalkInEndTime(Vec3 bossPosition, float speed, float viewsAhead) {
-    const float goal = Player::self->Owner().Position().z + viewsAhead * CameraMgr::self->TheCameraZArea;
+namespace {
+
+float WalkInGoal(float viewsAhead) {
+    return Player::self->Owner().Position().z + viewsAhead * CameraMgr::self->TheCameraZArea;
+}
+
+float EndOfWalk(Vec3 bossPosition, float speed, float goal) {
     return Tool::time + std::abs(bossPosition.z - goal) / speed;
+}
+
+}  // namespace
+
+float BossFrame::WalkInEndTime(Vec3 bossPosition, float speed, float viewsAhead) {
+    return EndOfWalk(bossPosition, speed, WalkInGoal(viewsAhead));
+}
+
+float BossFrame::WalkInEndTimeInView(Vec3 bossPosition, float speed, float viewsAhead, float halfLength) {
+    const float goal = std::min(WalkInGoal(viewsAhead), CameraMgr::self->ViewEndZ() - halfLength);
+    return EndOfWalk(bossPosition, speed, goal);
 }
 
 void BossFrame::CloseArena(Vec3 bossPosition, float doorDistance) {

@@ -38,6 +38,10 @@ void ReleasePlayer();
 /// The time at which a boss that sets off now stands `viewsAhead` view widths before the tank.
 float WalkInEndTime(Vec3 bossPosition, float speed, float viewsAhead);
 
+/// The same, for a boss that sets no doors of its own: it stops short of the view's far edge by `halfLength`, so that
+/// it stands whole in the picture also where the tank is near that edge.
+float WalkInEndTimeInView(Vec3 bossPosition, float speed, float viewsAhead, float halfLength);
+
 /// Holds the camera on one view width, which ends `doorDistance` beyond the boss.
 void CloseArena(Vec3 bossPosition, float doorDistance);
 

@@ -19,9 +19,12 @@ protected:
     /// Each frame of the walk, after the step.
     virtual void WhileWalking() {}
 
-    void Enter() override {
-        endWalkTm = BossFrame::WalkInEndTime(this->Body().Position(), this->target->MoveSpeed, bossEndPosOfView);
+    /// When the walk that starts now ends.
+    virtual float EndTime() {
+        return BossFrame::WalkInEndTime(this->Body().Position(), this->target->MoveSpeed, bossEndPosOfView);
     }
+
+    void Enter() override { endWalkTm = EndTime(); }
 
     void Act(const AnimatorStateInfo& /*state*/) override {
         if (Tool::time < endWalkTm) {

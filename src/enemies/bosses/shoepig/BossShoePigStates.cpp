@@ -17,6 +17,12 @@ using State = Enemy::StateEnum;
 
 /// Drives in under its own camera, and has the pigs show off from the car.
 class WalkBossShoePig : public BossWalkIn<BossShoePig, State::Walk> {
+    // It sets no doors that would bring the camera to it, so it stops where the zone's view shows it.
+    float EndTime() override {
+        return BossFrame::WalkInEndTimeInView(Body().Position(), target->MoveSpeed, bossEndPosOfView,
+                                              target->myTFWidth);
+    }
+
     void Enter() override {
         BossWalkIn::Enter();
         target->BeInvincible = true;
