@@ -66,6 +66,9 @@ void PanelGameRelive::openPanel() {
     beFreeRepair = false;
     if (IsSceneStart()) {
         WDebug::WLogError("场景中运行不进入教学");
+        // No lesson here, but the panel still shows the wreck; its repair costs nothing (ReliveInSceneStart).
+        beFreeRepair = true;
+        showDetials();
         return;
     }
     OpenLesson();

@@ -132,6 +132,25 @@ TEST_F(ChapterScreensTest, TheMarkerOverTheNextChapterLiesApartFromThePacksOnAny
     }
 }
 
+TEST_F(ChapterScreensTest, ThePacksLieApartFromTheSignsOfEveryPageAndFromThePurseOnAnyScreenShape) {
+    for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
+        Screen::SetMode(ScreenMode::Parse(size));
+        Data::self->selectChapterI = 1;
+        OpenMap(0);
+        for (const char* counter : {"TopBar/Energy", "TopBar/Coins", "TopBar/Diamonds"}) {
+            ExpectApartFromThePacks(*Shown(counter));
+        }
+        for (int page = 0; page * 5 < Data::ChapterMaxNum; ++page) {
+            for (int sign = 0; sign < 4; ++sign) {
+                ExpectApartFromThePacks(*Shown(fmt::format("Sign{}", sign)));
+            }
+            if (Shown("Right")) {
+                Tap("Right");
+            }
+        }
+    }
+}
+
 TEST_F(ChapterScreensTest, TheLessonsFingerTapsBesideTheStartButtonsLabelAndStaysOnTheScreen) {
     constexpr float kWidestRing = 1.6f;  // the tap's ring swells to this scale, as the finger's template has it
     const auto expectBeside = [](const std::string& button) {
