@@ -2,11 +2,13 @@
 
 #include "engine/reflect/Register.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Pointers.h"
 #include "engine/ui/UiProbe.h"
 #include "flow/teach/PanelTeach.h"
 
 /// Fades the finger out while something lies over the button that it points at, such as a popup and its dim, so that
-/// a new player is never shown a finger on a button that a press cannot reach. It comes back when the way is clear.
+/// a new player is never shown a finger on a button that a press cannot reach. It comes back when the way is clear. A
+/// finger that stands beside no button, such as one that shows a drag, has nothing to be covered.
 class FingerCover : public Component {
     void OnCreate() override { fade = Owner().GetOrAdd<CanvasGroup>(); }
 
@@ -14,7 +16,7 @@ class FingerCover : public Component {
 
     bool IsCovered() const {
         const Ref<Object> target = Owner().Parent();
-        if (!target || IsInOverlay(*target)) {
+        if (!target || IsInOverlay(*target) || !Pointers::PressTarget(target)) {
             return false;
         }
         const std::optional<Rect> area = UiProbe::ScreenRect(*target);

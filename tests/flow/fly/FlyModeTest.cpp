@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "flow/fly/FlyDialog.h"
 #include "flow/fly/FlyEnemyWave.h"
@@ -197,6 +198,7 @@ TEST_F(FlyDragTest, AFingerShowsHowToSteerUntilADragHasSteeredThePlane) {
     const Object& hint = *GamePanel::self->flyShootPanel->Find("SteerHint");
     RunSeconds(2);
     ASSERT_TRUE(hint.IsShown());
+    EXPECT_EQ(hint.Find("Finger")->Get<CanvasGroup>()->alpha, 1) << "a finger that shows a drag points at no button";
     Drag({{0, 0}, {0, 2}, {0, 4}});
     EXPECT_TRUE(hint.IsShown()) << "a touch that hardly moves the plane teaches nothing";
     Drag({{0, 0}, {0, -100}, {0, -200}, {0, -300}});
