@@ -84,17 +84,19 @@ public:
 
     bool WantsFullFrame() const { return fullFramesLeft > 0; }
 
-    /// After each frame: whether it told the governor what it cost.
-    void Count(bool wasTold) {
+    /// After each frame: whether it told the governor what it cost. True when a round begins with the next frame.
+    bool Count(bool wasTold) {
         if (fullFramesLeft > 0) {
             fullFramesLeft--;
-            return;
+            return false;
         }
         untoldFrames = wasTold ? 0 : untoldFrames + 1;
-        if (untoldFrames >= kUntoldFramesBeforeARound) {
-            untoldFrames = 0;
-            fullFramesLeft = QualityGovernor::kFramesInRound;
+        if (untoldFrames < kUntoldFramesBeforeARound) {
+            return false;
         }
+        untoldFrames = 0;
+        fullFramesLeft = QualityGovernor::kFramesInRound;
+        return true;
     }
 
 private:
@@ -491,7 +493,10 @@ FrameCost Graphics::DrawFrame() {
     Window::Present();
     // A copied picture, or one drawn in part, tells nothing of what drawing one costs.
     const bool tellsItsCost = !studio.still.wasCopied && !studio.last.wasPartial;
-    studio.rounds.Count(tellsItsCost);
+    if (studio.rounds.Count(tellsItsCost)) {
+        // The frames that the governor holds from before the screen came to rest would be judged with the round's.
+        studio.governor.StartRound();
+    }
     if (Window::IsOpen() && tellsItsCost) {
         const Quality before = studio.governor.Current();
         studio.governor.Record({elapsed.count(), cpuMilliseconds}, 1000.0 / std::max(Time::TargetFrameRate(), 1));

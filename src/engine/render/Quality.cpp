@@ -56,3 +56,8 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
         easyRounds = 0;
     }
 }
+
+void QualityGovernor::StartRound() {
+    times.clear();
+    processorTimes.clear();
+}

@@ -30,6 +30,9 @@ public:
     /// also by the processor's time, which its threads share.
     void Record(const FrameTime& time, double budget);
 
+    /// Lets go of the frames of an unfinished round, so that the next round is judged by its own frames alone.
+    void StartRound();
+
 private:
     bool isSoftware;
     size_t bestStep;

@@ -37,6 +37,20 @@ TEST(QualityTest, FallsUntilTheMachineKeepsUpAndRecoversAfterwards) {
     }
 }
 
+TEST(QualityTest, ARoundBegunAfreshIsJudgedByItsOwnFramesAlone) {
+    constexpr int kRound = static_cast<int>(QualityGovernor::kFramesInRound);
+    for (const bool isSoftware : {false, true}) {
+        QualityGovernor governor(isSoftware);
+        RunMachine(governor, 3, 33 * kRound);
+        const Quality best = governor.Current();
+        // A busy moment ends two thirds into a round, and the screen that then comes to rest draws a round in full.
+        RunMachine(governor, 50, 2 * kRound / 3);
+        governor.StartRound();
+        EXPECT_EQ(RunMachine(governor, 3, kRound), 0) << isSoftware;
+        EXPECT_EQ(governor.Current(), best) << isSoftware;
+    }
+}
+
 TEST(QualityTest, SoftwareTakesSeveralSamplesOnlyWhileTheyCostLessThanACore) {
     struct Case {
         double milliseconds;  // of the processor, at one sample
