@@ -20,7 +20,7 @@ public:
     /// upright one, only counted from the top.
     enum class Order { Upright, Window };
 
-    /// More than one sample a pixel smooths edges.
+    /// More than one sample a pixel smooths edges; a target in the window's order has one.
     RenderTarget(int width, int height, int samples = 0, Depth depth = Depth::Kept, Order order = Order::Upright);
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
