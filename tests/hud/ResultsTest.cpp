@@ -155,6 +155,21 @@ TEST_F(ResultsTest, TheSuccessScreenWaitsForItsRevealAndThenLeadsToTheHub) {
     ExpectInHub();
 }
 
+// As the screen comes in by stages, its board never stands empty of goals, nor its stage empty of the role.
+TEST_F(ResultsTest, TheSuccessScreensBoardAndStageComeInWithWhatTheyHold) {
+    const PanelGameSuccess& panel = Win(60);
+    const Object& board = *panel.Owner().Find("Ground/Board");
+    const Object& stage = *panel.Owner().Find("Role/Podium");
+    for (float seconds = 0; seconds < kRevealSeconds; seconds += 0.1f) {
+        SCOPED_TRACE(seconds);
+        EXPECT_EQ(board.IsShown(), panel.settleTarget->Owner().IsShown());
+        EXPECT_EQ(stage.IsShown(), panel.roleShowTF->IsShown());
+        RunSeconds(0.1f);
+    }
+    EXPECT_TRUE(board.IsShown());
+    EXPECT_TRUE(stage.IsShown());
+}
+
 TEST_F(ResultsTest, TheOfferedRoleCanBeRaisedAndThenOffersARepair) {
     TarvelManager::GetInstance().bePopRole = false;
     const PanelGameSuccess& panel = Win(60);
