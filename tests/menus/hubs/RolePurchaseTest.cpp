@@ -1,4 +1,5 @@
 #include "engine/platform/Java.h"
+#include "engine/ui/Button.h"
 #include "menus/chapters/PanelSelectChapter.h"
 #include "menus/roles/PanelRepairTips.h"
 #include "menus/roles/PanelUpdate.h"
@@ -224,6 +225,17 @@ TEST_F(RoleOfferTest, TheFreeDialogChargesNothingAndNoneGoesPastTheHighestLevel)
     Tap("Upgrade");
     EXPECT_TRUE(Shown("Comparison/Max"));
     EXPECT_FALSE(Shown("Comparison/Next"));
+    // The buttons keep their row, dimmed, with no price and no word of a free level.
+    for (const char* button : {"Card/Upgrade", "Card/MaxLevel"}) {
+        ASSERT_TRUE(Shown(button)) << button;
+        EXPECT_FALSE(Shown(button)->Get<Button>()->interactable) << button;
+        EXPECT_EQ(TextOf(std::string(button) + "/Price/Words"), "已满级");
+        EXPECT_FALSE(Shown(std::string(button) + "/Price/Coins")) << button;
+        EXPECT_FALSE(Shown(std::string(button) + "/Price/Diamonds")) << button;
+    }
+    EXPECT_FALSE(Shown("Upgrade/Free"));
+    Tap("Card/Upgrade");
+    Tap("Card/MaxLevel");
 
     PanelUpdate::self->BtnUpLv();
     PanelUpdate::self->BtnMaxLv();
