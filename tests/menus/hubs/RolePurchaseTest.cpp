@@ -139,7 +139,13 @@ TEST_P(RolePurchaseTest, TakesThePriceItShowsOnce) {
     const int level = way.gain == Gain::MaxLevel ? 30 : way.level + (way.gain == Gain::Level ? 1 : 0);
     EXPECT_EQ(GameDataSave::GetLevel(type, roleI), level);
     EXPECT_EQ(TextOf("Level"), fmt::format("等级 {}/30", level));
-    EXPECT_EQ(button->IsShown(), way.gain == Gain::Level && level < 30);
+    // The level-up dialog keeps its buttons, dimmed at the top level; elsewhere a button that has done its part goes.
+    if (way.place == Place::Dialog) {
+        EXPECT_TRUE(button->IsShown());
+        EXPECT_EQ(button->Get<Button>()->interactable, level < 30);
+    } else {
+        EXPECT_EQ(button->IsShown(), way.gain == Gain::Level && level < 30);
+    }
     if (way.gain == Gain::Repair) {
         Saved().Hp = -1;
         GameDataSave::ReadRoleProperty();
