@@ -2,13 +2,17 @@
 
 #include <set>
 
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiProbe.h"
 #include "flow/boot/GamePlayers.h"
 #include "flow/boot/InitSet.h"
 #include "flow/boot/PanelLoading.h"
 #include "flow/story/Conversation.h"
 #include "flow/teach/TeachMgr.h"
+#include "framework/pool/Pool.h"
 #include "framework/ui/UiMgr.h"
 #include "hud/GamePanel.h"
 #include "hud/relive/PanelGameRelive.h"
@@ -132,6 +136,26 @@ TEST_F(ChapterMgrTest, TimeUpWithAWreckOffersTheFreeReliveOnceAndKeepsIt) {
     ASSERT_TRUE(PanelGameRelive::bePanelActive());
     EXPECT_TRUE(PanelGameRelive::self->beFreeRepair);
     EXPECT_FALSE(TeachMgr::CheckTeachOver(TeachEnum::Teach_Dead_UP));
+}
+
+TEST_F(ChapterMgrTest, AHeroAtTheScreensEdgeKeepsItsWholeBubbleOnTheScreen) {
+    StartLevel();
+    const Vec2 screen = Screen::Size();
+    const Vec3 plane = Camera::Main()->WorldToScreenPoint(FollowC::self->Owner().Position());
+    for (const Vec2& place : {Vec2(screen.x - 10, screen.y / 2), Vec2(screen.x - 10, screen.y - 10), Vec2(10, 10)}) {
+        SCOPED_TRACE(fmt::format("at {} {}", place.x, place.y));
+        const Vec3 world = Camera::Main()->ScreenToWorldPoint(Vec3(place, plane.z));
+        Conversation& bubbles = *Data::self->uiPool->SetSpawn(Data::self->PlayerDialogue, world)->Get<Conversation>();
+        bubbles.conversation(RoleType::T_Plane, world);
+        RunSeconds(0.4f);
+        const std::optional<Rect> pixels = UiProbe::ScreenRect(*bubbles.Bimo);
+        ASSERT_TRUE(pixels);
+        EXPECT_GE(pixels->min.x, 0);
+        EXPECT_GE(pixels->min.y, 0);
+        EXPECT_LE(pixels->max.x, screen.x);
+        EXPECT_LE(pixels->max.y, screen.y);
+        RunUntil([] { return !World::First<Conversation>(); });
+    }
 }
 
 TEST_F(ChapterMgrTest, ABubbleWithAMissingLineIsRejected) {

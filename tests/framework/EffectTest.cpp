@@ -146,6 +146,24 @@ TEST_F(EffectTest, TheTypewriterCountsCharactersWorksInAPauseAndCanBeCutShort) {
     EXPECT_EQ(writer->dialogTX->text, "甲乙丙丁戊己庚");
 }
 
+// A line that wraps is typed out on the lines that it has when whole, so that no letter shown goes down a line as the
+// next one comes, as the last line's company of two letters would have it.
+TEST_F(EffectTest, TheTypewriterKeepsEachLetterOnTheLineOfTheWholeLine) {
+    const Ref<DoDialogAni> writer =
+        Spawn(R"({"size": [42, 100], "Text": {"wrap": true, "fontSize": 10}, "DoDialogAni": {"dialogTX": "."}})")
+            ->Get<DoDialogAni>();
+    writer->SetDialogStr("履带与翅膀");
+    std::vector<std::string> steps;
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        if (steps.empty() || steps.back() != writer->dialogTX->text) {
+            steps.push_back(writer->dialogTX->text);
+        }
+    }
+    EXPECT_THAT(steps, ElementsAre("", "履", "履带", "履带与", "履带与\n", "履带与\n翅", "履带与\n翅膀"));
+    EXPECT_EQ(writer->dialogTX->Layout().lineCount, 2);
+}
+
 TEST_F(EffectTest, AnAnimationPlaysNowAndThen) {
     const Ref<Object> holder = Spawn(R"({
         "DoAnimator": {"thisAni": "Toy", "aniShowType": "INTERVAL_APPEAR", "startTime": 0.2, "continueTimes": 2,

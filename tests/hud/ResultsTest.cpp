@@ -28,6 +28,7 @@
 #include "shop/prompts/PanelRMBTips.h"
 #include "shop/rewards/ItemRewardWindow.h"
 #include "shop/rewards/PanelVip.h"
+#include "shop/widgets/ShowCostBtn.h"
 #include "state/GameDataSave.h"
 #include "state/items/LItemManager.h"
 #include "state/tables/RoleCostData.h"
@@ -154,6 +155,21 @@ TEST_F(ResultsTest, TheSuccessScreenWaitsForItsRevealAndThenLeadsToTheHub) {
     ExpectInHub();
 }
 
+// As the screen comes in by stages, its board never stands empty of goals, nor its stage empty of the role.
+TEST_F(ResultsTest, TheSuccessScreensBoardAndStageComeInWithWhatTheyHold) {
+    const PanelGameSuccess& panel = Win(60);
+    const Object& board = *panel.Owner().Find("Ground/Board");
+    const Object& stage = *panel.Owner().Find("Role/Podium");
+    for (float seconds = 0; seconds < kRevealSeconds; seconds += 0.1f) {
+        SCOPED_TRACE(seconds);
+        EXPECT_EQ(board.IsShown(), panel.settleTarget->Owner().IsShown());
+        EXPECT_EQ(stage.IsShown(), panel.roleShowTF->IsShown());
+        RunSeconds(0.1f);
+    }
+    EXPECT_TRUE(board.IsShown());
+    EXPECT_TRUE(stage.IsShown());
+}
+
 TEST_F(ResultsTest, TheOfferedRoleCanBeRaisedAndThenOffersARepair) {
     TarvelManager::GetInstance().bePopRole = false;
     const PanelGameSuccess& panel = Win(60);
@@ -224,6 +240,51 @@ List<Ref<Object>> LessonCovers() {
     return covers;
 }
 
+/// Adds the lines of every shown text on a button, on the screen.
+void AddWordsOn(const Object& button, List<Rect>& words) {
+    for (const Ref<Object>& child : button.Children()) {
+        const Ref<Text> text = child->Get<Text>();
+        if (child->IsShown() && child->Name() != "finger(Clone)") {
+            if (text && !text->text.empty()) {
+                const Rect box = *UiProbe::ScreenRect(*child);
+                const Vec2 half = text->Layout().size * 0.5f * box.Size().x / child->Get<RectTransform>()->Width();
+                words.Add(Rect{box.Center() - half, box.Center() + half});
+            }
+            AddWordsOn(*child, words);
+        }
+    }
+}
+
+/// The ring of the finger's tap on `button`, on the screen, at that scale of its own.
+Rect TapRing(const Object& button, float scale) {
+    const Object& light = *button.Find("finger(Clone)/Light");
+    const Rect tap = *UiProbe::ScreenRect(light);
+    const Vec2 ring = tap.Size() * 0.5f * scale / light.LocalScale().x;
+    return Rect{tap.Center() - ring, tap.Center() + ring};
+}
+
+/// Expects the lesson's words and finger to leave the parts of `dialog` and the button that it taps in sight, and the
+/// finger's hand and the ring of its tap the words on that button.
+void ExpectInSight(const Object& dialog, std::initializer_list<const char*> parts, const Object& button) {
+    const List<Ref<Object>> covers = LessonCovers();
+    EXPECT_EQ(covers.Count(), 2);
+    for (const Ref<Object>& cover : covers) {
+        for (const char* part : parts) {
+            EXPECT_FALSE(Overlap(*cover, *dialog.Find(part))) << cover->Path() << " covers " << part;
+        }
+        if (cover->Name() != "Glove") {
+            EXPECT_FALSE(Overlap(*cover, button)) << cover->Path() << " covers the button";
+        }
+    }
+    List<Rect> words;
+    AddWordsOn(button, words);
+    EXPECT_GT(words.Count(), 0);
+    for (const Rect& lines : words) {
+        EXPECT_FALSE(Overlap(TapRing(button, 1), lines));
+        EXPECT_FALSE(Overlap(*UiProbe::ScreenRect(*button.Find("finger(Clone)/Pointer/Glove")), lines));
+    }
+}
+
 /// A first wreck, which the lessons explain.
 class FirstWreckTest : public LevelTest {
 protected:
@@ -235,8 +296,8 @@ protected:
     }
 };
 
-// The lessons on a wreck's offer leave its title and its words in sight.
-TEST_F(FirstWreckTest, TheRepairLessonsCoverNeitherTheOffersTitleNorItsWords) {
+// The lessons on a wreck's offer leave its title, its close button, its picture and its words in sight.
+TEST_F(FirstWreckTest, TheRepairLessonsCoverNeitherTheOffersTitleNorItsPictureNorItsWords) {
     const PanelGameRelive& offer = *PanelGameRelive::self;
     for (const auto& [step, button] : {std::pair{TeachEnum::Teach_Dead_UP, offer.btnUpLv},
                                        std::pair{TeachEnum::Teach_Relive_Free, offer.btnRepair}}) {
@@ -245,24 +306,21 @@ TEST_F(FirstWreckTest, TheRepairLessonsCoverNeitherTheOffersTitleNorItsWords) {
             ASSERT_TRUE(PanelTeach::OpenPanel(step, button, kChapter));
         }
         RunSeconds(0.5f);
-        const List<Ref<Object>> covers = LessonCovers();
-        EXPECT_EQ(covers.Count(), 2);
-        for (const Ref<Object>& cover : covers) {
-            for (const char* part : {"Card/Title", "Card/Words"}) {
-                EXPECT_FALSE(Overlap(*cover, *offer.Owner().Find(part))) << cover->Path() << " covers " << part;
-            }
-        }
-        // Nor do the finger and the ring of its tap, at its widest, lie on the label of the button it taps.
-        const Object& label = *button->Find("Label");
-        const Vec2 half = label.Get<Text>()->Layout().size * 0.5f * UiProbe::ScreenRect(label)->Size().x /
-                          label.Get<RectTransform>()->Width();
-        const Rect lines{UiProbe::ScreenRect(label)->Center() - half, UiProbe::ScreenRect(label)->Center() + half};
-        const Object& light = *button->Find("finger(Clone)/Light");
-        const Rect tap = *UiProbe::ScreenRect(light);
-        const Vec2 ring = tap.Size() * 0.5f * kWidestRing / light.LocalScale().x;
-        EXPECT_FALSE(Overlap(Rect{tap.Center() - ring, tap.Center() + ring}, lines));
-        EXPECT_FALSE(Overlap(*UiProbe::ScreenRect(*button->Find("finger(Clone)/Pointer/Glove")), lines));
+        ExpectInSight(offer.Owner(), {"Card/Title", "Card/Close", "Card/Bay", "Card/Words"}, *button);
     }
+}
+
+// The free level-up's lesson leaves the dialog's title, its close button, the role's card and the sum of the gains in
+// sight, and the ring of its tap the word that says the level is free.
+TEST_F(FirstWreckTest, TheFreeLevelUpsLessonCoversNeitherTheDialogsTitleNorItsWordOfFree) {
+    ASSERT_EQ(PanelTeach::self->teachEnum, TeachEnum::Teach_Dead_UP);
+    PanelGameRelive::self->BtnUpdate();
+    RunSeconds(0.6f);
+    ASSERT_EQ(PanelTeach::self->teachEnum, TeachEnum::Teach_FreeUp);
+    const Object& dialog = PanelUpdate::self->Owner();
+    const Object& button = PanelUpdate::self->btnUpLv->Owner();
+    ExpectInSight(dialog, {"Card/Title", "Card/Close", "Card/Comparison/Window", "Card/Comparison/PowerRow"}, button);
+    EXPECT_FALSE(Overlap(TapRing(button, kWidestRing), *UiProbe::ScreenRect(*button.Find("Free"))));
 }
 
 TEST_F(ResultsTest, ALevelBoughtForAWreckDoesNotMendIt) {

@@ -135,12 +135,22 @@ void DrawOverlays(const RenderTarget& target) {
 }
 
 const RenderTarget& Fitted(std::optional<RenderTarget>& target, Vec2 size, int samples,
-                           RenderTarget::Depth depth = RenderTarget::Depth::Kept) {
+                           RenderTarget::Depth depth = RenderTarget::Depth::Kept,
+                           RenderTarget::Order order = RenderTarget::Order::Upright) {
     const bool hasDepth = depth == RenderTarget::Depth::Kept;
-    if (!target || target->Size() != size || target->Samples() != samples || target->HasDepth() != hasDepth) {
-        target.emplace(ToInt(size.x), ToInt(size.y), samples, depth);
+    const bool upsideDown = order == RenderTarget::Order::Window;
+    if (!target || target->Size() != size || target->Samples() != samples || target->HasDepth() != hasDepth ||
+        target->IsUpsideDown() != upsideDown) {
+        target.emplace(ToInt(size.x), ToInt(size.y), samples, depth, order);
     }
     return *target;
+}
+
+/// How a picture that is kept to be copied to the target in every frame lies. A software renderer copies a picture in
+/// the window's order to the window byte for byte, where a copy in any other order is drawn as a layer would be.
+RenderTarget::Order KeptFor(const RenderTarget& target) {
+    static const bool copiesBytes = TheStudio().isSoftware && RenderTarget::CanKeepWindowOrder();
+    return copiesBytes && target.IsWindow() ? RenderTarget::Order::Window : RenderTarget::Order::Upright;
 }
 
 /// Fills the lists from the top camera down, as far as one that hides all below it, and gives those to draw.
@@ -202,7 +212,7 @@ void PaintOrCopy(std::span<DrawList> lists, const RenderTarget& target, Color gr
     PaintLists(lists.first(unchanged), target);
     still.keptLists = unchanged;
     if (unchanged > 0) {
-        target.CopyTo(Fitted(still.picture, target.Size(), 0, RenderTarget::Depth::None));
+        target.CopyTo(Fitted(still.picture, target.Size(), 0, RenderTarget::Depth::None, KeptFor(target)));
     } else {
         still.picture.reset();
     }
@@ -495,7 +505,8 @@ void PaintChanges(std::span<DrawList> lists, const RenderTarget& target, Color g
         }
         last.wasPartial = true;
     } else {
-        const RenderTarget& picture = Fitted(last.picture, target.Size(), 0);
+        const RenderTarget& picture =
+            Fitted(last.picture, target.Size(), 0, RenderTarget::Depth::Kept, KeptFor(target));
         picture.Clear(ground);
         PaintLists(lists, picture);
     }

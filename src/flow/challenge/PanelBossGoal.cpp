@@ -3,6 +3,8 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Store.h"
 #include "engine/reflect/Register.h"
+#include "engine/render/sprites/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/chapters/ChapterGoal.h"
 #include "flow/chapters/ChapterMgr.h"
@@ -15,8 +17,10 @@
 #include "services/log/Logment.h"
 #include "services/utility/USDKUtils.h"
 #include "state/Data.h"
+#include "state/tables/BossChallengeData.h"
 
-REGISTER(PanelBossGoal, StackedPanel, FIELDS(bossObj, showTime, btnStart, videoObj, textHint, targetText),
+REGISTER(PanelBossGoal, StackedPanel,
+         FIELDS(bossObj, showTime, btnStart, videoObj, textHint, targetText, rewardPieceTF, rewardCoinsTF),
          STATE(self, isGetVideoChance, canGetNextDayReward),
          CALLS(OnClickStartGame, OnClickVideoGetCount, ClosePanel, ClearData, showLevelTarget),
          CALL_AS("OpenPanel", [] { PanelBossGoal::OpenPanel(); }));
@@ -41,6 +45,7 @@ void PanelBossGoal::openPanel() {
         textHint->Owner().Show();
     }
     showLevelTarget();
+    ShowReward();
 }
 
 void PanelBossGoal::OnClosed() {
@@ -108,7 +113,7 @@ void PanelBossGoal::BtnStart(bool showRepairTank, bool showRepairPlane) {
 
     if (Store::GetInt(kFirstChallengeKey) == 0) {
         Store::SetInt(kFirstChallengeKey, 1);
-    } else if (Store::GetInt(kSecondChallengeKey) == 0 && canGetNextDayReward) {
+    } else if (StartsSecondChallenge()) {
         Store::SetInt(kSecondChallengeKey, 1);
     }
     if (!CountFight()) {
@@ -132,6 +137,30 @@ bool PanelBossGoal::CountFight() {
         return false;
     }
     return true;
+}
+
+bool PanelBossGoal::StartsSecondChallenge() const {
+    return Store::GetInt(kFirstChallengeKey) == 1 && Store::GetInt(kSecondChallengeKey) == 0 && canGetNextDayReward;
+}
+
+const BossRewardData& PanelBossGoal::NextFightsRow() const {
+    const BossChallengeData& tables = *BossChallengeData::self;
+    const bool isFirstTable = Store::GetInt(kSecondChallengeKey) != 1 && !StartsSecondChallenge();
+    const List<BossRewardData>& rows = isFirstTable ? tables.firstRewardDatas : tables.secondRewardDatas;
+    const int fight = VideoChallengeCount() + (Store::GetInt(kFreeUsedKey) == 0 ? 0 : 1);
+    return rows[std::min(fight, rows.Count() - 1)];
+}
+
+void PanelBossGoal::ShowReward() {
+    const BossRewardData& row = NextFightsRow();
+    const bool isReplaced = row.IsReplaced();
+    rewardPieceTF->SetActive(!isReplaced);
+    rewardCoinsTF->SetActive(isReplaced);
+    if (isReplaced) {
+        const bool isCoins = row.replaceItem == ReplaceItem::金币;
+        rewardCoinsTF->Find("Icon")->Get<Image>()->sprite = Sprite::Load(isCoins ? "icons/coin" : "icons/diamond");
+        rewardCoinsTF->Find("Count")->Get<Text>()->SetText(isCoins ? "金币" : "钻石");
+    }
 }
 
 void PanelBossGoal::ClearData() {

@@ -5,6 +5,7 @@
 #include "framework/ui/Panel.h"
 
 class Text;
+struct BossRewardData;
 
 /// The door to the daily boss: one free fight a day and a few more for watching videos. It keeps the day's counts,
 /// which the reward panel reads to choose its row.
@@ -24,6 +25,8 @@ public:
     Ref<Object> videoObj;
     Ref<Text> textHint;
     Ref<Text> targetText;
+    Ref<Object> rewardPieceTF;  // what a win gives: the fragment, or the coins or diamonds in its place
+    Ref<Object> rewardCoinsTF;
 
     bool isGetVideoChance = false;     // a watched video waits for its fight
     bool canGetNextDayReward = false;  // this panel saw a new day after the first challenge ever
@@ -66,4 +69,13 @@ private:
 
     /// Counts the fight; false when the day has none left.
     bool CountFight();
+
+    /// Whether the next start is the first on a later day than the first challenge ever.
+    bool StartsSecondChallenge() const;
+
+    /// The reward row of the next fight, as the reward panel will choose it once the fight is started.
+    const BossRewardData& NextFightsRow() const;
+
+    /// Shows the one reward that a win of the next fight gives.
+    void ShowReward();
 };

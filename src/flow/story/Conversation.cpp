@@ -1,8 +1,13 @@
 #include "flow/story/Conversation.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "engine/platform/Screen.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiProbe.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "framework/base/WDebug.h"
 #include "framework/sound/SoundEffectMgr.h"
@@ -16,6 +21,17 @@ REGISTER(Conversation, Component, FIELDS(Orvo, Bimo, TextOrvo, TextBimo, PlayerD
 namespace {
 
 constexpr float kCallSeconds = 2;
+constexpr float kScreenMargin = 8;  // pixels between a bubble and the screen's edge
+
+/// How far a rectangle of pixels must move to lie on the screen, `kScreenMargin` in from its edges where it fits.
+Vec2 IntoTheScreen(const Rect& pixels) {
+    const Vec2 screen = Screen::Size();
+    const auto along = [](float from, float to, float length) {
+        const float fromTheStart = std::max(kScreenMargin - from, 0.0f);
+        return fromTheStart > 0 ? fromTheStart : -std::max(to - (length - kScreenMargin), 0.0f);
+    };
+    return {along(pixels.min.x, pixels.max.x, screen.x), along(pixels.min.y, pixels.max.y, screen.y)};
+}
 
 }  // namespace
 
@@ -68,6 +84,23 @@ void Conversation::Say(RoleType type, const std::string& word, Vec3 position) {
     (isTank ? TextOrvo : TextBimo)->SetText(word);
     const Vec3 onScreen = Camera::Main()->WorldToScreenPoint(position);
     Owner().SetPosition(WithZ(UiMgr::self->UICamera->ScreenToWorldPoint(onScreen), 1));
+    KeepOnTheScreen(*(isTank ? Orvo : Bimo), onScreen);
+}
+
+// A hero near the screen's edge would leave part of its words off the screen; the bubble moves in from the edge, with
+// its tail still towards the hero. It is measured at its full size, as it pops up growing from its tail.
+void Conversation::KeepOnTheScreen(const Object& bubble, Vec3 onScreen) {
+    const std::optional<Rect> pixels = UiProbe::ScreenRect(bubble);
+    const float scale = bubble.LocalScale().x;
+    if (!pixels || scale <= 0) {
+        return;
+    }
+    const Vec2 tail(onScreen);
+    const Vec2 move = IntoTheScreen({tail + (pixels->min - tail) / scale, tail + (pixels->max - tail) / scale});
+    if (move != Vec2(0)) {
+        const Vec3 moved = onScreen + Vec3(move, 0);
+        Owner().SetPosition(WithZ(UiMgr::self->UICamera->ScreenToWorldPoint(moved), 1));
+    }
 }
 
 void Conversation::Close() {

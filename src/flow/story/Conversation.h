@@ -43,5 +43,6 @@ private:
 
     const TypeDia* FindLine(ChapterTargetType goal, RoleType type) const;
     void Say(RoleType type, const std::string& word, Vec3 position);
+    void KeepOnTheScreen(const Object& bubble, Vec3 onScreen);
     void Close();
 };

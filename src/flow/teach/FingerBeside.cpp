@@ -5,6 +5,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/reflect/Register.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiProbe.h"
@@ -13,7 +14,8 @@ REGISTER(FingerBeside, Component);
 
 namespace {
 
-constexpr float kTapInset = 12;  // from a button's edges to where the finger taps
+constexpr float kTapInset = 12;      // from a button's edges to where the finger taps, at most
+constexpr float kWidestRing = 1.6f;  // the tap's ring swells to this scale, as the finger's template has it
 
 bool PointsLeft(TeachFingerDic direction) {
     return direction == TeachFingerDic::F_LeftDown || direction == TeachFingerDic::F_LeftUp;
@@ -71,22 +73,86 @@ float PastTheScreen(const Object& hand) {
     return std::max(pixels->max.x - Screen::Size().x, 0.0f) - std::max(-pixels->min.x, 0.0f);
 }
 
-/// The lesson's way up, with the hand at the end of the button that has more room beside the lines of its label, so
-/// that the tap's ring lies beside them; a button without a label keeps the lesson's way.
-TeachFingerDic FromTheRoomierEnd(const Object& button, const Rect& rect, TeachFingerDic direction) {
-    const Ref<Object> label = button.Find("Label");
-    const Ref<Text> text = label ? label->Get<Text>() : nullptr;
-    const Ref<RectTransform> box = label ? label->Get<RectTransform>() : nullptr;
-    if (!text || !box || text->text.empty()) {
-        return direction;
+/// Where something begins and ends across a button, in the button's units from its centre.
+struct Extent {
+    float from = kMaxFloat;
+    float to = -kMaxFloat;
+
+    bool IsEmpty() const { return from > to; }
+    void Add(float start, float end) {
+        from = std::min(from, start);
+        to = std::max(to, end);
     }
-    const float middle = label->LocalPosition().x + box->LocalRect().Center().x;
-    const float half = text->Layout().size.x * 0.5f;
-    const bool tapsTheRightEnd = rect.max.x - (middle + half) > (middle - half) - rect.min.x;
-    return tapsTheRightEnd == PointsLeft(direction) ? direction : Mirrored(direction);
+};
+
+/// A button's words and its icons.
+struct Span {
+    Extent words;
+    Extent icons;
+};
+
+/// Adds the lines of every shown text below `object`, and every shown icon, to the span; the finger is left out.
+void AddContent(const Object& object, const Object& finger, float centre, float unitsPerPixel, Span& span) {
+    for (const Ref<Object>& child : object.Children()) {
+        if (!child->IsShown() || child.Pointer() == &finger) {
+            continue;
+        }
+        const std::optional<Rect> pixels = UiProbe::ScreenRect(*child);
+        const Ref<Text> text = child->Get<Text>();
+        const Ref<RectTransform> box = child->Get<RectTransform>();
+        if (pixels && text && box && !text->text.empty() && box->Width() > 0) {
+            const float half = text->Layout().size.x * 0.5f * pixels->Size().x / box->Width();
+            const float middle = pixels->Center().x;
+            span.words.Add((middle - half - centre) * unitsPerPixel, (middle + half - centre) * unitsPerPixel);
+        } else if (const Ref<Image> icon = child->Get<Image>(); pixels && icon && icon->sprite) {
+            span.icons.Add((pixels->min.x - centre) * unitsPerPixel, (pixels->max.x - centre) * unitsPerPixel);
+        }
+        AddContent(*child, finger, centre, unitsPerPixel, span);
+    }
+}
+
+/// The room between each end of a button, `half` its width from its centre, and the nearest of `extent`.
+std::pair<float, float> RoomBeside(const Extent& extent, float half) {
+    if (extent.IsEmpty()) {
+        return {kMaxFloat, kMaxFloat};
+    }
+    return {extent.from + half, half - extent.to};
+}
+
+/// How far inside a button's edges the finger taps, at most.
+float TapInset(const Rect& rect) {
+    return std::min(std::min(rect.Size().x, rect.Size().y) / 4, kTapInset);
+}
+
+/// How much of a button a ring covers that reaches `reach` in from its edge: a word hidden counts as three icons.
+float Covered(float reach, float roomBesideWords, float roomBesideIcons) {
+    constexpr float kWordWeight = 3;
+    return std::max(reach - roomBesideIcons, 0.0f) + kWordWeight * std::max(reach - roomBesideWords, 0.0f);
 }
 
 }  // namespace
+
+// The ring of the tap, at its widest, covers as little as it can of the button's words, and then of its icons; it
+// taps as far in as it may without covering more, and on the edge where it cannot help it.
+void FingerBeside::ChooseEnds(const Rect& rect) {
+    const std::optional<Rect> pixels = UiProbe::ScreenRect(*button);
+    const Ref<RectTransform> ring = Owner().Find("Light")->Get<RectTransform>();
+    const float reach = ring ? ring->Width() * 0.5f * kWidestRing : 0;
+    const float half = rect.Size().x * 0.5f;
+    Span span;
+    AddContent(*button, Owner(), pixels->Center().x, rect.Size().x / pixels->Size().x, span);
+    const auto [leftOfWords, rightOfWords] = RoomBeside(span.words, half);
+    const auto [leftOfIcons, rightOfIcons] = RoomBeside(span.icons, half);
+    insets[0] = std::clamp(leftOfWords - reach, 0.0f, TapInset(rect));
+    insets[1] = std::clamp(rightOfWords - reach, 0.0f, TapInset(rect));
+    if (span.words.IsEmpty()) {
+        return;
+    }
+    const float onTheLeft = Covered(reach, leftOfWords, leftOfIcons);
+    const float onTheRight = Covered(reach, rightOfWords, rightOfIcons);
+    const bool tapsTheRightEnd = onTheLeft != onTheRight ? onTheRight < onTheLeft : rightOfWords > leftOfWords;
+    side = tapsTheRightEnd == PointsLeft(direction) ? direction : Mirrored(direction);
+}
 
 Vec3 FingerBeside::AnglesOf(TeachFingerDic direction) {
     constexpr float kHalfTurn = 180;
@@ -97,13 +163,11 @@ void FingerBeside::Follow(Ref<Object> target, TeachFingerDic towards) {
     button = std::move(target);
     direction = towards;
     side = towards;
-    if (const Ref<RectTransform> area = button ? button->Get<RectTransform>() : nullptr) {
-        side = FromTheRoomierEnd(*button, area->LocalRect(), towards);
-    }
+    hasChosenEnd = false;
     LateUpdate();
 }
 
-// The tap goes to the end of the button with more room beside its label, halfway up. Where the hand would leave the
+// The tap goes to the end of the button chosen beside its words and icons, halfway up. Where the hand would leave the
 // screen, it comes from the other side and taps the other end, or else from the other side above or below; where it
 // would leave the screen every way, the finger taps further in, on the button's edge above or below its label.
 void FingerBeside::LateUpdate() {
@@ -116,12 +180,16 @@ void FingerBeside::LateUpdate() {
         return;
     }
     const Rect rect = area->LocalRect();
-    const float inset = std::min(std::min(rect.Size().x, rect.Size().y) / 4, kTapInset);
+    if (!hasChosenEnd) {
+        // Measured once the button has a size on the screen, which it may lack as its screen begins to grow in.
+        ChooseEnds(rect);
+        hasChosenEnd = true;
+    }
     Object& pointer = *Owner().Find("Pointer");
     const Object& hand = *pointer.Find("Glove");
     const auto tapFrom = [&](TeachFingerDic way) {
         pointer.SetLocalEulerAngles(AnglesOf(way));
-        const Vec3 tap{PointsLeft(way) ? rect.max.x - inset : rect.min.x + inset, rect.Center().y, 0};
+        const Vec3 tap{PointsLeft(way) ? rect.max.x - insets[1] : rect.min.x + insets[0], rect.Center().y, 0};
         Owner().SetLocalPosition(tap);
         return tap;
     };
@@ -136,6 +204,7 @@ void FingerBeside::LateUpdate() {
     }
     Vec3 tap = tapFrom(direction);
     tap.x -= PastTheScreen(hand) * rect.Size().x / pixels->Size().x;
+    const float inset = TapInset(rect);
     tap.y = PointsUp(direction) ? rect.min.y + inset : rect.max.y - inset;
     Owner().SetLocalPosition(tap);
 }

@@ -3,8 +3,8 @@
 #include "engine/scene/Component.h"
 #include "flow/teach/TeachEnum.h"
 
-/// Keeps the lesson's finger at the end of the button that it taps with more room beside the label, so that its hand
-/// and the ring of its tap leave the label in sight, and
+/// Keeps the lesson's finger at the end of the button that it taps with room beside its words and icons, so that its
+/// hand and the ring of its tap leave them in sight, and
 /// keeps the hand on the screen, also while the button slides into place: where the hand would leave the screen on the
 /// side it comes from, it comes from the other side.
 class FingerBeside : public Component {
@@ -18,8 +18,11 @@ public:
 
 private:
     void LateUpdate() override;
+    void ChooseEnds(const Rect& rect);
 
     Ref<Object> button;
     TeachFingerDic direction = TeachFingerDic::F_LeftDown;  // as the lesson asks
     TeachFingerDic side = TeachFingerDic::F_LeftDown;       // as the hand comes now
+    bool hasChosenEnd = false;                              // of the button, beside its words and icons
+    float insets[2] = {0, 0};                               // of the tap from the left and the right end
 };

@@ -25,6 +25,27 @@ std::string FirstUnits(std::string_view text, int count) {
     return EncodeUtf8(start);
 }
 
+/// The line with a line feed wherever it wraps in the text's box, so that typing it out never moves a letter that is
+/// already shown to another line. A line whose letters are not one for one those laid out, as with tags, stays as it
+/// is.
+std::string WithItsBreaks(Text& text, const std::string& line) {
+    text.text = line;
+    const TextLayout& layout = text.Layout();
+    const std::u32string characters = DecodeUtf8(line);
+    if (layout.glyphs.size() != characters.size()) {
+        return line;
+    }
+    std::u32string broken;
+    for (size_t i = 0; i < characters.size(); i++) {
+        const bool wraps = i > 0 && characters[i - 1] != '\n' && layout.glyphs[i].pen.y < layout.glyphs[i - 1].pen.y;
+        while (wraps && broken.ends_with(U' ')) {
+            broken.pop_back();
+        }
+        broken += wraps ? std::u32string{U'\n', characters[i]} : std::u32string{characters[i]};
+    }
+    return EncodeUtf8(broken);
+}
+
 }  // namespace
 
 void DoDialogAni::SetDialogStr(std::string str) {
@@ -34,15 +55,16 @@ void DoDialogAni::SetDialogStr(std::string str) {
 }
 
 void DoDialogAni::SetDialogOver() {
-    dialogTX->text = dialogStr;
+    dialogTX->text = typedStr;
     showDialogAni = false;
 }
 
 bool DoDialogAni::IsTyping() const {
-    return dialogTX->text != dialogStr;
+    return dialogTX->text != typedStr;
 }
 
 void DoDialogAni::OnEnable() {
+    typedStr = WithItsBreaks(*dialogTX, dialogStr);
     dialogTX->text.clear();
     dialogani = false;
 }
@@ -67,8 +89,8 @@ Routine DoDialogAni::Type() {
             co_await Seconds(intervalTime);
         }
         if (showDialogAni) {
-            dialogTX->text = FirstUnits(dialogStr, showWordIndex);
-            showDialogAni = dialogTX->text != dialogStr;
+            dialogTX->text = FirstUnits(typedStr, showWordIndex);
+            showDialogAni = dialogTX->text != typedStr;
         }
     }
 }

@@ -36,4 +36,5 @@ private:
     Routine Type();
 
     bool dialogani = false;  // the line has been started
+    std::string typedStr;    // the line as it is typed, broken where it wraps
 };

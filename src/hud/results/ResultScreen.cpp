@@ -19,7 +19,7 @@
 
 REGISTER(ResultScreen, FormBase, FIELDS(settleTarget, sortCompent, settleBtnContrl, showTanks, showPlanes),
          STATE(canClick, roleType, roleI), CALLS(BtnNext, BtnVip));
-REGISTER(PayoutScreen, ResultScreen, FIELDS(panel_bgTF, settleReward, roleShowTF, btnNextTF, partilceTF));
+REGISTER(PayoutScreen, ResultScreen, FIELDS(panel_bgTF, boardTF, settleReward, roleShowTF, btnNextTF, partilceTF));
 
 namespace {
 
@@ -76,6 +76,7 @@ void ResultScreen::Leave(LevelExit::Action openMenu) {
 void PayoutScreen::HideStages() {
     canClick = false;
     panel_bgTF->Hide();
+    boardTF->Hide();
     settleTarget->Owner().Hide();
     settleReward->Owner().Hide();
     btnNextTF->Hide();
@@ -83,6 +84,7 @@ void PayoutScreen::HideStages() {
 }
 
 void PayoutScreen::ShowGoals(bool endLess) {
+    boardTF->Show();
     settleTarget->Owner().Show();
     settleTarget->showSettleTarget(true, endLess);
 }

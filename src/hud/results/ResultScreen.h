@@ -57,6 +57,7 @@ private:
 class PayoutScreen : public ResultScreen {
 public:
     Ref<Object> panel_bgTF;
+    Ref<Object> boardTF;  // holds the goals and the reward, and comes in with the goals so as never to stand empty
     Ref<SettleReward> settleReward;
     Ref<Object> roleShowTF;
     Ref<Object> btnNextTF;

@@ -1,6 +1,7 @@
 #include "menus/roles/PanelUpdate.h"
 
 #include "engine/reflect/Register.h"
+#include "engine/ui/Button.h"
 #include "flow/teach/PanelTeach.h"
 #include "framework/ui/ClickRouter.h"
 #include "hud/relive/PanelGameRelive.h"
@@ -22,6 +23,8 @@ REGISTER(PanelUpdate, StackedPanel,
          CALL_AS("OpenPanel", [](RoleType type, int index, bool free) { PanelUpdate::OpenPanel(type, index, free); }));
 
 namespace {
+
+constexpr auto kTopLevel = "已满级";
 
 bool IsTeaching(TeachEnum step) {
     return PanelTeach::bePanelActive() && PanelTeach::self->teachEnum == step;
@@ -52,15 +55,20 @@ void PanelUpdate::showDetials() {
     const RoleCostData& prices = *RoleCostData::self;
     const int curRoleLv = GameDataSave::GetLevel(roleType, roleI);
     const bool canRise = curRoleLv < prices.MaxLevel;
-    btnUpLv->Owner().SetActive(canRise);
-    btnMaxLv->Owner().SetActive(canRise);
+    // At the top level the buttons keep their row, dimmed, and say so in place of a price.
+    for (const Ref<Object>& button : {btnUPLV, btnMAXLV}) {
+        button->Get<Button>()->SetInteractable(canRise);
+    }
     if (canRise) {
         btnMaxLv->setShowBtn(prices.maxLevelCost);
         btnUpLv->setShowBtn(prices.upLVCost[curRoleLv]);
+    } else {
+        btnMaxLv->SetCostText(kTopLevel);
+        btnUpLv->SetCostText(kTopLevel);
     }
     propertyDetials->showDetials(roleType, roleI);
-    freeuplvTF->SetActive(beFreeUpLv);
-    uplvTF->SetActive(!beFreeUpLv);
+    freeuplvTF->SetActive(beFreeUpLv && canRise);
+    uplvTF->SetActive(!beFreeUpLv || !canRise);
 }
 
 void PanelUpdate::showPanel() {

@@ -344,6 +344,7 @@ private:
     // PlayerAiming.cpp
     void checkAttackSkyEnemy();
     bool IsClose(const Biont& biont) const;
+    bool IsAtBossFront() const;
     bool IsAtStartDoor() const;
     void getAttackI();
     void SetAttackGunRotation();

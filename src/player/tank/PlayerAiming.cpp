@@ -120,12 +120,22 @@ bool Player::CheckCanMove() const {
     }
     // The fences of a locked fight stop the tank, and it drives through the monsters there. A boss takes the fences
     // away as it comes, and then the view's edge holds the tank, which would else leave the picture: the camera
-    // stops short of its door, and the model reaches a little beyond its body.
+    // stops short of its door, and the model reaches a little beyond its body. Driving on into a boss that stands
+    // near that edge would hide the tank in the boss and under the buttons: the boss's front stops it first.
     const float front = Owner().Position().z + myTFWidth;
     const bool isInLockedFight = IsInLockedFight();
-    const bool isBlocked = !isInLockedFight && CheckFrontEnemy();
+    const bool isBlocked = isInLockedFight ? IsAtBossFront() : CheckFrontEnemy();
     const bool isAtViewsEdge = isInLockedFight && front + kRoomAtViewsEdge >= CameraMgr::self->ViewEndZ();
     return !isBlocked && !isAtViewsEdge && CameraMgr::self->CurDoorEPos.z > front;
+}
+
+bool Player::IsAtBossFront() const {
+    for (const Ref<Biont>& biont : Data::self->curGroundEnemyBionts) {
+        if (biont->isBoss && !biont->isDead && biont->bodyCenterV3.z > bodyCenterV3.z && IsClose(*biont)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Player::IsAtStartDoor() const {

@@ -3,6 +3,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Store.h"
 #include "engine/reflect/Register.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/base/WDebug.h"
 #include "framework/sound/SoundEffectMgr.h"
@@ -45,6 +46,7 @@ constexpr float kCardSeconds = 0.25f;
 constexpr float kTileSeconds = 0.18f;
 constexpr float kTileGap = 0.06f;
 constexpr float kVipButtonDelay = 0.25f;
+constexpr float kSpentAlpha = 0.5f;
 constexpr float kClaimMarkSeconds = 1.5f;
 
 int Today() {
@@ -299,6 +301,8 @@ void LoginInAni::ShowBtnAni() {
     const bool isClaimed = IsClaimedToday();
     btnReward->SetActive(!isClaimed && !OwnsVip());
     btnGetAlready->SetActive(isClaimed);
+    // Once today's reward is taken the VIP button still answers a press, but stands dimmed: nothing is left to claim.
+    btnVip->GetOrAdd<CanvasGroup>()->alpha = isClaimed ? kSpentAlpha : 1;
     After(kVipButtonDelay, [this] {
         if (TarvelManager::GetInstance().beShowVipGet || OwnsVip()) {
             btnVip->Show();

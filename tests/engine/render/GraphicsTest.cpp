@@ -18,6 +18,8 @@
 #include "engine/render/Quality.h"
 #include "engine/render/ShapeMeshes.h"
 #include "engine/render/Window.h"
+#include "engine/render/gl/Painter.h"
+#include "engine/render/gl/RenderTarget.h"
 #include "engine/render/stage/Scenery.h"
 #include "tests/support/EngineTest.h"
 
@@ -344,6 +346,57 @@ TEST_F(GraphicsTest, WhatMovesUnderAnOpaquePanelIsRedrawnOnlyWhereItShowsAndAsAF
     seeThrough->Get<Model>()->sortingOrder = 1;
     expectMoved("under the panel, nearer than a see-through model over it", nearer, {0, -40, 0}, Redrawn::InPart);
     Graphics::CopyStillScenesOffscreen(false);
+}
+
+// A picture kept to be copied to the window lies as the window's does, rows from the top down; drawn into, in full or
+// within a rectangle, and copied upright again, it shows what an upright picture shows.
+TEST_F(GraphicsTest, APictureKeptInTheWindowsOrderShowsWhatAnUprightOneShows) {
+    Painter& painter = Painter::Get();
+    if (!RenderTarget::CanKeepWindowOrder()) {
+        GTEST_SKIP() << "no colours in the window's order here";
+    }
+    Screen::SetMode({640, 360});
+    const Ref<Object> lit = Spawn(R"({"at": [0, 3, -9], "Model": {"shapes": {"ball": 3, "color": "#80C0C0"}}})");
+    const Ref<Object> mirrored = lit->Copy();
+    mirrored->SetPosition({0, -2, 9});
+    mirrored->SetLocalScale({1, 1, -1});
+    const ClipRect clip{{0, -9, -2}, {0, 2, 6}};
+    AddCard(Color::Hex(0xFF8000).WithAlpha(0.5f), {0, -3, 0}, 1, {.depthTest = false, .clip = clip});
+    AddCard(Color::Hex(0x0040FF), {0, 5, 10}, 2, {.depthTest = false});
+
+    DrawList list;
+    Graphics::Collect(*camera, Screen::Size(), 1, list);
+    const auto drawn = [&](RenderTarget::Order order) {
+        const RenderTarget picture(640, 360, 0, RenderTarget::Depth::Kept, order);
+        picture.Clear(kWhite);
+        painter.Draw(list, picture);
+        // Redrawn over a ground of another colour within a rectangle that cuts through the models and the cards.
+        const PixelRect within{100, 60, 420, 250};
+        picture.Clear(kBlack, within);
+        painter.Draw(list, picture, within);
+        const RenderTarget upright(640, 360, 0, RenderTarget::Depth::None);
+        picture.CopyTo(upright);
+        return upright.Read();
+    };
+    const Bitmap expected = drawn(RenderTarget::Order::Upright);
+    const Bitmap turned = drawn(RenderTarget::Order::Window);
+    ASSERT_EQ(turned.pixels.size(), expected.pixels.size());
+    int differing = 0;
+    int greatest = 0;
+    for (size_t pixel = 0; pixel < expected.pixels.size(); pixel++) {
+        const Pixel one = expected.pixels[pixel];
+        const Pixel other = turned.pixels[pixel];
+        const int difference =
+            std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+        differing += difference > 0 ? 1 : 0;
+        greatest = std::max(greatest, difference);
+    }
+    // The rasteriser rounds the shading of a pixel here and there the other way.
+    EXPECT_LE(greatest, 2);
+    EXPECT_LT(differing, 20);
+    EXPECT_THAT(At(turned, {0, 8, -14}), Shows(kPaper)) << "outside the rectangle";
+    EXPECT_THAT(At(turned, {0, -1, -6}), Shows(Pixel{0, 0, 0, 255})) << "inside it, where nothing is drawn";
+    EXPECT_THAT(At(turned, {0, 5, 10}), Shows(Pixel{0, 64, 255, 255})) << "the card";
 }
 
 TEST_F(GraphicsTest, CamerasDrawTheirOwnLayersInDepthOrder) {

@@ -154,6 +154,35 @@ TEST_F(BossGoalTest, ADayOffersTheFreeFightThenVideosUpToItsLimitThenOnlyTheHint
     EXPECT_EQ(Offer(), "hint");
 }
 
+// The door names the one reward that a win of the next fight pays, from the row that the reward will take: the
+// fragment, or coins in its place for a player who has its role.
+TEST_F(BossGoalTest, TheDoorNamesWhatTheNextWinPays) {
+    struct Case {
+        const char* name;
+        bool isFirstFightEver;
+        bool isLaterDay;
+        bool ownsPlane;
+        bool paysCoins;
+    };
+    const Case cases[] = {
+        {"a first fight, no plane", true, false, false, false},
+        {"a first fight, the plane had", true, false, true, true},
+        {"a video fight of the first day, the plane had", false, false, true, true},
+        // From a later day on, the fragments are the tank's, whose role is not had.
+        {"a later day, the plane had", false, true, true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (!test.isFirstFightEver) {
+            StoreFightsToday(0, !test.isLaterDay);
+        }
+        SetItemCount(kPlane, test.ownsPlane ? 1 : 0);
+        const PanelBossGoal& panel = Open();
+        EXPECT_EQ(panel.rewardPieceTF->IsShown(), !test.paysCoins);
+        EXPECT_EQ(panel.rewardCoinsTF->IsShown(), test.paysCoins);
+    }
+}
+
 TEST_F(BossGoalTest, AStartPastTheLimitIsCountedButLoadsNothing) {
     StoreFightsToday(Data::self->maxVideoChanllengeCount);
     PanelBossGoal& panel = Open();

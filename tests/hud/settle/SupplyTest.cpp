@@ -2,6 +2,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Store.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiProbe.h"
 #include "flow/endless/EndLessModeMgr.h"
@@ -115,6 +116,29 @@ TEST_F(SupplyTest, TheFirstPanelEverUsesTheFreeRepairUpEvenWhenItOffersARole) {
     Tap(supply->btnRepair);  // no coins: nothing is mended, and the panel waits
     EXPECT_TRUE(PanelSupply::bePanelActive());
     EXPECT_LT(Player::self->curHp, Data::self->_savePlayers[Data::self->curPlayerI].MaxHp);
+}
+
+// The finger on the first, free repair taps where the ring of its tap leaves the button's wrench and words in sight.
+TEST_F(SupplyTest, TheFreeRepairsFingerLeavesTheButtonsIconAndWordsInSight) {
+    Store::DeleteKey(kFreeKey);
+    SetShares(0.3f, 0.3f);
+    Open();
+    ASSERT_TRUE(supply->beRepairFree);
+    const Object& button = *supply->btnRepair;
+    const Ref<Object> ring = button.Find("finger(Clone)/Light");
+    ASSERT_TRUE(ring && ring->IsShown());
+    const Rect tap = *UiProbe::ScreenRect(*ring);
+    const Vec2 half = tap.Size() * 0.5f / ring->LocalScale().x;
+    const Rect rest{tap.Center() - half, tap.Center() + half};
+    for (const char* part : {"Icon", "Label"}) {
+        const Object& shown = *button.Find(part);
+        Rect area = *UiProbe::ScreenRect(shown);
+        if (const Ref<Text> words = shown.Get<Text>()) {
+            const float across = words->Layout().size.x * 0.5f * area.Size().x / shown.Get<RectTransform>()->Width();
+            area = Rect{{area.Center().x - across, area.min.y}, {area.Center().x + across, area.max.y}};
+        }
+        EXPECT_FALSE(rest.min.x < area.max.x && area.min.x < rest.max.x) << part;
+    }
 }
 
 TEST_F(SupplyTest, ARepairIgnoresClicksWhileItPlaysThenMendsBothAndCloses) {

@@ -149,6 +149,28 @@ TEST_F(ChapterScreensTest, TheLandsNamesLieApartFromThePacksAndTheMarkerOnAnyScr
     }
 }
 
+// Paged through to its end, the map never shows a land's name under one of its arrows.
+TEST_F(ChapterScreensTest, TheLandsNamesLieApartFromTheArrowsOnAnyScreenShape) {
+    constexpr int kLands = 4;
+    for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
+        Screen::SetMode(ScreenMode::Parse(size));
+        OpenMap(0);
+        for (int page = 0; page == 0 || Shown("Right"); ++page) {
+            if (page > 0) {
+                Tap("Right");
+            }
+            for (const char* side : {"Left", "Right"}) {
+                const Ref<Object> arrow = Shown(fmt::format("PanelSelectChapter(Clone)/{}", side));
+                for (int land = 0; arrow && land < kLands; ++land) {
+                    const Object& sign = *Shown(fmt::format("Sign{}", land));
+                    EXPECT_FALSE(Meet(*UiProbe::ScreenRect(sign), *UiProbe::ScreenRect(*arrow)))
+                        << sign.Path() << " under " << side << " at " << Screen::Aspect() << " on page " << page;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ChapterScreensTest, TheLessonsFingerTapsBesideTheStartButtonsLabelAndStaysOnTheScreen) {
     constexpr float kWidestRing = 1.6f;  // the tap's ring swells to this scale, as the finger's template has it
     const auto expectBeside = [](const std::string& button) {

@@ -1,4 +1,5 @@
 #include "engine/platform/Java.h"
+#include "engine/ui/Button.h"
 #include "menus/chapters/PanelSelectChapter.h"
 #include "menus/roles/PanelRepairTips.h"
 #include "menus/roles/PanelUpdate.h"
@@ -138,7 +139,13 @@ TEST_P(RolePurchaseTest, TakesThePriceItShowsOnce) {
     const int level = way.gain == Gain::MaxLevel ? 30 : way.level + (way.gain == Gain::Level ? 1 : 0);
     EXPECT_EQ(GameDataSave::GetLevel(type, roleI), level);
     EXPECT_EQ(TextOf("Level"), fmt::format("等级 {}/30", level));
-    EXPECT_EQ(button->IsShown(), way.gain == Gain::Level && level < 30);
+    // The level-up dialog keeps its buttons, dimmed at the top level; elsewhere a button that has done its part goes.
+    if (way.place == Place::Dialog) {
+        EXPECT_TRUE(button->IsShown());
+        EXPECT_EQ(button->Get<Button>()->interactable, level < 30);
+    } else {
+        EXPECT_EQ(button->IsShown(), way.gain == Gain::Level && level < 30);
+    }
     if (way.gain == Gain::Repair) {
         Saved().Hp = -1;
         GameDataSave::ReadRoleProperty();
@@ -224,6 +231,17 @@ TEST_F(RoleOfferTest, TheFreeDialogChargesNothingAndNoneGoesPastTheHighestLevel)
     Tap("Upgrade");
     EXPECT_TRUE(Shown("Comparison/Max"));
     EXPECT_FALSE(Shown("Comparison/Next"));
+    // The buttons keep their row, dimmed, with no price and no word of a free level.
+    for (const char* button : {"Card/Upgrade", "Card/MaxLevel"}) {
+        ASSERT_TRUE(Shown(button)) << button;
+        EXPECT_FALSE(Shown(button)->Get<Button>()->interactable) << button;
+        EXPECT_EQ(TextOf(std::string(button) + "/Price/Words"), "已满级");
+        EXPECT_FALSE(Shown(std::string(button) + "/Price/Coins")) << button;
+        EXPECT_FALSE(Shown(std::string(button) + "/Price/Diamonds")) << button;
+    }
+    EXPECT_FALSE(Shown("Upgrade/Free"));
+    Tap("Card/Upgrade");
+    Tap("Card/MaxLevel");
 
     PanelUpdate::self->BtnUpLv();
     PanelUpdate::self->BtnMaxLv();

@@ -76,6 +76,22 @@ TEST_F(TankControl, InALockedFightItDrivesThroughEnemiesUpToTheViewsEdge) {
     EXPECT_GT(front, edge - 3);
 }
 
+// A boss near the view's edge would else take the tank into its body, under the buttons at the edge: its front stops
+// the tank, as long as it stands, while the monsters of the fight are still driven through.
+TEST_F(TankControl, InALockedFightALivingBossAheadStopsTheTankAtItsFront) {
+    Player& tank = Arrive();
+    StartFight(EnemyCreatType::Lock);
+    CameraMgr::self->SetDoor(false, {0, 0, kStartZ - 30}, {0, 0, kStartZ + 60});
+    Add(Data::self->curGroundEnemyBionts, 8);
+    const Ref<Biont> boss = Add(Data::self->curGroundEnemyBionts, 16);
+    boss->isBoss = true;
+    Hold(Key::D, 3);
+    EXPECT_NEAR(Z(), kStartZ + 16 - tank.myTFWidth - 2, 0.6f);
+    boss->isDead = true;
+    Hold(Key::D, 1);
+    EXPECT_GT(Z(), kStartZ + 18);
+}
+
 TEST_F(TankControl, AnEnemyBlocksTheRoadUntilItHasFallen) {
     Player& tank = Arrive();
     StartFight(EnemyCreatType::Freedom);

@@ -64,6 +64,7 @@ void Painter::Draw(DrawList& list, const RenderTarget& target, const std::option
     target.Bind();
     flatTriangles.Fill(std::as_bytes(std::span(list.Vertices())), list.Indices(), GL_STREAM_DRAW);
     current = &list;
+    drawnInto = &target;
     drawnWithin = within;
     programInUse = nullptr;
     depthIsStale = true;
@@ -83,6 +84,7 @@ void Painter::Draw(DrawList& list, const RenderTarget& target, const std::option
     drawnWithin.reset();
     Switch(GL_SCISSOR_TEST, false);
     current = nullptr;
+    drawnInto = nullptr;
 }
 
 Bitmap Painter::DrawHalved(DrawList& list) {
@@ -130,8 +132,9 @@ void Painter::DrawMesh(const DrawList::Item& item) {
     SetClip(std::nullopt);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    // The world is left-handed, so a triangle that faces the viewer goes round clockwise.
-    glFrontFace(IsMirrored(item.placement) ? GL_CCW : GL_CW);
+    // The world is left-handed, so a triangle that faces the viewer goes round clockwise, unless it is mirrored or
+    // drawn upside down.
+    glFrontFace(IsMirrored(item.placement) != drawnInto->IsUpsideDown() ? GL_CCW : GL_CW);
     Switch(GL_BLEND, !solid);
     if (solid) {
         glDepthMask(GL_TRUE);
@@ -164,9 +167,7 @@ void Painter::SetClip(const std::optional<ClipRect>& clip) const {
     }
     Switch(GL_SCISSOR_TEST, scissor.has_value());
     if (scissor) {
-        const int width = std::max(scissor->right - scissor->left, 0);
-        const int height = std::max(scissor->top - scissor->bottom, 0);
-        glScissor(scissor->left, scissor->bottom, width, height);
+        drawnInto->Scissor(*scissor);
     }
 }
 
@@ -203,7 +204,9 @@ void Painter::SetViewUniforms(const Program& program) const {
     // The light turns with the camera but does not pitch with it, so that the ground is always lit alike.
     const Vec3 forward = view.LevelForward();
     program.Set(Uniform::WorldToStage, glm::transpose(glm::mat3(Cross(kUp, forward), kUp, -forward)));
-    program.Set(Uniform::WorldToClip, view.worldToClip);
+    Mat4 turned(1);
+    turned[1][1] = drawnInto->IsUpsideDown() ? -1 : 1;
+    program.Set(Uniform::WorldToClip, turned * view.worldToClip);
     program.Set(Uniform::Eye, view.IsParallel() ? Vec4(-view.forward, 0) : Vec4(view.position, 1));
     program.Set(Uniform::PictureSize, view.size);
     program.Set(Uniform::LightColor, Vec3(atmosphere.light.ToVec4()));

@@ -53,6 +53,7 @@ private:
 
     // While a list is drawn.
     const DrawList* current = nullptr;
+    const RenderTarget* drawnInto = nullptr;
     const Program* programInUse = nullptr;
     std::optional<PixelRect> drawnWithin;
     bool depthIsStale = false;

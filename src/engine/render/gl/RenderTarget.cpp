@@ -1,15 +1,34 @@
 #include "engine/render/gl/RenderTarget.h"
 
+#include <GLES2/gl2ext.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Window.h"
 
-RenderTarget::RenderTarget(int width, int height, int samples, Depth depth)
-    : width(width), height(height), samples(samples) {
+namespace {
+
+/// Colours in blue, green, red and alpha, from the top row down, where the graphics library counts from the bottom.
+GLuint ColorsInWindowOrder(int width, int height) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+    }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    return texture;
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(int width, int height, int samples, Depth depth, Order order)
+    : width(width), height(height), samples(samples), upsideDown(order == Order::Window) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const auto attach = [&](GLuint& buffer, GLenum format, GLenum attachment) {
@@ -18,7 +37,11 @@ RenderTarget::RenderTarget(int width, int height, int samples, Depth depth)
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
-    attach(colors, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    if (upsideDown) {
+        colorTexture = ColorsInWindowOrder(width, height);
+    } else {
+        attach(colors, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    }
     if (depth == Depth::Kept) {
         attach(depths, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     }
@@ -34,11 +57,17 @@ RenderTarget::~RenderTarget() {
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteRenderbuffers(1, &colors);
         glDeleteRenderbuffers(1, &depths);
+        glDeleteTextures(1, &colorTexture);
     }
 }
 
 RenderTarget RenderTarget::OfWindow() {
     return RenderTarget(WindowPixels{});
+}
+
+bool RenderTarget::CanKeepWindowOrder() {
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions != nullptr && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888") != nullptr;
 }
 
 void RenderTarget::Bind() const {
@@ -55,23 +84,31 @@ void RenderTarget::Clear(Color color) const {
 
 void RenderTarget::Clear(Color color, const PixelRect& within) const {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(within.left, within.bottom, within.right - within.left, within.top - within.bottom);
+    Scissor(within);
     Clear(color);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void RenderTarget::Scissor(const PixelRect& within) const {
+    const int rectWidth = std::max(within.right - within.left, 0);
+    const int rectHeight = std::max(within.top - within.bottom, 0);
+    glScissor(within.left, upsideDown ? height - within.top : within.bottom, rectWidth, rectHeight);
 }
 
 void RenderTarget::CopyTo(const RenderTarget& other) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
     const GLenum filter = width == other.width && height == other.height ? GL_NEAREST : GL_LINEAR;
-    glBlitFramebuffer(0, 0, width, height, 0, 0, other.width, other.height, GL_COLOR_BUFFER_BIT, filter);
+    const bool turned = upsideDown != other.upsideDown;
+    glBlitFramebuffer(0, 0, width, height, 0, turned ? other.height : 0, other.width, turned ? 0 : other.height,
+                      GL_COLOR_BUFFER_BIT, filter);
 }
 
 Bitmap RenderTarget::Read() const {
     Bitmap picture(width, height);
     Bind();
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
-    for (int y = 0; y < height / 2; y++) {
+    for (int y = 0; !upsideDown && y < height / 2; y++) {
         Pixel* row = &picture.At(0, y);
         std::swap_ranges(row, row + width, &picture.At(0, height - 1 - y));
     }

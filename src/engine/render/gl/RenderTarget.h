@@ -14,8 +14,14 @@ public:
     /// Whether it keeps depths. One that only receives copies needs none.
     enum class Depth { Kept, None };
 
-    /// More than one sample a pixel smooths edges.
-    RenderTarget(int width, int height, int samples = 0, Depth depth = Depth::Kept);
+    /// How its pixels lie: from the bottom row up, in red, green, blue and alpha, or as a software renderer keeps the
+    /// window's, from the top row down in blue, green, red and alpha, so that copying it to the window copies its bytes
+    /// as they are, where any other copy is drawn pixel by pixel. Whatever is drawn into it lands where it would in an
+    /// upright one, only counted from the top.
+    enum class Order { Upright, Window };
+
+    /// More than one sample a pixel smooths edges; a target in the window's order has one.
+    RenderTarget(int width, int height, int samples = 0, Depth depth = Depth::Kept, Order order = Order::Upright);
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
     ~RenderTarget();
@@ -23,9 +29,14 @@ public:
     /// The window's own pixels.
     static RenderTarget OfWindow();
 
+    /// Whether the graphics library can keep colours in the window's order.
+    static bool CanKeepWindowOrder();
+
     Vec2 Size() const { return Vec2(width, height); }
     int Samples() const { return samples; }
     bool HasDepth() const { return depths != 0; }
+    bool IsWindow() const { return framebuffer == 0; }
+    bool IsUpsideDown() const { return upsideDown; }
 
     /// Makes it the one that is drawn into.
     void Bind() const;
@@ -36,7 +47,11 @@ public:
     /// The same, only within the rectangle.
     void Clear(Color color, const PixelRect& within) const;
 
-    /// Stretches its picture over another target. One with several samples can only be copied at its own size.
+    /// Lets drawing reach only the rectangle, counted from the bottom left as in an upright target.
+    void Scissor(const PixelRect& within) const;
+
+    /// Stretches its picture over another target, upright or upside down as each is. One with several samples can only
+    /// be copied at its own size.
     void CopyTo(const RenderTarget& other) const;
 
     /// Only for a target with one sample a pixel.
@@ -49,7 +64,9 @@ private:
     int width = 0;
     int height = 0;
     int samples = 0;
+    bool upsideDown = false;
     GLuint framebuffer = 0;
     GLuint colors = 0;
     GLuint depths = 0;
+    GLuint colorTexture = 0;  // in place of `colors`, for the window's order
 };

@@ -101,18 +101,58 @@ size_t FindLineEnd(std::span<const PlacedGlyph> glyphs, size_t begin, float room
     return glyphs.size();
 }
 
+/// A letter counts on a line by itself; a space, a line feed and a mark that never starts a line hang on the one
+/// before.
+int CountLetters(std::span<const PlacedGlyph> glyphs, const Line& line) {
+    return static_cast<int>(std::ranges::count_if(glyphs.subspan(line.begin, line.end - line.begin), [](auto& glyph) {
+        return glyph.character != ' ' && glyph.character != '\n' &&
+               kNeverFirst.find(glyph.character) == kNeverFirst.npos;
+    }));
+}
+
+float WidthOf(std::span<const PlacedGlyph> glyphs, size_t begin, size_t end) {
+    float width = 0;
+    for (size_t i = begin; i < end; i++) {
+        width += glyphs[i].advance;
+    }
+    return width;
+}
+
+/// Where a paragraph wraps onto a last line that holds a single letter, the line before gives it the letter before that
+/// as well, at the nearest break that leaves the last line in the room.
+void KeepLastLettersTogether(std::span<const PlacedGlyph> glyphs, std::vector<Line>& lines, float room) {
+    for (size_t i = 1; i < lines.size(); i++) {
+        Line& before = lines[i - 1];
+        Line& last = lines[i];
+        const bool endsParagraph = last.end == glyphs.size() || glyphs[last.end - 1].character == '\n';
+        const bool isWrapped = glyphs[before.end - 1].character != '\n';
+        if (!endsParagraph || !isWrapped || CountLetters(glyphs, last) != 1 || CountLetters(glyphs, before) < 2) {
+            continue;
+        }
+        for (size_t split = last.begin - 1; split > before.begin; split--) {
+            if (MayBreakBetween(glyphs[split - 1].character, glyphs[split].character)) {
+                if (WidthOf(glyphs, split, last.end) <= room) {
+                    before.end = split;
+                    last.begin = split;
+                }
+                break;
+            }
+        }
+    }
+}
+
 std::vector<Line> BreakIntoLines(std::span<const PlacedGlyph> glyphs, float room) {
     std::vector<Line> lines;
     for (size_t begin = 0; begin < glyphs.size(); begin = lines.back().end) {
-        Line line{begin, FindLineEnd(glyphs, begin, room)};
+        lines.push_back({begin, FindLineEnd(glyphs, begin, room)});
+    }
+    KeepLastLettersTogether(glyphs, lines, room);
+    for (Line& line : lines) {
         size_t inkEnd = line.end;
-        while (line.end < glyphs.size() && inkEnd > begin && glyphs[inkEnd - 1].character == ' ') {
+        while (line.end < glyphs.size() && inkEnd > line.begin && glyphs[inkEnd - 1].character == ' ') {
             inkEnd--;
         }
-        for (size_t i = begin; i < inkEnd; i++) {
-            line.width += glyphs[i].advance;
-        }
-        lines.push_back(line);
+        line.width = WidthOf(glyphs, line.begin, inkEnd);
     }
     if (glyphs.empty() || glyphs.back().character == '\n') {
         lines.push_back({glyphs.size(), glyphs.size()});

@@ -20,14 +20,21 @@ std::string Lines(const TextLayout& layout) {
 }
 
 TEST_F(FontTest, LinesBreakByTheRulesOfEachScript) {
-    // The box holds four Chinese characters.
+    // The box holds four Chinese characters. A paragraph never ends in a line of a single letter, with or without its
+    // mark, where the line before can give it another.
     const std::pair<const char*, const char*> cases[] = {
-        {"履带与翅膀", "履带与翅|膀"},
+        {"履带与翅膀", "履带与|翅膀"},
+        {"履带与翅吧！", "履带与|翅吧！"},
         {"履带翅膀，出发", "履带翅|膀，出发"},
         {"履带与《翅膀》", "履带与|《翅膀》"},
-        {"获得了1280金币", "获得了|1280金|币"},
+        {"获得了1280金币", "获得了|1280|金币"},
+        {"第一二三波！", "第一二|三波！"},
+        {"一二三四五\n六七", "一二三|四五\n|六七"},
+        {"一二三四\n五", "一二三四\n|五"},
+        {"一二三四五六七八九", "一二三四|五六七|八九"},
         {"a toy tank", "a toy |tank"},
         {"mmmmmm", "mmmm|mm"},
+        {"mmmmm", "mmmm|m"},
         {"一\n二", "一\n|二"},
     };
     for (const auto& [text, expected] : cases) {
