@@ -16,7 +16,67 @@ Pixel Straightened(Pixel pixel) {
     return {straight(pixel.r), straight(pixel.g), straight(pixel.b), pixel.a};
 }
 
+/// The opaque pixels [from, to) that hold the whole opaque run through the middle along `along` (0: its row, 1: its
+/// column) and reach the other way for as long as all of that run stays opaque. Empty when the middle is not opaque.
+std::pair<glm::ivec2, glm::ivec2> OpaqueThroughMiddle(const Bitmap& picture, int along) {
+    const glm::ivec2 middle(picture.width / 2, picture.height / 2);
+    const auto isOpaque = [&](glm::ivec2 at) { return picture.At(at.x, at.y).a == 255; };
+    if (picture.IsEmpty() || !isOpaque(middle)) {
+        return {};
+    }
+    const int across = 1 - along;
+    const glm::ivec2 size(picture.width, picture.height);
+    const auto onMiddleLine = [&](int position) {
+        glm::ivec2 at = middle;
+        at[along] = position;
+        return at;
+    };
+    glm::ivec2 from = middle;
+    glm::ivec2 to = middle + 1;
+    while (from[along] > 0 && isOpaque(onMiddleLine(from[along] - 1))) {
+        from[along]--;
+    }
+    while (to[along] < size[along] && isOpaque(onMiddleLine(to[along]))) {
+        to[along]++;
+    }
+    const auto runIsOpaque = [&](int line) {
+        glm::ivec2 at;
+        at[across] = line;
+        for (at[along] = from[along]; at[along] < to[along]; at[along]++) {
+            if (!isOpaque(at)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    while (from[across] > 0 && runIsOpaque(from[across] - 1)) {
+        from[across]--;
+    }
+    while (to[across] < size[across] && runIsOpaque(to[across])) {
+        to[across]++;
+    }
+    return {from, to};
+}
+
 }  // namespace
+
+std::array<Rect, 2> Bitmap::Opaque() const {
+    std::array<Rect, 2> opaque{};
+    const glm::ivec2 size(width, height);
+    for (int along = 0; along < 2; along++) {
+        auto [from, to] = OpaqueThroughMiddle(*this, along);
+        // Where a side lies inside the picture, the filter reads the pixel beyond it too.
+        from += glm::ivec2(glm::greaterThan(from, glm::ivec2(0)));
+        to -= glm::ivec2(glm::lessThan(to, size));
+        if (glm::all(glm::lessThan(from, to))) {
+            opaque[along] = {Vec2(from) / Vec2(size), Vec2(to) / Vec2(size)};
+        }
+    }
+    if (opaque[1].min == opaque[0].min && opaque[1].max == opaque[0].max) {
+        opaque[1] = {};
+    }
+    return opaque;
+}
 
 Rect Bitmap::Shown() const {
     glm::ivec2 from(width, height);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +34,12 @@ struct Bitmap {
     /// The smallest rectangle that holds every pixel that is not wholly transparent and a pixel round them, which a
     /// texture's filter reaches, in shares of the picture from its top left; of no size when there is none.
     Rect Shown() const;
+
+    /// The widest and the tallest rectangles through the middle of the picture in which every pixel is wholly opaque,
+    /// less a pixel at each side that a texture's filter would read past (not at the picture's own edges, whose pixels
+    /// are repeated beyond them), in shares of the picture from its top left. Of no size when the middle is not opaque,
+    /// and the second when it is the first.
+    std::array<Rect, 2> Opaque() const;
 
     /// Half as wide and half as high; each pixel is the mean of four.
     Bitmap Halved() const;

@@ -1,7 +1,9 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <type_traits>
 
@@ -11,6 +13,34 @@ namespace {
 
 constexpr float kPixelsRoundAnEdge = 2;  // what a rasteriser may fill beyond a triangle's exact edge, and more
 constexpr float kOutlineStretch = 1.1f;  // the most that outlines grow on a model seen close
+constexpr uint32_t kQuadTriangles[] = {0, 1, 2, 0, 2, 3};
+// How far a quad's corner may lie off a line of the picture for it to count as square to the picture, and how far
+// inside its edge a pixel's middle must lie to be surely painted: well beyond where a rasteriser rounds its corners.
+constexpr float kSquareness = 1.0f / 64;
+constexpr float kSurelyInside = 1.0f / 16;
+
+bool IsUpright(const Rect& rect) {
+    return rect.min.x < rect.max.x && rect.min.y < rect.max.y;
+}
+
+/// Where a point of the world falls on the picture, in pixels from its bottom left; nothing behind the eye.
+std::optional<Vec3> OnPicture(const View& view, Vec3 point) {
+    const Vec4 clip = view.worldToClip * Vec4(point, 1);
+    if (!(clip.w > 1e-6f) || !std::isfinite(clip.x) || !std::isfinite(clip.y)) {
+        return std::nullopt;
+    }
+    return Vec3((Vec2(clip) / clip.w * 0.5f + 0.5f) * view.size, clip.w);
+}
+
+/// The pixels whose middles lie inside a rectangle of the picture by at least `kSurelyInside`.
+PixelRect PixelsInside(Vec2 from, Vec2 to) {
+    const Vec2 low = glm::ceil(glm::min(from, to) + kSurelyInside - 0.5f);
+    const Vec2 high = glm::floor(glm::max(from, to) - kSurelyInside - 0.5f) + 1.0f;
+    const Vec2 limit(1e6f);
+    const glm::ivec2 left = glm::ivec2(glm::clamp(low, -limit, limit));
+    const glm::ivec2 right = glm::ivec2(glm::clamp(high, -limit, limit));
+    return {left.x, left.y, right.x, right.y};
+}
 
 /// The smallest rectangle of whole pixels round points on the picture.
 class Span {
@@ -151,6 +181,7 @@ void DrawList::Reset(const View& newView, float newDetail) {
     items.clear();
     vertices.clear();
     indices.clear();
+    opaqueQuads.clear();
 }
 
 void DrawList::Begin(int sortingOrder, Vec3 position, Pass pass, int renderQueue) {
@@ -158,9 +189,12 @@ void DrawList::Begin(int sortingOrder, Vec3 position, Pass pass, int renderQueue
     place = {sortingOrder, pass, renderQueue, std::isnan(depth) ? 0 : depth};
 }
 
-void DrawList::AddQuad(const Paint& paint, const std::array<FlatVertex, 4>& corners) {
-    static constexpr uint32_t kTriangles[] = {0, 1, 2, 0, 2, 3};
-    AddTriangles(paint, corners, kTriangles);
+void DrawList::AddQuad(const Paint& paint, const std::array<FlatVertex, 4>& corners,
+                       const std::array<Rect, 2>& opaque) {
+    if (std::ranges::any_of(opaque, [](const Rect& share) { return IsUpright(share); })) {
+        opaqueQuads.push_back({static_cast<uint32_t>(vertices.size()), opaque});
+    }
+    AddTriangles(paint, corners, kQuadTriangles);
 }
 
 void DrawList::AddTriangles(const Paint& paint, std::span<const FlatVertex> corners,
@@ -252,6 +286,53 @@ PixelRect DrawList::Reach(const Item& item, uint32_t firstIndex, uint32_t indexC
         reach = reach.Within(PixelsOf(*item.paint.clip));
     }
     return reach;
+}
+
+std::array<PixelRect, 2> DrawList::Hidden(const Item& item, uint32_t firstIndex, uint32_t indexCount) const {
+    if (item.mesh || item.paint.depthTest || item.paint.blend != Blend::Alpha ||
+        indexCount != std::size(kQuadTriangles)) {
+        return {};
+    }
+    const auto run = std::span(indices).subspan(firstIndex, indexCount);
+    const uint32_t first = run.front();
+    for (size_t i = 0; i < run.size(); i++) {
+        if (run[i] != first + kQuadTriangles[i]) {
+            return {};
+        }
+    }
+    const auto found = std::ranges::lower_bound(opaqueQuads, first, {}, &OpaqueQuad::firstVertex);
+    if (found == opaqueQuads.end() || found->firstVertex != first) {
+        return {};
+    }
+    std::array<Vec2, 4> corners;
+    std::optional<float> depth;
+    for (uint32_t corner = 0; corner < 4; corner++) {
+        const PackedVertex& vertex = vertices[first + corner];
+        const std::optional<Vec3> pixel = OnPicture(view, vertex.position);
+        if (vertex.color.a != 255 || !pixel || std::abs(pixel->z - depth.value_or(pixel->z)) > 1e-5f * pixel->z) {
+            return {};
+        }
+        depth = pixel->z;
+        corners[corner] = Vec2(*pixel);
+    }
+    // Square to the picture: its sides run along the picture's rows and columns, and its corners join up.
+    const Vec2 across = corners[1] - corners[0];
+    const Vec2 upward = corners[3] - corners[0];
+    const auto isAlongALine = [](Vec2 side) { return std::min(std::abs(side.x), std::abs(side.y)) <= kSquareness; };
+    const Vec2 gap = glm::abs(corners[2] - (corners[1] + upward));
+    if (!isAlongALine(across) || !isAlongALine(upward) || std::max(gap.x, gap.y) > kSquareness) {
+        return {};
+    }
+    const PixelRect allowed = item.paint.clip ? PixelsOf(*item.paint.clip).Within(Picture()) : Picture();
+    std::array<PixelRect, 2> hidden{};
+    for (size_t part = 0; part < hidden.size(); part++) {
+        const Rect& share = found->shares[part];
+        if (IsUpright(share)) {
+            const auto at = [&](Vec2 point) { return corners[0] + across * point.x + upward * point.y; };
+            hidden[part] = PixelsInside(at(share.min), at(share.max)).Within(allowed);
+        }
+    }
+    return hidden;
 }
 
 PixelRect DrawList::PixelsOf(const ClipRect& clip) const {

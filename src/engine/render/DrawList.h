@@ -116,8 +116,9 @@ public:
     /// Called before each drawable submits; a drawable may call it again to sort parts of itself elsewhere.
     void Begin(int sortingOrder, Vec3 position, Pass pass = Pass::Blended, int renderQueue = kDefaultRenderQueue);
 
-    /// Corners go round the quad, either way; both sides are drawn.
-    void AddQuad(const Paint& paint, const std::array<FlatVertex, 4>& corners);
+    /// Corners go round the quad, either way; both sides are drawn. `opaque` tells where its picture is wholly opaque,
+    /// in shares of the quad from its first corner towards the second (x) and the fourth (y).
+    void AddQuad(const Paint& paint, const std::array<FlatVertex, 4>& corners, const std::array<Rect, 2>& opaque = {});
     void AddTriangles(const Paint& paint, std::span<const FlatVertex> corners, std::span<const uint32_t> triangles);
 
     void AddMesh(std::shared_ptr<const Mesh> mesh, const Mat4& placement, const Surface& surface = {});
@@ -142,6 +143,11 @@ public:
     PixelRect Reach(const Item& item, uint32_t firstIndex, uint32_t indexCount) const;
     PixelRect Reach(const Item& item) const { return Reach(item, item.firstIndex, item.indexCount); }
 
+    /// The pixels of the picture that a run of an item's indices paints over whatever was drawn before it: none unless
+    /// the run is one quad, square to the picture, that blends over what lies under it, with no depth test, opaque
+    /// corners and an opaque picture there.
+    std::array<PixelRect, 2> Hidden(const Item& item, uint32_t firstIndex, uint32_t indexCount) const;
+
     /// The pixels that a clip lets through.
     PixelRect PixelsOf(const ClipRect& clip) const;
 
@@ -153,6 +159,12 @@ public:
     const std::vector<uint32_t>& Indices() const { return indices; }
 
 private:
+    /// Where a quad's picture is wholly opaque, in shares of the quad, by its first vertex.
+    struct OpaqueQuad {
+        uint32_t firstVertex = 0;
+        std::array<Rect, 2> shares{};
+    };
+
     void AddMeshItem(Pass pass, std::shared_ptr<const Mesh> mesh, const Mat4& placement, const Surface& surface);
 
     View view;
@@ -162,4 +174,5 @@ private:
     std::vector<Item> items;
     std::vector<PackedVertex> vertices;
     std::vector<uint32_t> indices;
+    std::vector<OpaqueQuad> opaqueQuads;  // in the order of their vertices
 };

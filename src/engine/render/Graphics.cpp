@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -55,6 +57,7 @@ struct StillScene {
 struct Mark {
     std::uint64_t fingerprint = 0;
     PixelRect reach;
+    std::array<PixelRect, 2> hidden{};  // where it paints over all that was drawn before it
 };
 
 /// The frame before, piece by piece, and while little in it moves its picture, so that the next frame redraws only
@@ -216,10 +219,11 @@ void PaintOrCopy(std::span<DrawList> lists, const RenderTarget& target, Color gr
     PaintLists(lists.subspan(unchanged), target);
 }
 
-constexpr uint32_t kIndicesAPiece = 6;   // flat triangles are told apart two by two: a quad, a letter
-constexpr size_t kMostRedrawnRects = 4;  // of a frame drawn in part; each draws every list that reaches into it
-constexpr size_t kMostRectsToJoin = 64;  // more are joined into one at once
-constexpr double kMostRedrawn = 0.5;     // of the picture; a frame that changed more is drawn in full
+constexpr uint32_t kIndicesAPiece = 6;     // flat triangles are told apart two by two: a quad, a letter
+constexpr size_t kMostRedrawnRects = 4;    // of a frame drawn in part; each draws every list that reaches into it
+constexpr size_t kMostRectsToJoin = 64;    // more are joined into one at once
+constexpr double kMostRedrawn = 0.5;       // of the picture; a frame that changed more is drawn in full
+constexpr size_t kMostPiecesOfARect = 16;  // that pieces drawn over it, unchanged, leave showing
 
 std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
     return (hash ^ value) * 0x100000001B3;
@@ -237,20 +241,44 @@ std::uint64_t SceneOf(std::span<const DrawList> lists, Color ground, Vec2 size) 
     return scene;
 }
 
-/// Of each mesh and of every few flat triangles, from the lowest list up, in the order in which they were added.
+/// Of each item of a sorted list, whether one after it tests depths left from before it: a model that blends, or
+/// flat things that models hide, ahead of the first solid model, which clears the depths after a panel.
+std::vector<bool> DepthsReadAfter(const DrawList& list) {
+    std::vector<bool> read(list.Items().size());
+    bool isRead = false;
+    for (size_t i = read.size(); i-- > 0;) {
+        read[i] = isRead;
+        const DrawList::Item& item = list.Items()[i];
+        if (item.mesh && item.place.pass == DrawList::Pass::Solid) {
+            isRead = false;
+        } else if (item.mesh || item.paint.depthTest) {
+            isRead = true;
+        }
+    }
+    return read;
+}
+
+/// Of each mesh and of every few flat triangles, from the lowest list up, in the order in which they are drawn.
 std::vector<Mark> MarksOf(std::span<const DrawList> lists) {
     std::vector<Mark> marks;
     for (size_t camera = 0; camera < lists.size(); camera++) {
         const DrawList& list = lists[camera];
-        const auto mark = [&](const DrawList::Item& item, uint32_t first, uint32_t count) {
-            marks.push_back({Mixed(list.FingerprintOf(item, first, count), camera), list.Reach(item, first, count)});
-        };
-        for (const DrawList::Item& item : list.Items()) {
+        const std::vector<bool> depthsReadAfter = DepthsReadAfter(list);
+        for (size_t i = 0; i < list.Items().size(); i++) {
+            const DrawList::Item& item = list.Items()[i];
+            const auto mark = [&](uint32_t first, uint32_t count) {
+                marks.push_back(
+                    {Mixed(list.FingerprintOf(item, first, count), camera), list.Reach(item, first, count)});
+                // What it hides shows through again where something after it tests depths that it did not clear.
+                if (!depthsReadAfter[i]) {
+                    marks.back().hidden = list.Hidden(item, first, count);
+                }
+            };
             if (item.mesh) {
-                mark(item, item.firstIndex, item.indexCount);
+                mark(item.firstIndex, item.indexCount);
             }
             for (uint32_t offset = 0; !item.mesh && offset < item.indexCount; offset += kIndicesAPiece) {
-                mark(item, item.firstIndex + offset, std::min(kIndicesAPiece, item.indexCount - offset));
+                mark(item.firstIndex + offset, std::min(kIndicesAPiece, item.indexCount - offset));
             }
         }
     }
@@ -269,8 +297,18 @@ std::vector<std::shared_ptr<const Mesh>> MeshesOf(std::span<const DrawList> list
     return meshes;
 }
 
-/// Where a frame differs from the one before: where each piece that appeared is, and each that went was. Nothing
-/// when that cannot be told: a piece that stays must be there as often, and in the same order among those that stay.
+/// A piece of one frame that is not in the other: where it reaches, and how many of the pieces in both come before it.
+struct ChangedPiece {
+    PixelRect reach;
+    size_t staysBefore = 0;
+};
+
+std::vector<PixelRect> Uncovered(std::span<const ChangedPiece> changed, std::span<const Mark* const> stayedBefore,
+                                 std::span<const Mark* const> stayedNow);
+
+/// Where a frame differs from the one before: where each piece that appeared is, and each that went was, less what
+/// pieces that stay and are drawn after it hide. Nothing when that cannot be told: a piece that stays must be there
+/// as often, and in the same order among those that stay.
 std::optional<std::vector<PixelRect>> Damage(std::span<const Mark> before, std::span<const Mark> now) {
     using Counts = std::unordered_map<std::uint64_t, int>;
     const auto counted = [](std::span<const Mark> marks) {
@@ -282,29 +320,32 @@ std::optional<std::vector<PixelRect>> Damage(std::span<const Mark> before, std::
     };
     const Counts countsBefore = counted(before);
     const Counts countsNow = counted(now);
-    std::vector<PixelRect> damage;
-    // Puts the pieces that are not in the other frame into the damage and the rest, in order, into `stay`.
+    std::vector<ChangedPiece> changed;
+    // Puts the pieces that are not in the other frame into `changed` and the rest, in order, into `stay`.
     const auto sortOut = [&](std::span<const Mark> marks, const Counts& own, const Counts& other,
-                             std::vector<std::uint64_t>& stay) {
+                             std::vector<const Mark*>& stay) {
         for (const Mark& mark : marks) {
             const auto found = other.find(mark.fingerprint);
             if (found == other.end()) {
-                damage.push_back(mark.reach);
+                changed.push_back({mark.reach, stay.size()});
             } else if (found->second != own.at(mark.fingerprint)) {
                 return false;
             } else {
-                stay.push_back(mark.fingerprint);
+                stay.push_back(&mark);
             }
         }
         return true;
     };
-    std::vector<std::uint64_t> stayedBefore;
-    std::vector<std::uint64_t> stayedNow;
+    std::vector<const Mark*> stayedBefore;
+    std::vector<const Mark*> stayedNow;
+    const auto fingerprintsMatch = [](const Mark* one, const Mark* other) {
+        return one->fingerprint == other->fingerprint;
+    };
     if (!sortOut(before, countsBefore, countsNow, stayedBefore) || !sortOut(now, countsNow, countsBefore, stayedNow) ||
-        stayedBefore != stayedNow) {
+        !std::ranges::equal(stayedBefore, stayedNow, fingerprintsMatch)) {
         return std::nullopt;
     }
-    return damage;
+    return Uncovered(changed, stayedBefore, stayedNow);
 }
 
 /// Fewer rectangles over at least the same pixels: those that overlap much are joined, and, while there are too
@@ -339,6 +380,80 @@ std::vector<PixelRect> Joined(std::vector<PixelRect> rects) {
     return rects;
 }
 
+/// Puts what of `rect` lies outside `hider` into `left`: up to four rectangles.
+void PutUnhidden(const PixelRect& rect, const PixelRect& hider, std::vector<PixelRect>& left) {
+    const PixelRect hidden = rect.Within(hider);
+    if (hidden.IsEmpty()) {
+        left.push_back(rect);
+        return;
+    }
+    const PixelRect bands[] = {{rect.left, rect.bottom, rect.right, hidden.bottom},
+                               {rect.left, hidden.top, rect.right, rect.top},
+                               {rect.left, hidden.bottom, hidden.left, hidden.top},
+                               {hidden.right, hidden.bottom, rect.right, hidden.top}};
+    for (const PixelRect& band : bands) {
+        if (!band.IsEmpty()) {
+            left.push_back(band);
+        }
+    }
+}
+
+/// What of a rectangle the hiders leave showing, in a few rectangles: a hider that would cut it into too many is
+/// passed over, and what it hides redrawn.
+std::vector<PixelRect> Unhidden(const PixelRect& rect, std::span<const PixelRect> hiders) {
+    std::vector<PixelRect> cutting;
+    for (const PixelRect& hider : hiders) {
+        if (hider.Touches(rect)) {
+            cutting.push_back(hider.Within(rect));
+        }
+    }
+    // The largest first, so that those after find little left to cut.
+    std::ranges::sort(cutting, std::greater(), &PixelRect::Area);
+    std::vector<PixelRect> left{rect};
+    for (const PixelRect& hider : cutting) {
+        std::vector<PixelRect> cut;
+        for (const PixelRect& piece : left) {
+            PutUnhidden(piece, hider, cut);
+        }
+        if (cut.size() <= kMostPiecesOfARect) {
+            left = std::move(cut);
+        }
+    }
+    return left;
+}
+
+/// What the changed pieces of a frame need redrawn: where each reaches, less where a piece that stays, and comes after
+/// it, paints over all under it in both frames. The pieces that the same hiders follow are joined first, so that the
+/// hiders cut a few rectangles.
+std::vector<PixelRect> Uncovered(std::span<const ChangedPiece> changed, std::span<const Mark* const> stayedBefore,
+                                 std::span<const Mark* const> stayedNow) {
+    std::vector<PixelRect> hiders;
+    std::vector<size_t> hidersBefore;  // for each count of pieces that stay
+    for (size_t stay = 0; stay < stayedNow.size(); stay++) {
+        hidersBefore.push_back(hiders.size());
+        // A piece may hide less in one of the frames, where something after it tests depths.
+        for (size_t part = 0; part < stayedNow[stay]->hidden.size(); part++) {
+            const PixelRect both = stayedBefore[stay]->hidden[part].Within(stayedNow[stay]->hidden[part]);
+            if (!both.IsEmpty()) {
+                hiders.push_back(both);
+            }
+        }
+    }
+    hidersBefore.push_back(hiders.size());
+    std::map<size_t, std::vector<PixelRect>> followedByHiders;  // the reaches of the pieces, by their first hider
+    for (const ChangedPiece& piece : changed) {
+        followedByHiders[hidersBefore[piece.staysBefore]].push_back(piece.reach);
+    }
+    std::vector<PixelRect> damage;
+    for (auto& [firstHider, reaches] : followedByHiders) {
+        for (const PixelRect& rect : Joined(std::move(reaches))) {
+            const std::vector<PixelRect> left = Unhidden(rect, std::span(hiders).subspan(firstHider));
+            damage.insert(damage.end(), left.begin(), left.end());
+        }
+    }
+    return damage;
+}
+
 /// The rectangles to redraw over the picture of the frame before, or nothing when the frame is to be drawn in full.
 std::optional<std::vector<PixelRect>> Redrawn(const LastFrame& last, std::uint64_t scene, std::span<const Mark> marks,
                                               Vec2 size) {
@@ -365,6 +480,9 @@ std::optional<std::vector<PixelRect>> Redrawn(const LastFrame& last, std::uint64
 void PaintChanges(std::span<DrawList> lists, const RenderTarget& target, Color ground) {
     Studio& studio = TheStudio();
     LastFrame& last = studio.last;
+    for (DrawList& list : lists) {
+        list.Sort();  // so that the pieces are told in the order in which they are drawn
+    }
     const std::uint64_t scene = SceneOf(lists, ground, target.Size());
     std::vector<Mark> marks = MarksOf(lists);
     const std::optional<std::vector<PixelRect>> redrawn = Redrawn(last, scene, marks, target.Size());

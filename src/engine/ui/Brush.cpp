@@ -22,6 +22,16 @@ bool CutToShown(Vec2& ends, Vec2& part, Vec2 shown) {
     return true;
 }
 
+/// Of one axis of a quad that shows `part` of a picture, the shares of it that show the picture's `opaque` part.
+Vec2 OpaqueShare(Vec2 part, Vec2 opaque) {
+    const float size = part.y - part.x;
+    if (size <= 0) {
+        // One line of the picture, stretched over the whole quad.
+        return part.x >= opaque.x && part.x <= opaque.y ? Vec2(0, 1) : Vec2(0);
+    }
+    return (glm::clamp(opaque, part.x, part.y) - part.x) / size;
+}
+
 }  // namespace
 
 Brush::Brush(DrawList& list, const Object& object, const CanvasState& state) : list(list), tint(state.tint) {
@@ -64,8 +74,20 @@ void Brush::GradientQuad(const Rect& rect, const AtlasRegion& picture, Color bot
     const Color high = shade(upward.y);
     const Vec2 from = picture.Uv({partAcross.x, partUpward.x});
     const Vec2 to = picture.Uv({partAcross.y, partUpward.y});
-    list.AddQuad(paint, {Vertex({across.x, upward.x}, from, low), Vertex({across.y, upward.x}, {to.x, from.y}, low),
-                         Vertex({across.y, upward.y}, to, high), Vertex({across.x, upward.y}, {from.x, to.y}, high)});
+    std::array<Rect, 2> opaque{};
+    for (size_t i = 0; i < opaque.size(); i++) {
+        const Rect& whole = picture.opaque[i];
+        if (!(whole.min.x < whole.max.x && whole.min.y < whole.max.y)) {
+            continue;
+        }
+        const Vec2 shareAcross = OpaqueShare(partAcross, {whole.min.x, whole.max.x});
+        const Vec2 shareUpward = OpaqueShare(partUpward, {whole.min.y, whole.max.y});
+        opaque[i] = {{shareAcross.x, shareUpward.x}, {shareAcross.y, shareUpward.y}};
+    }
+    list.AddQuad(paint,
+                 {Vertex({across.x, upward.x}, from, low), Vertex({across.y, upward.x}, {to.x, from.y}, low),
+                  Vertex({across.y, upward.y}, to, high), Vertex({across.x, upward.y}, {from.x, to.y}, high)},
+                 opaque);
 }
 
 void Brush::Fan(const Rect& rect, const AtlasRegion& picture, Color color, std::span<const Vec2> rim) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <ranges>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -281,6 +282,69 @@ TEST_F(GraphicsTest, AFrameThatChangedInPlacesIsRedrawnOnlyThereAndShowsWhatAFul
         Graphics::CopyStillScenesOffscreen(true);
         EXPECT_EQ(differingPixels(kept, full), 0) << change;
     }
+    Graphics::CopyStillScenesOffscreen(false);
+}
+
+// Under a pop-up, most of what moves behind it lies under its opaque panel, where nothing that shows changes.
+TEST_F(GraphicsTest, WhatMovesUnderAnOpaquePanelIsRedrawnOnlyWhereItShowsAndAsAFullDrawShows) {
+    Screen::SetMode({1280, 720});
+    Graphics::CopyStillScenesOffscreen(true);
+    WriteContent("sprites/panel.svg",
+                 R"(<svg viewBox="0 0 60 60" border="20"><rect width="60" height="60" rx="16" fill="#3050A0"/></svg>)");
+    WriteContent("sprites/ring.svg",
+                 R"(<svg viewBox="0 0 60 60"><path fill-rule="evenodd" d="M0 0H60V60H0Z M6 6V54H54V6Z"/></svg>)");
+    // 30 units of the canvas to one of the world at x = 0: the panel covers z from -12 to 2 and y from -5 to 5, the
+    // ring z from 4 to 14, with its hole from 5 to 13.
+    const Ref<Object> canvas = Spawn(R"({"base": "ui/root"})")->Find("Canvas");
+    Spawn(R"({"size": [420, 300], "at": [-150, 0], "Image": "panel"})", canvas);
+    Spawn(R"({"size": [300, 300], "at": [270, 0], "Image": "ring"})", canvas);
+    const Ref<Object> under = Ball("#FF0000", {0, 0, -5});
+    const Ref<Object> atTheCorner = Ball("#00FF00", {0, 7.1f, -14.1f});  // its edge runs through the corner
+    const Ref<Object> inTheHole = Ball("#FF00FF", {0, 0, 9});
+    const auto uiBall = [&](const std::string& at, const std::string& color) {
+        return Spawn(fmt::format(R"({{"at": {}, "scale": 40,
+                                     "Model": {{"shapes": {{"ball": 1, "color": "{}", "unlit": 1, "outline": 0}}}}}})",
+                                 at, color),
+                     canvas);
+    };
+    const Ref<Object> over = uiBall("[-150, 0, 0]", "#FFFF00");
+    over->Get<Model>()->sortingOrder = 2;
+    RunFrames(1);
+    const auto differingPixels = [](const Bitmap& one, const Bitmap& other) {
+        return std::ranges::count_if(std::views::iota(size_t{0}, one.pixels.size()),
+                                     [&](size_t pixel) { return one.pixels[pixel] != other.pixels[pixel]; });
+    };
+
+    enum class Redrawn { Nothing, InPart };
+    const auto expectMoved = [&](const std::string& where, const Ref<Object>& ball, Vec3 by, Redrawn redrawn) {
+        Graphics::DrawFrame();
+        const int whole = Graphics::DrawFrame().triangles;  // keeps the picture
+        ball->MoveBy(by);
+        RunFrames(1);
+        const int drawn = Graphics::DrawFrame().triangles;
+        if (redrawn == Redrawn::Nothing) {
+            EXPECT_EQ(drawn, 0) << where;
+        } else {
+            EXPECT_GT(drawn, 0) << where;
+            EXPECT_LT(drawn, whole) << where;
+        }
+        const Bitmap kept = Graphics::TakePlayPicture();
+        Graphics::CopyStillScenesOffscreen(false);
+        const Bitmap full = Graphics::TakePlayPicture();
+        Graphics::CopyStillScenesOffscreen(true);
+        EXPECT_EQ(differingPixels(kept, full), 0) << where;
+    };
+    expectMoved("under the panel", under, {0, 0.5f, 0.7f}, Redrawn::Nothing);
+    expectMoved("under the panel's rounded corner", atTheCorner, {0, -0.3f, 0.3f}, Redrawn::InPart);
+    expectMoved("under the hole in a panel", inTheHole, {0, 0.4f, 0.3f}, Redrawn::InPart);
+    expectMoved("over the panel, which comes first", over, {20, 10, 0}, Redrawn::InPart);
+
+    // A see-through model drawn over the panel is hidden where a model under it, nearer the eye, left its depths.
+    const Ref<Object> nearer = uiBall("[-270, 60, -100]", "#00FF00");
+    const Ref<Object> seeThrough = uiBall("[-270, 30, 0]", "#FF0000");
+    seeThrough->Get<Model>()->OwnMaterial().SetColor("_Color", kWhite.WithAlpha(0.5f));
+    seeThrough->Get<Model>()->sortingOrder = 1;
+    expectMoved("under the panel, nearer than a see-through model over it", nearer, {0, -40, 0}, Redrawn::InPart);
     Graphics::CopyStillScenesOffscreen(false);
 }
 

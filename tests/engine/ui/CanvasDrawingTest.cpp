@@ -108,6 +108,77 @@ TEST_F(CanvasDrawingTest, AnImageCoversOnlyWhatIsNotTransparentInItsPicture) {
     EXPECT_TRUE(Draw().Items().empty());
 }
 
+// A frame drawn in part leaves out what an unchanged panel drawn over the changes hides: only where the panel and its
+// picture are wholly opaque, square to the picture, and only the pixels whose middles it surely covers.
+TEST_F(CanvasDrawingTest, AnImageHidesWhatIsUnderItOnlyWhereItAndItsPictureAreOpaque) {
+    WriteContent("sprites/rounded.svg", R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" rx="20"/></svg>)");
+    WriteContent("sprites/sliced.svg",
+                 R"(<svg viewBox="0 0 60 60" border="20"><rect width="60" height="60" rx="16"/></svg>)");
+    WriteContent(
+        "sprites/ring.svg",
+        R"(<svg viewBox="0 0 60 60" border="20"><path fill-rule="evenodd" d="M0 0H60V60H0Z M15 15V45H45V15Z"/></svg>)");
+    const auto hidden = [&](const std::string& json) {
+        const Ref<Object> image = Add(json);
+        const DrawList list = Draw();
+        image->Destroy();
+        RunFrames(1);
+        std::vector<PixelRect> rects;
+        for (const DrawList::Item& item : list.Items()) {
+            for (uint32_t offset = 0; offset < item.indexCount; offset += 6) {
+                for (const PixelRect& rect : list.Hidden(item, item.firstIndex + offset, 6)) {
+                    if (!rect.IsEmpty()) {
+                        rects.push_back(rect);
+                    }
+                }
+            }
+        }
+        return rects;
+    };
+    // The screen has two pixels to a unit, so a square of 100 in the middle covers pixels 860 to 1060 and 440 to 640.
+    const struct {
+        std::string image;
+        std::vector<PixelRect> hidden;
+    } plain[] = {
+        {R"({"size": 100, "Image": {}})", {{860, 440, 1060, 640}}},
+        {R"({"size": 100, "at": [0.25, 0.3], "Image": {}})", {{861, 441, 1060, 641}}},
+        {R"({"size": 100, "Image": {"color": "#FFFFFFF0"}})", {}},
+        {R"({"size": 100, "CanvasGroup": 0.9, "Image": {}})", {}},
+        {R"({"size": 100, "turn": [0, 0, 30], "Image": {}})", {}},
+        {R"({"size": 100, "ClipArea": {}, "children": [{"size": 100, "at": [30, 0], "Image": {}}]})",
+         {{920, 440, 1060, 640}}},
+        {R"({"size": 100, "Image": "ring"})", {}},
+    };
+    for (const auto& [image, expected] : plain) {
+        EXPECT_EQ(hidden(image), expected) << image;
+    }
+
+    // A picture with rounded corners hides a cross: as wide as it is, and as tall, short of the corners' 40 pixels
+    // and the one that the filter reads past.
+    const std::vector<PixelRect> cross = hidden(R"({"size": 100, "Image": "rounded"})");
+    ASSERT_EQ(cross.size(), 2);
+    const PixelRect& wide = cross[0];
+    const PixelRect& tall = cross[1];
+    EXPECT_EQ(std::tuple(wide.left, wide.right), std::tuple(860, 1060));
+    EXPECT_NEAR(wide.bottom, 440 + 41, 2);
+    EXPECT_NEAR(wide.top, 640 - 41, 2);
+    EXPECT_EQ(std::tuple(tall.bottom, tall.top), std::tuple(440, 640));
+    EXPECT_NEAR(tall.left, 860 + 41, 2);
+    EXPECT_NEAR(tall.right, 1060 - 41, 2);
+
+    // Sliced, each piece hides its share: all of the panel but its corners and its softened rim.
+    const std::vector<PixelRect> panel = hidden(R"({"size": [300, 200], "Image": "sliced"})");
+    const auto isHidden = [&](int x, int y) {
+        return std::ranges::any_of(panel, [&](const PixelRect& rect) { return rect.Touches({x, y, x + 1, y + 1}); });
+    };
+    const glm::ivec2 points[] = {{960, 540}, {663, 540}, {1256, 540}, {960, 343}, {960, 736}, {700, 380}, {1220, 700}};
+    for (const glm::ivec2& point : points) {
+        EXPECT_TRUE(isHidden(point.x, point.y)) << point.x << ", " << point.y;
+    }
+    for (const glm::ivec2& corner : {glm::ivec2(662, 342), glm::ivec2(1257, 737), glm::ivec2(665, 735)}) {
+        EXPECT_FALSE(isHidden(corner.x, corner.y)) << corner.x << ", " << corner.y;
+    }
+}
+
 TEST_F(CanvasDrawingTest, NestedCanvasesSortByOrderAndGroupsMultiplyTheirAlpha) {
     Add(R"({"Canvas": {"sortingOrder": 4}, "CanvasGroup": 0.5,
             "children": [{"CanvasGroup": 0.5, "Image": {}}]})");

@@ -105,10 +105,9 @@ Bitmap WithMargin(const Bitmap& picture) {
     return framed;
 }
 
-/// What of a picture is not transparent, and a pixel round it for the filter, in shares from its bottom left.
-Rect ShownFromBottom(const Bitmap& picture) {
-    const Rect shown = picture.Shown();
-    return {{shown.min.x, 1 - shown.max.y}, {shown.max.x, 1 - shown.min.y}};
+/// Shares of a picture from its top left, as shares from its bottom left.
+Rect FromBottom(const Rect& fromTop) {
+    return {{fromTop.min.x, 1 - fromTop.max.y}, {fromTop.max.x, 1 - fromTop.min.y}};
 }
 
 }  // namespace
@@ -198,7 +197,8 @@ int AtlasPage::AreaOnScreen() const {
 }
 
 void AtlasSlot::Fill(const Bitmap& picture) {
-    shown = ShownFromBottom(picture);
+    shown = FromBottom(picture.Shown());
+    std::ranges::transform(picture.Opaque(), opaque.begin(), FromBottom);
     Bitmap framed = WithMargin(picture.IsEmpty() ? Bitmap(1, 1) : picture);
     const auto [home, corner] = FindRoom(framed.width, framed.height);
     const Vec2 pageSize(home->texture.Width(), home->texture.Height());
@@ -219,7 +219,11 @@ AtlasRegion AtlasSlot::Use() const {
         return {};
     }
     home->NoteUse(area, lastUsedFrame);
-    return {.texture = home->texture, .uvBottomLeft = uvBottomLeft, .uvTopRight = uvTopRight, .shown = shown};
+    return {.texture = home->texture,
+            .uvBottomLeft = uvBottomLeft,
+            .uvTopRight = uvTopRight,
+            .shown = shown,
+            .opaque = opaque};
 }
 
 void Atlas::Age() {

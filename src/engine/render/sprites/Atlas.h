@@ -22,6 +22,7 @@ private:
     Vec2 uvBottomLeft{0};
     Vec2 uvTopRight{0};
     Rect shown;
+    std::array<Rect, 2> opaque;
     int area = 0;  // in pixels, with its margin
     mutable int lastUsedFrame = -1;
 };
