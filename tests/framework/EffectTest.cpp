@@ -25,6 +25,18 @@ class EffectTest : public GameTest {
 protected:
     static constexpr float kFineFrame = 0.002f;
 
+    /// Each text that a typewriter shows in turn over the coming thirty frames.
+    std::vector<std::string> TypedSteps(const DoDialogAni& writer) {
+        std::vector<std::string> steps;
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames(1);
+            if (steps.empty() || steps.back() != writer.dialogTX->text) {
+                steps.push_back(writer.dialogTX->text);
+            }
+        }
+        return steps;
+    }
+
     /// Expects an object to be shown or hidden at just those times, within the coming seconds.
     void ExpectSwitches(const Object& object, float seconds, const std::vector<float>& expected) {
         std::vector<float> times;
@@ -129,13 +141,7 @@ TEST_F(EffectTest, TheTypewriterCountsCharactersWorksInAPauseAndCanBeCutShort) {
             ->Get<DoDialogAni>();
     TimeScale::SetPause(true);
     writer->SetDialogStr("一二三四五六七");
-    std::vector<std::string> steps;
-    for (int frame = 0; frame < 30; ++frame) {
-        RunFrames(1);
-        if (steps.empty() || steps.back() != writer->dialogTX->text) {
-            steps.push_back(writer->dialogTX->text);
-        }
-    }
+    const std::vector<std::string> steps = TypedSteps(*writer);
     EXPECT_THAT(steps, ElementsAre("", "一二三", "一二三四五六", "一二三四五六七"));
     EXPECT_FALSE(writer->showDialogAni);
 
@@ -153,13 +159,7 @@ TEST_F(EffectTest, TheTypewriterKeepsEachLetterOnTheLineOfTheWholeLine) {
         Spawn(R"({"size": [42, 100], "Text": {"wrap": true, "fontSize": 10}, "DoDialogAni": {"dialogTX": "."}})")
             ->Get<DoDialogAni>();
     writer->SetDialogStr("履带与翅膀");
-    std::vector<std::string> steps;
-    for (int frame = 0; frame < 30; ++frame) {
-        RunFrames(1);
-        if (steps.empty() || steps.back() != writer->dialogTX->text) {
-            steps.push_back(writer->dialogTX->text);
-        }
-    }
+    const std::vector<std::string> steps = TypedSteps(*writer);
     EXPECT_THAT(steps, ElementsAre("", "履", "履带", "履带与", "履带与\n", "履带与\n翅", "履带与\n翅膀"));
     EXPECT_EQ(writer->dialogTX->Layout().lineCount, 2);
 }
