@@ -51,14 +51,17 @@ bool IsGameStopped() {
     return Time::Scale() == 0;
 }
 
-/// Whether the player did anything in this frame. `pointer` is where the pointer was in the frame before.
+/// Whether the player did anything in this frame. `pointer` is where the pointer was in the frame before. A key held
+/// down is not busy with a still screen: the keys of a fight, still held as it stops under its pause or a panel, would
+/// keep every frame drawn.
 bool HasInput(Vec2& pointer) {
     const bool moved = Input::MousePosition() != std::exchange(pointer, Input::MousePosition());
-    bool keyHeld = false;
+    bool keyChanged = false;
     for (int key = 0; key < static_cast<int>(Key::Count); key++) {
-        keyHeld = keyHeld || Input::KeyHeld(static_cast<Key>(key)) || Input::KeyReleased(static_cast<Key>(key));
+        keyChanged =
+            keyChanged || Input::KeyPressed(static_cast<Key>(key)) || Input::KeyReleased(static_cast<Key>(key));
     }
-    return moved || keyHeld || Input::MouseHeld() || Input::MouseReleased() || Input::TouchCount() > 0 ||
+    return moved || keyChanged || Input::MouseHeld() || Input::MouseReleased() || Input::TouchCount() > 0 ||
            Input::MouseWheel() != 0 || !Input::TypedText().empty();
 }
 

@@ -9,7 +9,7 @@ public:
     struct Moment {
         bool isSoftware = false;
         bool isMenu = false;    // or a game that its pause stops
-        bool hasInput = false;  // a key or the pointer was held, pressed, released or moved in this frame
+        bool hasInput = false;  // a key went down or up, or the pointer was held, pressed, released or moved
         bool isMoviePlaying = false;
     };
 
