@@ -1,4 +1,5 @@
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -263,14 +264,40 @@ Rect TapRing(const Object& button, float scale) {
     return Rect{tap.Center() - ring, tap.Center() + ring};
 }
 
-/// Expects the lesson's words and finger to leave the parts of `dialog` and the button that it taps in sight, and the
-/// finger's hand and the ring of its tap the words on that button.
-void ExpectInSight(const Object& dialog, std::initializer_list<const char*> parts, const Object& button) {
+/// The screen's shapes that the lessons are laid out for: 4:3, 16:9 and wider.
+constexpr const char* kScreenShapes[] = {"1024x768", "1280x720", "2560x1080"};
+
+/// Expects an object and its shown parts, such as a tip's portrait, to lie whole on the screen.
+void ExpectOnTheScreen(const Object& object) {
+    const Vec2 screen = Screen::Size();
+    List<Ref<Object>> parts = object.Children();
+    parts.Add(Ref<Object>(const_cast<Object*>(&object)));
+    for (const Ref<Object>& part : parts) {
+        if (const std::optional<Rect> pixels = UiProbe::ScreenRect(*part); part->IsShown() && pixels) {
+            EXPECT_TRUE(pixels->min.x >= 0 && pixels->min.y >= 0 && pixels->max.x <= screen.x &&
+                        pixels->max.y <= screen.y)
+                << part->Path() << " leaves the screen of " << screen.x << "x" << screen.y;
+        }
+    }
+}
+
+/// Expects the lesson's words and finger to lie whole on the screen and leave the parts of `dialog`, its `buttons`
+/// and the button that it taps in sight, and the finger's hand and the ring of its tap, at its widest, the words on
+/// that button.
+void ExpectInSight(const Object& dialog, std::initializer_list<const char*> parts, const Object& button,
+                   std::initializer_list<const char*> buttons = {}) {
     const List<Ref<Object>> covers = LessonCovers();
     EXPECT_EQ(covers.Count(), 2);
     for (const Ref<Object>& cover : covers) {
+        ExpectOnTheScreen(*cover);
         for (const char* part : parts) {
             EXPECT_FALSE(Overlap(*cover, *dialog.Find(part))) << cover->Path() << " covers " << part;
+        }
+        for (const char* other : buttons) {
+            // The button that the lesson lifts has left the dialog for the lesson's own layer.
+            if (const Ref<Object> found = dialog.Find(other)) {
+                EXPECT_FALSE(Overlap(*cover, *found)) << cover->Path() << " covers " << other;
+            }
         }
         if (cover->Name() != "Glove") {
             EXPECT_FALSE(Overlap(*cover, button)) << cover->Path() << " covers the button";
@@ -280,7 +307,7 @@ void ExpectInSight(const Object& dialog, std::initializer_list<const char*> part
     AddWordsOn(button, words);
     EXPECT_GT(words.Count(), 0);
     for (const Rect& lines : words) {
-        EXPECT_FALSE(Overlap(TapRing(button, 1), lines));
+        EXPECT_FALSE(Overlap(TapRing(button, kWidestRing), lines)) << "the ring covers words on " << button.Path();
         EXPECT_FALSE(Overlap(*UiProbe::ScreenRect(*button.Find("finger(Clone)/Pointer/Glove")), lines));
     }
 }
@@ -296,7 +323,8 @@ protected:
     }
 };
 
-// The lessons on a wreck's offer leave its title, its close button, its picture and its words in sight.
+// The lessons on a wreck's offer lie whole on every shape of screen, and leave its title, its close button, its
+// picture, its words and both its buttons in sight.
 TEST_F(FirstWreckTest, TheRepairLessonsCoverNeitherTheOffersTitleNorItsPictureNorItsWords) {
     const PanelGameRelive& offer = *PanelGameRelive::self;
     for (const auto& [step, button] : {std::pair{TeachEnum::Teach_Dead_UP, offer.btnUpLv},
@@ -305,13 +333,19 @@ TEST_F(FirstWreckTest, TheRepairLessonsCoverNeitherTheOffersTitleNorItsPictureNo
         if (!PanelTeach::bePanelActive() || PanelTeach::self->teachEnum != step) {
             ASSERT_TRUE(PanelTeach::OpenPanel(step, button, kChapter));
         }
-        RunSeconds(0.5f);
-        ExpectInSight(offer.Owner(), {"Card/Title", "Card/Close", "Card/Bay", "Card/Words"}, *button);
+        for (const char* shape : kScreenShapes) {
+            SCOPED_TRACE(shape);
+            Screen::SetMode(ScreenMode::Parse(shape));
+            RunSeconds(0.5f);
+            ExpectInSight(offer.Owner(), {"Card/Title", "Card/Close", "Card/Bay", "Card/Words"}, *button,
+                          {"Card/Upgrade", "Card/Relive"});
+        }
     }
 }
 
-// The free level-up's lesson leaves the dialog's title, its close button, the role's card and the sum of the gains in
-// sight, and the ring of its tap the word that says the level is free.
+// The free level-up's lesson lies whole on every shape of screen, and leaves the dialog's title, its close button,
+// the role's card, the rows of what the level gives and their sum in sight, its hand the price of the full level
+// beside, and the ring of its tap the word that says the level is free.
 TEST_F(FirstWreckTest, TheFreeLevelUpsLessonCoversNeitherTheDialogsTitleNorItsWordOfFree) {
     ASSERT_EQ(PanelTeach::self->teachEnum, TeachEnum::Teach_Dead_UP);
     PanelGameRelive::self->BtnUpdate();
@@ -319,8 +353,16 @@ TEST_F(FirstWreckTest, TheFreeLevelUpsLessonCoversNeitherTheDialogsTitleNorItsWo
     ASSERT_EQ(PanelTeach::self->teachEnum, TeachEnum::Teach_FreeUp);
     const Object& dialog = PanelUpdate::self->Owner();
     const Object& button = PanelUpdate::self->btnUpLv->Owner();
-    ExpectInSight(dialog, {"Card/Title", "Card/Close", "Card/Comparison/Window", "Card/Comparison/PowerRow"}, button);
-    EXPECT_FALSE(Overlap(TapRing(button, kWidestRing), *UiProbe::ScreenRect(*button.Find("Free"))));
+    for (const char* shape : kScreenShapes) {
+        SCOPED_TRACE(shape);
+        Screen::SetMode(ScreenMode::Parse(shape));
+        RunSeconds(0.5f);
+        ExpectInSight(dialog,
+                      {"Card/Title", "Card/Close", "Card/Comparison/Window", "Card/Comparison/AttackRow",
+                       "Card/Comparison/WearRow", "Card/Comparison/PowerRow", "Card/MaxLevel/Price"},
+                      button);
+        EXPECT_FALSE(Overlap(TapRing(button, kWidestRing), *UiProbe::ScreenRect(*button.Find("Free"))));
+    }
 }
 
 TEST_F(ResultsTest, ALevelBoughtForAWreckDoesNotMendIt) {

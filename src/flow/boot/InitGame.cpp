@@ -71,6 +71,9 @@ void InitGame::SetUpScene() {
         siGeAni->Show();
         progress->Hide();
         Store::SetString(kComicSeenKey, "1");
+        // The back key skips the comic as its button does.
+        UiMgr::self->PanelAction.Add(Guarded([this] { BtnBack(); }));
+        isBackKeyOnComic = true;
     } else {
         WDebug::WLog("首次播放完毕");
         progress->Show();
@@ -82,6 +85,9 @@ void InitGame::SetUpScene() {
 }
 
 void InitGame::BeginLoad() {
+    if (std::exchange(isBackKeyOnComic, false)) {
+        UiMgr::self->PopPanelAction();
+    }
     progress->Show();
     btnBack->Hide();
     loadState = LoadState::Loading;

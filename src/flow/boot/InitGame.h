@@ -39,6 +39,7 @@ private:
 
     bool beCanClick = false;
     bool isInit = false;
+    bool isBackKeyOnComic = false;  // the comic's skip is on the back key's list
     float DisplayProgress = 0.05f;
     std::shared_ptr<const SceneLoad> SceneAsyncOperation;
 };

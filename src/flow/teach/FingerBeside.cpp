@@ -14,8 +14,10 @@ REGISTER(FingerBeside, Component);
 
 namespace {
 
-constexpr float kTapInset = 12;      // from a button's edges to where the finger taps, at most
-constexpr float kWidestRing = 1.6f;  // the tap's ring swells to this scale, as the finger's template has it
+constexpr float kTapInset = 12;        // from a button's edges to where the finger taps, at most
+constexpr float kWidestRing = 1.6f;    // the tap's ring swells to this scale, as the finger's template has it
+constexpr float kRingGap = 4;          // between the ring at its widest and a button's words
+constexpr float kSmallestRing = 0.5f;  // of the ring's own size, beside words that leave little room
 
 bool PointsLeft(TeachFingerDic direction) {
     return direction == TeachFingerDic::F_LeftDown || direction == TeachFingerDic::F_LeftUp;
@@ -133,25 +135,49 @@ float Covered(float reach, float roomBesideWords, float roomBesideIcons) {
 }  // namespace
 
 // The ring of the tap, at its widest, covers as little as it can of the button's words, and then of its icons; it
-// taps as far in as it may without covering more, and on the edge where it cannot help it.
+// taps as far in as it may without covering more, and on the edge where it cannot help it. Where the end that it taps
+// leaves too little room beside the words for the ring at its widest, the ring is drawn smaller, so that it keeps
+// clear of them.
 void FingerBeside::ChooseEnds(const Rect& rect) {
+    SetRingScale(1);
     const std::optional<Rect> pixels = UiProbe::ScreenRect(*button);
     const Ref<RectTransform> ring = Owner().Find("Light")->Get<RectTransform>();
-    const float reach = ring ? ring->Width() * 0.5f * kWidestRing : 0;
+    float reach = ring ? ring->Width() * 0.5f * kWidestRing : 0;
     const float half = rect.Size().x * 0.5f;
     Span span;
     AddContent(*button, Owner(), pixels->Center().x, rect.Size().x / pixels->Size().x, span);
     const auto [leftOfWords, rightOfWords] = RoomBeside(span.words, half);
     const auto [leftOfIcons, rightOfIcons] = RoomBeside(span.icons, half);
-    insets[0] = std::clamp(leftOfWords - reach, 0.0f, TapInset(rect));
-    insets[1] = std::clamp(rightOfWords - reach, 0.0f, TapInset(rect));
-    if (span.words.IsEmpty()) {
+    if (!span.words.IsEmpty()) {
+        const float onTheLeft = Covered(reach, leftOfWords, leftOfIcons);
+        const float onTheRight = Covered(reach, rightOfWords, rightOfIcons);
+        const bool tapsTheRightEnd = onTheLeft != onTheRight ? onTheRight < onTheLeft : rightOfWords > leftOfWords;
+        side = tapsTheRightEnd == PointsLeft(direction) ? direction : Mirrored(direction);
+        const float room = (tapsTheRightEnd ? rightOfWords : leftOfWords) - kRingGap;
+        if (reach > room && reach > 0) {
+            const float scale = std::max(room / reach, kSmallestRing);
+            SetRingScale(scale);
+            reach *= scale;
+        }
+    }
+    insets[0] = std::clamp(leftOfWords - kRingGap - reach, 0.0f, TapInset(rect));
+    insets[1] = std::clamp(rightOfWords - kRingGap - reach, 0.0f, TapInset(rect));
+}
+
+void FingerBeside::SetRingScale(float scale) {
+    const Ref<RectTransform> ring = Owner().Find("Light")->Get<RectTransform>();
+    if (!ring) {
         return;
     }
-    const float onTheLeft = Covered(reach, leftOfWords, leftOfIcons);
-    const float onTheRight = Covered(reach, rightOfWords, rightOfIcons);
-    const bool tapsTheRightEnd = onTheLeft != onTheRight ? onTheRight < onTheLeft : rightOfWords > leftOfWords;
-    side = tapsTheRightEnd == PointsLeft(direction) ? direction : Mirrored(direction);
+    if (ringSize.x <= 0) {
+        ringSize = ring->Size();
+    }
+    ring->SetSize(ringSize * scale);
+}
+
+void FingerBeside::Stop() {
+    button = {};
+    SetRingScale(1);
 }
 
 Vec3 FingerBeside::AnglesOf(TeachFingerDic direction) {

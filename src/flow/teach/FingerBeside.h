@@ -11,7 +11,7 @@ class FingerBeside : public Component {
 public:
     /// The finger is a child of `button`, turned by `direction`, or mirrored where its hand would leave the screen.
     void Follow(Ref<Object> button, TeachFingerDic direction);
-    void Stop() { button = {}; }
+    void Stop();
 
     /// How the finger's "Pointer" is turned to point that way.
     static Vec3 AnglesOf(TeachFingerDic direction);
@@ -19,10 +19,12 @@ public:
 private:
     void LateUpdate() override;
     void ChooseEnds(const Rect& rect);
+    void SetRingScale(float scale);
 
     Ref<Object> button;
     TeachFingerDic direction = TeachFingerDic::F_LeftDown;  // as the lesson asks
     TeachFingerDic side = TeachFingerDic::F_LeftDown;       // as the hand comes now
     bool hasChosenEnd = false;                              // of the button, beside its words and icons
     float insets[2] = {0, 0};                               // of the tap from the left and the right end
+    Vec2 ringSize{0};                                       // the ring's own, as its template has it
 };

@@ -1,8 +1,11 @@
 #include "flow/teach/PanelTeach.h"
 
+#include <algorithm>
+
 #include "engine/platform/Input.h"
 #include "engine/reflect/Register.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/boot/InitSet.h"
 #include "flow/fly/FlyShootModel.h"
@@ -28,6 +31,61 @@ namespace {
 using enum TeachEnum;
 
 constexpr float kDim = 0.8f;
+constexpr float kTipMargin = 4;  // units between a lesson's words and the screen's edge
+
+/// The rectangle that a tip covers with its parts, such as the hero's portrait that stands out of it, at its full
+/// size and in its parent's units.
+Rect Footprint(const Object& tip) {
+    const Vec2 at(tip.LocalPosition());
+    const Rect own = tip.Get<RectTransform>()->LocalRect();
+    Rect whole{at + own.min, at + own.max};
+    for (const Ref<Object>& part : tip.Children()) {
+        const Ref<RectTransform> box = part->Get<RectTransform>();
+        if (part->IsShown() && box) {
+            const Vec2 from = at + Vec2(part->LocalPosition());
+            const Vec2 scale(part->LocalScale());
+            const Rect rect = box->LocalRect();
+            whole.min = glm::min(whole.min, from + rect.min * scale);
+            whole.max = glm::max(whole.max, from + rect.max * scale);
+        }
+    }
+    return whole;
+}
+
+/// Where a span from `from` to `to` must be shrunk about to lie between `low` and `high`, and by how much: about its
+/// end away from the edge that it passes.
+std::pair<float, float> ShrinkInto(float from, float to, float low, float high) {
+    const float length = to - from;
+    if (length <= 0 || (from >= low && to <= high)) {
+        return {(from + to) / 2, 1};
+    }
+    if (from < low && to <= high) {
+        return {to, (to - low) / length};
+    }
+    if (to > high && from >= low) {
+        return {from, (high - from) / length};
+    }
+    return {(from + to) / 2, (high - low) / length};
+}
+
+/// Keeps a tip whole on the screen: one that would reach past an edge shrinks towards its side away from that edge,
+/// so that it keeps clear of what lies beyond that side, which the lesson has placed it beside.
+void KeepWhole(Object& tip, Vec2 home, const Rect& screen) {
+    tip.SetLocalScale(1);
+    tip.SetLocalPosition(Vec3(home, 0));
+    const Rect whole = Footprint(tip);
+    const auto [x, acrossScale] =
+        ShrinkInto(whole.min.x, whole.max.x, screen.min.x + kTipMargin, screen.max.x - kTipMargin);
+    const auto [y, upScale] =
+        ShrinkInto(whole.min.y, whole.max.y, screen.min.y + kTipMargin, screen.max.y - kTipMargin);
+    const float scale = std::clamp(std::min(acrossScale, upScale), 0.0f, 1.0f);
+    if (scale < 1) {
+        const Vec2 about{x, y};
+        tip.SetLocalScale(Vec3(scale, scale, 1));
+        tip.SetLocalPosition(Vec3(about + (home - about) * scale, 0));
+    }
+}
+
 void AnnounceGoal() {
     if (GamePanel::self) {
         GamePanel::self->setStartTaskAni();
@@ -164,7 +222,8 @@ void PanelTeach::ShowWords(const TeachControl& row) {
     } else if (dialog != Dialog_Null) {
         const bool isDriver = dialog == Dialog_Nomal_Orvo;
         (isDriver ? teachWordOrvoTX : teachWordBimoTX)->SetText(row.teachWord);
-        (isDriver ? teachDialogOrvoTF : teachDialogBimoTF)->SetLocalPosition(Vec3(row.dialogPos, 0));
+        tipHome = row.dialogPos;
+        FitTips();
     }
 }
 
@@ -253,7 +312,18 @@ void PanelTeach::Update() {
     }
 }
 
+void PanelTeach::FitTips() {
+    const Rect screen = Get<RectTransform>()->LocalRect();
+    for (const Ref<Object>& tip : {teachDialogOrvoTF, teachDialogBimoTF}) {
+        if (tip->IsActive()) {
+            KeepWhole(*tip, tipHome, screen);
+        }
+    }
+}
+
 void PanelTeach::LateUpdate() {
+    // The screen may change its shape under a lesson, as it goes full screen.
+    FitTips();
     // A lifted button keeps to its place on its own screen, which may still be making its entrance.
     if (lifted.button && lifted.parent) {
         lifted.button->SetPosition(lifted.parent->TransformPoint(lifted.localPosition));

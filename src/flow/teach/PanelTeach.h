@@ -54,6 +54,7 @@ private:
 
     bool SetTeachEnum(TeachEnum step, int chapterI, Ref<Object> teachBtn);
     void ShowWords(const TeachControl& row);
+    void FitTips();
     void Lift(Object& button, const TeachControl& row);
     Routine EndInTime(float seconds);
     Routine IgnoreTaps(float seconds);
@@ -83,6 +84,7 @@ private:
 
     Ref<Object> teachFingerTX;
     Lifted lifted;
+    Vec2 tipHome{0};  // where the step puts its words, at their full size
     bool stopsTime = false;
     bool beClickDelay = false;
 };
