@@ -92,6 +92,21 @@ TEST_F(TankControl, InALockedFightALivingBossAheadStopsTheTankAtItsFront) {
     EXPECT_GT(Z(), kStartZ + 18);
 }
 
+// On the open road the nearest enemy ahead stops the tank. A boss ahead stops it too when something else is nearer, as
+// a monster that has fallen before him is, else the tank drove on into him and stood hidden in his body.
+TEST_F(TankControl, OnTheOpenRoadALivingBossAheadStopsTheTankWhateverIsNearer) {
+    Player& tank = Arrive();
+    StartFight(EnemyCreatType::Freedom);
+    Add(Data::self->curGroundEnemyBionts, 13)->isDead = true;
+    const Ref<Biont> boss = Add(Data::self->curGroundEnemyBionts, 16);
+    boss->isBoss = true;
+    Hold(Key::D, 2);
+    EXPECT_NEAR(Z(), kStartZ + 16 - tank.myTFWidth - 2, 0.6f);
+    boss->isDead = true;
+    Hold(Key::D, 1);
+    EXPECT_GT(Z(), kStartZ + 18);
+}
+
 TEST_F(TankControl, AnEnemyBlocksTheRoadUntilItHasFallen) {
     Player& tank = Arrive();
     StartFight(EnemyCreatType::Freedom);
