@@ -108,7 +108,7 @@ void GamePanel::OnLoaded(const Json& source) {
 }
 
 void GamePanel::OnEnable() {
-    UiMgr::self->PanelAction.Add(Guarded([this] { stopGame(); }));
+    UiMgr::self->PanelAction.Add(Guarded([this] { OnBackKey(); }));
     if (!isAside) {
         BeginLevel();
     }
@@ -308,6 +308,17 @@ void GamePanel::stopGame() {
     }
 }
 
+void GamePanel::OnBackKey() {
+    if (backMainMenuTip->IsActive()) {
+        PlayButtonSound();
+        backMainMenuTip->Hide();
+    } else if (stopPanel->IsActive()) {
+        continueGame();
+    } else {
+        stopGame();
+    }
+}
+
 void GamePanel::continueGame() {
     PlayButtonSound();
     ClosePauseDialog();
@@ -317,6 +328,12 @@ void GamePanel::ClosePauseDialog() {
     stopPanel->Hide();
     TimeScale::SetPause(false);
     SetHushed(false);
+}
+
+void GamePanel::SetPauseDialogCovered(bool isCovered) {
+    for (const Ref<Object>& part : stopPanel->Children()) {
+        part->SetActive(!isCovered);
+    }
 }
 
 void GamePanel::reStartGame() {

@@ -128,6 +128,10 @@ public:
     /// Releases the dialog's pause, and lets the music be heard again.
     void ClosePauseDialog();
 
+    /// Hides the pause dialog's veil and card while its confirmation lies over it, or shows them again. The dialog
+    /// stays open and keeps its pause.
+    void SetPauseDialogCovered(bool isCovered);
+
 private:
     friend Registration<GamePanel>;
 
@@ -138,6 +142,9 @@ private:
     void OnDisable() override;
     void Update() override;
     void BeginLevel();
+
+    /// The back key: it answers the pause dialog or its confirmation as their staying buttons do, and else pauses.
+    void OnBackKey();
     void ResetLayout();
     void BeginStory();
     static void EndLevel();

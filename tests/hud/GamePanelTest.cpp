@@ -95,6 +95,35 @@ TEST_F(GamePanelTest, PausingAndGivingUpKeepThePauseCountInBalance) {
     EXPECT_TRUE(UiMgr::self->panelLoading->Owner().IsShown());
 }
 
+// The confirmation is a smaller card: the pause dialog's title and buttons would show round it. The back key stays in
+// the level from either, one step at a time, as their staying buttons do.
+TEST_F(GamePanelTest, TheGiveUpQuestionHidesThePauseDialogAndTheBackKeyStepsBackToPlay) {
+    const auto back = [this] {
+        UiMgr::self->PanelAction.Last()();
+        RunFrames(3);
+    };
+    const Ref<Object> pauseCard = Part("PauseDialog/Card");
+    back();
+    RunSeconds(0.6f);
+    Tap(*Part("PauseDialog/Card/Leave"));
+    EXPECT_TRUE(Part("GiveUp/Card")->IsShown());
+    EXPECT_FALSE(pauseCard->IsShown());
+    EXPECT_FALSE(Part("PauseDialog/Veil")->IsShown());
+
+    back();
+    EXPECT_FALSE(Part("GiveUp")->IsShown());
+    EXPECT_TRUE(pauseCard->IsShown());
+    EXPECT_TRUE(TimeScale::GetCurIsPause());
+
+    Tap(*Part("PauseDialog/Card/Leave"));
+    Tap(*Part("GiveUp/Card/Stay"));
+    EXPECT_TRUE(pauseCard->IsShown());
+    back();
+    EXPECT_FALSE(Part("PauseDialog")->IsShown());
+    EXPECT_FALSE(TimeScale::GetCurIsPause());
+    EXPECT_FALSE(Data::self->isGameOver);
+}
+
 TEST_F(GamePanelTest, LeavingUnloadsTheLevelAndOpensTheMenuAfterItsOwnPanelHasClosed) {
     const int backActions = UiMgr::self->PanelAction.Count();
     bool isMenuOpen = false;

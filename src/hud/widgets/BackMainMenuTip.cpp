@@ -18,6 +18,16 @@ private:
         }
     }
 
+    // The pause dialog's title and buttons would show round this smaller card.
+    void OnEnable() override { SetPauseDialogCovered(true); }
+    void OnDisable() override { SetPauseDialogCovered(false); }
+
+    static void SetPauseDialogCovered(bool isCovered) {
+        if (GamePanel::self) {
+            GamePanel::self->SetPauseDialogCovered(isCovered);
+        }
+    }
+
     void OnButtonClick(Object& clicked) {
         SoundEffectMgr::self->SetPlayEffectAC(SoundEffectMgr::self->E_Btn_Back);
         if (btnOK == Ref<Object>(clicked)) {

@@ -224,6 +224,9 @@ public:
     void SetAboutPlane(bool isEnter, Ref<Object> platform);
     void SetPlayerGuideMove(const WalkPathControl& walkPath, float walkSpeed);
 
+    /// Rolls the tank along the road to `z` over `seconds`, as it would drive there, whichever way it faces.
+    void RollTo(float z, float seconds);
+
     // Aiming
 
     bool CheckMonsterIsFront(const Biont& biont) const;

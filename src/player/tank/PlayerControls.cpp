@@ -241,3 +241,13 @@ void Player::SetPlayerGuideMove(const WalkPathControl& walkPath, float walkSpeed
         .SetEase(Ease::Linear)
         .OnComplete(Guarded([this] { isGuideMove = false; }));
 }
+
+void Player::RollTo(float z, float seconds) {
+    const bool isForward = (z > Owner().Position().z) == isLookRight;
+    isGuideMove = true;
+    myAnimator->SetFloat(kGait, isForward ? kWalking : -kWalking);
+    Tween::MoveZ(Owner(), z, seconds).SetEase(Ease::OutQuad).OnComplete(Guarded([this] {
+        isGuideMove = false;
+        myAnimator->SetFloat(kGait, 0);
+    }));
+}

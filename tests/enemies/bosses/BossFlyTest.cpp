@@ -12,6 +12,7 @@
 #include "enemies/fly/MovePathControl.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -20,6 +21,7 @@
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
+#include "tests/enemies/bosses/BossFightTest.h"
 #include "tests/flow/fly/FlyModeTest.h"
 #include "tests/game_support/LevelTest.h"
 
@@ -167,6 +169,21 @@ TEST_F(BossFlyTest, ADroneThatEndsTheBossEndsItOnce) {
 }
 
 // Throws
+
+/// The king from his template, at the locked gate where he comes.
+class JunkKingAtHisGate : public BossFightTest {};
+
+// In a locked fight the tank held forward drives through the monsters to the view's edge, and a boss's front stops it.
+// The king counts as a boss, else it drove on into him and stood behind him, under the support button.
+TEST_F(JunkKingAtHisGate, TheTankHeldForwardStopsAtHisFront) {
+    const Ref<BossFly> boss = Summon<BossFly>("bossfly/BossFly", false);
+    RunUntil([] { return IsPlayerFree(); });
+    Input::InjectKey(Key::D, true);
+    RunSeconds(3);
+    Input::InjectKey(Key::D, false);
+    const Player& tank = *Player::self;
+    EXPECT_GE(boss->bodyCenterV3.z - tank.bodyCenterV3.z, boss->myTFWidth + tank.myTFWidth - 1);
+}
 
 class BossFlyThrowTest : public BossFlyTest {
 protected:

@@ -159,6 +159,31 @@ TEST_F(ShoePigFight, ItsWalkInEndsWithinTheView) {
     }
 }
 
+// A player who holds the tank forward in a locked fight leaves it at the view's far edge, where the king's stop in the
+// view lies on it: the tank rolls back out of his way as he drives in, and he stops before it, both in the picture.
+TEST_F(ShoePigFight, ATankAtTheViewsEdgeRollsBackOutOfHisWay) {
+    constexpr const char* kZone = R"({{ "base": "zones/fight", "at": [0, 0, {}],
+        "with": {{ "delay": 3, "waves": [{{ "boss": "BossShoePig" }}] }} }})";
+    zone = Spawn(fmt::format(kZone, Player::self->Owner().Position().z))->Get<EnemyCreat>();
+    zone->TriggerSpawnEnemy();
+    RunFrames(90);
+    Player& tank = *Player::self;
+    Tool::SetPositionZ(tank.Owner(), CameraMgr::self->ViewEndZ() - tank.myTFWidth - 2);
+    RunUntil([] { return static_cast<bool>(Find()); });
+    const Ref<BossShoePig> boss = Find();
+    const float edge = CameraMgr::self->ViewEndZ();
+    ASSERT_LT(edge - tank.Owner().Position().z, boss->myTFWidth * 2 + tank.myTFWidth);
+    AwaitState(boss, State::Provocation);
+    RunFrames(30);
+    const float bossZ = boss->Owner().Position().z;
+    const float tankZ = tank.Owner().Position().z;
+    EXPECT_GE(bossZ - tankZ, boss->myTFWidth + tank.myTFWidth + 1);
+    constexpr float kLastStep = 0.5f;  // the walk ends in the frame after its time
+    EXPECT_LE(bossZ + boss->myTFWidth, edge + kLastStep);
+    EXPECT_GT(tankZ - tank.myTFWidth, CameraMgr::self->getCornersPos()[0].z);
+    EXPECT_FALSE(tank.isGuideMove);
+}
+
 TEST_F(ShoePigFight, ThePigsAnnounceAndCloseEachRunOfTheCycle) {
     GroundThePlane();
     const Ref<BossShoePig> boss = Face();

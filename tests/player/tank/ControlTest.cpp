@@ -1,5 +1,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/base/Tool.h"
 #include "framework/ui/UiMgr.h"
 #include "player/tank/Joystick.h"
 #include "tests/player/tank/TankTest.h"
@@ -22,6 +23,12 @@ protected:
         RunFrames(1);
         return Player::self->AutoAttackEnemy;
     }
+};
+
+/// A boss up in a leap, which stands in no one's way.
+class LeapingBoss : public Biont {
+public:
+    bool IsInTheWay() const override { return false; }
 };
 
 }  // namespace
@@ -90,6 +97,41 @@ TEST_F(TankControl, InALockedFightALivingBossAheadStopsTheTankAtItsFront) {
     boss->isDead = true;
     Hold(Key::D, 1);
     EXPECT_GT(Z(), kStartZ + 18);
+}
+
+// On the open road the nearest enemy ahead stops the tank. A boss ahead stops it too when something else is nearer, as
+// a monster that has fallen before him is, else the tank drove on into him and stood hidden in his body.
+TEST_F(TankControl, OnTheOpenRoadALivingBossAheadStopsTheTankWhateverIsNearer) {
+    Player& tank = Arrive();
+    StartFight(EnemyCreatType::Freedom);
+    Add(Data::self->curGroundEnemyBionts, 13)->isDead = true;
+    const Ref<Biont> boss = Add(Data::self->curGroundEnemyBionts, 16);
+    boss->isBoss = true;
+    Hold(Key::D, 2);
+    EXPECT_NEAR(Z(), kStartZ + 16 - tank.myTFWidth - 2, 0.6f);
+    boss->isDead = true;
+    Hold(Key::D, 1);
+    EXPECT_GT(Z(), kStartZ + 18);
+}
+
+// The tank drives on under a boss in the air, as out from under the mark of a leap, in either kind of fight.
+TEST_F(TankControl, ABossUpInTheAirStopsTheTankNowhere) {
+    Player& tank = Arrive();
+    for (const EnemyCreatType fight : {EnemyCreatType::Freedom, EnemyCreatType::Lock}) {
+        Tool::SetPositionZ(tank.Owner(), kStartZ);
+        StartFight(fight);
+        CameraMgr::self->SetDoor(false, {0, 0, kStartZ - 30}, {0, 0, kStartZ + 60});
+        const Ref<Biont> boss = Spawn("{}")->Add<LeapingBoss>();
+        boss->myTFWidth = 2;
+        boss->bodyCenterV3 = {0, 0, kStartZ + 16};
+        boss->Owner().SetPosition(boss->bodyCenterV3);
+        boss->isBoss = true;
+        Data::self->curGroundEnemyBionts.Add(boss);
+        Hold(Key::D, 1.5f);
+        EXPECT_GT(Z(), kStartZ + 18) << static_cast<int>(fight);
+        boss->Owner().Destroy();
+        Data::self->curGroundEnemyBionts.Remove(boss);
+    }
 }
 
 TEST_F(TankControl, AnEnemyBlocksTheRoadUntilItHasFallen) {

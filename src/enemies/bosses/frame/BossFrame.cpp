@@ -16,6 +16,12 @@ namespace {
 
 constexpr int kMostFullLayers = 97;
 
+/// Between the tank's front and the back of a boss that drives up to it.
+constexpr float kRoomBeforeBoss = 2;
+
+/// The least time that the tank takes to roll out of a boss's way, so that it does not jump.
+constexpr float kLeastRollSeconds = 0.5f;
+
 void SetPartnerAndButtonsHeld(bool areHeld) {
     if (FollowC::self) {
         FollowC::self->isStandBy = areHeld;
@@ -81,8 +87,19 @@ float BossFrame::WalkInEndTime(Vec3 bossPosition, float speed, float viewsAhead)
 }
 
 float BossFrame::WalkInEndTimeInView(Vec3 bossPosition, float speed, float viewsAhead, float halfLength) {
-    const float goal = std::min(WalkInGoal(viewsAhead), CameraMgr::self->ViewEndZ() - halfLength);
-    return EndOfWalk(bossPosition, speed, goal);
+    return EndOfWalk(bossPosition, speed, WalkInStopInView(viewsAhead, halfLength));
+}
+
+float BossFrame::WalkInStopInView(float viewsAhead, float halfLength) {
+    return std::min(WalkInGoal(viewsAhead), CameraMgr::self->ViewEndZ() - halfLength);
+}
+
+void BossFrame::MakeRoomBefore(float bossZ, float halfLength, float seconds) {
+    Player& tank = *Player::self;
+    const float room = bossZ - halfLength - tank.myTFWidth - kRoomBeforeBoss;
+    if (tank.Owner().Position().z > room) {
+        tank.RollTo(room, std::max(seconds, kLeastRollSeconds));
+    }
 }
 
 void BossFrame::CloseArena(Vec3 bossPosition, float doorDistance) {

@@ -42,6 +42,13 @@ float WalkInEndTime(Vec3 bossPosition, float speed, float viewsAhead);
 /// it stands whole in the picture also where the tank is near that edge.
 float WalkInEndTimeInView(Vec3 bossPosition, float speed, float viewsAhead, float halfLength);
 
+/// Where such a boss stops.
+float WalkInStopInView(float viewsAhead, float halfLength);
+
+/// Rolls the tank back over `seconds` where it stands too near to a boss that will stand at `bossZ`, `halfLength`
+/// long each way, so that he stops before it rather than on it.
+void MakeRoomBefore(float bossZ, float halfLength, float seconds);
+
 /// Holds the camera on one view width, which ends `doorDistance` beyond the boss.
 void CloseArena(Vec3 bossPosition, float doorDistance);
 

@@ -25,6 +25,10 @@ class WalkBossShoePig : public BossWalkIn<BossShoePig, State::Walk> {
 
     void Enter() override {
         BossWalkIn::Enter();
+        // A tank that stands near the view's edge, as one held forward in a locked fight does, rolls back out of his
+        // way: else he would stop on it.
+        const float stop = BossFrame::WalkInStopInView(bossEndPosOfView, target->myTFWidth);
+        BossFrame::MakeRoomBefore(stop, target->myTFWidth, EndTime() - Tool::time);
         target->BeInvincible = true;
         target->SetTelescopeShown(true);
         target->SetEntranceCameraShown(true);
