@@ -108,7 +108,7 @@ void GamePanel::OnLoaded(const Json& source) {
 }
 
 void GamePanel::OnEnable() {
-    UiMgr::self->PanelAction.Add(Guarded([this] { stopGame(); }));
+    UiMgr::self->PanelAction.Add(Guarded([this] { OnBackKey(); }));
     if (!isAside) {
         BeginLevel();
     }
@@ -311,6 +311,17 @@ void GamePanel::stopGame() {
 void GamePanel::continueGame() {
     PlayButtonSound();
     ClosePauseDialog();
+}
+
+void GamePanel::OnBackKey() {
+    if (backMainMenuTip->IsShown()) {
+        PlayButtonSound();
+        backMainMenuTip->Hide();  // as its stay button does
+    } else if (stopPanel->IsShown()) {
+        continueGame();
+    } else {
+        stopGame();
+    }
 }
 
 void GamePanel::ClosePauseDialog() {

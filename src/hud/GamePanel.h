@@ -128,6 +128,9 @@ public:
     /// Releases the dialog's pause, and lets the music be heard again.
     void ClosePauseDialog();
 
+    /// The back key in play: it pauses, and steps back out of the pause dialog and its question again.
+    void OnBackKey();
+
 private:
     friend Registration<GamePanel>;
 
