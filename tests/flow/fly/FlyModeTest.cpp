@@ -72,6 +72,32 @@ TEST_F(FlyModeTest, ThePlayAreaIsTheSkyCamerasViewAtThePlanesDepth) {
     EXPECT_FALSE(mode.thisCamera->Owner().IsActive());
 }
 
+// Full screen or a new window size in the sky: the play area takes the new view, and the plane comes back into it. A
+// wide screen shows more sky ahead, which a narrower one leaves out; a narrow one shows more above and below.
+TEST_F(FlyModeTest, ThePlayAreaFollowsTheWindowsShape) {
+    const ScreenMode before = Screen::Mode();
+    Screen::SetMode(ScreenMode::Parse("2560x1080"));
+    Start();
+    TakeOff();
+    FlyShootModel& mode = Mode();
+    for (const char* size : {"1280x720", "1024x768", "2560x1080"}) {
+        SCOPED_TRACE(size);
+        const float top = mode.cameraLimitY + mode.cameraYArea;
+        const float right = mode.cameraLimitZ + mode.cameraZArea;
+        Plane().Owner().SetPosition({0, top - 4, right - 4});
+        Screen::SetMode(ScreenMode::Parse(size));
+        RunFrames(3);
+        const Vec2 view = mode.thisCamera->ViewSizeAt(std::abs(mode.cameraDeepth));
+        EXPECT_NEAR(mode.cameraZArea, view.x, 0.01f);
+        EXPECT_NEAR(mode.cameraYArea, view.y, 0.01f);
+        const Vec3 middle = mode.thisCamera->Owner().Position();
+        const Bounds& body = Plane().GetCapsuleCollider()->WorldBounds();
+        EXPECT_LE(body.max.z, middle.z + view.x / 2 + 0.01f) << "the plane is in sight";
+        EXPECT_LE(body.max.y, middle.y + view.y / 2 + 0.01f) << "the plane is in sight";
+    }
+    Screen::SetMode(before);
+}
+
 void ExpectBackdropSpeed(float factor) {
     ASSERT_FALSE(FlyShootModel::self->backGroundOffset.empty()) << "the backdrop has a scrolling band";
     for (const Ref<ChangeMaterialOffest>& offset : FlyShootModel::self->backGroundOffset) {
