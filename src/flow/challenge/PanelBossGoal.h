@@ -58,9 +58,9 @@ public:
 private:
     void OnCreate() override;
     void OnClosed() override;
-    /// The back key leaves the door open, and must not reach the map beneath, which would go back to the plane's
-    /// screen and leave it open under the fight.
-    void BtnBack() override {}
+    /// The back key closes the door as its close button does, and so never reaches the map beneath, which would go
+    /// back to the plane's screen and leave the door open under the fight.
+    void BtnBack() override { ClosePanel(); }
 
     void Init();
     void SetBtnObjActive(bool isFreeLeft);
