@@ -143,11 +143,16 @@ void EnemyCreat::ShowEnemyWaves() const {
         return;
     }
     const int wave = ChapterMgr::self->CurResucedEnemyWaveNum;
+    if (Data::self->endlessMode) {
+        // A run counts its waves with its own banner, whatever chapter was chosen last. A fight of one wave is one of
+        // the run's waves, and no last wave.
+        if (IsLocked() && EnemyWaves.Count() > 1) {
+            GamePanel::self->showAnimalWavesNear(wave, EnemyWaves.Count());
+        }
+        return;
+    }
     if (RunningChapter().chapterType == ChapterTargetType::Resuce_Animal_Mode) {
         GamePanel::self->showAnimalWavesNear(wave, RunningChapter().resuceAnimalModeNums);
-    }
-    if (Data::self->endlessMode && IsLocked()) {
-        GamePanel::self->showAnimalWavesNear(wave, EnemyWaves.Count());
     }
 }
 

@@ -78,6 +78,17 @@ void FlyShootModel::SetCameraArea() {
     cameraZArea = upperRight.z - upperLeft.z;
 }
 
+// The view follows the window's shape, which full screen or a new window size may change in the sky, and its camera
+// may widen after that.
+bool FlyShootModel::IsCameraAreaStale() const {
+    if (!thisCamera || !targetPos) {
+        return false;
+    }
+    constexpr float kTolerance = 0.01f;
+    const Vec2 view = thisCamera->ViewSizeAt(std::abs(cameraDeepth));
+    return std::abs(view.x - cameraZArea) > kTolerance || std::abs(view.y - cameraYArea) > kTolerance;
+}
+
 void FlyShootModel::OnDisable() {
     if (Data::self) {
         Data::self->beFlyModel = false;
@@ -169,6 +180,9 @@ void FlyShootModel::FlyPartnerIn() {
 }
 
 void FlyShootModel::Update() {
+    if (IsCameraAreaStale()) {
+        SetCameraArea();
+    }
     if (!Data::self->beFlyModel) {
         return;
     }

@@ -69,6 +69,7 @@ private:
     void Update() override;
 
     void SetCameraArea();
+    bool IsCameraAreaStale() const;
     void SetFlyIdle();
     void StartAccelerate(float accelerateTm);
     void EndAccelerate();

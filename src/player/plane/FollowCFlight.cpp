@@ -5,6 +5,7 @@
 
 #include "enemies/fly/Hazards.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Settings.h"
@@ -29,6 +30,34 @@ constexpr float kAreaMargin = 1;
 constexpr float kShakeOffAll = 100000;
 
 using PlaneState = FollowC::StateEnum;
+
+/// How far the plane's body reaches from its position, below and behind it (`low`) and above and ahead of it (`high`),
+/// and at least the area's margin: so the whole of what can be hit stays in sight.
+struct Reach {
+    Vec3 low{kAreaMargin};
+    Vec3 high{kAreaMargin};
+};
+
+Reach BodyReach(FollowC& plane) {
+    Reach reach;
+    const Ref<CapsuleCollider> body = plane.GetCapsuleCollider();
+    if (!body) {
+        return reach;
+    }
+    const Bounds& bounds = body->WorldBounds();
+    const Vec3 place = plane.Owner().Position();
+    reach.low = glm::max(reach.low, place - bounds.min);
+    reach.high = glm::max(reach.high, bounds.max - place);
+    return reach;
+}
+
+/// Keeps a value between the ends of a side, or in its middle when the side is too short for the body.
+float KeepInside(float value, float low, float high) {
+    if (low > high) {
+        return (low + high) / 2;
+    }
+    return std::clamp(value, low, high);
+}
 
 }  // namespace
 
@@ -236,9 +265,10 @@ void FollowC::MoveBy(Vec3 step) {
 
 void FollowC::AdjustPostion() {
     const FlyShootModel& mode = *FlyShootModel::self;
+    const Reach reach = BodyReach(*this);
     Vec3 place = Owner().Position();
-    place.z = std::clamp(place.z, mode.cameraLimitZ + kAreaMargin, mode.cameraLimitZ + mode.cameraZArea - kAreaMargin);
-    place.y = std::clamp(place.y, mode.cameraLimitY + kAreaMargin, mode.cameraLimitY + mode.cameraYArea - kAreaMargin);
+    place.z = KeepInside(place.z, mode.cameraLimitZ + reach.low.z, mode.cameraLimitZ + mode.cameraZArea - reach.high.z);
+    place.y = KeepInside(place.y, mode.cameraLimitY + reach.low.y, mode.cameraLimitY + mode.cameraYArea - reach.high.y);
     Owner().SetPosition(place);
 }
 

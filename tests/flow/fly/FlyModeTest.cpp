@@ -2,6 +2,7 @@
 
 #include "enemies/fly/Hazards.h"
 #include "enemies/fly/ObjectBase.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -69,6 +70,32 @@ TEST_F(FlyModeTest, ThePlayAreaIsTheSkyCamerasViewAtThePlanesDepth) {
     EXPECT_NEAR(mode.cameraLimitY + mode.cameraYArea / 2, mode.thisCamera->Owner().Position().y, 0.01f);
     EXPECT_FALSE(mode.flyEnemyWave->IsActive()) << "the waves wait for the run";
     EXPECT_FALSE(mode.thisCamera->Owner().IsActive());
+}
+
+// Full screen or a new window size in the sky: the play area takes the new view, and the plane comes back into it. A
+// wide screen shows more sky ahead, which a narrower one leaves out; a narrow one shows more above and below.
+TEST_F(FlyModeTest, ThePlayAreaFollowsTheWindowsShape) {
+    const ScreenMode before = Screen::Mode();
+    Screen::SetMode(ScreenMode::Parse("2560x1080"));
+    Start();
+    TakeOff();
+    FlyShootModel& mode = Mode();
+    for (const char* size : {"1280x720", "1024x768", "2560x1080"}) {
+        SCOPED_TRACE(size);
+        const float top = mode.cameraLimitY + mode.cameraYArea;
+        const float right = mode.cameraLimitZ + mode.cameraZArea;
+        Plane().Owner().SetPosition({0, top - 4, right - 4});
+        Screen::SetMode(ScreenMode::Parse(size));
+        RunFrames(3);
+        const Vec2 view = mode.thisCamera->ViewSizeAt(std::abs(mode.cameraDeepth));
+        EXPECT_NEAR(mode.cameraZArea, view.x, 0.01f);
+        EXPECT_NEAR(mode.cameraYArea, view.y, 0.01f);
+        const Vec3 middle = mode.thisCamera->Owner().Position();
+        const Bounds& body = Plane().GetCapsuleCollider()->WorldBounds();
+        EXPECT_LE(body.max.z, middle.z + view.x / 2 + 0.01f) << "the plane is in sight";
+        EXPECT_LE(body.max.y, middle.y + view.y / 2 + 0.01f) << "the plane is in sight";
+    }
+    Screen::SetMode(before);
 }
 
 void ExpectBackdropSpeed(float factor) {
@@ -207,12 +234,46 @@ TEST_F(FlyDragTest, AFingerShowsHowToSteerUntilADragHasSteeredThePlane) {
     EXPECT_FALSE(hint.IsShown());
 }
 
-TEST_F(FlyDragTest, ThePlaneStaysOneUnitInsideThePlayArea) {
+// Dragged against each edge and into the corners, the plane stops where the whole of its body, which is what can be
+// hit, is still in sight; a body smaller than the margin keeps one unit from the edge.
+TEST_F(FlyDragTest, ThePlaneStopsWithItsWholeBodyInsideThePlayArea) {
+    struct Case {
+        const char* edge;
+        Vec2 towards;
+    };
+    const Case cases[] = {
+        {"top", {0, 1}}, {"bottom", {0, -1}}, {"left", {-1, 0}}, {"right", {1, 0}}, {"lower left", {-1, -1}},
+    };
     const FlyShootModel& mode = Mode();
-    Drag({{0, 0}, {0, 300}, {0, 600}, {0, 900}, {0, 1200}}, 120);
-    EXPECT_FLOAT_EQ(Place().y, mode.cameraLimitY + mode.cameraYArea - 1);
-    Drag({{0, 0}, {-500, 0}, {-1000, 0}, {-1500, 0}, {-2000, 0}}, 120);
-    EXPECT_FLOAT_EQ(Place().z, mode.cameraLimitZ + 1);
+    for (const float radius : {2.0f, 0.2f}) {
+        Plane().GetCapsuleCollider()->radius = radius;
+        const float margin = std::max(radius, 1.0f);
+        for (const Case& one : cases) {
+            SCOPED_TRACE(fmt::format("{}, a body {} across", one.edge, 2 * radius));
+            Drag({{0, 0},
+                  one.towards * 300.0f,
+                  one.towards * 600.0f,
+                  one.towards * 900.0f,
+                  one.towards * 1200.0f,
+                  one.towards * 1500.0f,
+                  one.towards * 1800.0f,
+                  one.towards * 2100.0f},
+                 120);
+            const Bounds& body = Plane().GetCapsuleCollider()->WorldBounds();
+            const float top = mode.cameraLimitY + mode.cameraYArea;
+            const float right = mode.cameraLimitZ + mode.cameraZArea;
+            EXPECT_GE(body.min.y, mode.cameraLimitY - 0.01f);
+            EXPECT_LE(body.max.y, top + 0.01f);
+            EXPECT_GE(body.min.z, mode.cameraLimitZ - 0.01f);
+            EXPECT_LE(body.max.z, right + 0.01f);
+            const float toEdge = one.towards.y > 0   ? top - Place().y
+                                 : one.towards.y < 0 ? Place().y - mode.cameraLimitY
+                                 : one.towards.x < 0 ? Place().z - mode.cameraLimitZ
+                                                     : right - Place().z;
+            const float reach = one.towards.y != 0 ? margin : std::max(Plane().GetCapsuleCollider()->height / 2, 1.0f);
+            EXPECT_NEAR(toEdge, reach, 0.01f) << "it gets as near the edge as its body lets it";
+        }
+    }
 }
 
 TEST_F(FlyDragTest, InTheDashADragOnlyClimbsOrDives) {
