@@ -51,26 +51,12 @@ bool IsGameStopped() {
     return Time::Scale() == 0;
 }
 
-/// Whether the player did anything in this frame. `pointer` is where the pointer was in the frame before. A key held
-/// down is not busy with a still screen: the keys of a fight, still held as it stops under its pause or a panel, would
-/// keep every frame drawn.
-bool HasInput(Vec2& pointer) {
-    const bool moved = Input::MousePosition() != std::exchange(pointer, Input::MousePosition());
-    bool keyChanged = false;
-    for (int key = 0; key < static_cast<int>(Key::Count); key++) {
-        keyChanged =
-            keyChanged || Input::KeyPressed(static_cast<Key>(key)) || Input::KeyReleased(static_cast<Key>(key));
-    }
-    return moved || keyChanged || Input::MouseHeld() || Input::MouseReleased() || Input::TouchCount() > 0 ||
-           Input::MouseWheel() != 0 || !Input::TypedText().empty();
-}
-
 DrawingPace::Moment ThisMoment(Vec2& pointer) {
     const auto playing = [](const Ref<MoviePlayer>& player) { return player->IsPlaying(); };
     return {
         .isSoftware = Graphics::IsSoftware(),
         .isMenu = std::ranges::find(kMenuScenes, Scenes::Current()) != kMenuScenes.end() || IsGameStopped(),
-        .hasInput = HasInput(pointer),
+        .hasInput = DrawingPace::HasInput(pointer),
         .isMoviePlaying = std::ranges::any_of(World::All<MoviePlayer>(), playing),
     };
 }

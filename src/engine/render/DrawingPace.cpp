@@ -1,5 +1,25 @@
 #include "engine/render/DrawingPace.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/platform/Input.h"
+
+bool DrawingPace::HasInput(Vec2& pointer) {
+    const bool moved = Input::MousePosition() != std::exchange(pointer, Input::MousePosition());
+    bool keyChanged = false;
+    for (int key = 0; key < static_cast<int>(Key::Count); key++) {
+        keyChanged =
+            keyChanged || Input::KeyPressed(static_cast<Key>(key)) || Input::KeyReleased(static_cast<Key>(key));
+    }
+    const auto touchChanged = [](const Touch& touch) {
+        return touch.pressed || touch.released || touch.delta != Vec2(0);
+    };
+    return moved || keyChanged || Input::MousePressed() || Input::MouseReleased() ||
+           std::ranges::any_of(Input::Touches(), touchChanged) || Input::MouseWheel() != 0 ||
+           !Input::TypedText().empty();
+}
+
 bool DrawingPace::IsDrawn(const Moment& moment, float seconds) {
     const bool mayRest = moment.isSoftware && moment.isMenu && !moment.hasInput && !moment.isMoviePlaying;
     quietSeconds = mayRest ? quietSeconds + seconds : 0;

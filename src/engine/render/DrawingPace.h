@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 /// Which frames are drawn. The game runs every frame; in software, where drawing a menu costs the processor about as
 /// much as a fight, a menu that the player has left alone for a moment is drawn only every second frame. What moves
 /// on a menu at rest (a ray backdrop turning, a bobbing tank, a turntable) moves slowly.
@@ -9,12 +11,18 @@ public:
     struct Moment {
         bool isSoftware = false;
         bool isMenu = false;    // or a game that its pause stops
-        bool hasInput = false;  // a key went down or up, or the pointer was held, pressed, released or moved
+        bool hasInput = false;  // as HasInput tells
         bool isMoviePlaying = false;
     };
 
     /// How long a menu stays untouched before it is at rest: long enough for what a press opened to settle.
     static constexpr float kSettleSeconds = 1;
+
+    /// Whether the player did anything in this frame: a key, the mouse's button or a finger went down or up, the
+    /// pointer or a finger moved, the wheel turned or text was typed. `pointer` is where the pointer was in the frame
+    /// before. A key or a button held still is not busy with a still screen: what a fight held as it stopped under its
+    /// pause or a panel would keep every frame drawn.
+    static bool HasInput(Vec2& pointer);
 
     /// Whether this frame is to be drawn. Called once each frame, with the frame's length on the real clock.
     bool IsDrawn(const Moment& moment, float seconds);

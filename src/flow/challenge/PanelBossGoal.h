@@ -58,9 +58,6 @@ public:
 private:
     void OnCreate() override;
     void OnClosed() override;
-    /// The back key closes the door as its close button does, and so never reaches the map beneath, which would go
-    /// back to the plane's screen and leave the door open under the fight.
-    void BtnBack() override { ClosePanel(); }
 
     void Init();
     void SetBtnObjActive(bool isFreeLeft);

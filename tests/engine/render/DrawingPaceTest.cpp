@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+
+#include "engine/platform/Input.h"
 
 namespace {
 
@@ -60,6 +63,68 @@ TEST(DrawingPaceTest, AnyPressWakesItAtOnceForAnotherSecond) {
     EXPECT_EQ(Pace(pace, kRestingMenu, 40), std::string(40, 'x'));
     Pace(pace, kRestingMenu, 10);
     EXPECT_TRUE(Alternates(Pace(pace, kRestingMenu, 20))) << "then at rest again";
+}
+
+// A change wakes the pace; a key or a button held still does not, as the keys and the buttons of a fight, still held as
+// it stops under its pause or a panel, would keep a still screen drawn in every frame.
+TEST(DrawingPaceTest, OnlyAChangeOfInputIsThePlayerBusy) {
+    Input::Reset();
+    Vec2 pointer = Input::MousePosition();
+    const auto busy = [&pointer](const std::function<void()>& inject) {
+        inject();
+        Input::BeginFrame();
+        return DrawingPace::HasInput(pointer);
+    };
+    const auto nothing = [] {};
+    const struct {
+        const char* what;
+        std::function<void()> inject;
+        bool isBusy;
+    } steps[] = {
+        {"left alone", nothing, false},
+        {"the pointer moved",
+         [] {
+             Input::InjectMove({40, 30});
+         },
+         true},
+        {"the pointer at rest", nothing, false},
+        {"the mouse's button went down",
+         [] {
+             Input::InjectPress({40, 30});
+         },
+         true},
+        {"the button held still", nothing, false},
+        {"the button held and dragged",
+         [] {
+             Input::InjectMove({60, 30});
+         },
+         true},
+        {"the button held still again", nothing, false},
+        {"a second finger down",
+         [] {
+             Input::InjectPress({200, 100}, 1);
+         },
+         true},
+        {"the fingers held still", nothing, false},
+        {"the second finger moved",
+         [] {
+             Input::InjectMove({210, 100}, 1);
+         },
+         true},
+        {"the fingers held still again", nothing, false},
+        {"the second finger up", [] { Input::InjectRelease(1); }, true},
+        {"the button up", [] { Input::InjectRelease(); }, true},
+        {"a key down", [] { Input::InjectKey(Key::D, true); }, true},
+        {"the key held", nothing, false},
+        {"the key up", [] { Input::InjectKey(Key::D, false); }, true},
+        {"the wheel turned", [] { Input::InjectWheel(1); }, true},
+        {"text typed", [] { Input::InjectText("a"); }, true},
+        {"left alone again", nothing, false},
+    };
+    for (const auto& [what, inject, isBusy] : steps) {
+        EXPECT_EQ(busy(inject), isBusy) << what;
+    }
+    Input::Reset();
 }
 
 }  // namespace
