@@ -14,26 +14,6 @@
 
 REGISTER(HostSheet, Component, FIELDS(seconds, progress), CALLS(Confirm, Cancel));
 
-namespace {
-
-/// Keeps the back key from the panels behind a sheet. A type of its own, so that it can be found again.
-struct BackKeyShield {
-    void operator()() const {}
-};
-
-void RemoveShield(List<UiMgr::Action>& actions) {
-    const auto shield =
-        std::ranges::find_if(actions, [](UiMgr::Action& action) { return action.target<BackKeyShield>(); });
-    if (shield != actions.end()) {
-        actions.erase(shield);
-    } else if (!actions.empty()) {
-        // A panel that closed behind the sheet took the shield off in place of its own action.
-        actions.pop_back();
-    }
-}
-
-}  // namespace
-
 void HostSheet::Open(const std::string& templateName, const Json& arguments, Outcome outcome) {
     const Ref<Object> sheet = Templates::Build(templateName, arguments);
     sheet->KeepAcrossScenes();
@@ -47,8 +27,9 @@ bool HostSheet::IsOpen() {
 void HostSheet::OnEnable() {
     openedFrame = Time::FrameCount();
     TimeScale::SetPause(true);
-    if (UiMgr::self) {
-        UiMgr::self->PanelAction.Add(BackKeyShield());
+    heldBackKeyOf = UiMgr::self;
+    if (heldBackKeyOf) {
+        ++heldBackKeyOf->backKeyHolders;
     }
     if (seconds > 0) {
         Run(ConfirmLater());
@@ -57,12 +38,13 @@ void HostSheet::OnEnable() {
 
 void HostSheet::OnDisable() {
     TimeScale::SetPause(false);
-    if (UiMgr::self) {
-        RemoveShield(UiMgr::self->PanelAction);
+    if (heldBackKeyOf) {
+        --heldBackKeyOf->backKeyHolders;
     }
+    heldBackKeyOf = nullptr;
 }
 
-// Late, so that the shield is still there when the game looks at the key. The press that opened the sheet, through
+// Late, so that the game has looked at the key while the sheet still held it. The press that opened the sheet, through
 // the game's back key, does not also close it.
 void HostSheet::LateUpdate() {
     if (seconds <= 0 && Time::FrameCount() > openedFrame && Input::KeyPressed(Key::Escape)) {

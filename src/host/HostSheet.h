@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 
 class Image;
+class UiMgr;
 
 /// Something that the host shows in front of the game, as a phone would show another app. It holds the pause and the
 /// back key meanwhile. Its content extends "host/sheet".
@@ -34,4 +35,5 @@ private:
 
     Outcome outcome;
     int openedFrame = 0;
+    Ref<UiMgr> heldBackKeyOf;  // the game's back key, which it answers alone meanwhile
 };

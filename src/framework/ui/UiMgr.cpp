@@ -92,8 +92,9 @@ void UiMgr::PressBack() {
     WDebug::WLog(fmt::format("按了手机返回键：{}:{}:{}:{}", TextOf(isPaying), TextOf(isTeaching), TextOf(isLoading),
                              TextOf(areButtonsOff)));
     // Two windows take no back action and stay on top until their own buttons close them: the key would act on the
-    // panel beneath, which would leave them over another screen.
-    if (isPaying || isTeaching || isLoading || areButtonsOff || IsPanelOpen("PanelMonthTips") ||
+    // panel beneath, which would leave them over another screen. A window in front of the whole game answers the key
+    // alone, even where a panel has opened beneath it since.
+    if (isPaying || isTeaching || isLoading || areButtonsOff || backKeyHolders > 0 || IsPanelOpen("PanelMonthTips") ||
         IsPanelOpen(ItemRewardWindow::PanelName)) {
         return;
     }

@@ -76,6 +76,7 @@ public:
 
     bool isOriresolution = true;  // the screen is at least as wide as 16:9
     List<Action> PanelAction;     // the back key runs the last one
+    int backKeyHolders = 0;       // windows in front of the whole game, which answer the back key themselves
 
     /// The canvas's child of that name, or else a new copy of that panel; empty if there is no such panel. A copy is
     /// not found again, so the caller keeps it.

@@ -4,6 +4,7 @@
 #include "menus/chapters/GoalPush.h"
 #include "menus/roles/PanelRepairTips.h"
 #include "menus/roles/PanelUpdate.h"
+#include "menus/roles/RoleRepair.h"
 #include "services/log/Logment.h"
 #include "shop/widgets/ShowCostBtn.h"
 #include "state/Data.h"
@@ -34,8 +35,12 @@ void pushBtnContrl::showDetials(RoleType newRoleType, int newRoleI) {
         Offer(*unLockBtn, prices.CostOf(roleType, roleI).buyRoleCost);
     } else if (const int level = GameDataSave::GetLevel(roleType, roleI); level < prices.MaxLevel) {
         Offer(*upLVBtn, prices.upLVCost[level]);
+    } else if (const std::optional<CostDatas> repair = RepairPriceOf({roleType, roleI})) {
+        Offer(*repairBtn, *repair);
     } else {
-        Offer(*repairBtn, prices.getRepairCost(0).value());
+        // A whole role keeps its repair button, which costs nothing and says so when pressed.
+        repairBtn->Owner().Show();
+        repairBtn->hideBtn();
     }
 }
 

@@ -4,6 +4,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ClickRouter.h"
+#include "menus/chapters/GoalPush.h"
+#include "menus/chapters/PanelLevelGoal.h"
+#include "menus/chapters/PanelLevelGoalEndLess.h"
 #include "menus/hubs/RoleScreen.h"
 #include "menus/roles/RolePortrait.h"
 #include "menus/roles/RoleRepair.h"
@@ -15,6 +18,18 @@ REGISTER(PanelRepairTips, StackedPanel,
          STATE(self, roleType, roleI), CALLS(BtnRepair),
          CALL_AS("OpenPanel", [] { PanelRepairTips::OpenPanel(RoleType::T_Tank, Data::self->curPlayerI); }),
          CALL_AS("OpenPanel", [](RoleType type, int index) { PanelRepairTips::OpenPanel(type, index); }));
+
+namespace {
+
+// The showcase of a goal screen prices its repair button by the durability that it shows.
+template <typename Screen>
+void RefreshShowcaseIfShown() {
+    if (Screen::bePanelActive()) {
+        Screen::self->goalPush->showPushDetails();
+    }
+}
+
+}  // namespace
 
 void PanelRepairTips::OnCreate() {
     WhenClicked(btnBack, WithClickSound([this] { BtnBack(); }));
@@ -47,9 +62,8 @@ void PanelRepairTips::Refresh() {
         costword->SetText("当前耐久已满");
         return;
     }
-    const float share = static_cast<float>(role.Hp) / static_cast<float>(role.MaxHp);
-    hpSlider->SetValue(share);
-    costData = RoleCostData::self->getRepairCost(std::max(0, ToInt(share * 100))).value();
+    hpSlider->SetValue(static_cast<float>(role.Hp) / static_cast<float>(role.MaxHp));
+    costData = RepairPriceOf({roleType, roleI}).value();
     const std::string currency = Constant::getObjStr(static_cast<int>(costData.costType));
     costword->SetText(fmt::format("是否花费{}{}修复？", costData.costNum, currency));
 }
@@ -57,6 +71,8 @@ void PanelRepairTips::Refresh() {
 void PanelRepairTips::BtnRepair() {
     if (BuyRepair({roleType, roleI}, costData.costNum)) {
         RoleScreen::RefreshShown();
+        RefreshShowcaseIfShown<PanelLevelGoal>();
+        RefreshShowcaseIfShown<PanelLevelGoalEndLess>();
         exitPanel();
     }
 }

@@ -9,6 +9,16 @@
 #include "state/SpecialUser.h"
 #include "state/items/ItemID.h"
 #include "state/items/LItemManager.h"
+#include "state/tables/RoleCostData.h"
+
+std::optional<CostDatas> RepairPriceOf(Role role) {
+    const Data::SavePlayer& record = Data::self->SaveOf(role.roleType, role.roleI);
+    if (record.Hp >= record.MaxHp) {
+        return std::nullopt;
+    }
+    const float share = static_cast<float>(record.Hp) / static_cast<float>(record.MaxHp);
+    return RoleCostData::self->getRepairCost(std::max(0, ToInt(share * 100)));
+}
 
 bool BuyRepair(Role role, int coins) {
     Logment::GetInstance().SendPageLog(false, "修复按钮", "修复");

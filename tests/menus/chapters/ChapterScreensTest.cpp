@@ -13,6 +13,7 @@
 #include "menus/chapters/PanelLevelGoalEndLess.h"
 #include "menus/chapters/PanelSelectChapter.h"
 #include "menus/chapters/PushRoleShow.h"
+#include "menus/roles/PanelRepairTips.h"
 #include "state/tables/RoleCostData.h"
 #include "tests/menus/hubs/HubTest.h"
 
@@ -353,6 +354,31 @@ TEST_F(ChapterScreensTest, TheShowcaseOffersTheBestUnownedRoleThenALevelThenARep
     EXPECT_EQ(Offer().roleI, 2);
     Tap("Repair");
     EXPECT_TRUE(HasOpened("PanelRepairTips"));
+}
+
+/// A showcase at the top level offers a repair: its price is what the repair of that damage takes, and once the
+/// tank is whole, there is none.
+TEST_F(ChapterScreensTest, TheShowcasesRepairAsksWhatItTakesAndNothingOnceWhole) {
+    struct Damage {
+        int hpPercent;
+        int price;
+    };
+    TarvelManager::GetInstance().bePopRole = false;
+    GameDataSave::AddMaxLevel(kTank, 0);
+    for (const Damage damage : {Damage{99, 30}, Damage{50, 100}, Damage{1, 150}, Damage{0, 150}}) {
+        SCOPED_TRACE(damage.hpPercent);
+        Data::SavePlayer& tank = Data::self->SaveOf(kTank, 0);
+        tank.Hp = tank.MaxHp * damage.hpPercent / 100;
+        SetItemCount(kCoins, 1000);
+        OpenGoal(0);
+        EXPECT_EQ(TextOf("Buy/Repair/Price/Coins/Amount"), std::to_string(damage.price));
+        Tap("Buy/Repair");
+        Tap(PanelRepairTips::self->btnRepair->Path());
+        EXPECT_EQ(ItemCount(kCoins), 1000 - damage.price);
+        EXPECT_EQ(tank.Hp, tank.MaxHp);
+        EXPECT_TRUE(Shown("Buy/Repair"));
+        EXPECT_FALSE(Shown("Buy/Repair/Price/Coins"));
+    }
 }
 
 TEST_F(ChapterScreensTest, AnUnlockTakesItsPriceOnceAndMovesTheOfferOn) {

@@ -100,6 +100,27 @@ TEST_F(AdvertTest, TheHostsSheetsHoldTheGameAndGiveItBack) {
     EXPECT_EQ(UiMgr::self->PanelAction.Count(), 1);
 }
 
+/// A panel may open beneath a sheet, as the day's sign-in does when the title comes in: one press still closes the
+/// sheet alone, and the next one that panel.
+TEST_F(AdvertTest, OnePressAnswersASheetAloneThoughAPanelOpenedBeneathIt) {
+    Start(R"({"host": {"sheets": true}})");
+    int backs = 0;
+    UiMgr::self->PanelAction = {};
+    UserJumpAPI::jumpUserprivacyPage();
+    RunFrames(1);
+    UiMgr::self->PanelAction.Add([&] { ++backs; });
+    const auto pressBack = [this] {
+        Input::InjectKey(Key::Escape, true);
+        Input::InjectKey(Key::Escape, false);
+        RunFrames(2);
+    };
+    pressBack();
+    EXPECT_FALSE(HostSheet::IsOpen());
+    EXPECT_EQ(backs, 0);
+    pressBack();
+    EXPECT_EQ(backs, 1);
+}
+
 }  // namespace
 
 namespace {
