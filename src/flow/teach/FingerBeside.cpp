@@ -15,6 +15,7 @@ REGISTER(FingerBeside, Component);
 namespace {
 
 constexpr float kTapInset = 12;      // from a button's edges to where the finger taps, at most
+constexpr float kLeastTapInset = 6;  // and at least, so that a tap in the middle of its ring lands on the button
 constexpr float kWidestRing = 1.6f;  // the tap's ring swells to this scale, as the finger's template has it
 
 bool PointsLeft(TeachFingerDic direction) {
@@ -124,6 +125,11 @@ float TapInset(const Rect& rect) {
     return std::min(std::min(rect.Size().x, rect.Size().y) / 4, kTapInset);
 }
 
+/// How far inside a button's edges the finger taps, at least.
+float LeastTapInset(const Rect& rect) {
+    return std::min(TapInset(rect), kLeastTapInset);
+}
+
 /// How much of a button a ring covers that reaches `reach` in from its edge: a word hidden counts as three icons.
 float Covered(float reach, float roomBesideWords, float roomBesideIcons) {
     constexpr float kWordWeight = 3;
@@ -133,7 +139,7 @@ float Covered(float reach, float roomBesideWords, float roomBesideIcons) {
 }  // namespace
 
 // The ring of the tap, at its widest, covers as little as it can of the button's words, and then of its icons; it
-// taps as far in as it may without covering more, and on the edge where it cannot help it.
+// taps as far in as it may without covering more, and just inside the edge where it cannot help it.
 void FingerBeside::ChooseEnds(const Rect& rect) {
     const std::optional<Rect> pixels = UiProbe::ScreenRect(*button);
     const Ref<RectTransform> ring = Owner().Find("Light")->Get<RectTransform>();
@@ -143,8 +149,8 @@ void FingerBeside::ChooseEnds(const Rect& rect) {
     AddContent(*button, Owner(), pixels->Center().x, rect.Size().x / pixels->Size().x, span);
     const auto [leftOfWords, rightOfWords] = RoomBeside(span.words, half);
     const auto [leftOfIcons, rightOfIcons] = RoomBeside(span.icons, half);
-    insets[0] = std::clamp(leftOfWords - reach, 0.0f, TapInset(rect));
-    insets[1] = std::clamp(rightOfWords - reach, 0.0f, TapInset(rect));
+    insets[0] = std::clamp(leftOfWords - reach, LeastTapInset(rect), TapInset(rect));
+    insets[1] = std::clamp(rightOfWords - reach, LeastTapInset(rect), TapInset(rect));
     if (span.words.IsEmpty()) {
         return;
     }
