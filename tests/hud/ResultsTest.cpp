@@ -209,7 +209,8 @@ TEST_F(ResultsTest, EachWreckIsPaidForInTurnThePlaneFirst) {
     EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
 }
 
-constexpr float kWidestRing = 1.6f;  // the finger's tap ring swells to this scale, as its template has it
+constexpr float kWidestRing = 1.6f;         // the finger's tap ring swells to this scale, as its template has it
+constexpr float kLeastTapInsidePixels = 6;  // from a button's edges to the middle of the finger's ring, at least
 
 bool Overlap(const Rect& one, const Rect& other) {
     return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
@@ -303,6 +304,11 @@ void ExpectInSight(const Object& dialog, std::initializer_list<const char*> part
             EXPECT_FALSE(Overlap(*cover, button)) << cover->Path() << " covers the button";
         }
     }
+    // A player taps the middle of the ring, and he should not tap beside the button.
+    const Rect hit = *UiProbe::ScreenRect(button);
+    const Vec2 tap = TapRing(button, 1).Center();
+    const float inside = std::min({tap.x - hit.min.x, hit.max.x - tap.x, tap.y - hit.min.y, hit.max.y - tap.y});
+    EXPECT_GE(inside, kLeastTapInsidePixels) << button.Path();
     List<Rect> words;
     AddWordsOn(button, words);
     EXPECT_GT(words.Count(), 0);

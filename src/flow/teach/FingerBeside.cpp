@@ -15,6 +15,7 @@ REGISTER(FingerBeside, Component);
 namespace {
 
 constexpr float kTapInset = 12;        // from a button's edges to where the finger taps, at most
+constexpr float kLeastTapInset = 6;    // and at least, so that a tap in the middle of its ring lands on the button
 constexpr float kWidestRing = 1.6f;    // the tap's ring swells to this scale, as the finger's template has it
 constexpr float kRingGap = 4;          // between the ring at its widest and a button's words
 constexpr float kSmallestRing = 0.5f;  // of the ring's own size, beside words that leave little room
@@ -126,6 +127,11 @@ float TapInset(const Rect& rect) {
     return std::min(std::min(rect.Size().x, rect.Size().y) / 4, kTapInset);
 }
 
+/// How far inside a button's edges the finger taps, at least.
+float LeastTapInset(const Rect& rect) {
+    return std::min(TapInset(rect), kLeastTapInset);
+}
+
 /// How much of a button a ring covers that reaches `reach` in from its edge: a word hidden counts as three icons.
 float Covered(float reach, float roomBesideWords, float roomBesideIcons) {
     constexpr float kWordWeight = 3;
@@ -135,9 +141,9 @@ float Covered(float reach, float roomBesideWords, float roomBesideIcons) {
 }  // namespace
 
 // The ring of the tap, at its widest, covers as little as it can of the button's words, and then of its icons; it
-// taps as far in as it may without covering more, and on the edge where it cannot help it. Where the end that it taps
-// leaves too little room beside the words for the ring at its widest, the ring is drawn smaller, so that it keeps
-// clear of them.
+// taps as far in as it may without covering more, and just inside the edge where it cannot help it. Where the end
+// that it taps leaves too little room beside the words for the ring at its widest, the ring is drawn smaller, so that
+// it keeps clear of them.
 void FingerBeside::ChooseEnds(const Rect& rect) {
     SetRingScale(1);
     const std::optional<Rect> pixels = UiProbe::ScreenRect(*button);
@@ -153,15 +159,15 @@ void FingerBeside::ChooseEnds(const Rect& rect) {
         const float onTheRight = Covered(reach, rightOfWords, rightOfIcons);
         const bool tapsTheRightEnd = onTheLeft != onTheRight ? onTheRight < onTheLeft : rightOfWords > leftOfWords;
         side = tapsTheRightEnd == PointsLeft(direction) ? direction : Mirrored(direction);
-        const float room = (tapsTheRightEnd ? rightOfWords : leftOfWords) - kRingGap;
+        const float room = (tapsTheRightEnd ? rightOfWords : leftOfWords) - kRingGap - LeastTapInset(rect);
         if (reach > room && reach > 0) {
             const float scale = std::max(room / reach, kSmallestRing);
             SetRingScale(scale);
             reach *= scale;
         }
     }
-    insets[0] = std::clamp(leftOfWords - kRingGap - reach, 0.0f, TapInset(rect));
-    insets[1] = std::clamp(rightOfWords - kRingGap - reach, 0.0f, TapInset(rect));
+    insets[0] = std::clamp(leftOfWords - kRingGap - reach, LeastTapInset(rect), TapInset(rect));
+    insets[1] = std::clamp(rightOfWords - kRingGap - reach, LeastTapInset(rect), TapInset(rect));
 }
 
 void FingerBeside::SetRingScale(float scale) {
