@@ -496,8 +496,8 @@ std::optional<std::vector<PixelRect>> Redrawn(const LastFrame& last, std::uint64
 
 /// What an underlay could hold, from the lowest list up: whole lists, then the first items of the next, as long as they
 /// are flat things drawn over all before them, which leave the depths alone, and all that they show was there in the
-/// frame before. What lies off the picture draws nothing, so it may change: the title waits beside the picture while
-/// its tank bobs.
+/// frame before. What lies off the picture, or under a piece that paints all of it, shows nothing, so it may change:
+/// the title waits beside the picture while its tank bobs.
 struct UnderlayCandidate {
     size_t lists = 0;               // held whole
     size_t items = 0;               // of the list after them
@@ -517,7 +517,16 @@ UnderlayCandidate UnderlayCandidateOf(std::span<const DrawList> lists, std::span
     for (const Mark& mark : before) {
         shownBefore.insert(mark.fingerprint);
     }
-    const auto shows = [](const Mark& mark) { return !mark.reach.IsEmpty(); };
+    // What lies under a piece that paints over all of the picture does not show either: the map under the shop.
+    size_t covered = 0;
+    for (size_t mark = 0; !lists.empty() && mark < now.size(); mark++) {
+        if (std::ranges::find(now[mark].hidden, lists.front().Picture()) != now[mark].hidden.end()) {
+            covered = mark;
+        }
+    }
+    const auto shows = [&](const Mark& mark) {
+        return static_cast<size_t>(&mark - now.data()) >= covered && !mark.reach.IsEmpty();
+    };
     UnderlayCandidate candidate{.fingerprint = scene};
     size_t first = 0;
     const auto holds = [&](const DrawList::Item& item) {

@@ -363,6 +363,7 @@ TEST_F(GraphicsTest, WhatStandsStillUnderAllThatMovesIsCopiedInUnderTheRedrawnRe
     WriteContent("sprites/star.svg",
                  R"(<svg viewBox="0 0 20 20"><path fill="#E0A000" d="M10 0L13 20L0 7H20L7 20Z"/></svg>)");
     const Ref<Object> canvas = Spawn(R"({"base": "ui/root"})")->Find("Canvas");
+    const Ref<Object> hidden = Spawn(R"({"size": 100, "at": [0, 100], "Image": "star"})", canvas);
     const Ref<Object> backdrop = Spawn(R"({"anchor": "Fill", "Image": "glow"})", canvas);
     Spawn(R"({"size": 1500, "Image": {"sprite": "spokes", "color": "#FFFFFF22"}})", canvas);
     const Ref<Object> ground = Spawn(
@@ -389,16 +390,21 @@ TEST_F(GraphicsTest, WhatStandsStillUnderAllThatMovesIsCopiedInUnderTheRedrawnRe
     };
     // A full draw forgets the picture kept; the second frame after it keeps one, and the second frame drawn in part
     // keeps what stands still under what changed in both. The same move is then drawn with fewer triangles.
-    const auto expectCopiedIn = [&](const std::string& what, const Ref<Object>& thing, Vec3 by) {
+    const auto expectCopiedIn = [&](const std::string& what, const std::function<int()>& move) {
         Graphics::DrawFrame();
         Graphics::DrawFrame();
-        const int drawnOver = moved(thing, by);
-        moved(thing, by);
-        EXPECT_LT(moved(thing, by), drawnOver) << what;
+        const int drawnOver = move();
+        move();
+        EXPECT_LT(move(), drawnOver) << what;
         expectAsAFullDraw(what);
     };
-    expectCopiedIn("a star moved over what stands still", star, {30, 10, 0});
-    expectCopiedIn("a see-through star moved over another", over, {-200, 50, 0});
+    expectCopiedIn("a star moved over what stands still", [&] { return moved(star, {30, 10, 0}); });
+    expectCopiedIn("a see-through star moved over another", [&] { return moved(over, {-200, 50, 0}); });
+    // What moves under the opaque backdrop shows nothing, and what lies over the backdrop stays copied in.
+    expectCopiedIn("a star moved with another under the backdrop", [&] {
+        hidden->MoveBy({5, 5, 0});
+        return moved(star, {-30, -10, 0});
+    });
 
     // What changes under the star in every frame, and lets what is under it show through, is drawn again wherever it is
     // redrawn, over what stays under it.
