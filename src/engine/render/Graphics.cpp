@@ -11,6 +11,8 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -60,6 +62,21 @@ struct Mark {
     std::array<PixelRect, 2> hidden{};  // where it paints over all that was drawn before it
 };
 
+/// The picture of what is drawn first, from the lowest list up, while it stays as it is under what changes, so that a
+/// frame drawn in part copies it in under each rectangle that it redraws in place of drawing it there again: the
+/// backdrop of a menu, its rays and its ground under the things that move over them.
+struct Underlay {
+    std::uint64_t fingerprint = 0;  // of what it shows, the scene and how many items it holds
+    std::uint64_t seenBefore = 0;   // of what the frame before could have kept
+    std::optional<RenderTarget> picture;
+
+    void Forget() {
+        fingerprint = 0;
+        seenBefore = 0;
+        picture.reset();
+    }
+};
+
 /// The frame before, piece by piece, and while little in it moves its picture, so that the next frame redraws only
 /// where something changed.
 struct LastFrame {
@@ -67,6 +84,7 @@ struct LastFrame {
     std::vector<Mark> marks;                          // from the lowest camera up
     std::vector<std::shared_ptr<const Mesh>> meshes;  // held, so that no other mesh is made where one of them was
     std::optional<RenderTarget> picture;
+    Underlay underlay;
     bool wasPartial = false;  // drawn in part, or only copied
 
     void Forget() {
@@ -74,6 +92,7 @@ struct LastFrame {
         marks.clear();
         meshes.clear();
         picture.reset();
+        underlay.Forget();
         wasPartial = false;
     }
 };
@@ -475,6 +494,104 @@ std::optional<std::vector<PixelRect>> Redrawn(const LastFrame& last, std::uint64
     return damage;
 }
 
+/// What an underlay could hold, from the lowest list up: whole lists, then the first items of the next, as long as they
+/// are flat things drawn over all before them, which leave the depths alone, and all that they show was there in the
+/// frame before. What lies off the picture, or under a piece that paints all of it, shows nothing, so it may change:
+/// the title waits beside the picture while its tank bobs.
+struct UnderlayCandidate {
+    size_t lists = 0;               // held whole
+    size_t items = 0;               // of the list after them
+    std::uint64_t fingerprint = 0;  // of what they show
+
+    size_t FirstItemAbove(size_t list) const {
+        if (list < lists) {
+            return std::numeric_limits<size_t>::max();
+        }
+        return list == lists ? items : 0;
+    }
+};
+
+UnderlayCandidate UnderlayCandidateOf(std::span<const DrawList> lists, std::span<const Mark> before,
+                                      std::span<const Mark> now, std::uint64_t scene) {
+    std::unordered_set<std::uint64_t> shownBefore;
+    for (const Mark& mark : before) {
+        shownBefore.insert(mark.fingerprint);
+    }
+    // What lies under a piece that paints over all of the picture does not show either: the map under the shop.
+    size_t covered = 0;
+    for (size_t mark = 0; !lists.empty() && mark < now.size(); mark++) {
+        if (std::ranges::find(now[mark].hidden, lists.front().Picture()) != now[mark].hidden.end()) {
+            covered = mark;
+        }
+    }
+    const auto shows = [&](const Mark& mark) {
+        return static_cast<size_t>(&mark - now.data()) >= covered && !mark.reach.IsEmpty();
+    };
+    UnderlayCandidate candidate{.fingerprint = scene};
+    size_t first = 0;
+    const auto holds = [&](const DrawList::Item& item) {
+        const size_t end = first + (item.indexCount + kIndicesAPiece - 1) / kIndicesAPiece;
+        if (item.mesh || item.paint.depthTest || end > now.size()) {
+            return false;
+        }
+        const std::span<const Mark> marks = now.subspan(first, end - first);
+        if (!std::ranges::all_of(
+                marks, [&](const Mark& mark) { return !shows(mark) || shownBefore.contains(mark.fingerprint); })) {
+            return false;
+        }
+        for (const Mark& mark : marks) {
+            if (shows(mark)) {
+                candidate.fingerprint = Mixed(candidate.fingerprint, mark.fingerprint);
+            }
+        }
+        first = end;
+        return true;
+    };
+    for (const DrawList& list : lists) {
+        candidate.items = 0;
+        while (candidate.items < list.Items().size() && holds(list.Items()[candidate.items])) {
+            candidate.items++;
+        }
+        if (candidate.items < list.Items().size()) {
+            break;
+        }
+        candidate.lists++;
+    }
+    if (candidate.lists == lists.size()) {
+        candidate.items = 0;
+    }
+    candidate.fingerprint = Mixed(Mixed(candidate.fingerprint, candidate.lists), candidate.items);
+    return candidate;
+}
+
+/// The underlay to copy in under each rectangle redrawn, or nothing. One is painted only for items that have stayed the
+/// same for a frame longer, so that what changes every other frame does not paint one in each.
+const RenderTarget* UnderlayFor(Underlay& underlay, const UnderlayCandidate& candidate, std::span<DrawList> lists,
+                                const RenderTarget& target, Color ground) {
+    const bool seenBefore = std::exchange(underlay.seenBefore, candidate.fingerprint) == candidate.fingerprint;
+    if (candidate.lists == 0 && candidate.items == 0) {
+        underlay.picture.reset();
+        return nullptr;
+    }
+    const bool isKept = underlay.picture && underlay.fingerprint == candidate.fingerprint &&
+                        underlay.picture->Size() == target.Size() &&
+                        underlay.picture->IsUpsideDown() == (KeptFor(target) == RenderTarget::Order::Window);
+    if (isKept) {
+        return &*underlay.picture;
+    }
+    if (!seenBefore) {
+        return nullptr;
+    }
+    const RenderTarget& picture =
+        Fitted(underlay.picture, target.Size(), 0, RenderTarget::Depth::None, KeptFor(target));
+    picture.Clear(ground);
+    for (size_t list = 0; list <= candidate.lists && list < lists.size(); list++) {
+        TheStudio().painter.Draw(lists[list], picture, std::nullopt, {.end = candidate.FirstItemAbove(list)});
+    }
+    underlay.fingerprint = candidate.fingerprint;
+    return &picture;
+}
+
 /// While little of a frame changes, keeps its picture and redraws only where it did, each list only where it
 /// reaches; otherwise copies what stands still as `PaintOrCopy` does.
 void PaintChanges(std::span<DrawList> lists, const RenderTarget& target, Color ground) {
@@ -486,21 +603,32 @@ void PaintChanges(std::span<DrawList> lists, const RenderTarget& target, Color g
     const std::uint64_t scene = SceneOf(lists, ground, target.Size());
     std::vector<Mark> marks = MarksOf(lists);
     const std::optional<std::vector<PixelRect>> redrawn = Redrawn(last, scene, marks, target.Size());
+    const UnderlayCandidate candidate = UnderlayCandidateOf(lists, last.marks, marks, scene);
     last.scene = scene;
     last.marks = std::move(marks);
     last.meshes = MeshesOf(lists);
     last.wasPartial = false;
     if (!redrawn) {
         last.picture.reset();
+        last.underlay.Forget();
         PaintOrCopy(lists, target, ground);
         return;
     }
     studio.still.Forget();
     if (last.picture) {
+        // A frame in which nothing changed has nothing to tell of what stays under what changes.
+        const RenderTarget* underlay =
+            redrawn->empty() ? nullptr : UnderlayFor(last.underlay, candidate, lists, target, ground);
         for (const PixelRect& rect : *redrawn) {
             last.picture->Clear(ground, rect);
-            for (DrawList& list : lists) {
-                studio.painter.Draw(list, *last.picture, rect);
+            if (underlay) {
+                underlay->CopyTo(*last.picture, rect);
+            }
+            for (size_t list = 0; list < lists.size(); list++) {
+                const size_t first = underlay ? candidate.FirstItemAbove(list) : 0;
+                if (first < lists[list].Items().size()) {
+                    studio.painter.Draw(lists[list], *last.picture, rect, {.first = first});
+                }
             }
         }
         last.wasPartial = true;

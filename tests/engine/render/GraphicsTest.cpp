@@ -21,6 +21,7 @@
 #include "engine/render/gl/Painter.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/stage/Scenery.h"
+#include "engine/ui/Image.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -345,6 +346,84 @@ TEST_F(GraphicsTest, WhatMovesUnderAnOpaquePanelIsRedrawnOnlyWhereItShowsAndAsAF
     seeThrough->Get<Model>()->OwnMaterial().SetColor("_Color", kWhite.WithAlpha(0.5f));
     seeThrough->Get<Model>()->sortingOrder = 1;
     expectMoved("under the panel, nearer than a see-through model over it", nearer, {0, -40, 0}, Redrawn::InPart);
+    Graphics::CopyStillScenesOffscreen(false);
+}
+
+// A menu's backdrop, its rays and its ground stand still under what moves over them: a frame drawn in part copies their
+// picture in under each rectangle that it redraws, and draws only what lies above them there.
+TEST_F(GraphicsTest, WhatStandsStillUnderAllThatMovesIsCopiedInUnderTheRedrawnRectanglesAndShowsWhatAFullDrawShows) {
+    Screen::SetMode({1280, 720});
+    Graphics::CopyStillScenesOffscreen(true);
+    WriteContent("sprites/glow.svg", R"svg(<svg viewBox="0 0 64 36"><radialGradient id="g" cx="50%" cy="40%" r="70%">
+        <stop offset="0" stop-color="#A8F0FF"/><stop offset="1" stop-color="#3A44C8"/></radialGradient>
+        <rect width="64" height="36" fill="url(#g)"/></svg>)svg");
+    WriteContent(
+        "sprites/spokes.svg",
+        R"(<svg viewBox="-64 -64 128 128"><path fill="#FFF" d="M-14-64H14L-14 64H14ZM-64-14V14L64-14V14Z"/></svg>)");
+    WriteContent("sprites/star.svg",
+                 R"(<svg viewBox="0 0 20 20"><path fill="#E0A000" d="M10 0L13 20L0 7H20L7 20Z"/></svg>)");
+    const Ref<Object> canvas = Spawn(R"({"base": "ui/root"})")->Find("Canvas");
+    const Ref<Object> hidden = Spawn(R"({"size": 100, "at": [0, 100], "Image": "star"})", canvas);
+    const Ref<Object> backdrop = Spawn(R"({"anchor": "Fill", "Image": "glow"})", canvas);
+    Spawn(R"({"size": 1500, "Image": {"sprite": "spokes", "color": "#FFFFFF22"}})", canvas);
+    const Ref<Object> ground = Spawn(
+        R"({"anchor": "FillBottom", "pivot": [0.5, 0], "size": [0, 185], "Image": {"color": "#72CF45C0"}})", canvas);
+    const Ref<Object> star = Spawn(R"({"size": 120, "at": [-200, 40], "Image": "star"})", canvas);
+    const Ref<Object> over =
+        Spawn(R"({"size": 90, "at": [250, -60], "Image": {"sprite": "star", "color": "#FF000080"}})", canvas);
+    RunFrames(1);
+    const auto differingPixels = [](const Bitmap& one, const Bitmap& other) {
+        return std::ranges::count_if(std::views::iota(size_t{0}, one.pixels.size()),
+                                     [&](size_t pixel) { return one.pixels[pixel] != other.pixels[pixel]; });
+    };
+    const auto expectAsAFullDraw = [&](const std::string& when) {
+        const Bitmap kept = Graphics::TakePlayPicture();
+        Graphics::CopyStillScenesOffscreen(false);
+        const Bitmap full = Graphics::TakePlayPicture();
+        Graphics::CopyStillScenesOffscreen(true);
+        EXPECT_EQ(differingPixels(kept, full), 0) << when;
+    };
+    const auto moved = [&](const Ref<Object>& thing, Vec3 by) {
+        thing->MoveBy(by);
+        RunFrames(1);
+        return Graphics::DrawFrame().triangles;
+    };
+    // A full draw forgets the picture kept; the second frame after it keeps one, and the second frame drawn in part
+    // keeps what stands still under what changed in both. The same move is then drawn with fewer triangles.
+    const auto expectCopiedIn = [&](const std::string& what, const std::function<int()>& move) {
+        Graphics::DrawFrame();
+        Graphics::DrawFrame();
+        const int drawnOver = move();
+        move();
+        EXPECT_LT(move(), drawnOver) << what;
+        expectAsAFullDraw(what);
+    };
+    expectCopiedIn("a star moved over what stands still", [&] { return moved(star, {30, 10, 0}); });
+    expectCopiedIn("a see-through star moved over another", [&] { return moved(over, {-200, 50, 0}); });
+    // What moves under the opaque backdrop shows nothing, and what lies over the backdrop stays copied in.
+    expectCopiedIn("a star moved with another under the backdrop", [&] {
+        hidden->MoveBy({5, 5, 0});
+        return moved(star, {-30, -10, 0});
+    });
+
+    // What changes under the star in every frame, and lets what is under it show through, is drawn again wherever it is
+    // redrawn, over what stays under it.
+    Graphics::DrawFrame();
+    Graphics::DrawFrame();
+    moved(star, {-20, -10, 0});
+    moved(star, {-20, -10, 0});  // keeps the ground with what stands still
+    for (int frame = 0; frame < 4; frame++) {
+        ground->Get<Image>()->color = Color::Hex(frame % 2 == 0 ? 0x60C040 : 0x72CF45).WithAlpha(0.75f);
+        moved(star, {-20, -10, 0});
+    }
+    expectAsAFullDraw("the ground's colour changed in every frame");
+    Graphics::DrawFrame();
+    Graphics::DrawFrame();
+    moved(star, {-20, -10, 0});
+    moved(star, {-20, -10, 0});
+    backdrop->Get<Image>()->color = Color::Hex(0xFFE0E0);
+    moved(star, {-20, -10, 0});
+    expectAsAFullDraw("the backdrop's colour changed");
     Graphics::CopyStillScenesOffscreen(false);
 }
 

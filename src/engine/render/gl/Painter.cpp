@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <span>
 #include <utility>
 
 #include "engine/render/Lightmaps.h"
@@ -54,7 +55,8 @@ Painter::Painter()
     glDisable(GL_DITHER);
 }
 
-void Painter::Draw(DrawList& list, const RenderTarget& target, const std::optional<PixelRect>& within) {
+void Painter::Draw(DrawList& list, const RenderTarget& target, const std::optional<PixelRect>& within,
+                   ItemRange range) {
     list.Sort();
     // Filling a texture may draw a picture of its own, so it must be over before this one begins.
     for (const DrawList::Item& item : list.Items()) {
@@ -69,7 +71,8 @@ void Painter::Draw(DrawList& list, const RenderTarget& target, const std::option
     programInUse = nullptr;
     depthIsStale = true;
     solidsAreCovered = false;
-    for (const DrawList::Item& item : list.Items()) {
+    const size_t end = std::min(range.end, list.Items().size());
+    for (const DrawList::Item& item : std::span(list.Items()).subspan(0, end).subspan(std::min(range.first, end))) {
         ClearDepthIfDue(item);
         if (within && !list.Reach(item).Touches(*within)) {
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -9,6 +10,12 @@
 #include "engine/render/gl/Program.h"
 
 class RenderTarget;
+
+/// The items of a sorted list from `first` up to `end`.
+struct ItemRange {
+    size_t first = 0;
+    size_t end = std::numeric_limits<size_t>::max();
+};
 
 /// Turns draw lists into pixels.
 class Painter {
@@ -22,8 +29,9 @@ public:
     static Painter& Get();
 
     /// Sorts the list and draws it over what the target shows. Depth left by earlier lists hides nothing. Given a
-    /// rectangle, it draws only there, and only the items that reach into it.
-    void Draw(DrawList& list, const RenderTarget& target, const std::optional<PixelRect>& within = std::nullopt);
+    /// rectangle, it draws only there, and only the items that reach into it; given a range, only those items.
+    void Draw(DrawList& list, const RenderTarget& target, const std::optional<PixelRect>& within = std::nullopt,
+              ItemRange range = {});
 
     /// The list on a transparent ground, anti-aliased: the picture is half the size of the list's view.
     Bitmap DrawHalved(DrawList& list);

@@ -104,6 +104,15 @@ void RenderTarget::CopyTo(const RenderTarget& other) const {
                       GL_COLOR_BUFFER_BIT, filter);
 }
 
+void RenderTarget::CopyTo(const RenderTarget& other, const PixelRect& within) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
+    const int bottom = upsideDown ? height - within.top : within.bottom;
+    const int top = upsideDown ? height - within.bottom : within.top;
+    glBlitFramebuffer(within.left, bottom, within.right, top, within.left, bottom, within.right, top,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Bitmap RenderTarget::Read() const {
     Bitmap picture(width, height);
     Bind();

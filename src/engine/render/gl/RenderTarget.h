@@ -54,6 +54,9 @@ public:
     /// be copied at its own size.
     void CopyTo(const RenderTarget& other) const;
 
+    /// Copies a rectangle of its picture into the same place of another target of its size that lies as it does.
+    void CopyTo(const RenderTarget& other, const PixelRect& within) const;
+
     /// Only for a target with one sample a pixel.
     Bitmap Read() const;
 
