@@ -66,6 +66,29 @@ std::optional<Window::Size> SizeOnX() {
     return Window::Size{place->width, place->height};
 }
 
+/// The work area of the window's display that panels and docks leave.
+X11Window::Place WorkArea() {
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &usable);
+    return {usable.x, usable.y, usable.w, usable.h};
+}
+
+/// Gives the window the wanted size, or where it and the frame that a window manager puts round it are larger than
+/// the work area, as large as fits, in the middle of the work area: neither its title bar nor an edge of the picture
+/// then lies off the display. Answers the size given.
+Window::Size SizeOnDisplay(Window::Size wanted) {
+    const X11Window::Place area = WorkArea();
+    const X11Window::Frame frame = X11Window::FrameOf(window);
+    const Window::Size room{area.width - frame.left - frame.right, area.height - frame.top - frame.bottom};
+    const Window::Size fitted = Window::FitInside(wanted, room);
+    SDL_SetWindowSize(window, fitted.width, fitted.height);
+    if (fitted.width != wanted.width || fitted.height != wanted.height) {
+        X11Window::MoveFrameTo(window, area.x + (room.width - fitted.width) / 2,
+                               area.y + (room.height - fitted.height) / 2);
+    }
+    return fitted;
+}
+
 void Create(const std::string& title, int width, int height, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -100,7 +123,8 @@ void Window::Open(const std::string& title, int width, int height, bool fullScre
     }
     Create(title, width, height, SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
-    windowed = Centred(width, height);
+    const Size size = SizeOnDisplay({width, height});
+    windowed = Centred(size.width, size.height);
     if (fullScreen && X11Window::IsUnmanaged(window)) {
         X11Window::MoveTo(window, DisplayPlace());
     }
@@ -164,8 +188,17 @@ Window::Size Window::PixelSize() {
 
 void Window::Resize(int width, int height) {
     if (onScreen) {
-        SDL_SetWindowSize(window, width, height);
+        SizeOnDisplay({width, height});
     }
+}
+
+Window::Size Window::FitInside(Size wanted, Size room) {
+    if (room.width <= 0 || room.height <= 0 || (wanted.width <= room.width && wanted.height <= room.height)) {
+        return wanted;
+    }
+    const double scale =
+        std::min(static_cast<double>(room.width) / wanted.width, static_cast<double>(room.height) / wanted.height);
+    return {static_cast<int>(wanted.width * scale), static_cast<int>(wanted.height * scale)};
 }
 
 void Window::SetFullScreen(bool fullScreen) {

@@ -24,6 +24,21 @@ std::optional<Place> PlaceOf(SDL_Window* window);
 /// Whether the window is on an X display with no window manager running.
 bool IsUnmanaged(SDL_Window* window);
 
+/// The widths of the frame that a window manager puts round the window.
+struct Frame {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+/// The window's frame, as its manager tells it. A manager may tell it a moment after the window is shown, so this
+/// waits a little for it; a window that no manager looks after has none.
+Frame FrameOf(SDL_Window* window);
+
+/// Moves the window so that its frame's top left, or its own where it has none, is there.
+void MoveFrameTo(SDL_Window* window, int x, int y);
+
 /// Moves and sizes the window at once. Only a window that no manager looks after is sure to go there.
 void MoveTo(SDL_Window* window, const Place& place);
 
