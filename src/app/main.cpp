@@ -71,7 +71,7 @@ void RunUntilQuit(Engine& engine, Desktop& desktop) {
         Audio::SetDevicePaused(desktop.IsMinimized());
         if (!desktop.IsMinimized()) {
             engine.RunFrame(seconds);
-            if (pace.IsDrawn(ThisMoment(pointer), seconds)) {
+            if (desktop.IsSeen() && pace.IsDrawn(ThisMoment(pointer), seconds)) {
                 Faults::Guard("drawing", Graphics::DrawFrame);
             }
         }

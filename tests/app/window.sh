@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # window.sh BUILD: the game in a real window on a 1920x1080 display, with no window manager and with one. F11 fills the
 # display and gives the window back; a resized window is drawn whole at its new shape; a click after a resize lands on
-# what it points at; a window asked for as large as the display, or larger, lies on it whole, with its frame. Each picture is held against what playtest draws at that size. Skips only where no X server starts.
+# what it points at; a window wholly covered by another draws nothing; a window asked for as large as the display, or
+# larger, lies on it whole, with its frame. Each picture is held against what playtest draws at that size. Skips only where no X server starts.
 set -Eeuo pipefail
 trap 'echo "failed at line $LINENO"' ERR
 
@@ -157,6 +158,29 @@ on_display() {
     wait $game
 }
 
+# ticks SECONDS: the processor's time that the game takes in that many seconds, in hundredths of a second.
+ticks() {
+    local before after
+    before=$(awk '{ print $14 + $15 }' /proc/$game/stat)
+    sleep "$1"
+    after=$(awk '{ print $14 + $15 }' /proc/$game/stat)
+    echo $((after - before))
+}
+
+# unseen: while another window covers the whole of the game's, the game draws nothing, and takes next to no processor.
+unseen() {
+    xmessage -geometry 1920x1080+0+0 covered &
+    cover=$!
+    pids+=($cover)
+    sleep 2
+    local spent
+    spent=$(ticks 3)
+    echo "covered under $manager: $spent hundredths of a second in 3 s"
+    test "$spent" -lt 60
+    kill $cover
+    wait $cover || true
+}
+
 play() {
     manager=$1
     if [ "$manager" = openbox ]; then
@@ -186,6 +210,7 @@ play() {
     read -r x y <<<"$(centre_of 1280x720 Card/Accept)"
     xdotool mousemove --window "$window" "$x" "$y" click 1
     sleep 2
+    unseen
 
     kill -TERM $game
     wait $game

@@ -23,6 +23,8 @@ public:
     /// Call before each frame.
     void Poll();
     bool IsMinimized() const { return minimized; }
+    /// Whether any of the window shows: it is neither minimised, nor hidden, nor wholly covered by other windows.
+    bool IsSeen() const { return !minimized && !hidden && !covered; }
 
 private:
     void SyncScreen();
@@ -35,5 +37,7 @@ private:
 
     bool fullScreen;
     bool minimized = false;
+    bool hidden = false;
+    bool covered = false;
     std::map<int64_t, int> touchIdOfFinger;
 };

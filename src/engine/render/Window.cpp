@@ -129,6 +129,7 @@ void Window::Open(const std::string& title, int width, int height, bool fullScre
         X11Window::MoveTo(window, DisplayPlace());
     }
     SDL_GL_SetSwapInterval(0);  // the game paces its own frames
+    X11Window::WatchCover(window);
     onScreen = true;
 }
 

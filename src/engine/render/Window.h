@@ -10,8 +10,8 @@ public:
         int height = 0;
     };
 
-    /// Opens a resizable window, no larger than fits on its display. Throws, naming the cause, when there is no display
-    /// or no OpenGL ES 3.
+    /// Opens a resizable window, no larger than fits on its display, whose system events tell when it is wholly
+    /// covered. Throws, naming the cause, when there is no display or no OpenGL ES 3.
     static void Open(const std::string& title, int width, int height, bool fullScreen);
 
     /// Makes sure of a graphics context; needs no display. Does nothing when there is one already.

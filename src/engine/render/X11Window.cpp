@@ -128,6 +128,27 @@ Frame FrameOf(SDL_Window* window) {
     return {};
 }
 
+void WatchCover(SDL_Window* window) {
+    const std::optional<Handles> handles = HandlesOf(window);
+    if (!handles) {
+        return;
+    }
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(handles->display, handles->window, &attributes) == 0) {
+        return;
+    }
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    XSelectInput(handles->display, handles->window, attributes.your_event_mask | VisibilityChangeMask);
+    XFlush(handles->display);
+}
+
+std::optional<bool> CoverIn(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11 || message.msg.x11.event.type != VisibilityNotify) {
+        return std::nullopt;
+    }
+    return message.msg.x11.event.xvisibility.state == VisibilityFullyObscured;
+}
+
 void MoveFrameTo(SDL_Window* window, int x, int y) {
     // A manager places a window's frame where the window asks to be, unless the window gives another gravity.
     if (const std::optional<Handles> handles = HandlesOf(window)) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 struct SDL_Window;
+struct SDL_SysWMmsg;
 
 /// What SDL keeps to itself about a window on an X display: where the window really is, and whether a window manager
 /// is there to grant a full screen. SDL assumes that its requests are granted and reports that as the window's size.
@@ -35,6 +36,13 @@ struct Frame {
 /// The window's frame, as its manager tells it. A manager may tell it a moment after the window is shown, so this
 /// waits a little for it; a window that no manager looks after has none.
 Frame FrameOf(SDL_Window* window);
+
+/// Asks the display to tell when the window comes to be wholly covered by others and when it shows again, which SDL
+/// does not ask for, and has SDL pass those notices on as system events.
+void WatchCover(SDL_Window* window);
+
+/// Whether the window is wholly covered now, where the system event tells it; empty for any other event.
+std::optional<bool> CoverIn(const SDL_SysWMmsg& message);
 
 /// Moves the window so that its frame's top left, or its own where it has none, is there.
 void MoveFrameTo(SDL_Window* window, int x, int y);
