@@ -39,7 +39,8 @@ void Declare(CLI::App& app, Options& options) {
         ->type_name("DIR");
     app.add_option("--settings", options.settings, "Read start-up switches from a JSON file")->type_name("FILE");
     app.add_option("--scene", options.scene, "Start straight in a scene, such as Chapter00")->type_name("NAME");
-    app.add_option("--size", options.size, "The window's size (1280x720)")->type_name("WxH");
+    app.add_option("--size", options.size, "The window's size (1280x720), no larger than fits on the screen")
+        ->type_name("WxH");
     app.add_flag("--fullscreen", options.fullScreen, "Fill the display; F11 switches while playing");
 }
 
