@@ -138,20 +138,25 @@ for item in json.load(open(sys.argv[1]))["value"]["tappable"]:
         break' "ui-$1.json" "$2" "${1#*x}"
 }
 
-# on_display SIZE: a window asked for at that size lies wholly on the display, with the frame that a manager gives it.
+# on_display SIZE [--fullscreen]: a window asked for at that size lies wholly on the display, with the frame that a
+# manager gives it; one opened full screen does so once F11 has given it back.
 on_display() {
-    "$build/treadwing" --data "data-$manager" --size "$1" 2>>"game-$manager.log" &
+    "$build/treadwing" --data "data-$manager" --size "$@" 2>>"game-$manager.log" &
     game=$!
     pids+=($game)
     window=$(xdotool search --sync --onlyvisible --name 'Tread & Wing' | head -1)
     sleep 2
+    if [ "${2:-}" = --fullscreen ]; then
+        xdotool key --window "$window" F11
+        sleep 2
+    fi
     read -r x y width height <<<"$(xwininfo -id "$window" | awk '
         /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
         /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')"
     read -r left right top bottom <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS |
         sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)/\1 \2 \3 \4/p')"
     left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
-    echo "asked $1 under $manager: ${width}x$height at $x,$y, frame $left $right $top $bottom"
+    echo "asked $* under $manager: ${width}x$height at $x,$y, frame $left $right $top $bottom"
     test $((x - left)) -ge 0 -a $((y - top)) -ge 0
     test $((x + width + right)) -le 1920 -a $((y + height + bottom)) -le 1080
     kill -TERM $game
@@ -218,6 +223,7 @@ play() {
 
     on_display 1920x1080
     on_display 2560x1440
+    on_display 1920x1080 --fullscreen
     if [ "$manager" = openbox ]; then
         kill $openbox
     fi

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "engine/render/X11Window.h"
 
@@ -20,6 +21,7 @@ SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 bool onScreen = false;
 X11Window::Place windowed;  // where a window that no manager looks after goes back to from the full screen
+std::optional<Window::Size> windowedSize;  // what a window opened full screen was asked to be, until it leaves it
 
 [[noreturn]] void Fail(const std::string& what) {
     const std::string cause = SDL_GetError();
@@ -76,9 +78,8 @@ X11Window::Place WorkArea() {
 /// Gives the window the wanted size, or where it and the frame that a window manager puts round it are larger than
 /// the work area, as large as fits, in the middle of the work area: neither its title bar nor an edge of the picture
 /// then lies off the display. Answers the size given.
-Window::Size SizeOnDisplay(Window::Size wanted) {
+Window::Size SizeOnDisplay(Window::Size wanted, const X11Window::Frame& frame) {
     const X11Window::Place area = WorkArea();
-    const X11Window::Frame frame = X11Window::FrameOf(window);
     const Window::Size room{area.width - frame.left - frame.right, area.height - frame.top - frame.bottom};
     const Window::Size fitted = Window::FitInside(wanted, room);
     SDL_SetWindowSize(window, fitted.width, fitted.height);
@@ -123,8 +124,16 @@ void Window::Open(const std::string& title, int width, int height, bool fullScre
     }
     Create(title, width, height, SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
-    const Size size = SizeOnDisplay({width, height});
-    windowed = Centred(size.width, size.height);
+    if (fullScreen) {
+        // A manager frames the window only as it leaves the full screen, and it is fitted to the display then.
+        windowedSize = Size{width, height};
+        const X11Window::Place area = WorkArea();
+        const Size size = FitInside({width, height}, {area.width, area.height});
+        windowed = Centred(size.width, size.height);
+    } else {
+        const Size size = SizeOnDisplay({width, height}, X11Window::FrameOf(window));
+        windowed = Centred(size.width, size.height);
+    }
     if (fullScreen && X11Window::IsUnmanaged(window)) {
         X11Window::MoveTo(window, DisplayPlace());
     }
@@ -189,7 +198,7 @@ Window::Size Window::PixelSize() {
 
 void Window::Resize(int width, int height) {
     if (onScreen) {
-        SizeOnDisplay({width, height});
+        SizeOnDisplay({width, height}, X11Window::FrameOf(window));
     }
 }
 
@@ -215,6 +224,8 @@ void Window::SetFullScreen(bool fullScreen) {
     // window stays as it was, so the window is placed over the display by hand, and back again.
     if (unmanaged) {
         X11Window::MoveTo(window, fullScreen ? DisplayPlace() : windowed);
+    } else if (!fullScreen && windowedSize) {
+        SizeOnDisplay(*std::exchange(windowedSize, std::nullopt), X11Window::FrameOf(window, true));
     }
 }
 

@@ -111,7 +111,7 @@ bool IsUnmanaged(SDL_Window* window) {
     return manager == 0 || NamedWindow(handles->display, manager, check) != manager;
 }
 
-Frame FrameOf(SDL_Window* window) {
+Frame FrameOf(SDL_Window* window, bool drawn) {
     constexpr int kTries = 50;
     constexpr auto kPause = std::chrono::milliseconds(10);
     const std::optional<Handles> handles = HandlesOf(window);
@@ -120,7 +120,8 @@ Frame FrameOf(SDL_Window* window) {
     }
     for (int tries = 0; tries < kTries; tries++) {
         XSync(handles->display, False);
-        if (const std::optional<Frame> frame = ToldFrame(handles->display, handles->window)) {
+        const std::optional<Frame> frame = ToldFrame(handles->display, handles->window);
+        if (frame && (!drawn || frame->left + frame->right + frame->top + frame->bottom > 0)) {
             return *frame;
         }
         std::this_thread::sleep_for(kPause);
