@@ -52,13 +52,14 @@ bool IsGameStopped() {
     return Time::Scale() == 0;
 }
 
-DrawingPace::Moment ThisMoment(Vec2& pointer) {
+DrawingPace::Moment ThisMoment(const Desktop& desktop, Vec2& pointer) {
     const auto playing = [](const Ref<MoviePlayer>& player) { return player->IsPlaying(); };
     return {
         .isSoftware = Graphics::IsSoftware(),
         .isMenu = std::ranges::find(kMenuScenes, Scenes::Current()) != kMenuScenes.end() || IsGameStopped(),
         .hasInput = DrawingPace::HasInput(pointer),
         .isMoviePlaying = std::ranges::any_of(World::All<MoviePlayer>(), playing),
+        .isAway = !desktop.HasFocus(),
     };
 }
 
@@ -72,7 +73,7 @@ void RunUntilQuit(Engine& engine, Desktop& desktop) {
         Audio::SetDevicePaused(desktop.IsMinimized());
         if (!desktop.IsMinimized()) {
             engine.RunFrame(seconds);
-            if (desktop.IsSeen() && pace.IsDrawn(ThisMoment(pointer), seconds)) {
+            if (desktop.IsSeen() && pace.IsDrawn(ThisMoment(desktop, pointer), seconds)) {
                 Faults::Guard("drawing", Graphics::DrawFrame);
             }
         }

@@ -122,9 +122,11 @@ void Desktop::Handle(const SDL_Event& event) {
 void Desktop::HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused = true;
             World::NotifyFocus(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused = false;
             Input::InjectReleaseAll();
             touchIdOfFinger.clear();
             World::NotifyFocus(false);

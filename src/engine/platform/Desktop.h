@@ -25,6 +25,8 @@ public:
     bool IsMinimized() const { return minimized; }
     /// Whether any of the window shows: it is neither minimised, nor hidden, nor wholly covered by other windows.
     bool IsSeen() const { return !minimized && !hidden && !covered; }
+    /// Whether the window has the keyboard.
+    bool HasFocus() const { return focused; }
 
 private:
     void SyncScreen();
@@ -39,5 +41,6 @@ private:
     bool minimized = false;
     bool hidden = false;
     bool covered = false;
+    bool focused = true;
     std::map<int64_t, int> touchIdOfFinger;
 };
