@@ -83,7 +83,7 @@ Window::Size SizeOnDisplay(Window::Size wanted, const X11Window::Frame& frame) {
     const Window::Size room{area.width - frame.left - frame.right, area.height - frame.top - frame.bottom};
     const Window::Size fitted = Window::FitInside(wanted, room);
     SDL_SetWindowSize(window, fitted.width, fitted.height);
-    if (fitted.width != wanted.width || fitted.height != wanted.height) {
+    if (!IsFullScreen() && (fitted.width != wanted.width || fitted.height != wanted.height)) {
         X11Window::MoveFrameTo(window, area.x + (room.width - fitted.width) / 2,
                                area.y + (room.height - fitted.height) / 2);
     }
@@ -124,15 +124,13 @@ void Window::Open(const std::string& title, int width, int height, bool fullScre
     }
     Create(title, width, height, SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
+    // A manager frames a window opened full screen only as it leaves the full screen, and it is fitted then.
+    const X11Window::Place area = WorkArea();
+    const Size size = fullScreen ? FitInside({width, height}, {area.width, area.height})
+                                 : SizeOnDisplay({width, height}, X11Window::FrameOf(window));
+    windowed = Centred(size.width, size.height);
     if (fullScreen) {
-        // A manager frames the window only as it leaves the full screen, and it is fitted to the display then.
         windowedSize = Size{width, height};
-        const X11Window::Place area = WorkArea();
-        const Size size = FitInside({width, height}, {area.width, area.height});
-        windowed = Centred(size.width, size.height);
-    } else {
-        const Size size = SizeOnDisplay({width, height}, X11Window::FrameOf(window));
-        windowed = Centred(size.width, size.height);
     }
     if (fullScreen && X11Window::IsUnmanaged(window)) {
         X11Window::MoveTo(window, DisplayPlace());
