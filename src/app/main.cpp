@@ -39,7 +39,8 @@ void Declare(CLI::App& app, Options& options) {
         ->type_name("DIR");
     app.add_option("--settings", options.settings, "Read start-up switches from a JSON file")->type_name("FILE");
     app.add_option("--scene", options.scene, "Start straight in a scene, such as Chapter00")->type_name("NAME");
-    app.add_option("--size", options.size, "The window's size (1280x720)")->type_name("WxH");
+    app.add_option("--size", options.size, "The window's size (1280x720), no larger than fits on the screen")
+        ->type_name("WxH");
     app.add_flag("--fullscreen", options.fullScreen, "Fill the display; F11 switches while playing");
 }
 
@@ -51,13 +52,14 @@ bool IsGameStopped() {
     return Time::Scale() == 0;
 }
 
-DrawingPace::Moment ThisMoment(Vec2& pointer) {
+DrawingPace::Moment ThisMoment(const Desktop& desktop, Vec2& pointer) {
     const auto playing = [](const Ref<MoviePlayer>& player) { return player->IsPlaying(); };
     return {
         .isSoftware = Graphics::IsSoftware(),
         .isMenu = std::ranges::find(kMenuScenes, Scenes::Current()) != kMenuScenes.end() || IsGameStopped(),
         .hasInput = DrawingPace::HasInput(pointer),
         .isMoviePlaying = std::ranges::any_of(World::All<MoviePlayer>(), playing),
+        .isAway = !desktop.HasFocus(),
     };
 }
 
@@ -71,7 +73,7 @@ void RunUntilQuit(Engine& engine, Desktop& desktop) {
         Audio::SetDevicePaused(desktop.IsMinimized());
         if (!desktop.IsMinimized()) {
             engine.RunFrame(seconds);
-            if (pace.IsDrawn(ThisMoment(pointer), seconds)) {
+            if (desktop.IsSeen() && pace.IsDrawn(ThisMoment(desktop, pointer), seconds)) {
                 Faults::Guard("drawing", Graphics::DrawFrame);
             }
         }

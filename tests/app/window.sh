@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # window.sh BUILD: the game in a real window on a 1920x1080 display, with no window manager and with one. F11 fills the
 # display and gives the window back; a resized window is drawn whole at its new shape; a click after a resize lands on
-# what it points at. Each picture is held against what playtest draws at that size. Skips only where no X server starts.
+# what it points at; a window wholly covered by another draws nothing; a window asked for as large as the display, or
+# larger, lies on it whole, with its frame. Each picture is held against what playtest draws at that size. Skips only where no X server starts.
 set -Eeuo pipefail
 trap 'echo "failed at line $LINENO"' ERR
 
@@ -137,11 +138,60 @@ for item in json.load(open(sys.argv[1]))["value"]["tappable"]:
         break' "ui-$1.json" "$2" "${1#*x}"
 }
 
+# on_display SIZE [--fullscreen]: a window asked for at that size lies wholly on the display, with the frame that a
+# manager gives it; one opened full screen does so once F11 has given it back.
+on_display() {
+    "$build/treadwing" --data "data-$manager" --size "$@" 2>>"game-$manager.log" &
+    game=$!
+    pids+=($game)
+    window=$(xdotool search --sync --onlyvisible --name 'Tread & Wing' | head -1)
+    sleep 2
+    if [ "${2:-}" = --fullscreen ]; then
+        xdotool key --window "$window" F11
+        sleep 2
+    fi
+    read -r x y width height <<<"$(xwininfo -id "$window" | awk '
+        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')"
+    read -r left right top bottom <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS |
+        sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)/\1 \2 \3 \4/p')"
+    left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
+    echo "asked $* under $manager: ${width}x$height at $x,$y, frame $left $right $top $bottom"
+    test $((x - left)) -ge 0 -a $((y - top)) -ge 0
+    test $((x + width + right)) -le 1920 -a $((y + height + bottom)) -le 1080
+    kill -TERM $game
+    wait $game
+}
+
+# ticks SECONDS: the processor's time that the game takes in that many seconds, in hundredths of a second.
+ticks() {
+    local before after
+    before=$(awk '{ print $14 + $15 }' /proc/$game/stat)
+    sleep "$1"
+    after=$(awk '{ print $14 + $15 }' /proc/$game/stat)
+    echo $((after - before))
+}
+
+# unseen: while another window covers the whole of the game's, the game draws nothing, and takes next to no processor.
+unseen() {
+    xmessage -geometry 1920x1080+0+0 covered &
+    cover=$!
+    pids+=($cover)
+    sleep 2
+    local spent
+    spent=$(ticks 3)
+    echo "covered under $manager: $spent hundredths of a second in 3 s"
+    test "$spent" -lt 60
+    kill $cover
+    wait $cover || true
+}
+
 play() {
     manager=$1
     if [ "$manager" = openbox ]; then
         openbox >/dev/null 2>&1 &
-        pids+=($!)
+        openbox=$!
+        pids+=($openbox)
         sleep 1
     fi
     "$build/treadwing" --data "data-$manager" --size 1024x768 2>"game-$manager.log" &
@@ -165,12 +215,17 @@ play() {
     read -r x y <<<"$(centre_of 1280x720 Card/Accept)"
     xdotool mousemove --window "$window" "$x" "$y" click 1
     sleep 2
+    unseen
 
     kill -TERM $game
     wait $game
     printf 'expect store HasReadAgreement == 1\n' | "${playtest[@]}" --data "data-$manager" script >/dev/null
+
+    on_display 1920x1080
+    on_display 2560x1440
+    on_display 1920x1080 --fullscreen
     if [ "$manager" = openbox ]; then
-        kill "${pids[-2]}"
+        kill $openbox
     fi
 }
 

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Window.h"
+#include "engine/render/X11Window.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -88,6 +89,9 @@ void Desktop::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             HandleWindow(event.window);
             break;
+        case SDL_SYSWMEVENT:
+            covered = X11Window::CoverIn(*event.syswm.msg).value_or(covered);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             HandleKey(event.key);
@@ -118,12 +122,18 @@ void Desktop::Handle(const SDL_Event& event) {
 void Desktop::HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused = true;
             World::NotifyFocus(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused = false;
             Input::InjectReleaseAll();
             touchIdOfFinger.clear();
             World::NotifyFocus(false);
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_SHOWN:
+            hidden = event.event == SDL_WINDOWEVENT_HIDDEN;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_MAXIMIZED:

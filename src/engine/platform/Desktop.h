@@ -23,6 +23,10 @@ public:
     /// Call before each frame.
     void Poll();
     bool IsMinimized() const { return minimized; }
+    /// Whether any of the window shows: it is neither minimised, nor hidden, nor wholly covered by other windows.
+    bool IsSeen() const { return !minimized && !hidden && !covered; }
+    /// Whether the window has the keyboard.
+    bool HasFocus() const { return focused; }
 
 private:
     void SyncScreen();
@@ -35,5 +39,8 @@ private:
 
     bool fullScreen;
     bool minimized = false;
+    bool hidden = false;
+    bool covered = false;
+    bool focused = true;
     std::map<int64_t, int> touchIdOfFinger;
 };

@@ -23,6 +23,7 @@ bool DrawingPace::HasInput(Vec2& pointer) {
 bool DrawingPace::IsDrawn(const Moment& moment, float seconds) {
     const bool mayRest = moment.isSoftware && moment.isMenu && !moment.hasInput && !moment.isMoviePlaying;
     quietSeconds = mayRest ? quietSeconds + seconds : 0;
-    drewLast = quietSeconds < kSettleSeconds || !drewLast;
-    return drewLast;
+    const int stride = quietSeconds < kSettleSeconds ? 1 : moment.isAway ? kAwayStride : kRestingStride;
+    framesLeftOut = framesLeftOut + 1 < stride ? framesLeftOut + 1 : 0;
+    return framesLeftOut == 0;
 }

@@ -3,8 +3,9 @@
 #include "engine/core/Math.h"
 
 /// Which frames are drawn. The game runs every frame; in software, where drawing a menu costs the processor about as
-/// much as a fight, a menu that the player has left alone for a moment is drawn only every second frame. What moves
-/// on a menu at rest (a ray backdrop turning, a bobbing tank, a turntable) moves slowly.
+/// much as a fight, a menu that the player has left alone for a moment is drawn only every second frame, and every
+/// fourth while he is at another window. What moves on a menu at rest (a ray backdrop turning, a bobbing tank, a
+/// turntable) moves slowly.
 class DrawingPace {
 public:
     /// What the frame about to be drawn shows, and who is busy with it.
@@ -13,10 +14,14 @@ public:
         bool isMenu = false;    // or a game that its pause stops
         bool hasInput = false;  // as HasInput tells
         bool isMoviePlaying = false;
+        bool isAway = false;  // the window has not the keyboard: the player is at another one
     };
 
     /// How long a menu stays untouched before it is at rest: long enough for what a press opened to settle.
     static constexpr float kSettleSeconds = 1;
+    /// One frame of so many is drawn on a menu at rest, and on one at rest while the player is away.
+    static constexpr int kRestingStride = 2;
+    static constexpr int kAwayStride = 4;
 
     /// Whether the player did anything in this frame: a key, the mouse's button or a finger went down or up, the
     /// pointer or a finger moved, the wheel turned or text was typed. `pointer` is where the pointer was in the frame
@@ -29,5 +34,5 @@ public:
 
 private:
     float quietSeconds = 0;
-    bool drewLast = true;
+    int framesLeftOut = 0;
 };

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "engine/render/X11Window.h"
 
@@ -20,6 +21,7 @@ SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 bool onScreen = false;
 X11Window::Place windowed;  // where a window that no manager looks after goes back to from the full screen
+std::optional<Window::Size> windowedSize;  // what a window opened full screen was asked to be, until it leaves it
 
 [[noreturn]] void Fail(const std::string& what) {
     const std::string cause = SDL_GetError();
@@ -66,6 +68,28 @@ std::optional<Window::Size> SizeOnX() {
     return Window::Size{place->width, place->height};
 }
 
+/// The work area of the window's display that panels and docks leave.
+X11Window::Place WorkArea() {
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &usable);
+    return {usable.x, usable.y, usable.w, usable.h};
+}
+
+/// Gives the window the wanted size, or where it and the frame that a window manager puts round it are larger than
+/// the work area, as large as fits, in the middle of the work area: neither its title bar nor an edge of the picture
+/// then lies off the display. Answers the size given.
+Window::Size SizeOnDisplay(Window::Size wanted, const X11Window::Frame& frame) {
+    const X11Window::Place area = WorkArea();
+    const Window::Size room{area.width - frame.left - frame.right, area.height - frame.top - frame.bottom};
+    const Window::Size fitted = Window::FitInside(wanted, room);
+    SDL_SetWindowSize(window, fitted.width, fitted.height);
+    if (!IsFullScreen() && (fitted.width != wanted.width || fitted.height != wanted.height)) {
+        X11Window::MoveFrameTo(window, area.x + (room.width - fitted.width) / 2,
+                               area.y + (room.height - fitted.height) / 2);
+    }
+    return fitted;
+}
+
 void Create(const std::string& title, int width, int height, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -100,11 +124,19 @@ void Window::Open(const std::string& title, int width, int height, bool fullScre
     }
     Create(title, width, height, SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
-    windowed = Centred(width, height);
+    // A manager frames a window opened full screen only as it leaves the full screen, and it is fitted then.
+    const X11Window::Place area = WorkArea();
+    const Size size = fullScreen ? FitInside({width, height}, {area.width, area.height})
+                                 : SizeOnDisplay({width, height}, X11Window::FrameOf(window));
+    windowed = Centred(size.width, size.height);
+    if (fullScreen) {
+        windowedSize = Size{width, height};
+    }
     if (fullScreen && X11Window::IsUnmanaged(window)) {
         X11Window::MoveTo(window, DisplayPlace());
     }
     SDL_GL_SetSwapInterval(0);  // the game paces its own frames
+    X11Window::WatchCover(window);
     onScreen = true;
 }
 
@@ -164,8 +196,17 @@ Window::Size Window::PixelSize() {
 
 void Window::Resize(int width, int height) {
     if (onScreen) {
-        SDL_SetWindowSize(window, width, height);
+        SizeOnDisplay({width, height}, X11Window::FrameOf(window));
     }
+}
+
+Window::Size Window::FitInside(Size wanted, Size room) {
+    if (room.width <= 0 || room.height <= 0 || (wanted.width <= room.width && wanted.height <= room.height)) {
+        return wanted;
+    }
+    const double scale =
+        std::min(static_cast<double>(room.width) / wanted.width, static_cast<double>(room.height) / wanted.height);
+    return {static_cast<int>(wanted.width * scale), static_cast<int>(wanted.height * scale)};
 }
 
 void Window::SetFullScreen(bool fullScreen) {
@@ -181,6 +222,8 @@ void Window::SetFullScreen(bool fullScreen) {
     // window stays as it was, so the window is placed over the display by hand, and back again.
     if (unmanaged) {
         X11Window::MoveTo(window, fullScreen ? DisplayPlace() : windowed);
+    } else if (!fullScreen && windowedSize) {
+        SizeOnDisplay(*std::exchange(windowedSize, std::nullopt), X11Window::FrameOf(window, true));
     }
 }
 

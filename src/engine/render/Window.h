@@ -10,7 +10,8 @@ public:
         int height = 0;
     };
 
-    /// Opens a resizable window. Throws, naming the cause, when there is no display or no OpenGL ES 3.
+    /// Opens a resizable window, no larger than fits on its display, whose system events tell when it is wholly
+    /// covered. Throws, naming the cause, when there is no display or no OpenGL ES 3.
     static void Open(const std::string& title, int width, int height, bool fullScreen);
 
     /// Makes sure of a graphics context; needs no display. Does nothing when there is one already.
@@ -26,7 +27,13 @@ public:
     // asked for: a window manager may refuse a request, and without one nobody grants a full screen.
     static Size PointSize();  // in the units of pointer positions
     static Size PixelSize();  // of the drawable
+    /// A window larger than the room that its display leaves it, frame and all, is made as large as fits, of the same
+    /// shape.
     static void Resize(int width, int height);
     static void SetFullScreen(bool fullScreen);
     static void Present();
+
+    /// The largest size of the wanted one's shape that lies within the room; the wanted size where it fits, or where
+    /// the room is not known.
+    static Size FitInside(Size wanted, Size room);
 };

@@ -5,6 +5,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 struct Handles {
@@ -48,6 +51,28 @@ int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) {
     return named;
 }
 
+/// The four widths of a window's frame, when its manager has told them.
+std::optional<X11Window::Frame> ToldFrame(Display* display, ::Window window) {
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::optional<X11Window::Frame> frame;
+    if (XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+            Success &&
+        type == XA_CARDINAL && format == 32 && count == 4) {
+        const auto* widths = reinterpret_cast<const long*>(data);
+        frame = X11Window::Frame{static_cast<int>(widths[0]), static_cast<int>(widths[1]), static_cast<int>(widths[2]),
+                                 static_cast<int>(widths[3])};
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return frame;
+}
+
 }  // namespace
 
 namespace X11Window {
@@ -84,6 +109,53 @@ bool IsUnmanaged(SDL_Window* window) {
     const ::Window root = DefaultRootWindow(handles->display);
     const ::Window manager = NamedWindow(handles->display, root, check);
     return manager == 0 || NamedWindow(handles->display, manager, check) != manager;
+}
+
+Frame FrameOf(SDL_Window* window, bool drawn) {
+    constexpr int kTries = 50;
+    constexpr auto kPause = std::chrono::milliseconds(10);
+    const std::optional<Handles> handles = HandlesOf(window);
+    if (!handles || IsUnmanaged(window)) {
+        return {};
+    }
+    for (int tries = 0; tries < kTries; tries++) {
+        XSync(handles->display, False);
+        const std::optional<Frame> frame = ToldFrame(handles->display, handles->window);
+        if (frame && (!drawn || frame->left + frame->right + frame->top + frame->bottom > 0)) {
+            return *frame;
+        }
+        std::this_thread::sleep_for(kPause);
+    }
+    return {};
+}
+
+void WatchCover(SDL_Window* window) {
+    const std::optional<Handles> handles = HandlesOf(window);
+    if (!handles) {
+        return;
+    }
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(handles->display, handles->window, &attributes) == 0) {
+        return;
+    }
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    XSelectInput(handles->display, handles->window, attributes.your_event_mask | VisibilityChangeMask);
+    XFlush(handles->display);
+}
+
+std::optional<bool> CoverIn(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11 || message.msg.x11.event.type != VisibilityNotify) {
+        return std::nullopt;
+    }
+    return message.msg.x11.event.xvisibility.state == VisibilityFullyObscured;
+}
+
+void MoveFrameTo(SDL_Window* window, int x, int y) {
+    // A manager places a window's frame where the window asks to be, unless the window gives another gravity.
+    if (const std::optional<Handles> handles = HandlesOf(window)) {
+        XMoveWindow(handles->display, handles->window, x, y);
+        XFlush(handles->display);
+    }
 }
 
 void MoveTo(SDL_Window* window, const Place& place) {

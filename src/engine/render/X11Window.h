@@ -3,6 +3,7 @@
 #include <optional>
 
 struct SDL_Window;
+struct SDL_SysWMmsg;
 
 /// What SDL keeps to itself about a window on an X display: where the window really is, and whether a window manager
 /// is there to grant a full screen. SDL assumes that its requests are granted and reports that as the window's size.
@@ -23,6 +24,29 @@ std::optional<Place> PlaceOf(SDL_Window* window);
 
 /// Whether the window is on an X display with no window manager running.
 bool IsUnmanaged(SDL_Window* window);
+
+/// The widths of the frame that a window manager puts round the window.
+struct Frame {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+/// The window's frame, as its manager tells it. A manager may tell it a moment after the window is shown, or after
+/// it leaves the full screen, where it had none: so this waits a little for a frame, or with `drawn` for one of some
+/// width. A window that no manager looks after has none.
+Frame FrameOf(SDL_Window* window, bool drawn = false);
+
+/// Asks the display to tell when the window comes to be wholly covered by others and when it shows again, which SDL
+/// does not ask for, and has SDL pass those notices on as system events.
+void WatchCover(SDL_Window* window);
+
+/// Whether the window is wholly covered now, where the system event tells it; empty for any other event.
+std::optional<bool> CoverIn(const SDL_SysWMmsg& message);
+
+/// Moves the window so that its frame's top left, or its own where it has none, is there.
+void MoveFrameTo(SDL_Window* window, int x, int y);
 
 /// Moves and sizes the window at once. Only a window that no manager looks after is sure to go there.
 void MoveTo(SDL_Window* window, const Place& place);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -20,8 +21,18 @@ std::string Pace(DrawingPace& pace, const DrawingPace::Moment& moment, int frame
     return drawn;
 }
 
+/// Whether exactly one frame of every `stride` in a row is drawn.
+bool DrawnEvery(const std::string& drawn, int stride) {
+    for (size_t first = 0; first + stride <= drawn.size(); first++) {
+        if (std::count(drawn.begin() + first, drawn.begin() + first + stride, 'x') != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Alternates(const std::string& drawn) {
-    return drawn.find("xx") == std::string::npos && drawn.find("..") == std::string::npos;
+    return DrawnEvery(drawn, 2);
 }
 
 constexpr DrawingPace::Moment kRestingMenu{.isSoftware = true, .isMenu = true};
@@ -63,6 +74,25 @@ TEST(DrawingPaceTest, AnyPressWakesItAtOnceForAnotherSecond) {
     EXPECT_EQ(Pace(pace, kRestingMenu, 40), std::string(40, 'x'));
     Pace(pace, kRestingMenu, 10);
     EXPECT_TRUE(Alternates(Pace(pace, kRestingMenu, 20))) << "then at rest again";
+}
+
+// The player at another window does not watch a menu closely; he comes back with the pointer or a press.
+TEST(DrawingPaceTest, WhileThePlayerIsAtAnotherWindowAMenuAtRestIsDrawnEveryFourthFrame) {
+    DrawingPace pace;
+    DrawingPace::Moment away = kRestingMenu;
+    away.isAway = true;
+    EXPECT_EQ(Pace(pace, away, 40), std::string(40, 'x')) << "it settles as any";
+    Pace(pace, away, 10);
+    const std::string later = Pace(pace, away, 80);
+    EXPECT_TRUE(DrawnEvery(later, 4)) << later;
+    EXPECT_TRUE(Alternates(Pace(pace, kRestingMenu, 20))) << "back at the window, at rest";
+    DrawingPace::Moment pressed = away;
+    pressed.hasInput = true;
+    EXPECT_TRUE(pace.IsDrawn(pressed, kFrame)) << "a press, though the window has not the keyboard yet";
+    EXPECT_EQ(Pace(pace, away, 40), std::string(40, 'x'));
+    DrawingPace::Moment fight{.isSoftware = true, .isAway = true};
+    Pace(pace, fight, 60);
+    EXPECT_EQ(Pace(pace, fight, 20), std::string(20, 'x')) << "a fight that goes on";
 }
 
 // A change wakes the pace; a key or a button held still does not, as the keys and the buttons of a fight, still held as
