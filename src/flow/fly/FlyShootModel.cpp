@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiProbe.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "flow/fly/FlyEnemyWave.h"
 #include "flow/story/PanelStoryDialog.h"
@@ -87,6 +88,25 @@ bool FlyShootModel::IsCameraAreaStale() const {
     constexpr float kTolerance = 0.01f;
     const Vec2 view = thisCamera->ViewSizeAt(std::abs(cameraDeepth));
     return std::abs(view.x - cameraZArea) > kTolerance || std::abs(view.y - cameraYArea) > kTolerance;
+}
+
+std::optional<FlyShootModel::CoveredCorner> FlyShootModel::HudCorner() const {
+    if (!thisCamera || !GamePanel::bePanelActive()) {
+        return std::nullopt;
+    }
+    std::optional<Rect> covered;
+    for (const Ref<Object>& widget : {GamePanel::self->taskTopShow, GamePanel::self->pauseObj}) {
+        const std::optional<Rect> pixels = widget && widget->IsShown() ? UiProbe::ScreenRect(*widget) : std::nullopt;
+        if (!pixels) {
+            continue;
+        }
+        covered = covered ? Rect{glm::min(covered->min, pixels->min), glm::max(covered->max, pixels->max)} : *pixels;
+    }
+    if (!covered) {
+        return std::nullopt;
+    }
+    const Vec3 corner = thisCamera->ScreenToWorldPoint(Vec3(covered->min, std::abs(cameraDeepth)));
+    return CoveredCorner{corner.z, corner.y};
 }
 
 void FlyShootModel::OnDisable() {
