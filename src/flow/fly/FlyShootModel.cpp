@@ -90,13 +90,30 @@ bool FlyShootModel::IsCameraAreaStale() const {
     return std::abs(view.x - cameraZArea) > kTolerance || std::abs(view.y - cameraYArea) > kTolerance;
 }
 
+std::optional<Rect> FlyShootModel::CoveredPixels(const Object& widget) {
+    std::optional<Rect> covered;
+    if (!widget.IsShown()) {
+        return covered;
+    }
+    // A widget may be a point that places what it shows.
+    widget.Visit(Hidden::Skip, [&covered](const Object& part) {
+        const std::optional<Rect> pixels = UiProbe::ScreenRect(part);
+        if (pixels && pixels->Size().x > 0 && pixels->Size().y > 0) {
+            covered =
+                covered ? Rect{glm::min(covered->min, pixels->min), glm::max(covered->max, pixels->max)} : *pixels;
+        }
+        return true;
+    });
+    return covered;
+}
+
 std::optional<FlyShootModel::CoveredCorner> FlyShootModel::HudCorner() const {
     if (!thisCamera || !GamePanel::bePanelActive()) {
         return std::nullopt;
     }
     std::optional<Rect> covered;
     for (const Ref<Object>& widget : {GamePanel::self->taskTopShow, GamePanel::self->pauseObj}) {
-        const std::optional<Rect> pixels = widget && widget->IsShown() ? UiProbe::ScreenRect(*widget) : std::nullopt;
+        const std::optional<Rect> pixels = widget ? CoveredPixels(*widget) : std::nullopt;
         if (!pixels) {
             continue;
         }

@@ -64,6 +64,9 @@ public:
     /// None while the HUD shows neither.
     std::optional<CoveredCorner> HudCorner() const;
 
+    /// The pixels that a shown widget and what is shown inside it cover; none if it shows nothing.
+    static std::optional<Rect> CoveredPixels(const Object& widget);
+
     void SetFlyModel(FlyModelState state);
     void SetFlyStart();
     void SetFlyRun();

@@ -289,9 +289,11 @@ TEST_F(FlyDragTest, ThePlaneStaysOutFromUnderTheCounterAndThePauseButton) {
     const auto dragFar = [this](Vec2 towards) {
         Drag({{0, 0}, towards * 300.0f, towards * 600.0f, towards * 900.0f, towards * 1200.0f, towards * 1500.0f}, 120);
     };
+    // What the player sees of them: the counter's pill and its icon, and the button.
     std::optional<Rect> covered;
-    for (const Ref<Object>& widget : {GamePanel::self->taskTopShow, GamePanel::self->pauseObj}) {
-        ASSERT_TRUE(widget && widget->IsShown());
+    for (const char* path : {"Displays/GoalBar/Flight", "Displays/GoalBar/Flight/Rim", "Pause"}) {
+        const Ref<Object> widget = GamePanel::self->Owner().Find(path);
+        ASSERT_TRUE(widget && widget->IsShown()) << path;
         const Rect pixels = *UiProbe::ScreenRect(*widget);
         covered = covered ? Rect{glm::min(covered->min, pixels.min), glm::max(covered->max, pixels.max)} : pixels;
     }
