@@ -39,7 +39,8 @@ namespace {
 constexpr float kMaxLevelDelay = 0.2f;
 
 // The max-level button that takes the place of the repair button grows in, and takes no press until it is whole: a
-// second press meant for the repair would otherwise spend diamonds on levels.
+// second press meant for the repair would otherwise spend diamonds on levels. It grows all that time, so that it does
+// not look ready before it is.
 constexpr float kGrowInSeconds = 1;
 constexpr float kGrowInFrom = 0.6f;
 
@@ -163,7 +164,7 @@ void RoleButtons::GrowMaxLevelIn() {
     const Ref<Object> button = btnMaxLevel->Owner();
     Tween::KillAll(button);
     button->SetLocalScale(kGrowInFrom);
-    Tween::Scale(button, 1, kGrowInSeconds).SetEase(Ease::OutBack).SetRealTime();
+    Tween::Scale(button, 1, kGrowInSeconds).SetEase(Ease::InOutSine).SetRealTime();
     maxLevelReadyAt = Time::RealNow() + kGrowInSeconds;
 }
 
