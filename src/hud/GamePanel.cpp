@@ -108,7 +108,7 @@ void GamePanel::OnLoaded(const Json& source) {
 }
 
 void GamePanel::OnEnable() {
-    UiMgr::self->PanelAction.Add(Guarded([this] { OnBackKey(); }));
+    backTicket = UiMgr::self->PushPanelAction(Guarded([this] { OnBackKey(); }));
     if (!isAside) {
         BeginLevel();
     }
@@ -119,7 +119,7 @@ void GamePanel::OnDisable() {
         EndLevel();
     }
     if (UiMgr::self) {
-        UiMgr::self->PopPanelAction();
+        UiMgr::self->RemovePanelAction(backTicket);
     }
 }
 

@@ -133,6 +133,7 @@ public:
     void SetPauseDialogCovered(bool isCovered);
 
 private:
+    int backTicket = 0;  // of the back action it holds, or 0
     friend Registration<GamePanel>;
 
     // GamePanel.cpp

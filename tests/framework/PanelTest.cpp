@@ -112,12 +112,20 @@ TEST_F(PanelTest, ClicksShareOneGateWhichOpensAgainDuringAPause) {
     EXPECT_EQ(panel->count, 2);
 }
 
-TEST_F(PanelTest, WhoeverClosesTakesTheNewestEntries) {
+/// A panel that closes out of turn takes its own back action, and the panel above it keeps the key.
+TEST_F(PanelTest, APanelClosedOutOfTurnTakesOnlyItsOwnBackAction) {
     const Ref<Object> shop = OpenScreen(UIPathEnum::Path_Shop);
-    OpenScreen(UIPathEnum::Path_Vip);
-    PressBack();
+    const Ref<Object> vip = OpenScreen(UIPathEnum::Path_Vip);
     PressBack();
     shop->Hide();
+    PressBack();
+    EXPECT_THAT(backs, ElementsAre(UIPathEnum::Path_Vip, UIPathEnum::Path_Vip));
+    EXPECT_EQ(ui->PanelAction.Count(), 1);
+    vip->Hide();
+    EXPECT_TRUE(ui->PanelAction.empty());
+    shop->Show();
+    vip->Show();
+    vip->Hide();
     PressBack();
     EXPECT_THAT(backs, ElementsAre(UIPathEnum::Path_Vip, UIPathEnum::Path_Vip, UIPathEnum::Path_Shop));
     EXPECT_EQ(UIPathMgr::Instance->GetCurPath().itemName, "商城");

@@ -63,7 +63,7 @@ protected:
     }
 
     static void PressBack() {
-        const UiMgr::Action action = UiMgr::self->PanelAction.Last();
+        const UiMgr::Action action = UiMgr::self->PanelAction.Last().run;
         action();
     }
 

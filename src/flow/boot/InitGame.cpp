@@ -72,8 +72,7 @@ void InitGame::SetUpScene() {
         progress->Hide();
         Store::SetString(kComicSeenKey, "1");
         // The back key skips the comic as its button does.
-        UiMgr::self->PanelAction.Add(Guarded([this] { BtnBack(); }));
-        isBackKeyOnComic = true;
+        comicBackTicket = UiMgr::self->PushPanelAction(Guarded([this] { BtnBack(); }));
     } else {
         WDebug::WLog("首次播放完毕");
         progress->Show();
@@ -85,9 +84,7 @@ void InitGame::SetUpScene() {
 }
 
 void InitGame::BeginLoad() {
-    if (std::exchange(isBackKeyOnComic, false)) {
-        UiMgr::self->PopPanelAction();
-    }
+    UiMgr::self->RemovePanelAction(comicBackTicket);
     progress->Show();
     btnBack->Hide();
     loadState = LoadState::Loading;

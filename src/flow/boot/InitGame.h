@@ -39,7 +39,7 @@ private:
 
     bool beCanClick = false;
     bool isInit = false;
-    bool isBackKeyOnComic = false;  // the comic's skip is on the back key's list
+    int comicBackTicket = 0;  // of the comic's skip on the back key's list, or 0
     float DisplayProgress = 0.05f;
     std::shared_ptr<const SceneLoad> SceneAsyncOperation;
 };

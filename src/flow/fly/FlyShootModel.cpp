@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiProbe.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "flow/fly/FlyEnemyWave.h"
 #include "flow/story/PanelStoryDialog.h"
@@ -87,6 +88,42 @@ bool FlyShootModel::IsCameraAreaStale() const {
     constexpr float kTolerance = 0.01f;
     const Vec2 view = thisCamera->ViewSizeAt(std::abs(cameraDeepth));
     return std::abs(view.x - cameraZArea) > kTolerance || std::abs(view.y - cameraYArea) > kTolerance;
+}
+
+std::optional<Rect> FlyShootModel::CoveredPixels(const Object& widget) {
+    std::optional<Rect> covered;
+    if (!widget.IsShown()) {
+        return covered;
+    }
+    // A widget may be a point that places what it shows.
+    widget.Visit(Hidden::Skip, [&covered](const Object& part) {
+        const std::optional<Rect> pixels = UiProbe::ScreenRect(part);
+        if (pixels && pixels->Size().x > 0 && pixels->Size().y > 0) {
+            covered =
+                covered ? Rect{glm::min(covered->min, pixels->min), glm::max(covered->max, pixels->max)} : *pixels;
+        }
+        return true;
+    });
+    return covered;
+}
+
+std::optional<FlyShootModel::CoveredCorner> FlyShootModel::HudCorner() const {
+    if (!thisCamera || !GamePanel::bePanelActive()) {
+        return std::nullopt;
+    }
+    std::optional<Rect> covered;
+    for (const Ref<Object>& widget : {GamePanel::self->taskTopShow, GamePanel::self->pauseObj}) {
+        const std::optional<Rect> pixels = widget ? CoveredPixels(*widget) : std::nullopt;
+        if (!pixels) {
+            continue;
+        }
+        covered = covered ? Rect{glm::min(covered->min, pixels->min), glm::max(covered->max, pixels->max)} : *pixels;
+    }
+    if (!covered) {
+        return std::nullopt;
+    }
+    const Vec3 corner = thisCamera->ScreenToWorldPoint(Vec3(covered->min, std::abs(cameraDeepth)));
+    return CoveredCorner{corner.z, corner.y};
 }
 
 void FlyShootModel::OnDisable() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 class Camera;
@@ -51,6 +53,19 @@ public:
     float endAccelerateTm = 0;
 
     int showDis = 0;  // the distance flown, for the HUD
+
+    /// The top right of the sky that the HUD's counter and pause button cover, at the plane's depth: right of `fromZ`
+    /// and above `fromY`.
+    struct CoveredCorner {
+        float fromZ = 0;
+        float fromY = 0;
+    };
+
+    /// None while the HUD shows neither.
+    std::optional<CoveredCorner> HudCorner() const;
+
+    /// The pixels that a shown widget and what is shown inside it cover; none if it shows nothing.
+    static std::optional<Rect> CoveredPixels(const Object& widget);
 
     void SetFlyModel(FlyModelState state);
     void SetFlyStart();

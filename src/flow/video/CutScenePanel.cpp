@@ -15,12 +15,12 @@ void CutScenePanel::OnCreate() {
 void CutScenePanel::OnEnable() {
     videoPlay->ShowVide();
     isPlay = true;
-    UiMgr::self->PanelAction.Add([] {});
+    backTicket = UiMgr::self->PushPanelAction([] {});
 }
 
 void CutScenePanel::OnDisable() {
     if (UiMgr::self) {
-        UiMgr::self->PopPanelAction();
+        UiMgr::self->RemovePanelAction(backTicket);
     }
 }
 

@@ -26,6 +26,7 @@ protected:
     void Close(Action& successCall, const std::string& panelName);
 
 private:
+    int backTicket = 0;  // of the back action it holds, or 0
     friend Registration<CutScenePanel>;
 
     void OnCreate() override;

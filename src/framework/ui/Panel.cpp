@@ -9,11 +9,8 @@ REGISTER(StackedPanel, Component, CALLS(exitPanel, BtnBack));
 void StackedPanel::OnEnable() {
     // A panel that is looked at outside the game has no managers.
     holdsDepth = UiDepth::self && TakesDepth();
-    holdsBackKey = UiMgr::self && TakesBackKey();
     holdsPause = PausesGame();
-    if (holdsBackKey) {
-        UiMgr::self->PanelAction.Add(Guarded([this] { BtnBack(); }));
-    }
+    backTicket = UiMgr::self && TakesBackKey() ? UiMgr::self->PushPanelAction(Guarded([this] { BtnBack(); })) : 0;
     if (holdsPause) {
         TimeScale::SetPause(true);
     }
@@ -25,8 +22,8 @@ void StackedPanel::OnEnable() {
 
 void StackedPanel::OnDisable() {
     // When the program ends, the managers may go first.
-    if (holdsBackKey && UiMgr::self) {
-        UiMgr::self->PopPanelAction();
+    if (UiMgr::self) {
+        UiMgr::self->RemovePanelAction(backTicket);
     }
     if (holdsPause) {
         TimeScale::SetPause(false);

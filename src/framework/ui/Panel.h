@@ -31,7 +31,7 @@ private:
     void OnDisable() final;
 
     bool holdsDepth = false;
-    bool holdsBackKey = false;
+    int backTicket = 0;  // of the back action it holds, or 0
     bool holdsPause = false;
 };
 

@@ -101,15 +101,22 @@ void UiMgr::PressBack() {
     WDebug::WLog("执行退出按钮方法");
     if (!PanelAction.empty()) {
         // A copy, since a panel that closes removes its action.
-        const Action back = PanelAction.Last();
+        const Action back = PanelAction.Last().run;
         back();
     }
 }
 
-void UiMgr::PopPanelAction() {
-    if (!PanelAction.empty()) {
-        PanelAction.pop_back();
+int UiMgr::PushPanelAction(Action back) {
+    PanelAction.Add({++lastTicket, std::move(back)});
+    return lastTicket;
+}
+
+void UiMgr::RemovePanelAction(int& ticket) {
+    if (ticket == 0) {
+        return;
     }
+    PanelAction.RemoveIf([ticket](const BackAction& action) { return action.ticket == ticket; });
+    ticket = 0;
 }
 
 Ref<Object> UiMgr::CreatePanel(std::string_view panelName) {

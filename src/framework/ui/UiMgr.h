@@ -74,9 +74,17 @@ public:
     List<Sprite> partnerIconList;
     List<Sprite> levelIconList;
 
-    bool isOriresolution = true;  // the screen is at least as wide as 16:9
-    List<Action> PanelAction;     // the back key runs the last one
-    int backKeyHolders = 0;       // windows in front of the whole game, which answer the back key themselves
+    /// What the back key does for one shown panel, and the ticket of whoever put it there.
+    struct BackAction {
+        int ticket = 0;
+        Action run;
+
+        void operator()() const { run(); }
+    };
+
+    bool isOriresolution = true;   // the screen is at least as wide as 16:9
+    List<BackAction> PanelAction;  // the back key runs the last one
+    int backKeyHolders = 0;        // windows in front of the whole game, which answer the back key themselves
 
     /// The canvas's child of that name, or else a new copy of that panel; empty if there is no such panel. A copy is
     /// not found again, so the caller keeps it.
@@ -87,8 +95,12 @@ public:
     void HidePanel(const std::string& panelName);
     bool IsPanelOpen(const std::string& panelName) const;
 
-    /// Removes the newest back action, whoever pushed it.
-    void PopPanelAction();
+    /// Puts a back action on top, and gives the ticket that takes that action off again.
+    int PushPanelAction(Action back);
+
+    /// Takes off the action of that ticket, wherever it lies by now, and clears the ticket. A panel that closes out of
+    /// turn so takes its own action and leaves those of the panels above it. A cleared ticket takes nothing.
+    void RemovePanelAction(int& ticket);
 
     /// Queues a toast: short for panelShowTips->ShowWordTips.
     static void Toast(std::string word);
@@ -128,6 +140,8 @@ private:
     Ref<Object> CreatePanel(std::string_view panelName);
     void PressBack();
     void HearNotice(bool& heard, bool& heardOther, bool isResumed);
+
+    int lastTicket = 0;  // of the newest back action
 
     std::map<std::string, Ref<Object>> PanelList;
     int chaptersDueFrame = 0;  // when the chapter map is to be made, if it is not yet

@@ -169,7 +169,8 @@ void PanelMainMenu::openPanel(bool isFromQv) {
 }
 
 void PanelMainMenu::initMainMenu() {
-    UiMgr::self->PanelAction.Add(BtnExit);
+    UiMgr::self->RemovePanelAction(backTicket);
+    backTicket = UiMgr::self->PushPanelAction(BtnExit);
     ID->SetText("玩家编号：" + TarvelManager::GetInstance().GetUID());
     emailNumTF->Hide();
     // The publisher may have told the count already, while the screen was made or away.
@@ -178,7 +179,7 @@ void PanelMainMenu::initMainMenu() {
 
 void PanelMainMenu::exitPanel() {
     Get<RectTransform>()->SetAnchoredPosition(initPos + kAway);
-    UiMgr::self->PopPanelAction();
+    UiMgr::self->RemovePanelAction(backTicket);
 }
 
 bool PanelMainMenu::IsInView() const {

@@ -45,6 +45,7 @@ public:
     void payResult(bool result, int chargeId, const std::string& productIdentifier);
 
 private:
+    int backTicket = 0;  // of the back action it holds, or 0
     void OnCreate() override;
     void OnEnable() override;
     void Start() override;

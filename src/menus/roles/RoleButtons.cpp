@@ -1,6 +1,10 @@
 #include "menus/roles/RoleButtons.h"
 
+#include <utility>
+
+#include "engine/animation/Tween.h"
 #include "engine/animation/TweenAnimation.h"
+#include "engine/core/Time.h"
 #include "engine/reflect/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -34,6 +38,12 @@ namespace {
 
 constexpr float kMaxLevelDelay = 0.2f;
 
+// The max-level button that takes the place of the repair button grows in, and takes no press until it is whole: a
+// second press meant for the repair would otherwise spend diamonds on levels. It grows all that time, so that it does
+// not look ready before it is.
+constexpr float kGrowInSeconds = 1;
+constexpr float kGrowInFrom = 0.6f;
+
 template <class Hub, class Upgrade>
 void GoFromHubToUpgrade() {
     Hub::self->exitPanel();
@@ -61,9 +71,10 @@ const RoleCost& RoleButtons::Cost() const {
 }
 
 void RoleButtons::showBtn(bool beHideUpLVBtn) {
+    const bool wasRepairShown = std::exchange(isRepairShown, false);
     hideTransform();
     if (GameDataSave::BeHas(roleType, RoleI())) {
-        ShowOwned(beHideUpLVBtn);
+        ShowOwned(beHideUpLVBtn, wasRepairShown);
     } else {
         ShowForSale();
     }
@@ -76,7 +87,7 @@ void RoleButtons::hideTransform() {
     SetActiveIfAny(btnRepair, false);
 }
 
-void RoleButtons::ShowOwned(bool beHideUpLVBtn) {
+void RoleButtons::ShowOwned(bool beHideUpLVBtn, bool wasRepairShown) {
     const RoleCostData& prices = *RoleCostData::self;
     unLockDebris->Hide();
     if (CanRise() || !beHideUpLVBtn) {
@@ -91,8 +102,12 @@ void RoleButtons::ShowOwned(bool beHideUpLVBtn) {
         const Data::SavePlayer& role = Data::self->SaveOf(roleType, RoleI());
         if (TarvelManager::GetInstance().beRepairBtn && CanRise() && role.Hp >= role.MaxHp) {
             ShowMaxLevel();
+            if (wasRepairShown) {
+                GrowMaxLevelIn();
+            }
         } else {
             btnRepair->Show();
+            isRepairShown = true;
         }
     }
     Highlight(CanRise());
@@ -142,6 +157,17 @@ void RoleButtons::ShowMaxLevel() {
     }
 }
 
+void RoleButtons::GrowMaxLevelIn() {
+    if (!btnMaxLevel) {
+        return;
+    }
+    const Ref<Object> button = btnMaxLevel->Owner();
+    Tween::KillAll(button);
+    button->SetLocalScale(kGrowInFrom);
+    Tween::Scale(button, 1, kGrowInSeconds).SetEase(Ease::InOutSine).SetRealTime();
+    maxLevelReadyAt = Time::RealNow() + kGrowInSeconds;
+}
+
 void RoleButtons::PlayIntro() {
     hideTransform();
     if (!GameDataSave::BeHas(roleType, RoleI())) {
@@ -171,6 +197,9 @@ void RoleButtons::BtnUpdateLV() {
 }
 
 void RoleButtons::BtnMaxLv() {
+    if (Time::RealNow() < maxLevelReadyAt) {
+        return;
+    }
     Logment::GetInstance().SendPageLog(false, "一键满级按钮", "一键满级");
     if (IsSpecialUser()) {
         PanelGiftNoNormal::OpenPanel(ItemID::MaxLevel, roleType, RoleI(), {});

@@ -55,13 +55,16 @@ private:
     int RoleI() const;
     bool CanRise() const;
     const RoleCost& Cost() const;
-    void ShowOwned(bool beHideUpLVBtn);
+    void ShowOwned(bool beHideUpLVBtn, bool wasRepairShown);
+    void GrowMaxLevelIn();
     void ShowForSale();
     void ShowDebris();
     void Highlight(bool isOn);
 
     RoleType roleType;
     StagedIntro intro;
+    bool isRepairShown = false;  // by the last refresh
+    float maxLevelReadyAt = 0;   // real time; a press before it is not taken
 };
 
 /// The buttons of the selected tank.

@@ -59,6 +59,21 @@ float KeepInside(float value, float low, float high) {
     return std::clamp(value, low, high);
 }
 
+/// Out from under the HUD's corner, where the plane could be hit unseen: it is stopped at the corner's side or below
+/// it, whichever it has gone less far past, as at a wall.
+void KeepOutOfCorner(Vec3& place, const Reach& reach, const FlyShootModel::CoveredCorner& corner) {
+    const float pastSide = place.z + reach.high.z - corner.fromZ;
+    const float pastBottom = place.y + reach.high.y - corner.fromY;
+    if (pastSide <= 0 || pastBottom <= 0) {
+        return;
+    }
+    if (pastSide < pastBottom) {
+        place.z -= pastSide;
+    } else {
+        place.y -= pastBottom;
+    }
+}
+
 }  // namespace
 
 FollowC& FollowC::BringBackForSky() {
@@ -269,6 +284,9 @@ void FollowC::AdjustPostion() {
     Vec3 place = Owner().Position();
     place.z = KeepInside(place.z, mode.cameraLimitZ + reach.low.z, mode.cameraLimitZ + mode.cameraZArea - reach.high.z);
     place.y = KeepInside(place.y, mode.cameraLimitY + reach.low.y, mode.cameraLimitY + mode.cameraYArea - reach.high.y);
+    if (const std::optional<FlyShootModel::CoveredCorner> corner = mode.HudCorner()) {
+        KeepOutOfCorner(place, reach, *corner);
+    }
     Owner().SetPosition(place);
 }
 

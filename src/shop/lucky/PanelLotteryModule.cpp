@@ -266,7 +266,13 @@ float PanelLotteryModule::StepTime() {
 
 void PanelLotteryModule::Turn(float dt) {
     const float before = ShownAngle();
-    _tmpAngle -= dt * _rotateSpeed;
+    float step = dt * _rotateSpeed;
+    // A long frame would carry the wheel past its stop angle, into the next sector or onto the line between them.
+    if (mState == RotateState::Adjust) {
+        step = std::min(step, adjustLeft);
+        adjustLeft -= step;
+    }
+    _tmpAngle -= step;
     SetWheelAngle(_tmpAngle);
     const int boundary = static_cast<int>(ShownAngle() / kSectorDegrees);
     if (boundary != loopIndex) {
@@ -304,13 +310,14 @@ void PanelLotteryModule::Turn(float dt) {
                 // One more whole turn, and the way to the stop angle.
                 const float left = std::fmod(rotateAngle - std::fmod(std::abs(_tmpAngle), 360.0f) + 360, 360.0f) + 360;
                 adjustAccelerate = _rotateSpeed * _rotateSpeed / (2 * left);
+                adjustLeft = left;
                 mState = RotateState::Adjust;
                 WDebug::WLog("转盘减速", _tmpAngle, "剩余角度", left);
             }
             break;
         }
         case RotateState::Adjust:
-            if (_rotateSpeed <= 0) {
+            if (_rotateSpeed <= 0 || adjustLeft <= 0) {
                 mState = RotateState::None;
                 RotateEnd();
             } else {

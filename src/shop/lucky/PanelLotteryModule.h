@@ -61,6 +61,7 @@ public:
     float _tmpAngle = 0;  // only falls while the wheel turns
     float _rotateSpeed = 0;
     float adjustAccelerate = 0;
+    float adjustLeft = 0;  // degrees of the final approach still to turn
     int loopIndex = 0;
     float lasttime = 0;
 

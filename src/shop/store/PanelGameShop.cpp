@@ -75,13 +75,13 @@ void PanelGameShop::OnCreate() {
 // The back key closes the shop without the sound and the log of the back button, so the shop pushes its own action.
 void PanelGameShop::OnOpened() {
     if (UiMgr::self) {
-        UiMgr::self->PanelAction.Add(Guarded([this] { exitPanel(); }));
+        shopBackTicket = UiMgr::self->PushPanelAction(Guarded([this] { exitPanel(); }));
     }
 }
 
 void PanelGameShop::OnClosed() {
     if (UiMgr::self) {
-        UiMgr::self->PopPanelAction();
+        UiMgr::self->RemovePanelAction(shopBackTicket);
     }
 }
 

@@ -35,6 +35,7 @@ public:
     void BtnBack() override;
 
 private:
+    int shopBackTicket = 0;  // of the back action it holds, or 0
     void OnCreate() override;
     bool TakesBackKey() const override { return false; }
     void OnOpened() override;

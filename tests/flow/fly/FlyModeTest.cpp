@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiProbe.h"
 #include "flow/fly/FlyDialog.h"
 #include "flow/fly/FlyEnemyWave.h"
 #include "flow/fly/FlyRunPanel.h"
@@ -273,6 +274,43 @@ TEST_F(FlyDragTest, ThePlaneStopsWithItsWholeBodyInsideThePlayArea) {
             const float reach = one.towards.y != 0 ? margin : std::max(Plane().GetCapsuleCollider()->height / 2, 1.0f);
             EXPECT_NEAR(toEdge, reach, 0.01f) << "it gets as near the edge as its body lets it";
         }
+    }
+}
+
+// The HUD's counter and pause button lie over the top right of the sky: the plane is kept out from under them, where
+// it could be hit unseen, and stops at their side or below them as at a wall.
+TEST_F(FlyDragTest, ThePlaneStaysOutFromUnderTheCounterAndThePauseButton) {
+    struct Case {
+        const char* way;
+        Vec2 first;
+        Vec2 then;
+    };
+    const Case cases[] = {{"up along the right edge", {1, 0}, {0, 1}}, {"right along the top", {0, 1}, {1, 0}}};
+    const auto dragFar = [this](Vec2 towards) {
+        Drag({{0, 0}, towards * 300.0f, towards * 600.0f, towards * 900.0f, towards * 1200.0f, towards * 1500.0f}, 120);
+    };
+    // What the player sees of them: the counter's pill and its icon, and the button.
+    std::optional<Rect> covered;
+    for (const char* path : {"Displays/GoalBar/Flight", "Displays/GoalBar/Flight/Rim", "Pause"}) {
+        const Ref<Object> widget = GamePanel::self->Owner().Find(path);
+        ASSERT_TRUE(widget && widget->IsShown()) << path;
+        const Rect pixels = *UiProbe::ScreenRect(*widget);
+        covered = covered ? Rect{glm::min(covered->min, pixels.min), glm::max(covered->max, pixels.max)} : pixels;
+    }
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.way);
+        dragFar({-1, 0});
+        dragFar(one.first);
+        dragFar(one.then);
+        const Bounds& body = Plane().GetCapsuleCollider()->WorldBounds();
+        const Vec3 topRight = Mode().thisCamera->WorldToScreenPoint(Vec3(body.Center().x, body.max.y, body.max.z));
+        const bool isBelow = topRight.y <= covered->min.y + 1;
+        const bool isBeside = topRight.x <= covered->min.x + 1;
+        EXPECT_TRUE(isBelow || isBeside) << "the body's top right at " << topRight.x << "," << topRight.y;
+        EXPECT_TRUE(one.then.y > 0 ? isBelow : isBeside) << "it is stopped where it meets them";
+        const float top = Mode().cameraLimitY + Mode().cameraYArea;
+        const float right = Mode().cameraLimitZ + Mode().cameraZArea;
+        EXPECT_LT(one.then.y > 0 ? right - body.max.z : top - body.max.y, 1.5f) << "along the edge it still gets there";
     }
 }
 

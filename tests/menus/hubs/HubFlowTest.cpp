@@ -171,6 +171,41 @@ TEST_F(HubFlowTest, TheRepairSwitchTradesTheRepairButtonForTheHighestLevel) {
     }
 }
 
+// Once the repair has made the tank whole, the highest level takes the repair button's place: it grows in, and a press
+// meant for another repair spends nothing until it has.
+TEST_F(HubFlowTest, TheHighestLevelInTheRepairsPlaceTakesNoPressUntilItHasGrownIn) {
+    Start();
+    TarvelManager::GetInstance().beRepairBtn = true;
+    SetItemCount(kDiamonds, 500);
+    SetItemCount(kCoins, 1000);
+    Data::SavePlayer& tank = Data::self->SaveOf(kTank, 0);
+    tank.Hp = tank.MaxHp / 2;
+    OpenHub(kTank, 0);
+    Tap("Repair");
+    ASSERT_TRUE(HasOpened("PanelRepairTips"));
+    Tap("Card/Repair", 0.6f);
+    EXPECT_EQ(tank.Hp, tank.MaxHp);
+    ASSERT_TRUE(Shown("MaxLevel"));
+    EXPECT_NE(Shown("MaxLevel")->LocalScale().x, 1) << "it is still growing in";
+    Tap("MaxLevel", 0.1f);
+    EXPECT_EQ(GameDataSave::GetLevel(kTank, 0), 1);
+    EXPECT_EQ(ItemCount(kDiamonds), 500);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Shown("MaxLevel")->LocalScale().x, 1);
+    Tap("MaxLevel");
+    EXPECT_EQ(GameDataSave::GetLevel(kTank, 0), 30);
+    EXPECT_LT(ItemCount(kDiamonds), 500);
+
+    // Opened on a whole tank, it takes a press at once.
+    LItemManager::Instance().UpgradeItemTo(ItemID::Role1_T, 1);
+    SetItemCount(kDiamonds, 500);
+    OpenHub(kTank, 0);
+    CloseAllPanels();
+    OpenHub(kTank, 0);
+    Tap("MaxLevel");
+    EXPECT_EQ(GameDataSave::GetLevel(kTank, 0), 30);
+}
+
 TEST_F(HubFlowTest, OfflineAnUnownedRoleFallsBackToTheFirst) {
     Start(R"({"online": false})");
     OpenHub(kPlane, 2);

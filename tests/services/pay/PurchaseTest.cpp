@@ -103,7 +103,7 @@ TEST_F(PayTest, ARewardByItemIdIsNamedOnlyIfItWasGiven) {
 TEST_F(PayTest, TheBackKeyAndClicksWaitForTheAnswer) {
     StartHeld();
     int acts = 0;
-    UiMgr::self->PanelAction.Add([&] { ++acts; });
+    UiMgr::self->PushPanelAction([&] { ++acts; });
     const Ref<EventTriggerListener> button = Object::Create("Button")->Add<EventTriggerListener>();
     button->onClick = [&](Object&) { ++acts; };
     const auto tryBoth = [&] {

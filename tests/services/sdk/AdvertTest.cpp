@@ -84,7 +84,8 @@ TEST_F(AdvertTest, ARepeatedAnswerPaysOnceEvenWhenTheButtonIsGone) {
 TEST_F(AdvertTest, TheHostsSheetsHoldTheGameAndGiveItBack) {
     Start(R"({"host": {"sheets": true}})");
     int backs = 0;
-    UiMgr::self->PanelAction = {[&] { ++backs; }};
+    UiMgr::self->PanelAction = {};
+    UiMgr::self->PushPanelAction([&] { ++backs; });
     Watch(SpawnButton());
     RunSeconds(1);
     EXPECT_TRUE(TimeScale::GetCurIsPause());
@@ -108,7 +109,7 @@ TEST_F(AdvertTest, OnePressAnswersASheetAloneThoughAPanelOpenedBeneathIt) {
     UiMgr::self->PanelAction = {};
     UserJumpAPI::jumpUserprivacyPage();
     RunFrames(1);
-    UiMgr::self->PanelAction.Add([&] { ++backs; });
+    UiMgr::self->PushPanelAction([&] { ++backs; });
     const auto pressBack = [this] {
         Input::InjectKey(Key::Escape, true);
         Input::InjectKey(Key::Escape, false);

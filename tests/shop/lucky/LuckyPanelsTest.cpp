@@ -54,15 +54,15 @@ protected:
 
     /// Runs frames until the wheel rests; false if it turns for longer than any turn should. Notes in `turnedBack`
     /// whether the final approach ever turned the wheel the wrong way.
-    bool WaitForRest(float& seconds) {
+    bool WaitForRest(float& seconds, float frameSeconds = kFrame) {
         const PanelLotteryModule& wheel = *PanelLotteryModule::self;
         seconds = 0;
         turnedBack = false;
         while (wheel.mState != RotateState::None && seconds < kLongestTurn) {
             const bool approaching = wheel.mState == RotateState::Adjust;
             const float before = wheel._tmpAngle;
-            RunFrames(1);
-            seconds += kFrame;
+            RunFrames(1, frameSeconds);
+            seconds += frameSeconds;
             turnedBack = turnedBack || (approaching && wheel._tmpAngle > before);
         }
         return wheel.mState == RotateState::None;
@@ -71,6 +71,12 @@ protected:
     /// The sector whose middle is nearest the pointer.
     static int SectorUnderPointer() {
         return static_cast<int>(std::lround((360 - PanelLotteryModule::self->ShownAngle()) / 60)) % 6;
+    }
+
+    /// How far the wheel rests past its drawn stop angle, in degrees from -180 to 180.
+    static float PastStopAngle() {
+        const PanelLotteryModule& wheel = *PanelLotteryModule::self;
+        return std::fmod(900 - wheel.ShownAngle() - wheel.rotateAngle, 360.0f) - 180;
     }
 
     bool turnedBack = false;
@@ -96,9 +102,8 @@ TEST_F(LuckyPanelsTest, EveryTurnRestsWithItsDrawnSectorUnderThePointerAndPaysIt
         }
         EXPECT_GE(wheel.rotateAngle, 60 * sector - 20);
         EXPECT_LE(wheel.rotateAngle, 60 * sector + 19);
-        // It rests about half a frame's turn past the drawn angle, and so still inside the sector.
-        const float past = std::fmod(720 - wheel.ShownAngle() - wheel.rotateAngle, 360.0f);
-        EXPECT_LT(past, 8.0f);
+        // It rests on the drawn angle, and so inside the sector.
+        EXPECT_NEAR(PastStopAngle(), 0, 0.01f);
         EXPECT_EQ(SectorUnderPointer(), sector);
         EXPECT_FALSE(turnedBack);
         EXPECT_LT(seconds, 7.5f);
@@ -115,6 +120,29 @@ TEST_F(LuckyPanelsTest, EveryTurnRestsWithItsDrawnSectorUnderThePointerAndPaysIt
     }
     // Without a daily cap there is no count to show.
     EXPECT_FALSE(wheel.limitNum->Owner().IsActive());
+}
+
+// A busy screen draws fewer frames, each turning the wheel further: it still comes to rest on the drawn angle, and not
+// on the next sector or the line between them.
+TEST_F(LuckyPanelsTest, OnLongFramesTheWheelStillRestsOnItsDrawnAngle) {
+    StartWithTables();
+    SetItemCount(kDiamonds, 10000);
+    PanelLotteryModule::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    const PanelLotteryModule& wheel = *PanelLotteryModule::self;
+    for (const float frameSeconds : {1 / 30.0f, 0.05f}) {
+        for (int turn = 0; turn < 8; ++turn) {
+            Tap("Side/Start", 0);
+            float seconds = 0;
+            ASSERT_TRUE(WaitForRest(seconds, frameSeconds));
+            SCOPED_TRACE(fmt::format("frames of {} s, turn {}, sector {}, stop angle {}, shown {}", frameSeconds, turn,
+                                     wheel.mRewardIndex, wheel.rotateAngle, wheel.ShownAngle()));
+            EXPECT_EQ(SectorUnderPointer(), wheel.mRewardIndex);
+            EXPECT_NEAR(PastStopAngle(), 0, 0.01f);
+            EXPECT_FALSE(turnedBack);
+            RunSeconds(2.1f);
+        }
+    }
 }
 
 TEST_F(LuckyPanelsTest, TheWheelTurnsAndItsPrizeCloseOnTheRealClockWhileTheGameStandsStill) {
