@@ -235,4 +235,16 @@ TEST_F(FirstChapterHudTest, TheWinClosesALessonOnTheControlsAndGivesItsButtonBac
     EXPECT_FALSE(PanelTeach::bePanelActive());
 }
 
+TEST_F(FirstChapterHudTest, AnAttackKeyHeldThroughASkillLessonUsesTheSkill) {
+    // The attack lesson told the player to hold J; he still holds it when the boss weakens.
+    Input::InjectKey(Key::J, true);
+    RunSeconds(1);
+    GamePanel& hud = *GamePanel::self;
+    ASSERT_TRUE(PanelTeach::OpenPanel(TeachEnum::Teach_Tank1_Skill, hud.playerSkillBtn[GamePanel::kTankSkill], 0));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(PanelTeach::bePanelActive());
+    EXPECT_GT(hud.playerSkillIsInCD[0], 0);
+    Input::InjectKey(Key::J, false);
+}
+
 }  // namespace

@@ -307,7 +307,8 @@ void PanelTeach::Update() {
         SetEndTeach(Teach_Attack);
     } else if (Input::KeyPressed(Key::J) && btnTeackTF->IsActive()) {
         BtnTeach();
-    } else if (Input::KeyPressed(Key::J)) {
+    } else if (Input::KeyHeld(Key::J)) {
+        // A player may still hold the key from the attack lesson, and need not let go to take this one.
         PressTaughtButton(teachEnum);
     }
 }

@@ -166,6 +166,7 @@ public:
     bool isMoveRight = false;
     bool isRun = false;
     bool beMoveIng = false;
+    bool isTurnedAtFence = false;  // held forward at a locked fight's far fence, it faces what came up behind
     bool isAttack = false;
     bool isInSkill = false;
     bool isShowTank = false;  // it is driving in

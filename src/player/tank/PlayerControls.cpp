@@ -60,7 +60,10 @@ void Player::SetControlMove(bool isDown, bool isRight) {
         isMove = isDown;
         isMoveRight = isRight;
         const bool isFree = isDown && !IsDisControl && !Data::self->IsPlayerInSkill;
-        if (isFree && isRight && IsInLockedFight() && IsHeldAhead() && IsOnlyBehindToShoot()) {
+        // Once turned, it stands: a tank that the fence stops short of the door would else drive again at once.
+        const bool isAtFence = isTurnedAtFence || IsHeldAhead();
+        isTurnedAtFence = isFree && isRight && IsInLockedFight() && isAtFence && IsOnlyBehindToShoot();
+        if (isTurnedAtFence) {
             FaceBack();
         } else if (isFree && CheckCanMove()) {
             Drive(isRight);
