@@ -52,6 +52,19 @@ Target::Target(const std::string& text) {
     FindInstance(start == 0 ? "" : text.substr(0, colon));
 }
 
+int CountShown(const std::string& className) {
+    const ClassInfo* type = ClassInfo::Find(className);
+    if (!type) {
+        throw std::invalid_argument("there is no class " + className);
+    }
+    int count = 0;
+    World::Visit(Hidden::Skip, [&](const Object& object) {
+        count += ComponentOn(object, *type) ? 1 : 0;
+        return true;
+    });
+    return count;
+}
+
 Json Target::Get() const {
     return Field().ToJson();
 }

@@ -27,3 +27,7 @@ private:
     Object* owner = nullptr;
     std::string member;
 };
+
+/// How many shown objects carry a component of that class, or of one derived from it. Throws when there is no such
+/// class.
+int CountShown(const std::string& className);

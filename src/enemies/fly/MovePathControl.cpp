@@ -77,6 +77,10 @@ void MovePathControl::OnDisable() {
 
 void MovePathControl::SetInit(const List<AddMovePath>& paths) {
     movePath = paths;
+    if (movePath.Count() == 0) {
+        Log::Error("{} was given no path, and stays where it came", myTF->Name());
+        return;
+    }
     SetPathControl();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "playtest/Registry.h"
+#include "playtest/Target.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ Json IsShown(Playtest&, Arguments& arguments) {
     return static_cast<bool>(Playtest::FindShown(arguments.Word("PATH")));
 }
 
+Json CountShownOf(Playtest&, Arguments& arguments) {
+    return CountShown(arguments.Word("CLASS"));
+}
+
 Json Position(Playtest&, Arguments& arguments) {
     Object& object = Playtest::Find(arguments.Word("PATH"));
     if (!arguments.IsEmpty()) {
@@ -41,6 +46,7 @@ Json Position(Playtest&, Arguments& arguments) {
 const Command kScene("scene [NAME]", "load a scene; gives the current scene's name", LoadScene);
 const Command kSpawn("spawn TEMPLATE [X Y Z] [--under PATH]", "show a copy of a template; gives its path", Spawn);
 const Command kShown("shown PATH", "whether such an object is shown", IsShown);
+const Command kCount("count CLASS", "how many shown objects carry a component of that class", CountShownOf);
 const Command kAt("at PATH [X Y Z]", "read or set an object's position in the world", Position);
 
 }  // namespace
