@@ -44,9 +44,16 @@ constexpr auto kCapped = "今日抽奖次数已达上限";
 constexpr int kFirstTurnSector = 4;
 constexpr int kSecondColumnFrom = 3;  // turns ever made before this one
 constexpr int kThirdColumnFrom = 6;
-constexpr int kStopSpread = 20;         // degrees either side of a sector's middle
-constexpr float kStartWindow = 10;      // degrees: a second turn starts over once the wheel is this near 0
-constexpr float kSlowDownShare = 0.1f;  // of the way to the approach speed, each frame
+constexpr int kStopSpread = 20;               // degrees either side of a sector's middle
+constexpr float kStartWindow = 10;            // degrees: a second turn starts over once the wheel is this near 0
+constexpr float kSlowDownShare = 0.1f;        // of the way to the approach speed, in each frame at full speed
+constexpr float kFullSpeedFrame = 1.0f / 45;  // seconds
+
+/// The share of the way to the approach speed that the wheel slows by in `dt` seconds. It compounds frame by frame, so
+/// that the wheel slows down in the same time whether frames are short or long.
+float SlowDownShare(float dt) {
+    return 1 - std::pow(1 - kSlowDownShare, dt / kFullSpeedFrame);
+}
 
 /// A uniform integer from `low` to `high`, both included.
 int DrawBetween(int low, int high) {
@@ -305,7 +312,7 @@ void PanelLotteryModule::Turn(float dt) {
             break;
         case RotateState::SlowDown: {
             const float approach = rotateAngle + 360;
-            _rotateSpeed += (approach - _rotateSpeed) * kSlowDownShare;
+            _rotateSpeed += (approach - _rotateSpeed) * SlowDownShare(dt);
             if (_rotateSpeed <= approach + 1) {
                 // One more whole turn, and the way to the stop angle.
                 const float left = std::fmod(rotateAngle - std::fmod(std::abs(_tmpAngle), 360.0f) + 360, 360.0f) + 360;

@@ -2,7 +2,11 @@
 #include <set>
 
 #include "engine/core/Json.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/effects/Text3D.h"
+#include "engine/render/stage/Sky.h"
+#include "engine/scene/World.h"
 #include "flow/boot/GamePlayers.h"
 #include "flow/boot/InitSet.h"
 #include "flow/endless/BtnEndless.h"
@@ -116,6 +120,35 @@ protected:
         return {wave->name, Run().curEnemyLevel};
     }
 };
+
+const Color kSkyMark = Color::Hex(0xFF00FF);  // a sky that nothing else is painted in
+
+/// The lowest row of the picture, from its top, in which the sky shows in that column; -1 where it does not.
+int LowestSkyRow(const Bitmap& picture, int column) {
+    for (int row = picture.height - 1; row >= 0; --row) {
+        const Pixel seen = picture.At(column, row);
+        if (seen.r == 255 && seen.g == 0 && seen.b == 255) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+// Where the camera stands at the start, it sees past the road's start: the ground and the hills behind it reach the
+// picture's left edge as they do its middle, on any screen shape.
+TEST_F(EndlessTest, TheGroundAndItsBackdropReachTheLeftEdgeWhereTheRunStarts) {
+    Enter();
+    World::Find("Land")->Get<Sky>()->colors = {kSkyMark, kSkyMark, kSkyMark};
+    for (const char* size : {"1280x720", "1024x768", "1920x1080", "2560x1080"}) {
+        SCOPED_TRACE(size);
+        Screen::SetMode(ScreenMode::Parse(size));
+        RunFrames(2);
+        const Bitmap picture = Graphics::TakePicture();
+        const int middle = LowestSkyRow(picture, picture.width / 2);
+        ASSERT_GT(middle, 0) << "no sky in the middle";
+        EXPECT_LE(LowestSkyRow(picture, 0), middle + picture.height / 20);
+    }
+}
 
 TEST_F(EndlessTest, EntryStartsTheRunOnAFreshTallyWithTheLastTankOnTrialWhileItIsNotOwned) {
     Data::self->endLessRewardItemData = {4, 5, 6};

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Random.h"
@@ -142,6 +143,44 @@ TEST_F(LuckyPanelsTest, OnLongFramesTheWheelStillRestsOnItsDrawnAngle) {
             EXPECT_FALSE(turnedBack);
             RunSeconds(2.1f);
         }
+    }
+}
+
+// A slow machine draws fewer frames a second: its turns last as long as they do at full speed, and no longer. Where
+// the final approach begins, and so how far it has left to go, differs from frame to frame, so a turn is matched with
+// the turns at full speed as a whole rather than one by one.
+TEST_F(LuckyPanelsTest, TurnsLastAsLongOnASlowMachineAsAtFullSpeed) {
+    StartWithTables();
+    SetItemCount(kDiamonds, 10000);
+    PanelLotteryModule::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    PanelLotteryModule& wheel = *PanelLotteryModule::self;
+    const int stopAngles[] = {-20, 79, 139, 200, 260, 319};
+    struct Turns {
+        float longest = 0;
+        float total = 0;
+    };
+    const auto turnFor = [&](float frameSeconds) {
+        Turns turns;
+        for (const int stopAngle : stopAngles) {
+            Tap("Side/Start", 0);
+            wheel.rotateAngle = static_cast<float>(stopAngle);
+            wheel.mRewardIndex = (stopAngle + 380) / 60 % 6;
+            float seconds = 0;
+            EXPECT_TRUE(WaitForRest(seconds, frameSeconds)) << "frames of " << frameSeconds << " s";
+            turns.longest = std::max(turns.longest, seconds);
+            turns.total += seconds;
+            RunSeconds(2.1f);
+        }
+        return turns;
+    };
+    const Turns atFullSpeed = turnFor(kFrame);
+    for (const float frameSeconds : {1 / 30.0f, 1 / 13.0f, 1 / 10.0f}) {
+        const Turns slow = turnFor(frameSeconds);
+        SCOPED_TRACE(fmt::format("frames of {} s: {} s in all, the longest {} s; at full speed {} s and {} s",
+                                 frameSeconds, slow.total, slow.longest, atFullSpeed.total, atFullSpeed.longest));
+        EXPECT_LE(slow.longest, atFullSpeed.longest + 0.5f);
+        EXPECT_NEAR(slow.total / std::size(stopAngles), atFullSpeed.total / std::size(stopAngles), 0.5f);
     }
 }
 
