@@ -393,3 +393,11 @@ void DrawList::Sort() {
     items = std::move(sortedItems);
     indices = std::move(sortedIndices);
 }
+
+void DrawList::LeaveOutBefore(size_t item, uint32_t firstIndex) {
+    Item& first = items.at(item);
+    first.indexCount -= firstIndex - first.firstIndex;
+    first.firstIndex = firstIndex;
+    items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(item));
+    Sort();  // lets go of the indices left out
+}

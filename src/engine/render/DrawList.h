@@ -126,6 +126,9 @@ public:
     /// Puts the items in drawing order and joins the runs that can be drawn together.
     void Sort();
 
+    /// Of a sorted list, leaves out all that is drawn before the run of indices from `firstIndex` in the item.
+    void LeaveOutBefore(size_t item, uint32_t firstIndex);
+
     /// The same for two lists that draw the same picture, and all but surely different when anything in it changed.
     std::uint64_t Fingerprint() const;
 

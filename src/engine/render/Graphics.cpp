@@ -172,6 +172,50 @@ RenderTarget::Order KeptFor(const RenderTarget& target) {
     return copiesBytes && target.IsWindow() ? RenderTarget::Order::Window : RenderTarget::Order::Upright;
 }
 
+constexpr uint32_t kIndicesAPiece = 6;  // flat triangles are told apart two by two: a quad, a letter
+
+/// Of each item of a sorted list, whether one after it tests depths left from before it: a model that blends, or
+/// flat things that models hide, ahead of the first solid model, which clears the depths after a panel.
+std::vector<bool> DepthsReadAfter(const DrawList& list) {
+    std::vector<bool> read(list.Items().size());
+    bool isRead = false;
+    for (size_t i = read.size(); i-- > 0;) {
+        read[i] = isRead;
+        const DrawList::Item& item = list.Items()[i];
+        if (item.mesh && item.place.pass == DrawList::Pass::Solid) {
+            isRead = false;
+        } else if (item.mesh || item.paint.depthTest) {
+            isRead = true;
+        }
+    }
+    return read;
+}
+
+/// Leaves out of a list all that a quad in it paints over, when one paints over all of the picture and nothing after it
+/// tests the depths that what it hides left: the paused fight and its panel under the ground of a result screen. True
+/// when it did, for the lists below show nothing either.
+bool LeaveOutWhatIsPaintedOver(DrawList& list) {
+    list.Sort();
+    const std::vector<bool> depthsReadAfter = DepthsReadAfter(list);
+    const PixelRect picture = list.Picture();
+    for (size_t i = list.Items().size(); i-- > 0;) {
+        const DrawList::Item& item = list.Items()[i];
+        if (item.mesh || depthsReadAfter[i] || item.indexCount < kIndicesAPiece) {
+            continue;
+        }
+        // A quad begins with a triangle, wherever that lies in the run.
+        for (uint32_t end = item.indexCount - item.indexCount % 3; end >= kIndicesAPiece; end -= 3) {
+            const uint32_t first = item.firstIndex + end - kIndicesAPiece;
+            const std::array<PixelRect, 2> hidden = list.Hidden(item, first, kIndicesAPiece);
+            if (std::ranges::find(hidden, picture) != hidden.end()) {
+                list.LeaveOutBefore(i, first);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// Fills the lists from the top camera down, as far as one that hides all below it, and gives those to draw.
 std::span<DrawList> CollectCameras(Vec2 size, float detail, Color& ground) {
     Studio& studio = TheStudio();
@@ -185,7 +229,8 @@ std::span<DrawList> CollectCameras(Vec2 size, float detail, Color& ground) {
         if (camera.background.a > 0) {
             ground = camera.background.WithAlpha(1);
         }
-        if (camera.background.a > 0 || studio.lists[lowest].coversPicture) {
+        const bool isPaintedOver = LeaveOutWhatIsPaintedOver(studio.lists[lowest]);
+        if (camera.background.a > 0 || studio.lists[lowest].coversPicture || isPaintedOver) {
             break;
         }
     }
@@ -238,7 +283,6 @@ void PaintOrCopy(std::span<DrawList> lists, const RenderTarget& target, Color gr
     PaintLists(lists.subspan(unchanged), target);
 }
 
-constexpr uint32_t kIndicesAPiece = 6;     // flat triangles are told apart two by two: a quad, a letter
 constexpr size_t kMostRedrawnRects = 4;    // of a frame drawn in part; each draws every list that reaches into it
 constexpr size_t kMostRectsToJoin = 64;    // more are joined into one at once
 constexpr double kMostRedrawn = 0.5;       // of the picture; a frame that changed more is drawn in full
@@ -258,23 +302,6 @@ std::uint64_t SceneOf(std::span<const DrawList> lists, Color ground, Vec2 size) 
         scene = Mixed(scene, std::bit_cast<std::uint32_t>(number));
     }
     return scene;
-}
-
-/// Of each item of a sorted list, whether one after it tests depths left from before it: a model that blends, or
-/// flat things that models hide, ahead of the first solid model, which clears the depths after a panel.
-std::vector<bool> DepthsReadAfter(const DrawList& list) {
-    std::vector<bool> read(list.Items().size());
-    bool isRead = false;
-    for (size_t i = read.size(); i-- > 0;) {
-        read[i] = isRead;
-        const DrawList::Item& item = list.Items()[i];
-        if (item.mesh && item.place.pass == DrawList::Pass::Solid) {
-            isRead = false;
-        } else if (item.mesh || item.paint.depthTest) {
-            isRead = true;
-        }
-    }
-    return read;
 }
 
 /// Of each mesh and of every few flat triangles, from the lowest list up, in the order in which they are drawn.

@@ -349,6 +349,53 @@ TEST_F(GraphicsTest, WhatMovesUnderAnOpaquePanelIsRedrawnOnlyWhereItShowsAndAsAF
     Graphics::CopyStillScenesOffscreen(false);
 }
 
+// A result screen's ground paints over all of the picture: the paused fight under it, in its own camera and in the
+// panels' before the ground, is not drawn, unless the ground lets it show or something over it tests the depths that
+// what it hides left.
+TEST_F(GraphicsTest, WhatAQuadOverAllOfThePicturePaintsOverIsNotDrawn) {
+    WriteContent("sprites/glow.svg", R"svg(<svg viewBox="0 0 64 36"><radialGradient id="g" cx="50%" cy="40%" r="70%">
+        <stop offset="0" stop-color="#A8F0FF"/><stop offset="1" stop-color="#3A44C8"/></radialGradient>
+        <rect width="64" height="36" fill="url(#g)"/></svg>)svg");
+    WriteContent("sprites/star.svg",
+                 R"(<svg viewBox="0 0 20 20"><path fill="#E0A000" d="M10 0L13 20L0 7H20L7 20Z"/></svg>)");
+    const Ref<Object> canvas = Spawn(R"({"base": "ui/root"})")->Find("Canvas");
+    const Ref<Object> fight = Ball("#FF0000", {0, 0, 8});
+    Spawn(R"({"size": 100, "at": [0, 40], "Image": "star"})", canvas);  // the fight's panel
+    const Ref<Object> ground = Spawn(R"({"anchor": "Fill", "Image": "glow"})", canvas);
+    Spawn(R"({"size": 60, "at": [-100, 20], "Image": "star"})", canvas);
+    RunFrames(1);
+    const int groundAndOver = 4;
+    const int drawn = Graphics::DrawFrame().triangles;
+    EXPECT_EQ(drawn, groundAndOver) << "only the ground and the star over it";
+    const Bitmap picture = Graphics::TakePlayPicture();
+    EXPECT_THAT(At(picture, fight->Position()), testing::Not(Shows(kRed)));
+
+    const auto drawsAll = [&](const std::string& what) {
+        RunFrames(1);
+        EXPECT_GT(Graphics::DrawFrame().triangles, groundAndOver + 2) << what;
+    };
+    ground->Get<Image>()->color = kWhite.WithAlpha(0.98f);
+    drawsAll("a ground that lets what is under it show");
+    ground->Get<Image>()->color = kWhite;
+    ground->MoveBy({0, 2, 0});
+    drawsAll("a ground that leaves a row of the picture");
+    ground->MoveBy({0, -2, 0});
+
+    // A see-through model over the ground is hidden where a model in the panels before the ground, nearer the eye, left
+    // its depths.
+    const auto uiBall = [&](const std::string& at, const std::string& color) {
+        return Spawn(fmt::format(R"({{"at": {}, "scale": 40,
+                                     "Model": {{"shapes": {{"ball": 1, "color": "{}", "unlit": 1, "outline": 0}}}}}})",
+                                 at, color),
+                     canvas);
+    };
+    uiBall("[-270, 60, -100]", "#00FF00");
+    const Ref<Object> seeThrough = uiBall("[-270, 30, 0]", "#FF0000");
+    seeThrough->Get<Model>()->OwnMaterial().SetColor("_Color", kWhite.WithAlpha(0.5f));
+    seeThrough->Get<Model>()->sortingOrder = 1;
+    drawsAll("a see-through model that tests the depths under the ground");
+}
+
 // A menu's backdrop, its rays and its ground stand still under what moves over them: a frame drawn in part copies their
 // picture in under each rectangle that it redraws, and draws only what lies above them there.
 TEST_F(GraphicsTest, WhatStandsStillUnderAllThatMovesIsCopiedInUnderTheRedrawnRectanglesAndShowsWhatAFullDrawShows) {
