@@ -1,8 +1,10 @@
+#include <cmath>
 #include <optional>
 #include <set>
 
 #include "engine/core/Json.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/effects/Text3D.h"
 #include "engine/render/stage/Sky.h"
@@ -16,6 +18,7 @@
 #include "player/tank/Player.h"
 #include "state/GameDataSave.h"
 #include "tests/game_support/GameTest.h"
+#include "world/scenery/Cloud.h"
 
 namespace {
 
@@ -61,13 +64,18 @@ class EndlessTest : public GameTest {
 protected:
     /// Enters a run on a scene whose manager has these further fields, and waits until the tank has driven in.
     void Enter(const std::string& extra = "") {
-        InitSet::self->beCancleDialog = true;
-        InitSet::self->beCancleTeach = true;
-        InitSet::self->beUnTryRole = true;
         WriteContent("scenes/EndLessMode.json",
                      fmt::format(R"({{ "base": "level/chapter", "with": {{ "land": "endless/land", "length": 100000 }},
                                      "children": [{}] }})",
                                  Manager(extra)));
+        EnterTheScene();
+    }
+
+    /// Enters a run on the endless scene as the content has it, or as a test wrote it.
+    void EnterTheScene() {
+        InitSet::self->beCancleDialog = true;
+        InitSet::self->beCancleTeach = true;
+        InitSet::self->beUnTryRole = true;
         // On the goal screen, which outlives the scene.
         const Ref<Object> button = Spawn(R"({ "BtnEndless": {} })");
         button->KeepAcrossScenes();
@@ -147,6 +155,19 @@ TEST_F(EndlessTest, TheGroundAndItsBackdropReachTheLeftEdgeWhereTheRunStarts) {
         const int middle = LowestSkyRow(picture, picture.width / 2);
         ASSERT_GT(middle, 0) << "no sky in the middle";
         EXPECT_LE(LowestSkyRow(picture, 0), middle + picture.height / 20);
+    }
+}
+
+// The clouds that drift across the sky ride on the camera, and their flat paint faces it there as it faces the camera
+// of a chapter: seen edge on, a cloud is a thin white streak.
+TEST_F(EndlessTest, TheDriftingCloudsFaceTheCameraThatCarriesThem) {
+    EnterTheScene();
+    const Vec3 view = Camera::Main()->Owner().Forward();
+    ASSERT_FALSE(Run().cloudData.empty());
+    for (const CloudMoveClass& cloud : Run().cloudData) {
+        SCOPED_TRACE(cloud.cloudObj->Name());
+        // A cloud is painted flat across its own x.
+        EXPECT_GT(std::abs(glm::dot(cloud.cloudObj->TransformDirection({1, 0, 0}), view)), 0.99f);
     }
 }
 
