@@ -32,6 +32,8 @@ void CameraMgr::ZhiJieYunXin() {
     Create("TestFor/SpriterNumberMgr", "SpriterNumberMgr");
     Create("TestFor/WeatherMgr", "WeatherMgr");
     Create("TestFor/SoundEffectMgr", "SoundEffectMgr");
+    // The level is left for the garage and the menus beyond it, as one started from them.
+    Create("TestFor/Menus", "Menus");
     if (!gamePanel) {
         gamePanel = GamePanel::FindPanel();
     }
