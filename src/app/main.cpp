@@ -91,6 +91,8 @@ void Play(const Options& options) {
         .dataFolder = options.data.empty() ? Files::UserDataFolder(kProgram) : options.data,
         .seed = std::random_device()(),
     });
+    // A name mistyped is told before a window opens.
+    CheckSceneName(options.scene);
     Desktop desktop(kTitle, mode);
     Audio::OpenDevice();
     LaunchGame(options.scene, HostManner::Sheets);

@@ -31,7 +31,14 @@ const ContentCheck kConfigCheck("config", ".json", [](const std::string& name) {
 
 }  // namespace
 
+void CheckSceneName(const std::string& scene) {
+    if (!scene.empty() && !Scenes::Exists(scene)) {
+        throw std::invalid_argument(fmt::format("--scene: there is no scene \"{}\", such as Chapter00", scene));
+    }
+}
+
 void LaunchGame(const std::string& scene, HostManner manner) {
+    CheckSceneName(scene);
     LocalHost::Install(manner);
     Scenes::LoadNow(scene.empty() ? FirstScene() : scene);
     if (!Store::SetAsidePath().empty()) {
