@@ -1,5 +1,6 @@
 #include "engine/scene/Templates.h"
 #include "flow/boot/BareBoot.h"
+#include "flow/boot/UserAgreementPanel.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "hud/GamePanel.h"
 #include "state/Data.h"
@@ -42,4 +43,6 @@ void CameraMgr::ZhiJieYunXin() {
     GameDataSave::ReadGameData();
     // The role tables hold no extra test roles, so a test run takes the last tank and plane.
     ChapterMgr::PlaceRoles(useNewPlayer ? 0 : Data::MaxPlayer - 1, useNewPlayer ? 0 : Data::MaxFollowC - 1);
+    // A new player agrees before playing, here too.
+    UserAgreementPanel::OpenOverLevel();
 }
