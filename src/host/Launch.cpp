@@ -1,5 +1,11 @@
 #include "host/Launch.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/platform/Store.h"
@@ -7,6 +13,10 @@
 #include "engine/scene/Templates.h"
 
 namespace {
+
+// The agreement and the loading screen come in the first, the title, garages, map and shop in the second, and in the
+// third once a level has been left.
+constexpr std::array<std::string_view, 3> kMenuScenes{"Boot", "UIScene", "Clear"};
 
 std::string FirstScene() {
     const Json config = Content::Document("config/game");
@@ -44,4 +54,8 @@ void LaunchGame(const std::string& scene, HostManner manner) {
     if (!Store::SetAsidePath().empty()) {
         TellOfDamagedStore();
     }
+}
+
+bool IsMenuScene(std::string_view scene) {
+    return std::ranges::find(kMenuScenes, scene) != kMenuScenes.end();
 }
