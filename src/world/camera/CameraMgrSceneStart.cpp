@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "flow/boot/BareBoot.h"
 #include "flow/boot/UserAgreementPanel.h"
@@ -43,6 +44,8 @@ void CameraMgr::ZhiJieYunXin() {
     GameDataSave::ReadGameData();
     // The role tables hold no extra test roles, so a test run takes the last tank and plane.
     ChapterMgr::PlaceRoles(useNewPlayer ? 0 : Data::MaxPlayer - 1, useNewPlayer ? 0 : Data::MaxFollowC - 1);
-    // A new player agrees before playing, here too.
-    UserAgreementPanel::OpenOverLevel();
+    // A new player agrees before playing a chapter, here too. Scenes made to try things out are played at once.
+    if (ChapterMgr::self->IsChapterScene(Scenes::Current())) {
+        UserAgreementPanel::OpenOverLevel();
+    }
 }
