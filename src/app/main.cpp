@@ -44,9 +44,6 @@ void Declare(CLI::App& app, Options& options) {
     app.add_flag("--fullscreen", options.fullScreen, "Fill the display; F11 switches while playing");
 }
 
-// The agreement and the loading screen come in the first, the title, garages, map and shop in the second.
-constexpr std::array<std::string_view, 2> kMenuScenes{"Boot", "UIScene"};
-
 /// A fight under its pause, or under a panel that stops it, stands as still as a menu.
 bool IsGameStopped() {
     return Time::Scale() == 0;
@@ -56,7 +53,7 @@ DrawingPace::Moment ThisMoment(const Desktop& desktop, Vec2& pointer) {
     const auto playing = [](const Ref<MoviePlayer>& player) { return player->IsPlaying(); };
     return {
         .isSoftware = Graphics::IsSoftware(),
-        .isMenu = std::ranges::find(kMenuScenes, Scenes::Current()) != kMenuScenes.end() || IsGameStopped(),
+        .isMenu = IsMenuScene(Scenes::Current()) || IsGameStopped(),
         .hasInput = DrawingPace::HasInput(pointer),
         .isMoviePlaying = std::ranges::any_of(World::All<MoviePlayer>(), playing),
         .isAway = !desktop.HasFocus(),
@@ -91,6 +88,8 @@ void Play(const Options& options) {
         .dataFolder = options.data.empty() ? Files::UserDataFolder(kProgram) : options.data,
         .seed = std::random_device()(),
     });
+    // A name mistyped is told before a window opens.
+    CheckSceneName(options.scene);
     Desktop desktop(kTitle, mode);
     Audio::OpenDevice();
     LaunchGame(options.scene, HostManner::Sheets);

@@ -1,5 +1,11 @@
 #include "host/Launch.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/platform/Store.h"
@@ -7,6 +13,10 @@
 #include "engine/scene/Templates.h"
 
 namespace {
+
+// The agreement and the loading screen come in the first, the title, garages, map and shop in the second, and in the
+// third once a level has been left.
+constexpr std::array<std::string_view, 3> kMenuScenes{"Boot", "UIScene", "Clear"};
 
 std::string FirstScene() {
     const Json config = Content::Document("config/game");
@@ -31,10 +41,21 @@ const ContentCheck kConfigCheck("config", ".json", [](const std::string& name) {
 
 }  // namespace
 
+void CheckSceneName(const std::string& scene) {
+    if (!scene.empty() && !Scenes::Exists(scene)) {
+        throw std::invalid_argument(fmt::format("--scene: there is no scene \"{}\", such as Chapter00", scene));
+    }
+}
+
 void LaunchGame(const std::string& scene, HostManner manner) {
+    CheckSceneName(scene);
     LocalHost::Install(manner);
     Scenes::LoadNow(scene.empty() ? FirstScene() : scene);
     if (!Store::SetAsidePath().empty()) {
         TellOfDamagedStore();
     }
+}
+
+bool IsMenuScene(std::string_view scene) {
+    return std::ranges::find(kMenuScenes, scene) != kMenuScenes.end();
 }

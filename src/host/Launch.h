@@ -1,9 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "host/LocalHost.h"
+
+/// Throws, naming the option, unless `scene` is empty or the name of a scene.
+void CheckSceneName(const std::string& scene);
 
 /// Starts the game on a running engine: the one start-up that the window and playtest share.
 /// An empty `scene` means the first scene of "config/game". Throws when the content is faulty.
 void LaunchGame(const std::string& scene, HostManner manner);
+
+/// Whether the menus, and nothing of a level, are shown in that scene.
+bool IsMenuScene(std::string_view scene);

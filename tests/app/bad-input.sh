@@ -41,6 +41,7 @@ for program in treadwing playtest; do
     refuses "cannot write to the data folder" "${run[@]}" --data cut.json/data
     refuses "in use by another copy" flock busy/lock "${run[@]}" --data busy
     refuses store.db "${run[@]}" --data blocked
+    refuses '--scene: there is no scene "Chapter99"' "${run[@]}" --scene Chapter99
     if [ ! -w read-only ]; then
         refuses "cannot write to the data folder" "${run[@]}" --data read-only
     fi

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Store.h"
 #include "engine/reflect/Register.h"
+#include "framework/time/TimeScale.h"
 #include "framework/ui/ClickRouter.h"
 #include "services/channels/UserJumpAPI.h"
 #include "services/pay/Payment.h"
@@ -18,11 +19,24 @@ bool UserAgreementPanel::IsAccepted() {
     return Store::GetInt(kAcceptedKey) == 1;
 }
 
+void UserAgreementPanel::OpenOverLevel() {
+    if (IsAccepted() || !FindOrCreate()) {
+        return;
+    }
+    self->openPanel();
+    if (!std::exchange(self->holdsPause, true)) {
+        TimeScale::SetPause(true);
+    }
+}
+
 void UserAgreementPanel::OnSure() {
     PlayClickSound(ClickSound::Start);
     Store::SetInt(kAcceptedKey, 1);
     Store::SetInt(kToggledKey, 1);
     hidePanel();
+    if (std::exchange(holdsPause, false)) {
+        TimeScale::SetPause(false);
+    }
 }
 
 void UserAgreementPanel::OnCancel() {

@@ -9,10 +9,15 @@ public:
     static constexpr const char* kToggledKey = "HaveToggledAgreement";
 
     static bool IsAccepted();
+    /// Over a level started on its own, which waits under the pause until the agreement is accepted.
+    static void OpenOverLevel();
 
     void OnSure();
     void OnCancel();
     void OnClickUserAgreement();
     void OnClickUserPrivacy();
     void hidePanel() { Owner().Hide(); }
+
+private:
+    bool holdsPause = false;
 };

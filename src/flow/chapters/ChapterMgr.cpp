@@ -111,6 +111,10 @@ const ChapterContrl& ChapterMgr::SelectedChapter() const {
     return chaptersCtrl[Data::self->selectChapterI];
 }
 
+bool ChapterMgr::IsChapterScene(std::string_view scene) const {
+    return std::ranges::find(chaptersCtrl, scene, &ChapterContrl::chapterName) != chaptersCtrl.end();
+}
+
 void ChapterMgr::loadGameLevel(int levelid) {
     Run(LoadLevel(levelid));
 }

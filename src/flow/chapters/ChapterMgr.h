@@ -43,6 +43,8 @@ public:
 
     /// The record of Data::selectChapterI.
     const ChapterContrl& SelectedChapter() const;
+    /// Whether a row of the table is played in that scene.
+    bool IsChapterScene(std::string_view scene) const;
 
     /// Loads a chapter behind the loading screen, places the roles and opens the HUD.
     void loadGameLevel(int levelid);

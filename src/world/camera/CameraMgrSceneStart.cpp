@@ -1,5 +1,7 @@
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "flow/boot/BareBoot.h"
+#include "flow/boot/UserAgreementPanel.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "hud/GamePanel.h"
 #include "state/Data.h"
@@ -32,6 +34,8 @@ void CameraMgr::ZhiJieYunXin() {
     Create("TestFor/SpriterNumberMgr", "SpriterNumberMgr");
     Create("TestFor/WeatherMgr", "WeatherMgr");
     Create("TestFor/SoundEffectMgr", "SoundEffectMgr");
+    // The level is left for the garage and the menus beyond it, as one started from them.
+    Create("TestFor/Menus", "Menus");
     if (!gamePanel) {
         gamePanel = GamePanel::FindPanel();
     }
@@ -40,4 +44,8 @@ void CameraMgr::ZhiJieYunXin() {
     GameDataSave::ReadGameData();
     // The role tables hold no extra test roles, so a test run takes the last tank and plane.
     ChapterMgr::PlaceRoles(useNewPlayer ? 0 : Data::MaxPlayer - 1, useNewPlayer ? 0 : Data::MaxFollowC - 1);
+    // A new player agrees before playing a chapter, here too. Scenes made to try things out are played at once.
+    if (ChapterMgr::self->IsChapterScene(Scenes::Current())) {
+        UserAgreementPanel::OpenOverLevel();
+    }
 }
