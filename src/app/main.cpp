@@ -70,7 +70,10 @@ void RunUntilQuit(Engine& engine, Desktop& desktop) {
         Audio::SetDevicePaused(desktop.IsMinimized());
         if (!desktop.IsMinimized()) {
             engine.RunFrame(seconds);
-            if (desktop.IsSeen() && pace.IsDrawn(ThisMoment(desktop, pointer), seconds)) {
+            // The pace sees every frame, also those of a covered window, so that its quiet time and the pointer it
+            // holds input against are this frame's when the window shows again.
+            const bool isDrawn = pace.IsDrawn(ThisMoment(desktop, pointer), seconds);
+            if (desktop.IsSeen() && isDrawn) {
                 Faults::Guard("drawing", Graphics::DrawFrame);
             }
         }

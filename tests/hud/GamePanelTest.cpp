@@ -9,6 +9,7 @@
 #include "flow/boot/PanelLoading.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "flow/teach/PanelTeach.h"
+#include "flow/teach/TeachMgr.h"
 #include "framework/time/TimeScale.h"
 #include "framework/widgets/SpriteNumber.h"
 #include "hud/LevelExit.h"
@@ -244,6 +245,21 @@ TEST_F(FirstChapterHudTest, AnAttackKeyHeldThroughASkillLessonUsesTheSkill) {
     RunSeconds(0.5f);
     EXPECT_FALSE(PanelTeach::bePanelActive());
     EXPECT_GT(hud.playerSkillIsInCD[0], 0);
+    Input::InjectKey(Key::J, false);
+}
+
+TEST_F(FirstChapterHudTest, AKeyHeldThroughATimedLessonIsLeftToItsOwnTap) {
+    // No shipped timed step teaches a button, but a row may make one so: then J is its tap, and a held J uses nothing.
+    auto& row = const_cast<TeachControl&>(*TeachMgr::CheckTeach(TeachEnum::Teach_Tank1_Skill, 1));
+    row.teachLimit = TeachLimit::Limit_Time;
+    row.limitTime = 5;
+    Input::InjectKey(Key::J, true);
+    RunSeconds(1);
+    GamePanel& hud = *GamePanel::self;
+    ASSERT_TRUE(PanelTeach::OpenPanel(TeachEnum::Teach_Tank1_Skill, hud.playerSkillBtn[GamePanel::kTankSkill], 0));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(PanelTeach::bePanelActive());
+    EXPECT_EQ(hud.playerSkillIsInCD[0], 0);
     Input::InjectKey(Key::J, false);
 }
 

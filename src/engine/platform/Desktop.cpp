@@ -77,6 +77,7 @@ void Desktop::SyncScreen() {
         SetFullScreen(request->fullScreen);
         Window::Resize(request->width, request->height);
     }
+    Window::KeepFitting();
     const Window::Size size = Window::PixelSize();
     Screen::SetMode({size.width, size.height, fullScreen});
 }

@@ -23,6 +23,15 @@ bool onScreen = false;
 X11Window::Place windowed;  // where a window that no manager looks after goes back to from the full screen
 std::optional<Window::Size> windowedSize;  // what a window opened full screen was asked to be, until it leaves it
 
+/// A fit made before the window manager told the window's frame, to be made again once it does.
+struct PendingFit {
+    Window::Size wanted;
+    bool drawn = false;  // whether only a frame of some width counts
+    Uint64 until = 0;    // after this tick a manager that has not told it is taken to give none
+};
+std::optional<PendingFit> pendingFit;
+constexpr Uint64 kFrameWaitMs = 2000;
+
 [[noreturn]] void Fail(const std::string& what) {
     const std::string cause = SDL_GetError();
     Window::Close();
@@ -90,6 +99,17 @@ Window::Size SizeOnDisplay(Window::Size wanted, const X11Window::Frame& frame) {
     return fitted;
 }
 
+/// Fits the window with its frame where the manager has told it already, and otherwise as if it had none for now and
+/// again on a later frame, once it is told: nothing waits for the manager.
+Window::Size Fit(Window::Size wanted, bool drawn) {
+    const std::optional<X11Window::Frame> frame = X11Window::FrameOf(window, drawn);
+    pendingFit.reset();
+    if (!frame) {
+        pendingFit = PendingFit{wanted, drawn, SDL_GetTicks64() + kFrameWaitMs};
+    }
+    return SizeOnDisplay(wanted, frame.value_or(X11Window::Frame{}));
+}
+
 void Create(const std::string& title, int width, int height, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -126,8 +146,7 @@ void Window::Open(const std::string& title, int width, int height, bool fullScre
     SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
     // A manager frames a window opened full screen only as it leaves the full screen, and it is fitted then.
     const X11Window::Place area = WorkArea();
-    const Size size = fullScreen ? FitInside({width, height}, {area.width, area.height})
-                                 : SizeOnDisplay({width, height}, X11Window::FrameOf(window));
+    const Size size = fullScreen ? FitInside({width, height}, {area.width, area.height}) : Fit({width, height}, false);
     windowed = Centred(size.width, size.height);
     if (fullScreen) {
         windowedSize = Size{width, height};
@@ -196,7 +215,20 @@ Window::Size Window::PixelSize() {
 
 void Window::Resize(int width, int height) {
     if (onScreen) {
-        SizeOnDisplay({width, height}, X11Window::FrameOf(window));
+        Fit({width, height}, false);
+    }
+}
+
+void Window::KeepFitting() {
+    if (!onScreen || !pendingFit) {
+        return;
+    }
+    if (SDL_GetTicks64() > pendingFit->until || IsFullScreen()) {
+        pendingFit.reset();
+        return;
+    }
+    if (const std::optional<X11Window::Frame> frame = X11Window::FrameOf(window, pendingFit->drawn)) {
+        SizeOnDisplay(std::exchange(pendingFit, std::nullopt)->wanted, *frame);
     }
 }
 
@@ -213,6 +245,7 @@ void Window::SetFullScreen(bool fullScreen) {
     if (!onScreen || IsFullScreen() == fullScreen) {
         return;
     }
+    pendingFit.reset();
     const bool unmanaged = X11Window::IsUnmanaged(window);
     if (unmanaged && fullScreen) {
         windowed = X11Window::PlaceOf(window).value_or(windowed);
@@ -223,7 +256,7 @@ void Window::SetFullScreen(bool fullScreen) {
     if (unmanaged) {
         X11Window::MoveTo(window, fullScreen ? DisplayPlace() : windowed);
     } else if (!fullScreen && windowedSize) {
-        SizeOnDisplay(*std::exchange(windowedSize, std::nullopt), X11Window::FrameOf(window, true));
+        Fit(*std::exchange(windowedSize, std::nullopt), true);
     }
 }
 

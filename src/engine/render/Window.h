@@ -30,6 +30,9 @@ public:
     /// A window larger than the room that its display leaves it, frame and all, is made as large as fits, of the same
     /// shape.
     static void Resize(int width, int height);
+    /// Once a frame: where the window was fitted before its manager told the frame round it, fits it again with the
+    /// frame once told, for a little while. Asks the display nothing otherwise.
+    static void KeepFitting();
     static void SetFullScreen(bool fullScreen);
     static void Present();
 

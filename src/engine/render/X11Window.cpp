@@ -5,9 +5,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 struct Handles {
@@ -111,22 +108,16 @@ bool IsUnmanaged(SDL_Window* window) {
     return manager == 0 || NamedWindow(handles->display, manager, check) != manager;
 }
 
-Frame FrameOf(SDL_Window* window, bool drawn) {
-    constexpr int kTries = 50;
-    constexpr auto kPause = std::chrono::milliseconds(10);
+std::optional<Frame> FrameOf(SDL_Window* window, bool drawn) {
     const std::optional<Handles> handles = HandlesOf(window);
     if (!handles || IsUnmanaged(window)) {
-        return {};
+        return Frame{};
     }
-    for (int tries = 0; tries < kTries; tries++) {
-        XSync(handles->display, False);
-        const std::optional<Frame> frame = ToldFrame(handles->display, handles->window);
-        if (frame && (!drawn || frame->left + frame->right + frame->top + frame->bottom > 0)) {
-            return *frame;
-        }
-        std::this_thread::sleep_for(kPause);
+    const std::optional<Frame> frame = ToldFrame(handles->display, handles->window);
+    if (frame && (!drawn || frame->left + frame->right + frame->top + frame->bottom > 0)) {
+        return frame;
     }
-    return {};
+    return std::nullopt;
 }
 
 void WatchCover(SDL_Window* window) {

@@ -33,10 +33,10 @@ struct Frame {
     int bottom = 0;
 };
 
-/// The window's frame, as its manager tells it. A manager may tell it a moment after the window is shown, or after
-/// it leaves the full screen, where it had none: so this waits a little for a frame, or with `drawn` for one of some
-/// width. A window that no manager looks after has none.
-Frame FrameOf(SDL_Window* window, bool drawn = false);
+/// The window's frame, as its manager has told it by now; empty while it has not. A manager may tell it a moment after
+/// the window is shown, or after it leaves the full screen, where it had none: with `drawn`, a frame of no width counts
+/// as not told yet. A window that no manager looks after has none. Asks the display once and does not wait.
+std::optional<Frame> FrameOf(SDL_Window* window, bool drawn = false);
 
 /// Asks the display to tell when the window comes to be wholly covered by others and when it shows again, which SDL
 /// does not ask for, and has SDL pass those notices on as system events.

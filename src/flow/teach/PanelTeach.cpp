@@ -307,8 +307,9 @@ void PanelTeach::Update() {
         SetEndTeach(Teach_Attack);
     } else if (Input::KeyPressed(Key::J) && btnTeackTF->IsActive()) {
         BtnTeach();
-    } else if (Input::KeyHeld(Key::J)) {
-        // A player may still hold the key from the attack lesson, and need not let go to take this one.
+    } else if (Input::KeyHeld(Key::J) && !btnTeackTF->IsActive()) {
+        // A player may still hold the key from the attack lesson, and need not let go to take this one. A timed step
+        // takes only a fresh press, as its own tap.
         PressTaughtButton(teachEnum);
     }
 }

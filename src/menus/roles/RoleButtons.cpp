@@ -52,6 +52,12 @@ void GoFromHubToUpgrade() {
 
 }  // namespace
 
+void RoleButtons::OnHidden() {
+    // A role repaired while the buttons are away, in a fight or another screen, is whole when they come back: nobody
+    // is about to press the repair button again.
+    repairShownFor.reset();
+}
+
 void RoleButtons::OnCreate() {
     const bool saysUnlock = TarvelManager::GetInstance().ShowBtUI;
     SetActiveIfAny(unLockTF, saysUnlock);
@@ -71,7 +77,7 @@ const RoleCost& RoleButtons::Cost() const {
 }
 
 void RoleButtons::showBtn(bool beHideUpLVBtn) {
-    const bool wasRepairShown = std::exchange(isRepairShown, false);
+    const bool wasRepairShown = std::exchange(repairShownFor, std::nullopt) == RoleI();
     hideTransform();
     if (GameDataSave::BeHas(roleType, RoleI())) {
         ShowOwned(beHideUpLVBtn, wasRepairShown);
@@ -107,7 +113,7 @@ void RoleButtons::ShowOwned(bool beHideUpLVBtn, bool wasRepairShown) {
             }
         } else {
             btnRepair->Show();
-            isRepairShown = true;
+            repairShownFor = RoleI();
         }
     }
     Highlight(CanRise());

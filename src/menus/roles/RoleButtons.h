@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/ui/StagedIntro.h"
 #include "state/RoleType.h"
 
@@ -51,6 +53,7 @@ protected:
 
 private:
     void OnCreate() override;
+    void OnHidden() override;
 
     int RoleI() const;
     bool CanRise() const;
@@ -63,8 +66,8 @@ private:
 
     RoleType roleType;
     StagedIntro intro;
-    bool isRepairShown = false;  // by the last refresh
-    float maxLevelReadyAt = 0;   // real time; a press before it is not taken
+    std::optional<int> repairShownFor;  // the role whose repair button the last refresh showed, while shown since
+    float maxLevelReadyAt = 0;          // real time; a press before it is not taken
 };
 
 /// The buttons of the selected tank.

@@ -33,6 +33,10 @@ void Player::SetCheckKeyboard() {
     const bool isOnItsOwn = Data::self->isDirectStart;
     const bool wasSteered = isKeyBoardControl;
     isKeyBoardControl = Input::KeyHeld(Key::A) || Input::KeyHeld(Key::D);
+    if (wasSteered && !isKeyBoardControl) {
+        // Let go, the tank no longer stands at the fence: the next press finds out afresh where it is.
+        isTurnedAtFence = false;
+    }
     if (isKeyBoardControl) {
         SetControlMove(true, !Input::KeyHeld(Key::A));
     } else if (wasSteered && isOnItsOwn) {

@@ -204,6 +204,33 @@ TEST_F(HubFlowTest, TheHighestLevelInTheRepairsPlaceTakesNoPressUntilItHasGrownI
     OpenHub(kTank, 0);
     Tap("MaxLevel");
     EXPECT_EQ(GameDataSave::GetLevel(kTank, 0), 30);
+
+    // Another role's repair button, or one shown before the garage was left, is not a repair just made.
+    GameDataSave::BuyRole(kTank, 1);
+    Data::SavePlayer& second = Data::self->SaveOf(kTank, 1);
+    const auto pressesAtOnce = [this, &second](const char* step) {
+        SCOPED_TRACE(step);
+        SetItemCount(kDiamonds, 500);
+        ASSERT_TRUE(Shown("MaxLevel"));
+        EXPECT_EQ(Shown("MaxLevel")->LocalScale().x, 1);
+        Tap("MaxLevel");
+        EXPECT_EQ(GameDataSave::GetLevel(kTank, 1), 30);
+        LItemManager::Instance().UpgradeItemTo(ItemID::Role2_T, 1);
+        second.Hp = second.MaxHp;
+    };
+    tank.Hp = tank.MaxHp / 2;
+    OpenHub(kTank, 0);
+    ASSERT_TRUE(Shown("Repair"));
+    Tap("Right");
+    pressesAtOnce("the arrow from a damaged tank to a whole one");
+    second.Hp = second.MaxHp / 2;
+    CloseAllPanels();
+    OpenHub(kTank, 1);
+    ASSERT_TRUE(Shown("Repair"));
+    CloseAllPanels();
+    second.Hp = second.MaxHp;
+    OpenHub(kTank, 1);
+    pressesAtOnce("reopened on a tank repaired elsewhere");
 }
 
 TEST_F(HubFlowTest, OfflineAnUnownedRoleFallsBackToTheFirst) {

@@ -83,6 +83,23 @@ TEST_F(TankControl, InALockedFightItDrivesThroughEnemiesUpToTheViewsEdge) {
     EXPECT_GT(front, edge - 3);
 }
 
+// Held forward at a locked fight's far fence with only monsters behind, the tank turns round to them and stands. Once
+// the key is let go that is over: moved off the fence, it drives on at the next press.
+TEST_F(TankControl, TheTurnAtTheFenceLastsOnlyAsLongAsTheKeyIsHeld) {
+    Player& tank = Arrive();
+    StartFight(EnemyCreatType::Lock);
+    CameraMgr::self->SetDoor(false, {0, 0, kStartZ - 30}, {0, 0, kStartZ + 12});
+    Add(Data::self->curGroundEnemyBionts, -6);
+    Hold(Key::D, 2);
+    ASSERT_FALSE(tank.isLookRight) << "held at the fence, it faces what is behind";
+    Tool::SetPositionZ(tank.Owner(), kStartZ);
+    RunFrames(2);
+    const float offTheFence = Z();
+    Hold(Key::D, 0.3f);
+    EXPECT_TRUE(tank.isLookRight);
+    EXPECT_GT(Z(), offTheFence + 1);
+}
+
 // A boss near the view's edge would else take the tank into its body, under the buttons at the edge: its front stops
 // the tank, as long as it stands, while the monsters of the fight are still driven through.
 TEST_F(TankControl, InALockedFightALivingBossAheadStopsTheTankAtItsFront) {
