@@ -221,6 +221,16 @@ protected:
         StartLevel(0);
         InitSet::self->beCancleTeach = false;
     }
+
+    /// Holds J a second, as the attack lesson told the player, then opens the tank skill's lesson over its button and
+    /// lets half a second pass; J stays held until the test lets go.
+    void OpenTheSkillLessonWithJHeld() {
+        Input::InjectKey(Key::J, true);
+        RunSeconds(1);
+        GamePanel& hud = *GamePanel::self;
+        ASSERT_TRUE(PanelTeach::OpenPanel(TeachEnum::Teach_Tank1_Skill, hud.playerSkillBtn[GamePanel::kTankSkill], 0));
+        RunSeconds(0.5f);
+    }
 };
 
 TEST_F(FirstChapterHudTest, TheWinClosesALessonOnTheControlsAndGivesItsButtonBack) {
@@ -238,13 +248,9 @@ TEST_F(FirstChapterHudTest, TheWinClosesALessonOnTheControlsAndGivesItsButtonBac
 
 TEST_F(FirstChapterHudTest, AnAttackKeyHeldThroughASkillLessonUsesTheSkill) {
     // The attack lesson told the player to hold J; he still holds it when the boss weakens.
-    Input::InjectKey(Key::J, true);
-    RunSeconds(1);
-    GamePanel& hud = *GamePanel::self;
-    ASSERT_TRUE(PanelTeach::OpenPanel(TeachEnum::Teach_Tank1_Skill, hud.playerSkillBtn[GamePanel::kTankSkill], 0));
-    RunSeconds(0.5f);
+    OpenTheSkillLessonWithJHeld();
     EXPECT_FALSE(PanelTeach::bePanelActive());
-    EXPECT_GT(hud.playerSkillIsInCD[0], 0);
+    EXPECT_GT(GamePanel::self->playerSkillIsInCD[0], 0);
     Input::InjectKey(Key::J, false);
 }
 
@@ -253,13 +259,9 @@ TEST_F(FirstChapterHudTest, AKeyHeldThroughATimedLessonIsLeftToItsOwnTap) {
     auto& row = const_cast<TeachControl&>(*TeachMgr::CheckTeach(TeachEnum::Teach_Tank1_Skill, 1));
     row.teachLimit = TeachLimit::Limit_Time;
     row.limitTime = 5;
-    Input::InjectKey(Key::J, true);
-    RunSeconds(1);
-    GamePanel& hud = *GamePanel::self;
-    ASSERT_TRUE(PanelTeach::OpenPanel(TeachEnum::Teach_Tank1_Skill, hud.playerSkillBtn[GamePanel::kTankSkill], 0));
-    RunSeconds(0.5f);
+    OpenTheSkillLessonWithJHeld();
     EXPECT_TRUE(PanelTeach::bePanelActive());
-    EXPECT_EQ(hud.playerSkillIsInCD[0], 0);
+    EXPECT_EQ(GamePanel::self->playerSkillIsInCD[0], 0);
     Input::InjectKey(Key::J, false);
 }
 
