@@ -200,7 +200,9 @@ bool LeaveOutWhatIsPaintedOver(DrawList& list) {
     const PixelRect picture = list.Picture();
     for (size_t i = list.Items().size(); i-- > 0;) {
         const DrawList::Item& item = list.Items()[i];
-        if (item.mesh || depthsReadAfter[i] || item.indexCount < kIndicesAPiece) {
+        // Only an opaque quad of alpha-blended flat things, drawn without depths, may paint over all of the picture.
+        const bool mayPaintOver = !item.mesh && !item.paint.depthTest && item.paint.blend == Blend::Alpha;
+        if (!mayPaintOver || depthsReadAfter[i] || item.indexCount < kIndicesAPiece) {
             continue;
         }
         // A quad begins with a triangle, wherever that lies in the run.

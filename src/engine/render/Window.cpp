@@ -223,12 +223,15 @@ void Window::KeepFitting() {
     if (!onScreen || !pendingFit) {
         return;
     }
-    if (SDL_GetTicks64() > pendingFit->until || IsFullScreen()) {
+    if (IsFullScreen()) {
         pendingFit.reset();
         return;
     }
+    // The frame is asked for before the deadline is looked at: a start that took longer than it still asks once.
     if (const std::optional<X11Window::Frame> frame = X11Window::FrameOf(window, pendingFit->drawn)) {
         SizeOnDisplay(std::exchange(pendingFit, std::nullopt)->wanted, *frame);
+    } else if (SDL_GetTicks64() > pendingFit->until) {
+        pendingFit.reset();
     }
 }
 
