@@ -24,7 +24,7 @@ RECORD(CardPanel2::CardItmeUI, FIELDS(cardItemUI, cardImgUI, cardHaveTagUI, card
 REGISTER(CardPanel2, StackedPanel,
          FIELDS(cardUI, cardMoveTime, diaCountUI, coinCountUI, rewardBtn, doubleRewardBtn, redPoint),
          STATE(CurShowCardID, isCanClick),
-         CALLS(BtnArrow, BeginDrag, EndDrag, ShowCardInfo, GetCardReward, ClosePanel));
+         CALLS(BtnArrow, BeginDrag, EndDrag, ShowCardInfo, ShowWaitingCard, GetCardReward, ClosePanel));
 
 namespace {
 
@@ -125,6 +125,23 @@ void CardPanel2::ShowCardInfo() {
         return;
     }
     UiMgr::self->OpenPanel(CardInfoPanel::PanelName, [] { CardInfoPanel::curCardId = CurShowCardID; });
+}
+
+void CardPanel2::ShowWaitingCard() {
+    if (!isCanClick) {
+        return;
+    }
+    if (MyDataSup::GetNotRewardCard() == 0) {
+        UiMgr::Toast("没有待领取的卡片奖励");
+        return;
+    }
+    // The next one after the centre, so that each press brings another while several wait.
+    int offset = 1;
+    while (!HasRewardWaiting(CardAtOffset(offset))) {
+        ++offset;
+    }
+    CurShowCardID = CardAtOffset(offset);
+    Refresh();
 }
 
 void CardPanel2::GetCardReward(bool isDouble) {
