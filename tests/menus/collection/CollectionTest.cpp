@@ -163,4 +163,36 @@ TEST_F(PartnerScreenTest, ATapPaysWholeMinutesUpToTheLimit) {
     EXPECT_TRUE(PanelSelectTank::bePanelActive());
 }
 
+// A clock put back, before the partners are shown or while they are, starts the timer over from it, so that the
+// partner earns again after a minute and not once the clock has come round.
+TEST_F(PartnerScreenTest, AClockPutBackStartsTheTimerOver) {
+    Start();
+    MyDataSup::SetGetPartner(2004);
+    WallClock::Set(DateTime::Now() - TimeSpan::FromMinutes(30 * 60));
+    OpenHub(kTank, 0);
+    PanelSelectTank::self->ShowPartnerPanel();
+    RunSeconds(kSettleSeconds);
+    const Ref<Partner> duck = PartnerPort::self->Owner().GetAllInChildren<Partner>()[0];
+    const Vec2 badge(Camera::Main()->WorldToScreenPoint(duck->Owner().Position() + kUp * 2.0f));
+    for (const char* when : {"before", "while shown"}) {
+        SCOPED_TRACE(when);
+        EXPECT_FALSE(duck->showCoinObj->IsActive());
+        EXPECT_TRUE(TextOf("Partner_3/PartnerTime").starts_with("0:0:"));
+
+        WallClock::Set(DateTime::Now() + TimeSpan::FromSeconds(75));
+        RunFrames(1);
+        EXPECT_TRUE(duck->showCoinObj->IsActive());
+        EXPECT_TRUE(TextOf("Partner_3/PartnerTime").starts_with("0:1:"));
+        SetItemCount(kCoins, 0);
+        Input::InjectPress(badge);
+        RunFrames(1);
+        Input::InjectRelease();
+        RunSeconds(1);
+        EXPECT_EQ(ItemCount(kCoins), MyDataSup::GetPartnerCoinInTime(2004));
+
+        WallClock::Set(DateTime::Now() - TimeSpan::FromMinutes(30 * 60));
+        RunFrames(1);
+    }
+}
+
 }  // namespace
