@@ -22,6 +22,7 @@
 #include "state/items/ItemID.h"
 #include "state/items/LItemManager.h"
 #include "state/tables/BossChallengeData.h"
+#include "state/tables/Constant.h"
 #include "tests/game_support/LevelTest.h"
 
 namespace {
@@ -399,6 +400,9 @@ TEST_F(BossRewardTest, TheRowFollowsTheDayAndItsFightsAndOnlyEarlierFightsMayGoA
         PanelReward& panel = Open();
         EXPECT_EQ(ItemCount(test.piece), before + 1);
         EXPECT_EQ(panel.pieceImg->sprite, panel.pieceSprite[test.picture]);
+        // The picture goes by the fight's parity, not by the row: it shows no other role's fragment than the one paid.
+        const std::string picture = panel.pieceImg->sprite.Name();
+        EXPECT_TRUE(picture == "icons/piece" || picture == Constant::self->getItemImg(test.piece).Name()) << picture;
         EXPECT_EQ(panel.btnVideoChallengeAgain->Owner().IsShown(), test.offersAgain);
         panel.exitPanel();
     }
