@@ -36,10 +36,14 @@ constexpr float kRestSeconds = 0.1f;  // after a turn
 constexpr int kTapReach = 150;        // pixels to each side of the screen's middle
 constexpr Color kUnowned{0.5f, 0.5f, 0.5f, 1};
 
+int CardCount() {
+    return MyDataSup::GetCardMaxID() - MyDataSup::GetCardMinID() + 1;
+}
+
 /// The card that many places after the current one, round the ring.
 int CardAtOffset(int offset) {
     const int first = MyDataSup::GetCardMinID();
-    const int count = MyDataSup::GetCardMaxID() - first + 1;
+    const int count = CardCount();
     return first + ((CardPanel2::CurShowCardID - first + offset) % count + count) % count;
 }
 
@@ -131,17 +135,15 @@ void CardPanel2::ShowWaitingCard() {
     if (!isCanClick) {
         return;
     }
-    if (MyDataSup::GetNotRewardCard() == 0) {
-        UiMgr::Toast("没有待领取的卡片奖励");
-        return;
+    // The next one after the centre, round the ring, so that each press brings another while several wait.
+    for (int offset = 1; offset <= CardCount(); ++offset) {
+        if (HasRewardWaiting(CardAtOffset(offset))) {
+            CurShowCardID = CardAtOffset(offset);
+            Refresh();
+            return;
+        }
     }
-    // The next one after the centre, so that each press brings another while several wait.
-    int offset = 1;
-    while (!HasRewardWaiting(CardAtOffset(offset))) {
-        ++offset;
-    }
-    CurShowCardID = CardAtOffset(offset);
-    Refresh();
+    UiMgr::Toast("没有待领取的卡片奖励");
 }
 
 void CardPanel2::GetCardReward(bool isDouble) {
