@@ -209,6 +209,28 @@ TEST_F(ResultsTest, EachWreckIsPaidForInTurnThePlaneFirst) {
     EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
 }
 
+// The plane's wreck may open the offer while the tank is still going down: a repair of both paid for before the tank
+// has gone down must not be undone by it, with its body hidden and the offer shown again for a whole tank.
+TEST_F(ResultsTest, ARepairPaidForWhileTheTankIsStillGoingDownHolds) {
+    SetItemCount(kCoin, RoleCostData::self->repairCost.Last().costNum * 2);
+    Player::self->SetReceiveAttack(Player::self->curHp, kZero, false, HurtType::Red, 0, false);
+    ASSERT_TRUE(Player::self->isDead);
+    RunFrames(1);
+    FollowC::self->isDead = true;
+    PanelGameRelive::OpenPanel();  // as the plane's fall does when it ends
+    RunSeconds(1);
+    const PanelGameRelive& offer = *PanelGameRelive::self;
+    Tap(offer.btnRepair);
+    ASSERT_FALSE(FollowC::self->isDead);
+    Tap(offer.btnRepair);
+    RunSeconds(3);
+    EXPECT_FALSE(PanelGameRelive::bePanelActive()) << "nothing is left to repair";
+    EXPECT_FALSE(TimeScale::GetCurIsPause());
+    EXPECT_FALSE(Player::self->isDead);
+    EXPECT_TRUE(Player::self->MyTFBody->IsShown()) << "the tank repaired is seen";
+    EXPECT_FALSE(Data::self->beBtnDisable) << "and it drives";
+}
+
 constexpr float kWidestRing = 1.6f;         // the finger's tap ring swells to this scale, as its template has it
 constexpr float kLeastTapInsidePixels = 6;  // from a button's edges to the middle of the finger's ring, at least
 

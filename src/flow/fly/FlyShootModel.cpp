@@ -107,23 +107,34 @@ std::optional<Rect> FlyShootModel::CoveredPixels(const Object& widget) {
     return covered;
 }
 
-std::optional<FlyShootModel::CoveredCorner> FlyShootModel::HudCorner() const {
-    if (!thisCamera || !GamePanel::bePanelActive()) {
-        return std::nullopt;
-    }
+std::optional<Rect> FlyShootModel::CoveredPixels(std::initializer_list<Ref<Object>> widgets) {
     std::optional<Rect> covered;
-    for (const Ref<Object>& widget : {GamePanel::self->taskTopShow, GamePanel::self->pauseObj}) {
+    for (const Ref<Object>& widget : widgets) {
         const std::optional<Rect> pixels = widget ? CoveredPixels(*widget) : std::nullopt;
-        if (!pixels) {
-            continue;
+        if (pixels) {
+            covered =
+                covered ? Rect{glm::min(covered->min, pixels->min), glm::max(covered->max, pixels->max)} : *pixels;
         }
-        covered = covered ? Rect{glm::min(covered->min, pixels->min), glm::max(covered->max, pixels->max)} : *pixels;
     }
-    if (!covered) {
-        return std::nullopt;
+    return covered;
+}
+
+List<FlyShootModel::CoveredCorner> FlyShootModel::HudCorners() const {
+    List<CoveredCorner> corners;
+    if (!thisCamera || !GamePanel::bePanelActive()) {
+        return corners;
     }
-    const Vec3 corner = thisCamera->ScreenToWorldPoint(Vec3(covered->min, std::abs(cameraDeepth)));
-    return CoveredCorner{corner.z, corner.y};
+    const GamePanel& hud = *GamePanel::self;
+    const float depth = std::abs(cameraDeepth);
+    if (const std::optional<Rect> top = CoveredPixels({hud.taskTopShow, hud.pauseObj})) {
+        const Vec3 lowerLeft = thisCamera->ScreenToWorldPoint(Vec3(top->min, depth));
+        corners.Add({lowerLeft.z, lowerLeft.y, true});
+    }
+    if (const std::optional<Rect> bottom = CoveredPixels({hud.playerSkillBtn[GamePanel::kFlySkill]})) {
+        const Vec3 upperLeft = thisCamera->ScreenToWorldPoint(Vec3(bottom->min.x, bottom->max.y, depth));
+        corners.Add({upperLeft.z, upperLeft.y, false});
+    }
+    return corners;
 }
 
 void FlyShootModel::OnDisable() {

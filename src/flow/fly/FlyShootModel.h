@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 
 #include "engine/scene/Component.h"
@@ -54,18 +55,22 @@ public:
 
     int showDis = 0;  // the distance flown, for the HUD
 
-    /// The top right of the sky that the HUD's counter and pause button cover, at the plane's depth: right of `fromZ`
-    /// and above `fromY`.
+    /// A right-hand corner of the sky that the HUD covers, at the plane's depth: right of `fromZ`, and above `edgeY`
+    /// at the top (the counter and the pause button) or below it at the bottom (the button of the fly skill).
     struct CoveredCorner {
         float fromZ = 0;
-        float fromY = 0;
+        float edgeY = 0;
+        bool isTop = true;
     };
 
-    /// None while the HUD shows neither.
-    std::optional<CoveredCorner> HudCorner() const;
+    /// The corners that the HUD shows something in: none, one or both.
+    List<CoveredCorner> HudCorners() const;
 
     /// The pixels that a shown widget and what is shown inside it cover; none if it shows nothing.
     static std::optional<Rect> CoveredPixels(const Object& widget);
+
+    /// What all of them cover together.
+    static std::optional<Rect> CoveredPixels(std::initializer_list<Ref<Object>> widgets);
 
     void SetFlyModel(FlyModelState state);
     void SetFlyStart();

@@ -59,18 +59,19 @@ float KeepInside(float value, float low, float high) {
     return std::clamp(value, low, high);
 }
 
-/// Out from under the HUD's corner, where the plane could be hit unseen: it is stopped at the corner's side or below
-/// it, whichever it has gone less far past, as at a wall.
+/// Out from under a corner that the HUD covers, where the plane could be hit unseen: it is stopped at the corner's side
+/// or at its edge towards the middle, whichever it has gone less far past, as at a wall.
 void KeepOutOfCorner(Vec3& place, const Reach& reach, const FlyShootModel::CoveredCorner& corner) {
     const float pastSide = place.z + reach.high.z - corner.fromZ;
-    const float pastBottom = place.y + reach.high.y - corner.fromY;
-    if (pastSide <= 0 || pastBottom <= 0) {
+    const float pastEdge =
+        corner.isTop ? place.y + reach.high.y - corner.edgeY : corner.edgeY - (place.y - reach.low.y);
+    if (pastSide <= 0 || pastEdge <= 0) {
         return;
     }
-    if (pastSide < pastBottom) {
+    if (pastSide < pastEdge) {
         place.z -= pastSide;
     } else {
-        place.y -= pastBottom;
+        place.y += corner.isTop ? -pastEdge : pastEdge;
     }
 }
 
@@ -284,8 +285,8 @@ void FollowC::AdjustPostion() {
     Vec3 place = Owner().Position();
     place.z = KeepInside(place.z, mode.cameraLimitZ + reach.low.z, mode.cameraLimitZ + mode.cameraZArea - reach.high.z);
     place.y = KeepInside(place.y, mode.cameraLimitY + reach.low.y, mode.cameraLimitY + mode.cameraYArea - reach.high.y);
-    if (const std::optional<FlyShootModel::CoveredCorner> corner = mode.HudCorner()) {
-        KeepOutOfCorner(place, reach, *corner);
+    for (const FlyShootModel::CoveredCorner& corner : mode.HudCorners()) {
+        KeepOutOfCorner(place, reach, corner);
     }
     Owner().SetPosition(place);
 }

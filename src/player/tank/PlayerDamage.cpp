@@ -96,6 +96,10 @@ void Player::SetDead() {
 
 void Player::FinishDying() {
     Data::self->beBtnDisable = false;
+    // The plane's wreck may have opened the offer first, and the tank been repaired on it meanwhile.
+    if (!isDead) {
+        return;
+    }
     MyTFBody->Hide();
     if (Data::self->isDirectStart) {
         Log::Info("主角死了，重新开始吧！");

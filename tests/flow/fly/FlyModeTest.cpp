@@ -1,5 +1,8 @@
 #include "tests/flow/fly/FlyModeTest.h"
 
+#include <tuple>
+#include <vector>
+
 #include "enemies/fly/Hazards.h"
 #include "enemies/fly/ObjectBase.h"
 #include "engine/physics/Collider.h"
@@ -277,40 +280,53 @@ TEST_F(FlyDragTest, ThePlaneStopsWithItsWholeBodyInsideThePlayArea) {
     }
 }
 
-// The HUD's counter and pause button lie over the top right of the sky: the plane is kept out from under them, where
-// it could be hit unseen, and stops at their side or below them as at a wall.
-TEST_F(FlyDragTest, ThePlaneStaysOutFromUnderTheCounterAndThePauseButton) {
-    struct Case {
-        const char* way;
-        Vec2 first;
-        Vec2 then;
+// The HUD lies over the sky's right-hand corners: the counter and the pause button at the top, the fly skill's button
+// at the bottom. The plane is kept out from under them, where it could be hit unseen, and stops at their side or at
+// their edge towards the middle as at a wall.
+TEST_F(FlyDragTest, ThePlaneStaysOutFromUnderTheHudInTheSkysRightCorners) {
+    GamePanel::self->playerSkillBtn[GamePanel::kFlySkill]->Show();
+    struct Corner {
+        const char* name;
+        std::vector<const char*> parts;  // what the player sees of it
+        float up;                        // 1 at the top, -1 at the bottom
     };
-    const Case cases[] = {{"up along the right edge", {1, 0}, {0, 1}}, {"right along the top", {0, 1}, {1, 0}}};
+    const Corner corners[] = {
+        {"the counter and the pause button", {"Displays/GoalBar/Flight", "Displays/GoalBar/Flight/Rim", "Pause"}, 1},
+        {"the fly skill's button", {"FlySkill", "FlySkill/Label"}, -1},
+    };
     const auto dragFar = [this](Vec2 towards) {
         Drag({{0, 0}, towards * 300.0f, towards * 600.0f, towards * 900.0f, towards * 1200.0f, towards * 1500.0f}, 120);
     };
-    // What the player sees of them: the counter's pill and its icon, and the button.
-    std::optional<Rect> covered;
-    for (const char* path : {"Displays/GoalBar/Flight", "Displays/GoalBar/Flight/Rim", "Pause"}) {
-        const Ref<Object> widget = GamePanel::self->Owner().Find(path);
-        ASSERT_TRUE(widget && widget->IsShown()) << path;
-        const Rect pixels = *UiProbe::ScreenRect(*widget);
-        covered = covered ? Rect{glm::min(covered->min, pixels.min), glm::max(covered->max, pixels.max)} : pixels;
-    }
-    for (const Case& one : cases) {
-        SCOPED_TRACE(one.way);
-        dragFar({-1, 0});
-        dragFar(one.first);
-        dragFar(one.then);
-        const Bounds& body = Plane().GetCapsuleCollider()->WorldBounds();
-        const Vec3 topRight = Mode().thisCamera->WorldToScreenPoint(Vec3(body.Center().x, body.max.y, body.max.z));
-        const bool isBelow = topRight.y <= covered->min.y + 1;
-        const bool isBeside = topRight.x <= covered->min.x + 1;
-        EXPECT_TRUE(isBelow || isBeside) << "the body's top right at " << topRight.x << "," << topRight.y;
-        EXPECT_TRUE(one.then.y > 0 ? isBelow : isBeside) << "it is stopped where it meets them";
-        const float top = Mode().cameraLimitY + Mode().cameraYArea;
-        const float right = Mode().cameraLimitZ + Mode().cameraZArea;
-        EXPECT_LT(one.then.y > 0 ? right - body.max.z : top - body.max.y, 1.5f) << "along the edge it still gets there";
+    const Vec3 start = Place();  // halfway up
+    for (const Corner& corner : corners) {
+        std::optional<Rect> covered;
+        for (const char* path : corner.parts) {
+            const Ref<Object> widget = GamePanel::self->Owner().Find(path);
+            ASSERT_TRUE(widget && widget->IsShown()) << path;
+            const Rect pixels = *UiProbe::ScreenRect(*widget);
+            covered = covered ? Rect{glm::min(covered->min, pixels.min), glm::max(covered->max, pixels.max)} : pixels;
+        }
+        const Vec2 alongEdge{0, corner.up};
+        for (const auto& [way, first, then] : {std::tuple{"along the right edge", Vec2{1, 0}, alongEdge},
+                                               std::tuple{"along the top or bottom", alongEdge, Vec2{1, 0}}}) {
+            SCOPED_TRACE(fmt::format("{}, {}", corner.name, way));
+            Plane().Owner().SetPosition(start);
+            dragFar({-1, 0});
+            dragFar(first);
+            dragFar(then);
+            const Bounds& body = Plane().GetCapsuleCollider()->WorldBounds();
+            const float nearY = corner.up > 0 ? body.max.y : body.min.y;
+            const Vec3 nearest = Mode().thisCamera->WorldToScreenPoint(Vec3(body.Center().x, nearY, body.max.z));
+            const bool isOutsideEdge =
+                corner.up > 0 ? nearest.y <= covered->min.y + 1 : nearest.y >= covered->max.y - 1;
+            const bool isBeside = nearest.x <= covered->min.x + 1;
+            EXPECT_TRUE(isOutsideEdge || isBeside) << "the body's corner at " << nearest.x << "," << nearest.y;
+            EXPECT_TRUE(then.y != 0 ? isOutsideEdge : isBeside) << "it is stopped where it meets them";
+            const float top = Mode().cameraLimitY + Mode().cameraYArea;
+            const float right = Mode().cameraLimitZ + Mode().cameraZArea;
+            const float toEdge = corner.up > 0 ? top - body.max.y : body.min.y - Mode().cameraLimitY;
+            EXPECT_LT(then.y != 0 ? right - body.max.z : toEdge, 1.5f) << "along the edge it still gets there";
+        }
     }
 }
 
