@@ -3,6 +3,7 @@
 #include "flow/boot/BareBoot.h"
 #include "flow/boot/UserAgreementPanel.h"
 #include "flow/chapters/ChapterMgr.h"
+#include "flow/endless/BtnEndless.h"
 #include "hud/GamePanel.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
@@ -45,8 +46,10 @@ void CameraMgr::ZhiJieYunXin() {
     GameDataSave::ReadGameData();
     Data::self->SetLoadData();
     ChapterMgr::PlaceRoles(Data::self->curPlayerI, Data::self->curFollowCI);
-    // A new player agrees before playing a chapter, here too. Scenes made to try things out are played at once.
-    if (ChapterMgr::self->IsChapterScene(Scenes::Current())) {
+    // A new player agrees before playing a chapter or the endless mode, here too. Scenes made to try things out are
+    // played at once.
+    const std::string& scene = Scenes::Current();
+    if (ChapterMgr::self->IsChapterScene(scene) || scene == BtnEndless::kSceneName) {
         UserAgreementPanel::OpenOverLevel();
     }
 }
