@@ -28,6 +28,12 @@ std::string FirstScene() {
     return scene.AsString();
 }
 
+/// The menus are entered only through the first scene, which opens the title: a start in any of their scenes is the
+/// usual start, as an empty scene is what a level is left through.
+std::string StartScene(const std::string& scene) {
+    return scene.empty() || IsMenuScene(scene) ? FirstScene() : scene;
+}
+
 void TellOfDamagedStore() {
     const Json arguments = Json::MakeObject({{"file", Store::SetAsidePath()}});
     Templates::Build("host/damaged-save", arguments)->KeepAcrossScenes();
@@ -50,7 +56,7 @@ void CheckSceneName(const std::string& scene) {
 void LaunchGame(const std::string& scene, HostManner manner) {
     CheckSceneName(scene);
     LocalHost::Install(manner);
-    Scenes::LoadNow(scene.empty() ? FirstScene() : scene);
+    Scenes::LoadNow(StartScene(scene));
     if (!Store::SetAsidePath().empty()) {
         TellOfDamagedStore();
     }

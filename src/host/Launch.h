@@ -9,7 +9,8 @@
 void CheckSceneName(const std::string& scene);
 
 /// Starts the game on a running engine: the one start-up that the window and playtest share.
-/// An empty `scene` means the first scene of "config/game". Throws when the content is faulty.
+/// An empty `scene`, or one of the menus', means the first scene of "config/game", which leads to the title. Throws
+/// when the content is faulty.
 void LaunchGame(const std::string& scene, HostManner manner);
 
 /// Whether the menus, and nothing of a level, are shown in that scene.

@@ -5,7 +5,6 @@
 #include "framework/sound/SoundEffectMgr.h"
 #include "framework/ui/UiMgr.h"
 #include "menus/hubs/PanelSelectTank.h"
-#include "menus/main/PanelMainMenu.h"
 #include "services/sdk/TarvelManager.h"
 #include "state/Data.h"
 
@@ -23,18 +22,9 @@ Routine LevelExit::StartGoBackCapter(Action closePanel, Action openMenu, bool ke
     co_await loading->StartLoadScene("Clear");
 
     closePanel();
-    TakeHostSwitchesForMenus();
+    // The title takes them as it is made, which a level started on its own has passed by.
+    TarvelManager::GetInstance().TakeMenuSwitches();
     openMenu();
-}
-
-void LevelExit::TakeHostSwitchesForMenus() {
-    // The title takes them as it opens, which a level started on its own has passed by; they decide, among others,
-    // which roles the garage offers.
-    if (!PanelMainMenu::self) {
-        TarvelManager& publisher = TarvelManager::GetInstance();
-        publisher.ShowServerControl();
-        publisher.initPusePaymentData();
-    }
 }
 
 void LevelExit::OpenTankScreen() {

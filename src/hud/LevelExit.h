@@ -17,7 +17,4 @@ public:
     static Routine StartGoBackCapter(Action closePanel, Action openMenu = OpenTankScreen, bool keepsMusic = false);
 
     static void OpenTankScreen();
-
-private:
-    static void TakeHostSwitchesForMenus();
 };

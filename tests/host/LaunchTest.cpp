@@ -1,17 +1,35 @@
 #include "host/Launch.h"
 
-#include <gtest/gtest.h>
+#include "engine/scene/Scenes.h"
+#include "flow/chapters/ChapterMgr.h"
+#include "flow/endless/BtnEndless.h"
+#include "hud/GamePanel.h"
+#include "hud/LevelExit.h"
+#include "tests/game_support/LevelTest.h"
 
 namespace {
 
-TEST(LaunchTest, TheMenusAreMenusAlsoAfterALevel) {
-    // A level is left for a scene of its own, which then holds the title, the garages and the map.
-    for (const std::string_view scene : {"Boot", "UIScene", "Clear"}) {
-        EXPECT_TRUE(IsMenuScene(scene)) << scene;
+using LaunchTest = LevelTest;
+
+// The screen stands as still as a menu's where the game shows the menus: not in a fight, but once the fight has been
+// left for the menus, in the scene that the way out loads.
+TEST_F(LaunchTest, AFightIsNoMenuAndTheSceneThatItIsLeftForIs) {
+    StartLevel();
+    EXPECT_FALSE(IsMenuScene(Scenes::Current())) << Scenes::Current();
+    bool isLeft = false;
+    GamePanel::self->Run(LevelExit::StartGoBackCapter(GamePanel::ClosePanel, [&] { isLeft = true; }));
+    RunUntil([&] { return isLeft; });
+    EXPECT_TRUE(IsMenuScene(Scenes::Current())) << Scenes::Current();
+}
+
+// Neither a chapter of the table nor the endless mode is taken for the menus, and each can be started in directly.
+TEST_F(LaunchTest, EveryLevelIsPlayedAsOne) {
+    for (const ChapterContrl& chapter : ChapterMgr::self->chaptersCtrl) {
+        EXPECT_FALSE(IsMenuScene(chapter.chapterName)) << chapter.chapterName;
+        EXPECT_NO_THROW(CheckSceneName(chapter.chapterName));
     }
-    for (const std::string_view scene : {"Chapter00", "Chapter25", "EndLessMode", ""}) {
-        EXPECT_FALSE(IsMenuScene(scene)) << scene;
-    }
+    EXPECT_FALSE(IsMenuScene(BtnEndless::kSceneName));
+    EXPECT_THROW(CheckSceneName("Chapter99"), std::invalid_argument);
 }
 
 }  // namespace

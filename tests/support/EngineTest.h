@@ -9,13 +9,14 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 
 /// A running engine with the real content, a scratch folder of content laid over it, and an empty data folder.
 /// A fault that the test has not taken fails it.
 class EngineTest : public testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 45;
+    static constexpr float kFrame = 1.0f / Time::kFrameRate;
 
     EngineTest();
     ~EngineTest() override;

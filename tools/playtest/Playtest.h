@@ -9,13 +9,14 @@
 #include "engine/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Object.h"
 
 /// The real game with no window, on a virtual clock.
 class Playtest {
 public:
-    static constexpr float kFrame = 1.0f / 45;
+    static constexpr float kFrame = 1.0f / Time::kFrameRate;
 
     /// With no data folder it uses a temporary one; with no scene, the game's own first scene.
     Playtest(EngineOptions options, std::string scene);

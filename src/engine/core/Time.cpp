@@ -18,7 +18,7 @@ struct Clocks {
     float fixedStep = 0.02f;
     float runningStep = 0;  // 0 outside a fixed step
     int frameCount = 0;
-    int targetFrameRate = 45;
+    int targetFrameRate = kFrameRate;
 };
 
 Clocks clocks;

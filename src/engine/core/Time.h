@@ -29,6 +29,9 @@ float FixedStep();
 void SetFixedStep(float seconds);
 bool InFixedStep();
 
+/// The frames a second that the game is made for, and that its clocks are stepped by where no real time passes.
+inline constexpr int kFrameRate = 45;
+
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 

@@ -182,6 +182,7 @@ void DrawList::Reset(const View& newView, float newDetail) {
     vertices.clear();
     indices.clear();
     opaqueQuads.clear();
+    isSorted = false;
 }
 
 void DrawList::Begin(int sortingOrder, Vec3 position, Pass pass, int renderQueue) {
@@ -202,6 +203,7 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const FlatVertex> corn
     if (triangles.empty()) {
         return;
     }
+    isSorted = false;
     if (items.empty() || items.back().place != place || !SharesDrawCall(items.back(), paint)) {
         items.push_back({.place = place, .paint = paint, .firstIndex = static_cast<uint32_t>(indices.size())});
     }
@@ -229,6 +231,7 @@ void DrawList::AddMesh(std::shared_ptr<const Mesh> mesh, const Mat4& placement, 
 void DrawList::AddMeshItem(Pass pass, std::shared_ptr<const Mesh> mesh, const Mat4& placement, const Surface& surface) {
     items.push_back({.place = place, .mesh = std::move(mesh), .placement = placement, .surface = surface});
     items.back().place.pass = pass;
+    isSorted = false;
 }
 
 std::uint64_t DrawList::Fingerprint() const {
@@ -370,6 +373,12 @@ PixelRect PixelRect::Within(const PixelRect& other) const {
 }
 
 void DrawList::Sort() {
+    if (!isSorted) {
+        Order();
+    }
+}
+
+void DrawList::Order() {
     std::vector<Item*> order;
     for (Item& item : items) {
         order.push_back(&item);
@@ -392,6 +401,7 @@ void DrawList::Sort() {
     }
     items = std::move(sortedItems);
     indices = std::move(sortedIndices);
+    isSorted = true;
 }
 
 void DrawList::LeaveOutBefore(size_t item, uint32_t firstIndex) {
@@ -399,5 +409,5 @@ void DrawList::LeaveOutBefore(size_t item, uint32_t firstIndex) {
     first.indexCount -= firstIndex - first.firstIndex;
     first.firstIndex = firstIndex;
     items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(item));
-    Sort();  // lets go of the indices left out
+    Order();  // lets go of the indices left out
 }

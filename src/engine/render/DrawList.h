@@ -123,7 +123,7 @@ public:
 
     void AddMesh(std::shared_ptr<const Mesh> mesh, const Mat4& placement, const Surface& surface = {});
 
-    /// Puts the items in drawing order and joins the runs that can be drawn together.
+    /// Puts the items in drawing order and joins the runs that can be drawn together, unless nothing was added since.
     void Sort();
 
     /// Of a sorted list, leaves out all that is drawn before the run of indices from `firstIndex` in the item.
@@ -170,6 +170,9 @@ private:
 
     void AddMeshItem(Pass pass, std::shared_ptr<const Mesh> mesh, const Mat4& placement, const Surface& surface);
 
+    /// What `Sort` does, also to a sorted list, where it lets go of the indices that no item draws.
+    void Order();
+
     View view;
     float detail = 1;
     unsigned pictureNumber = 0;
@@ -178,4 +181,5 @@ private:
     std::vector<PackedVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<OpaqueQuad> opaqueQuads;  // in the order of their vertices
+    bool isSorted = false;                // nothing was added since the last sort
 };

@@ -35,7 +35,8 @@ struct Frame {
 
 /// The window's frame, as its manager has told it by now; empty while it has not. A manager may tell it a moment after
 /// the window is shown, or after it leaves the full screen, where it had none: with `drawn`, a frame of no width counts
-/// as not told yet. A window that no manager looks after has none. Asks the display once and does not wait.
+/// as not told yet. A window that no manager looks after has none. Each call asks the display without waiting; the
+/// window asks again on each frame, for a while, until the frame is told (`Window::KeepFitting`).
 std::optional<Frame> FrameOf(SDL_Window* window, bool drawn = false);
 
 /// Asks the display to tell when the window comes to be wholly covered by others and when it shows again, which SDL

@@ -18,7 +18,6 @@ REGISTER(InitSet, Component,
 
 namespace {
 
-constexpr int kFrameRate = 45;
 constexpr const char* kSection = "startUp";
 
 void ReadSwitches(InitSet& switches, const Json& json) {
@@ -37,7 +36,7 @@ void InitSet::OnCreate() {
     Owner().KeepAcrossScenes();
     self = this;
     ReadSwitches(*this, Settings::Section(kSection));
-    Time::SetTargetFrameRate(kFrameRate);
+    Time::SetTargetFrameRate(Time::kFrameRate);
     LTarvel::AddOnInit([] { LTarvel::Instance()->RegisterSDKInf(std::make_shared<DefaultSDKInfImpl>()); });
     InitDebugParm();
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "flow/boot/GamePlayers.h"
 #include "flow/boot/PanelLoading.h"
+#include "flow/endless/EndLessModeMgr.h"
 #include "flow/fly/FlyShootModel.h"
 #include "flow/story/Conversation.h"
 #include "flow/teach/PanelTeach.h"
@@ -90,10 +91,22 @@ void ChapterMgr::Start() {
         PlaceRoles(playerI, followCI);
     } else if (CameraMgr::self && CameraMgr::self->isSceneStart) {
         // The camera has read the saved game and made the roles already.
-        const auto chapter = std::ranges::find(chaptersCtrl, Scenes::Current(), &ChapterContrl::chapterName);
-        const int index = chapter == chaptersCtrl.end() ? 0 : static_cast<int>(chapter - chaptersCtrl.begin());
-        SkipMenus(index, Player::self->id, FollowC::self->id);
+        if (EndLessModeMgr::Instance) {
+            StartEndlessOnItsOwn();
+        } else {
+            const auto chapter = std::ranges::find(chaptersCtrl, Scenes::Current(), &ChapterContrl::chapterName);
+            const int index = chapter == chaptersCtrl.end() ? 0 : static_cast<int>(chapter - chaptersCtrl.begin());
+            SkipMenus(index, Player::self->id, FollowC::self->id);
+        }
     }
+}
+
+void ChapterMgr::StartEndlessOnItsOwn() {
+    // The chapter chosen on the map stays chosen for the menus afterwards, and the road is laid as the mode starts, as
+    // when the map starts it.
+    SkipMenus(Data::self->selectChapterI, Player::self->id, FollowC::self->id);
+    Data::self->endlessMode = true;
+    EndLessModeMgr::Instance->Init();
 }
 
 void ChapterMgr::SkipMenus(int chapterIndex, int tankI, int planeI) {

@@ -82,6 +82,7 @@ private:
     void Update() override;
 
     void SkipMenus(int chapterIndex, int tankI, int planeI);
+    void StartEndlessOnItsOwn();
     Routine LoadLevel(int levelid);
     void UpdateCombo();
     void UpdateTimeLimit();

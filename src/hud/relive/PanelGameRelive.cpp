@@ -32,9 +32,6 @@ REGISTER(PanelGameRelive, StackedPanel,
 
 namespace {
 
-constexpr int kSceneStartTank = 1;
-constexpr int kSceneStartHp = 5000;
-
 bool IsSceneStart() {
     return CameraMgr::self && CameraMgr::self->isSceneStart;
 }
@@ -66,7 +63,7 @@ void PanelGameRelive::openPanel() {
     beFreeRepair = false;
     if (IsSceneStart()) {
         WDebug::WLogError("场景中运行不进入教学");
-        // No lesson here, but the panel still shows the wreck; its repair costs nothing (ReliveInSceneStart).
+        // No lesson here, but the panel still shows the wreck; its repair costs nothing.
         beFreeRepair = true;
         showDetials();
         return;
@@ -107,7 +104,9 @@ void PanelGameRelive::GetIsVideoRepair() {
 
 void PanelGameRelive::BtnRelive() {
     if (IsSceneStart()) {
-        ReliveInSceneStart();
+        // Free, and of the role shown: the saved game is the player's own here too.
+        WDebug::WLogError("直接在场景中直接修复");
+        RoleRelive();
         return;
     }
     Logment::GetInstance().SendPageLog(false, "修复按钮", "修复");
@@ -153,15 +152,6 @@ void PanelGameRelive::RoleRelive() {
     } else {
         exitPanel();
     }
-}
-
-void PanelGameRelive::ReliveInSceneStart() {
-    WDebug::WLogError("直接在场景中直接修复");
-    Data::self->_savePlayers[kSceneStartTank].Hp = kSceneStartHp;
-    Player::self->SetRevive();
-    GamePanel::self->GetSkillCD();
-    GameDataSave::SaveRoleProperty();
-    exitPanel();
 }
 
 void PanelGameRelive::exitPanel() {

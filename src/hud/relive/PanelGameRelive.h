@@ -45,7 +45,6 @@ private:
     void showDetials();
     bool PayCoins() const;
     void RoleRelive();
-    void ReliveInSceneStart();
 
     RoleType roleType = RoleType::T_Tank;
     int roleI = 0;

@@ -104,7 +104,7 @@ void PanelMainMenu::OnCreate() {
     self = this;
     UiDepth::self->SetPanelDepthOrder(Owner());
     TarvelManager::GetInstance().SetMailCountListener();
-    TarvelManager::GetInstance().ShowServerControl();
+    TarvelManager::GetInstance().TakeMenuSwitches();
     btnLottery->Hide();
     OnPrivacyToggled(true);
 }
@@ -121,7 +121,6 @@ void PanelMainMenu::Start() {
     if (TarvelManager::GetInstance().GetIsHaveInternet()) {
         Payment::GetInstance().InitOperator(true);
     }
-    TarvelManager::GetInstance().initPusePaymentData();
     ShowStoreLogin();
     StepLoggerManager::Instance()->SendStep(kStepMenuStarted);
 }

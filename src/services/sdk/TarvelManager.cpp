@@ -1,5 +1,7 @@
 #include "services/sdk/TarvelManager.h"
 
+#include <utility>
+
 #include "engine/core/Strings.h"
 #include "engine/reflect/Register.h"
 #include "flow/boot/InitSet.h"
@@ -17,7 +19,7 @@
 
 RECORD(TarvelManager, INSTANCE(GetInstance),
        STATE(dataTime, ShowBtUI, bePopRole, RandomControl, beStationBuy, beRepairBtn, beShowVipGet, isCU_2000000,
-             isShowCostConfirm, ShowBigGold, isCanShow001),
+             isShowCostConfirm, ShowBigGold, isCanShow001, areMenuSwitchesTaken),
        CALL_AS("GetCDKey", [](const std::string& cdKey) { TarvelManager::GetInstance().GetCDKey(cdKey); }),
        CALL_AS("OpenKefu", [] { TarvelManager::GetInstance().OpenKefu(); }),
        CALL_AS("ShowServerControl", [] { TarvelManager::GetInstance().ShowServerControl(); }),
@@ -61,6 +63,13 @@ void TarvelManager::initPusePaymentData() {
     if (InitSet::self && InitSet::self->popUpPayment) {
         SetOffers(true);
         beShowVipGet = true;
+    }
+}
+
+void TarvelManager::TakeMenuSwitches() {
+    if (!std::exchange(areMenuSwitchesTaken, true)) {
+        ShowServerControl();
+        initPusePaymentData();
     }
 }
 

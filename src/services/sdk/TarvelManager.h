@@ -18,14 +18,19 @@ public:
     bool isShowCostConfirm = true;
     bool ShowBigGold = false;
     bool isCanShow001 = false;
+    bool areMenuSwitchesTaken = false;
 
     static TarvelManager& GetInstance();
 
-    /// Copies the server's switches. The main menu calls it when it is created.
+    /// Copies the server's switches.
     void ShowServerControl();
 
-    /// Lays the channel's and the developer's choices over them. The main menu calls it when it starts.
+    /// Lays the channel's and the developer's choices over them.
     void initPusePaymentData();
+
+    /// The two above, which the menus follow (among others in the roles that the garage offers), once in a run: as the
+    /// title is made, or as a level started on its own is left for the garage before there was a title.
+    void TakeMenuSwitches();
 
     // The build and the player
     bool GetIsHaveInternet() const;

@@ -44,10 +44,10 @@ constexpr auto kCapped = "今日抽奖次数已达上限";
 constexpr int kFirstTurnSector = 4;
 constexpr int kSecondColumnFrom = 3;  // turns ever made before this one
 constexpr int kThirdColumnFrom = 6;
-constexpr int kStopSpread = 20;               // degrees either side of a sector's middle
-constexpr float kStartWindow = 10;            // degrees: a second turn starts over once the wheel is this near 0
-constexpr float kSlowDownShare = 0.1f;        // of the way to the approach speed, in each frame at full speed
-constexpr float kFullSpeedFrame = 1.0f / 45;  // seconds
+constexpr int kStopSpread = 20;         // degrees either side of a sector's middle
+constexpr float kStartWindow = 10;      // degrees: a second turn starts over once the wheel is this near 0
+constexpr float kSlowDownShare = 0.1f;  // of the way to the approach speed, in each frame at full speed
+constexpr float kFullSpeedFrame = 1.0f / Time::kFrameRate;  // seconds
 
 /// The share of the way to the approach speed that the wheel slows by in `dt` seconds. It compounds frame by frame, so
 /// that the wheel slows down in the same time whether frames are short or long.

@@ -12,7 +12,7 @@ ENUM(CameraMgr::ShakeType, shakeType1, shakeType2);
 ENUM(CameraMgr::CameraPos, X, Y, Z);
 REGISTER(CameraMgr, Component,
          FIELDS(doorS, doorE, ShakeScreenCamera, ShakeScreenCamera2, SkillCamera, lookTarget, gamePanel, Oriheigh,
-                Oriwide, Orideepth, cameraDampSpeed, useNewPlayer),
+                Oriwide, Orideepth, cameraDampSpeed),
          STATE(self, CurDoorSPos, CurDoorEPos, curMoveV3, savedeepth, savewide, saveHeigh, tempWide, TheCameraZArea,
                TheCameraYArea, TheCameraXArea, isCanMove, isFindTarget, isLockScene, isSceneStart),
          CALLS(SetDoor, SetCameraMove, MoveToTarget, shakeScreen, SetSkillCamera, SetMoveToLookTarget,

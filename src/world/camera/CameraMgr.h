@@ -29,7 +29,6 @@ public:
     float Oriwide = 0;
     float Orideepth = 0;
     float cameraDampSpeed = 10;
-    bool useNewPlayer = false;  // a scene started on its own gets the first roles, not the last
 
     // How it stands
 

@@ -3,6 +3,7 @@
 #include "flow/boot/BareBoot.h"
 #include "flow/boot/UserAgreementPanel.h"
 #include "flow/chapters/ChapterMgr.h"
+#include "flow/endless/BtnEndless.h"
 #include "hud/GamePanel.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
@@ -40,12 +41,15 @@ void CameraMgr::ZhiJieYunXin() {
         gamePanel = GamePanel::FindPanel();
     }
 
-    // The plane takes its saved hit points as soon as it is made.
+    // The plane takes its saved hit points as soon as it is made. The tank and the plane are those that the saved game
+    // has chosen, as for a chapter started from the map; the game state reads the choice only as it starts.
     GameDataSave::ReadGameData();
-    // The role tables hold no extra test roles, so a test run takes the last tank and plane.
-    ChapterMgr::PlaceRoles(useNewPlayer ? 0 : Data::MaxPlayer - 1, useNewPlayer ? 0 : Data::MaxFollowC - 1);
-    // A new player agrees before playing a chapter, here too. Scenes made to try things out are played at once.
-    if (ChapterMgr::self->IsChapterScene(Scenes::Current())) {
+    Data::self->SetLoadData();
+    ChapterMgr::PlaceRoles(Data::self->curPlayerI, Data::self->curFollowCI);
+    // A new player agrees before playing a chapter or the endless mode, here too. Scenes made to try things out are
+    // played at once.
+    const std::string& scene = Scenes::Current();
+    if (ChapterMgr::self->IsChapterScene(scene) || scene == BtnEndless::kSceneName) {
         UserAgreementPanel::OpenOverLevel();
     }
 }

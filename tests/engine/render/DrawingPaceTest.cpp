@@ -6,11 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 45;
+constexpr float kFrame = 1.0f / Time::kFrameRate;
 
 /// 'x' for each frame drawn, '.' for each left out.
 std::string Pace(DrawingPace& pace, const DrawingPace::Moment& moment, int frames) {
