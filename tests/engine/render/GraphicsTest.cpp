@@ -718,6 +718,53 @@ TEST_F(GraphicsTest, PaintedSceneryStandsWhereItsModelsAreForAFewTriangles) {
     }
 }
 
+TEST_F(GraphicsTest, TheSkyAndTheFarLayersAreKeptBehindTheModelsAndShowWhatAFullDrawShows) {
+    Screen::SetMode({640, 360});
+    Painter& painter = Painter::Get();
+    Spawn(R"({"Sky": {"colors": ["#2060FF", "#C0E0FF"]}})");
+    const Ref<Object> farLayer = Spawn(R"({"Scenery": {"painted": true}})");
+    Ball("#00FF00", {-150, 2, -12}, farLayer);
+    Ball("#00FF00", {-150, 2, -2}, farLayer);
+    const Ref<Object> nearLayer = Spawn(R"({"Scenery": {"painted": true}})");
+    Ball("#FF8000", {-60, -2, 4}, nearLayer);
+    Ball("#FF8000", {-60, 2, -7}, nearLayer);  // over the far layer's ball
+    Ball("#FF0000", {0, 0, 8});
+    const auto frames = [&](bool keeps) {
+        painter.KeepBackdrops(keeps);
+        std::vector<std::pair<Bitmap, int>> drawn;
+        for (int frame = 0; frame < 3; frame++) {
+            const int triangles = Graphics::DrawFrame().triangles;
+            drawn.emplace_back(Graphics::TakePlayPicture(), triangles);
+        }
+        painter.KeepBackdrops(true);
+        return drawn;
+    };
+    // The triangles of the frame drawn first and of the last, which copies what was kept.
+    const auto showsAFullDraw = [&](const std::string& scene) {
+        const Bitmap full = frames(false).back().first;
+        const auto kept = frames(true);
+        for (size_t frame = 0; frame < kept.size(); frame++) {
+            const Bitmap& picture = kept[frame].first;
+            EXPECT_EQ(std::ranges::mismatch(picture.pixels, full.pixels).in1, picture.pixels.end())
+                << scene << ", frame " << frame;
+        }
+        EXPECT_THAT(At(full, {-60, 2, -7}), Shows(Pixel{255, 128, 0, 255})) << scene;
+        return std::pair(kept.front().second, kept.back().second);
+    };
+    const auto [drawn, copied] = showsAFullDraw("a ball before the layers");
+    EXPECT_LT(copied, drawn) << "the sky and the layers are copied once they stay";
+
+    // A model between the layers is drawn behind the near one's tile, as before, though before the far one's.
+    const Ref<Object> between = Ball("#0000FF", {-90, -2, 6});
+    const auto [drawnBetween, copiedBetween] = showsAFullDraw("a ball between the layers");
+    EXPECT_LT(copiedBetween, drawnBetween);
+    // One behind the far layer, away from the near one's tile that lies over it: both tiles are drawn after it.
+    between->SetPosition({-170, 2, -1});
+    showsAFullDraw("a ball behind the layers");
+    camera->Owner().SetPosition({50, 1, 3});
+    showsAFullDraw("a camera moved");
+}
+
 TEST_F(GraphicsTest, MergedSceneryKeepsThePlacesAndOutsidesOfMirroredModels) {
     const Ref<Object> scenery = Spawn(R"({"at": [0, 3, 0], "Scenery": {}})");
     const Ref<Object> mirrored = Spawn(R"({"at": [0, -3, 8], "scale": [1, 1, -1], "Model": [

@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/Lightmaps.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Placement.h"
@@ -37,6 +38,85 @@ float OutlineScale(const View& view, const DrawList::Item& item) {
     return view.lineScale * std::clamp(std::sqrt(pixelsPerUnit / kPixelsPerUnitAtFullWidth), kThinnest, kThickest);
 }
 
+using Pass = DrawList::Pass;
+
+bool IsWorldsBackdrop(const DrawList::Item& item) {
+    return !item.mesh && item.place.pass == Pass::Backdrop && item.place.sortingOrder <= 0;
+}
+
+/// The farthest that a model comes from the eye.
+float Farthest(const DrawList& list, const DrawList::Item& item) {
+    const Bounds& bounds = item.mesh->GetBounds();
+    float farthest = std::numeric_limits<float>::lowest();
+    for (int corner = 0; corner < 8; corner++) {
+        const Vec3 point((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
+                         (corner & 4) ? bounds.max.z : bounds.min.z);
+        farthest = std::max(farthest, list.GetView().Depth(Vec3(item.placement * Vec4(point, 1))));
+    }
+    return farthest;
+}
+
+/// The nearest that flat triangles come to the eye.
+float Nearest(const DrawList& list, const DrawList::Item& item) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const uint32_t index : std::span(list.Indices()).subspan(item.firstIndex, item.indexCount)) {
+        nearest = std::min(nearest, list.GetView().Depth(list.Vertices()[index].position));
+    }
+    return nearest;
+}
+
+/// Of each item of a sorted list, whether it belongs to the world's backdrop that may be drawn before the solid models
+/// which come first in the list: an opaque sky over all of the picture, and those tiles of the painted far layers over
+/// it that no model behind them reaches, nor a tile left out of a farther layer. None unless a tile is among them.
+std::vector<bool> BackdropOf(const DrawList& list) {
+    const std::vector<DrawList::Item>& items = list.Items();
+    size_t first = 0;
+    while (first < items.size() && items[first].mesh && items[first].place.pass == Pass::Solid) {
+        first++;
+    }
+    if (first == items.size() || !IsWorldsBackdrop(items[first]) || !list.coversPicture || items[first].paint.texture) {
+        return {};
+    }
+    struct Reaching {
+        PixelRect reach;
+        float depth = 0;
+    };
+    std::vector<Reaching> solids;
+    for (const DrawList::Item& item : std::span(items).first(first)) {
+        const PixelRect reach = list.Reach(item);
+        if (!reach.IsEmpty()) {
+            solids.push_back({reach, Farthest(list, item)});
+        }
+    }
+    std::vector<bool> backdrop(items.size());
+    std::vector<const DrawList::Item*> leftOut;
+    bool hasTiles = false;
+    for (size_t i = first; i < items.size() && IsWorldsBackdrop(items[i]); i++) {
+        // A layer before a model, as the hills are before a windmill that turns far off, is drawn after it as before;
+        // so is what lies over such a tile of a farther layer. The tiles of one layer lie side by side.
+        const PixelRect reach = list.Reach(items[i]);
+        const float nearest = Nearest(list, items[i]);
+        const bool isBehind = std::ranges::none_of(
+            solids, [&](const Reaching& solid) { return solid.depth >= nearest && solid.reach.Touches(reach); });
+        const bool isOver = std::ranges::any_of(leftOut, [&](const DrawList::Item* other) {
+            return other->place != items[i].place && list.Reach(*other).Touches(reach);
+        });
+        backdrop[i] = isBehind && !isOver;
+        if (!backdrop[i]) {
+            leftOut.push_back(&items[i]);
+        }
+        hasTiles = hasTiles || (backdrop[i] && items[i].paint.texture);
+    }
+    if (!backdrop[first] || !hasTiles) {
+        return {};
+    }
+    return backdrop;
+}
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+    return (hash ^ value) * 0x100000001B3;
+}
+
 }  // namespace
 
 Painter& Painter::Get() {
@@ -63,6 +143,12 @@ void Painter::Draw(DrawList& list, const RenderTarget& target, const std::option
         TextureOf(item).Bind();
         item.surface.lightmap.Bind();
     }
+    const bool isWhole = !within && range.first == 0 && range.end >= list.Items().size();
+    PaintItems(list, target, within, range, isWhole ? LayKeptBackdrop(list, target) : std::vector<bool>());
+}
+
+void Painter::PaintItems(const DrawList& list, const RenderTarget& target, const std::optional<PixelRect>& within,
+                         ItemRange range, const std::vector<bool>& leftOut) {
     target.Bind();
     flatTriangles.Fill(std::as_bytes(std::span(list.Vertices())), list.Indices(), GL_STREAM_DRAW);
     current = &list;
@@ -72,9 +158,10 @@ void Painter::Draw(DrawList& list, const RenderTarget& target, const std::option
     depthIsStale = true;
     solidsAreCovered = false;
     const size_t end = std::min(range.end, list.Items().size());
-    for (const DrawList::Item& item : std::span(list.Items()).subspan(0, end).subspan(std::min(range.first, end))) {
+    for (size_t i = std::min(range.first, end); i < end; i++) {
+        const DrawList::Item& item = list.Items()[i];
         ClearDepthIfDue(item);
-        if (within && !list.Reach(item).Touches(*within)) {
+        if ((i < leftOut.size() && leftOut[i]) || (within && !list.Reach(item).Touches(*within))) {
             continue;
         }
         if (item.mesh) {
@@ -99,6 +186,51 @@ Bitmap Painter::DrawHalved(DrawList& list) {
 
 Painter::Counts Painter::TakeCounts() {
     return std::exchange(counts, {});
+}
+
+void Painter::KeepBackdrops(bool keeps) {
+    keepsBackdrops = keeps;
+    backdrop.picture.reset();
+    backdrop.fingerprint = 0;
+    backdrop.seenBefore = 0;
+}
+
+/// Copies the world's backdrop into the target from its kept picture, painting that first once the backdrop has been
+/// the same twice, so that a moving camera costs no pictures. The solid models, drawn over it, are opaque and nearer
+/// than all of it that they reach, and what is left of the backdrop lies over none of it but its own layer's tiles, so
+/// the picture is what drawing it all behind the models gives. Gives the items that were laid so.
+std::vector<bool> Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget& target) {
+    const std::vector<bool> laid = keepsBackdrops && target.Samples() == 0 ? BackdropOf(list) : std::vector<bool>();
+    if (laid.empty()) {
+        return {};
+    }
+    // A software renderer copies bytes only between pictures that lie alike, and its window lies as it keeps it.
+    const bool liesAsTheWindow =
+        target.IsUpsideDown() || (target.IsWindow() && Graphics::IsSoftware() && RenderTarget::CanKeepWindowOrder());
+    std::uint64_t fingerprint = Mixed(list.SceneFingerprint(), liesAsTheWindow ? 1 : 0);
+    for (size_t i = 0; i < laid.size(); i++) {
+        fingerprint = Mixed(fingerprint, laid[i] ? list.FingerprintOf(list.Items()[i]) : i);
+    }
+    const bool wasSeen = std::exchange(backdrop.seenBefore, fingerprint) == fingerprint;
+    const bool fits = backdrop.picture && backdrop.picture->Size() == target.Size() &&
+                      backdrop.picture->IsUpsideDown() == liesAsTheWindow;
+    const bool isKept = fits && backdrop.fingerprint == fingerprint;
+    if (!isKept && !wasSeen) {
+        return {};
+    }
+    if (!isKept) {
+        if (!fits) {
+            backdrop.picture.emplace(ToInt(target.Size().x), ToInt(target.Size().y), 0, RenderTarget::Depth::None,
+                                     liesAsTheWindow ? RenderTarget::Order::Window : RenderTarget::Order::Upright);
+        }
+        backdrop.picture->Clear(kClear);
+        std::vector<bool> rest = laid;
+        rest.flip();
+        PaintItems(list, *backdrop.picture, std::nullopt, {}, rest);
+        backdrop.fingerprint = fingerprint;
+    }
+    backdrop.picture->CopyTo(target);
+    return laid;
 }
 
 void Painter::ClearDepthIfDue(const DrawList::Item& item) {

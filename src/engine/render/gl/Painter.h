@@ -1,15 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/Program.h"
-
-class RenderTarget;
+#include "engine/render/gl/RenderTarget.h"
 
 /// The items of a sorted list from `first` up to `end`.
 struct ItemRange {
@@ -39,11 +40,25 @@ public:
     /// What has been drawn since the last call.
     Counts TakeCounts();
 
+    /// Whether the sky and the painted far layers behind the world are kept in a picture of their own while they stay
+    /// as they are, and copied in under the world's models in place of being drawn again. On unless told otherwise.
+    void KeepBackdrops(bool keeps);
+
 private:
     enum class Shading { Flat, Matte, Glossy };
 
+    /// The picture of a backdrop that has stayed as it is, and what the frame before showed of one.
+    struct KeptBackdrop {
+        std::uint64_t fingerprint = 0;  // of what the picture holds
+        std::uint64_t seenBefore = 0;   // of the backdrop last drawn
+        std::optional<RenderTarget> picture;
+    };
+
     Painter();
 
+    void PaintItems(const DrawList& list, const RenderTarget& target, const std::optional<PixelRect>& within,
+                    ItemRange range, const std::vector<bool>& leftOut);
+    std::vector<bool> LayKeptBackdrop(const DrawList& list, const RenderTarget& target);
     void DrawFlat(const DrawList::Item& item);
     void DrawMesh(const DrawList::Item& item);
     void DrawRange(const VertexArray& array, GpuMesh::Range range);
@@ -58,6 +73,8 @@ private:
     // By shading, texture, light map, and whether the mesh brings its light-map coordinates.
     std::map<std::tuple<Shading, bool, bool, bool>, Program> programs;
     Counts counts;
+    KeptBackdrop backdrop;
+    bool keepsBackdrops = true;
 
     // While a list is drawn.
     const DrawList* current = nullptr;
