@@ -718,7 +718,7 @@ TEST_F(GraphicsTest, PaintedSceneryStandsWhereItsModelsAreForAFewTriangles) {
     }
 }
 
-TEST_F(GraphicsTest, TheSkyAndTheFarLayersAreKeptBehindTheModelsAndShowWhatAFullDrawShows) {
+TEST_F(GraphicsTest, TheSkyTheFarLayersAndTheModelsThatStandStillAreKeptAndShowWhatAFullDrawShows) {
     Screen::SetMode({640, 360});
     Painter& painter = Painter::Get();
     Spawn(R"({"Sky": {"colors": ["#2060FF", "#C0E0FF"]}})");
@@ -728,41 +728,53 @@ TEST_F(GraphicsTest, TheSkyAndTheFarLayersAreKeptBehindTheModelsAndShowWhatAFull
     const Ref<Object> nearLayer = Spawn(R"({"Scenery": {"painted": true}})");
     Ball("#FF8000", {-60, -2, 4}, nearLayer);
     Ball("#FF8000", {-60, 2, -7}, nearLayer);  // over the far layer's ball
-    Ball("#FF0000", {0, 0, 8});
-    const auto frames = [&](bool keeps) {
+    const Ref<Object> still = Ball("#FF0000", {0, 0, 8});
+    const Ref<Object> moving = Ball("#0000FF", {-10, 1, 5});  // behind the one that stands still
+    // Each frame is drawn twice, as the game and as a picture of it; the triangles are those of the game's.
+    const auto frames = [&](bool keeps, const std::function<void(int)>& change) {
         painter.KeepBackdrops(keeps);
         std::vector<std::pair<Bitmap, int>> drawn;
-        for (int frame = 0; frame < 3; frame++) {
+        for (int frame = 0; frame < 4; frame++) {
+            change(frame);
             const int triangles = Graphics::DrawFrame().triangles;
             drawn.emplace_back(Graphics::TakePlayPicture(), triangles);
         }
         painter.KeepBackdrops(true);
         return drawn;
     };
-    // The triangles of the frame drawn first and of the last, which copies what was kept.
-    const auto showsAFullDraw = [&](const std::string& scene) {
-        const Bitmap full = frames(false).back().first;
-        const auto kept = frames(true);
+    const auto showsAFullDraw = [&](const std::string& scene, const std::function<void(int)>& change) {
+        const Vec3 from = moving->Position();
+        const auto full = frames(false, change);
+        moving->SetPosition(from);
+        const auto kept = frames(true, change);
+        std::vector<int> triangles;
         for (size_t frame = 0; frame < kept.size(); frame++) {
-            const Bitmap& picture = kept[frame].first;
-            EXPECT_EQ(std::ranges::mismatch(picture.pixels, full.pixels).in1, picture.pixels.end())
+            const std::vector<Pixel>& pixels = kept[frame].first.pixels;
+            EXPECT_EQ(std::ranges::mismatch(pixels, full[frame].first.pixels).in1, pixels.end())
                 << scene << ", frame " << frame;
+            EXPECT_THAT(At(full[frame].first, {-60, 2, -7}), Shows(Pixel{255, 128, 0, 255})) << scene;
+            triangles.push_back(kept[frame].second - full[frame].second);
         }
-        EXPECT_THAT(At(full, {-60, 2, -7}), Shows(Pixel{255, 128, 0, 255})) << scene;
-        return std::pair(kept.front().second, kept.back().second);
+        return triangles;
     };
-    const auto [drawn, copied] = showsAFullDraw("a ball before the layers");
-    EXPECT_LT(copied, drawn) << "the sky and the layers are copied once they stay";
+    const auto movesOn = [&](int) { moving->SetPosition(moving->Position() + Vec3(0, 0, 0.3f)); };
+    // The first frame is drawn, then kept with the ball that stood still in it, the moving one drawn over it, and then
+    // copied; the first frame with keeping off paints the layers' tiles too.
+    EXPECT_THAT(showsAFullDraw("a ball before the layers", movesOn),
+                testing::ElementsAre(testing::Lt(0), 0, testing::Lt(0), testing::Lt(0)));
 
-    // A model between the layers is drawn behind the near one's tile, as before, though before the far one's.
-    const Ref<Object> between = Ball("#0000FF", {-90, -2, 6});
-    const auto [drawnBetween, copiedBetween] = showsAFullDraw("a ball between the layers");
-    EXPECT_LT(copiedBetween, drawnBetween);
+    // A model that moves between the layers is drawn behind the near one's tile, as before, though before the far
+    // one's.
+    moving->SetPosition({-90, -2, 6});
+    showsAFullDraw("a ball between the layers", movesOn);
     // One behind the far layer, away from the near one's tile that lies over it: both tiles are drawn after it.
-    between->SetPosition({-170, 2, -1});
-    showsAFullDraw("a ball behind the layers");
-    camera->Owner().SetPosition({50, 1, 3});
-    showsAFullDraw("a camera moved");
+    moving->SetPosition({-170, 2, -1});
+    showsAFullDraw("a ball behind the layers", movesOn);
+    // What was kept is drawn anew at once when a model in it moves, or the camera.
+    showsAFullDraw("a model that stood still moved", [&](int frame) {
+        still->SetPosition({0, 0, frame == 2 ? 6.f : 8.f});
+    });
+    showsAFullDraw("a camera moved", [&](int frame) { camera->Owner().SetPosition({50, frame == 2 ? 1.f : 0.f, 0}); });
 }
 
 TEST_F(GraphicsTest, MergedSceneryKeepsThePlacesAndOutsidesOfMirroredModels) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <span>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/render/Graphics.h"
@@ -65,39 +66,45 @@ float Nearest(const DrawList& list, const DrawList::Item& item) {
     return nearest;
 }
 
-/// Of each item of a sorted list, whether it belongs to the world's backdrop that may be drawn before the solid models
-/// which come first in the list: an opaque sky over all of the picture, and those tiles of the painted far layers over
-/// it that no model behind them reaches, nor a tile left out of a farther layer. None unless a tile is among them.
-std::vector<bool> BackdropOf(const DrawList& list) {
+/// How many solid models come first in a sorted list, where the world's backdrop follows them.
+size_t SolidsAhead(const DrawList& list) {
     const std::vector<DrawList::Item>& items = list.Items();
-    size_t first = 0;
-    while (first < items.size() && items[first].mesh && items[first].place.pass == Pass::Solid) {
-        first++;
+    size_t solids = 0;
+    while (solids < items.size() && items[solids].mesh && items[solids].place.pass == Pass::Solid) {
+        solids++;
     }
-    if (first == items.size() || !IsWorldsBackdrop(items[first]) || !list.coversPicture || items[first].paint.texture) {
-        return {};
-    }
+    const bool isBackdrop =
+        solids < items.size() && IsWorldsBackdrop(items[solids]) && list.coversPicture && !items[solids].paint.texture;
+    return isBackdrop ? solids : items.size();
+}
+
+/// Of each item of a sorted list, whether it belongs to the world's backdrop that may be drawn before the solid models
+/// that are not `kept`, which come first in the list: an opaque sky over all of the picture, and those tiles of the
+/// painted far layers over it that no such model behind them reaches, nor a tile left out of a farther layer. None
+/// unless a tile is among them.
+std::vector<bool> BackdropOf(const DrawList& list, size_t solids, const std::vector<bool>& kept) {
+    const std::vector<DrawList::Item>& items = list.Items();
     struct Reaching {
         PixelRect reach;
         float depth = 0;
     };
-    std::vector<Reaching> solids;
-    for (const DrawList::Item& item : std::span(items).first(first)) {
-        const PixelRect reach = list.Reach(item);
-        if (!reach.IsEmpty()) {
-            solids.push_back({reach, Farthest(list, item)});
+    std::vector<Reaching> drawnAfter;
+    for (size_t i = 0; i < solids; i++) {
+        const PixelRect reach = list.Reach(items[i]);
+        if (!kept[i] && !reach.IsEmpty()) {
+            drawnAfter.push_back({reach, Farthest(list, items[i])});
         }
     }
     std::vector<bool> backdrop(items.size());
     std::vector<const DrawList::Item*> leftOut;
     bool hasTiles = false;
-    for (size_t i = first; i < items.size() && IsWorldsBackdrop(items[i]); i++) {
+    for (size_t i = solids; i < items.size() && IsWorldsBackdrop(items[i]); i++) {
         // A layer before a model, as the hills are before a windmill that turns far off, is drawn after it as before;
         // so is what lies over such a tile of a farther layer. The tiles of one layer lie side by side.
         const PixelRect reach = list.Reach(items[i]);
         const float nearest = Nearest(list, items[i]);
         const bool isBehind = std::ranges::none_of(
-            solids, [&](const Reaching& solid) { return solid.depth >= nearest && solid.reach.Touches(reach); });
+            drawnAfter, [&](const Reaching& solid) { return solid.depth >= nearest && solid.reach.Touches(reach); });
         const bool isOver = std::ranges::any_of(leftOut, [&](const DrawList::Item* other) {
             return other->place != items[i].place && list.Reach(*other).Touches(reach);
         });
@@ -107,7 +114,7 @@ std::vector<bool> BackdropOf(const DrawList& list) {
         }
         hasTiles = hasTiles || (backdrop[i] && items[i].paint.texture);
     }
-    if (!backdrop[first] || !hasTiles) {
+    if (!backdrop[solids] || !hasTiles) {
         return {};
     }
     return backdrop;
@@ -144,18 +151,19 @@ void Painter::Draw(DrawList& list, const RenderTarget& target, const std::option
         item.surface.lightmap.Bind();
     }
     const bool isWhole = !within && range.first == 0 && range.end >= list.Items().size();
-    PaintItems(list, target, within, range, isWhole ? LayKeptBackdrop(list, target) : std::vector<bool>());
+    PaintItems(list, target, within, range, isWhole ? LayKeptBackdrop(list, target) : Laid());
 }
 
 void Painter::PaintItems(const DrawList& list, const RenderTarget& target, const std::optional<PixelRect>& within,
-                         ItemRange range, const std::vector<bool>& leftOut) {
+                         ItemRange range, const Laid& laid) {
+    const std::vector<bool>& leftOut = laid.items;
     target.Bind();
     flatTriangles.Fill(std::as_bytes(std::span(list.Vertices())), list.Indices(), GL_STREAM_DRAW);
     current = &list;
     drawnInto = &target;
     drawnWithin = within;
     programInUse = nullptr;
-    depthIsStale = true;
+    depthIsStale = !laid.hasDepths;
     solidsAreCovered = false;
     const size_t end = std::min(range.end, list.Items().size());
     for (size_t i = std::min(range.first, end); i < end; i++) {
@@ -191,46 +199,99 @@ Painter::Counts Painter::TakeCounts() {
 void Painter::KeepBackdrops(bool keeps) {
     keepsBackdrops = keeps;
     backdrop.picture.reset();
-    backdrop.fingerprint = 0;
-    backdrop.seenBefore = 0;
+    backdrop.meshes.clear();
+    backdrop.scene = 0;
+    backdrop.sceneBefore = 0;
 }
 
-/// Copies the world's backdrop into the target from its kept picture, painting that first once the backdrop has been
-/// the same twice, so that a moving camera costs no pictures. The solid models, drawn over it, are opaque and nearer
-/// than all of it that they reach, and what is left of the backdrop lies over none of it but its own layer's tiles, so
-/// the picture is what drawing it all behind the models gives. Gives the items that were laid so.
-std::vector<bool> Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget& target) {
-    const std::vector<bool> laid = keepsBackdrops && target.Samples() == 0 ? BackdropOf(list) : std::vector<bool>();
-    if (laid.empty()) {
+/// Copies the world's backdrop into the target from its kept picture, with the solid models that stand still in front
+/// of it and their depths, painting it first once the view has been the same twice, so that a moving camera costs no
+/// pictures. Only the models that were the same in the frame before are kept. The rest, drawn over it, are opaque and
+/// test the depths of those kept, and are nearer than all of the backdrop that they reach; what is left of the
+/// backdrop lies over none of it but its own layer's tiles; so the picture is what drawing it all in order gives. Gives
+/// the items that were laid so.
+Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget& target) {
+    const size_t solids = SolidsAhead(list);
+    if (!keepsBackdrops || target.Samples() > 0 || solids == list.Items().size()) {
         return {};
     }
     // A software renderer copies bytes only between pictures that lie alike, and its window lies as it keeps it.
     const bool liesAsTheWindow =
         target.IsUpsideDown() || (target.IsWindow() && Graphics::IsSoftware() && RenderTarget::CanKeepWindowOrder());
-    std::uint64_t fingerprint = Mixed(list.SceneFingerprint(), liesAsTheWindow ? 1 : 0);
-    for (size_t i = 0; i < laid.size(); i++) {
-        fingerprint = Mixed(fingerprint, laid[i] ? list.FingerprintOf(list.Items()[i]) : i);
+    const std::uint64_t scene = Mixed(list.SceneFingerprint(), liesAsTheWindow ? 1 : 0);
+    std::vector<std::uint64_t> solidPrints;
+    for (const DrawList::Item& item : std::span(list.Items()).first(solids)) {
+        solidPrints.push_back(list.FingerprintOf(item));
     }
-    const bool wasSeen = std::exchange(backdrop.seenBefore, fingerprint) == fingerprint;
+    const std::unordered_set<std::uint64_t> solidsNow(solidPrints.begin(), solidPrints.end());
+    const bool wasSeen = std::exchange(backdrop.sceneBefore, scene) == scene;
+    const std::unordered_set<std::uint64_t> solidsBefore = std::exchange(backdrop.solidsBefore, solidsNow);
+    const auto laidWith = [&](const std::unordered_set<std::uint64_t>& keptSolids) {
+        std::vector<bool> kept(solids);
+        for (size_t i = 0; i < solids; i++) {
+            kept[i] = keptSolids.contains(solidPrints[i]);
+        }
+        std::vector<bool> laid = BackdropOf(list, solids, kept);
+        for (size_t i = 0; i < solids && !laid.empty(); i++) {
+            laid[i] = kept[i];
+        }
+        return laid;
+    };
+    const auto backdropPrint = [&](const std::vector<bool>& laid) {
+        std::uint64_t fingerprint = scene;
+        for (size_t i = solids; i < laid.size(); i++) {
+            fingerprint = Mixed(fingerprint, laid[i] ? list.FingerprintOf(list.Items()[i]) : i - solids);
+        }
+        return fingerprint;
+    };
     const bool fits = backdrop.picture && backdrop.picture->Size() == target.Size() &&
                       backdrop.picture->IsUpsideDown() == liesAsTheWindow;
-    const bool isKept = fits && backdrop.fingerprint == fingerprint;
-    if (!isKept && !wasSeen) {
+    if (fits && backdrop.scene == scene &&
+        std::ranges::all_of(backdrop.solids, [&](std::uint64_t solid) { return solidsNow.contains(solid); })) {
+        std::vector<bool> laid = laidWith(backdrop.solids);
+        if (!laid.empty() && backdropPrint(laid) == backdrop.fingerprint) {
+            backdrop.picture->CopyTo(target, !backdrop.solids.empty());
+            return {std::move(laid), !backdrop.solids.empty()};
+        }
+    }
+    if (!wasSeen) {
         return {};
     }
-    if (!isKept) {
-        if (!fits) {
-            backdrop.picture.emplace(ToInt(target.Size().x), ToInt(target.Size().y), 0, RenderTarget::Depth::None,
-                                     liesAsTheWindow ? RenderTarget::Order::Window : RenderTarget::Order::Upright);
+    std::unordered_set<std::uint64_t> keptSolids;
+    for (const std::uint64_t solid : solidPrints) {
+        if (copiesDepths && solidsBefore.contains(solid)) {
+            keptSolids.insert(solid);
         }
-        backdrop.picture->Clear(kClear);
-        std::vector<bool> rest = laid;
-        rest.flip();
-        PaintItems(list, *backdrop.picture, std::nullopt, {}, rest);
-        backdrop.fingerprint = fingerprint;
     }
-    backdrop.picture->CopyTo(target);
-    return laid;
+    std::vector<bool> laid = laidWith(keptSolids);
+    if (laid.empty()) {
+        return {};
+    }
+    if (!fits || backdrop.picture->HasDepth() != copiesDepths) {
+        backdrop.picture.emplace(ToInt(target.Size().x), ToInt(target.Size().y), 0,
+                                 copiesDepths ? RenderTarget::Depth::Kept : RenderTarget::Depth::None,
+                                 liesAsTheWindow ? RenderTarget::Order::Window : RenderTarget::Order::Upright);
+    }
+    backdrop.picture->Clear(kClear);
+    std::vector<bool> rest = laid;
+    rest.flip();
+    PaintItems(list, *backdrop.picture, std::nullopt, {}, {rest});
+    backdrop.meshes.clear();
+    for (size_t i = 0; i < solids; i++) {
+        if (laid[i]) {
+            backdrop.meshes.push_back(list.Items()[i].mesh);
+        }
+    }
+    backdrop.scene = scene;
+    backdrop.solids = std::move(keptSolids);
+    backdrop.fingerprint = backdropPrint(laid);
+    if (!backdrop.picture->CopyTo(target, !backdrop.solids.empty())) {
+        // The target keeps its depths in another way: nothing was copied, and the models are not kept again.
+        copiesDepths = false;
+        backdrop.scene = 0;
+        return {};
+    }
+    return {std::move(laid), !backdrop.solids.empty()};
 }
 
 void Painter::ClearDepthIfDue(const DrawList::Item& item) {

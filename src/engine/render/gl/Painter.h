@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -47,18 +49,28 @@ public:
 private:
     enum class Shading { Flat, Matte, Glossy };
 
-    /// The picture of a backdrop that has stayed as it is, and what the frame before showed of one.
+    /// The picture of a backdrop and of the models that stood still before it, and what the frame before showed.
     struct KeptBackdrop {
-        std::uint64_t fingerprint = 0;  // of what the picture holds
-        std::uint64_t seenBefore = 0;   // of the backdrop last drawn
+        std::uint64_t scene = 0;                          // of the view that the picture holds
+        std::uint64_t fingerprint = 0;                    // of its part of the backdrop
+        std::unordered_set<std::uint64_t> solids;         // its models
+        std::vector<std::shared_ptr<const Mesh>> meshes;  // held, so that no other mesh is made where one of them was
         std::optional<RenderTarget> picture;
+        std::uint64_t sceneBefore = 0;
+        std::unordered_set<std::uint64_t> solidsBefore;
+    };
+
+    /// Of the items of a list, those that a kept picture drew, and whether it brought their depths.
+    struct Laid {
+        std::vector<bool> items;
+        bool hasDepths = false;
     };
 
     Painter();
 
     void PaintItems(const DrawList& list, const RenderTarget& target, const std::optional<PixelRect>& within,
-                    ItemRange range, const std::vector<bool>& leftOut);
-    std::vector<bool> LayKeptBackdrop(const DrawList& list, const RenderTarget& target);
+                    ItemRange range, const Laid& laid);
+    Laid LayKeptBackdrop(const DrawList& list, const RenderTarget& target);
     void DrawFlat(const DrawList::Item& item);
     void DrawMesh(const DrawList::Item& item);
     void DrawRange(const VertexArray& array, GpuMesh::Range range);
@@ -75,6 +87,7 @@ private:
     Counts counts;
     KeptBackdrop backdrop;
     bool keepsBackdrops = true;
+    bool copiesDepths = true;
 
     // While a list is drawn.
     const DrawList* current = nullptr;

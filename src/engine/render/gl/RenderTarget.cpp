@@ -104,6 +104,21 @@ void RenderTarget::CopyTo(const RenderTarget& other) const {
                       GL_COLOR_BUFFER_BIT, filter);
 }
 
+bool RenderTarget::CopyTo(const RenderTarget& other, bool withDepths) const {
+    if (!withDepths) {
+        CopyTo(other);
+        return true;
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
+    const bool turned = upsideDown != other.upsideDown;
+    glBlitFramebuffer(0, 0, width, height, 0, turned ? other.height : 0, other.width, turned ? 0 : other.height,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    return glGetError() == GL_NO_ERROR;
+}
+
 void RenderTarget::CopyTo(const RenderTarget& other, const PixelRect& within) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);

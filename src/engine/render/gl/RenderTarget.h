@@ -54,6 +54,10 @@ public:
     /// be copied at its own size.
     void CopyTo(const RenderTarget& other) const;
 
+    /// Copies its picture and its depths into another target of its size, which must keep depths as it does. False, and
+    /// nothing copied, where it does not.
+    bool CopyTo(const RenderTarget& other, bool withDepths) const;
+
     /// Copies a rectangle of its picture into the same place of another target of its size that lies as it does.
     void CopyTo(const RenderTarget& other, const PixelRect& within) const;
 
