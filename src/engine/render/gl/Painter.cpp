@@ -244,8 +244,11 @@ Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget&
         }
         return fingerprint;
     };
+    const RenderTarget::Depth depths = target.IsWindow() ? RenderTarget::Depth::AsTheWindow : RenderTarget::Depth::Kept;
+    const bool copiesDepths = !refusesDepths.contains(depths);
     const bool fits = backdrop.picture && backdrop.picture->Size() == target.Size() &&
-                      backdrop.picture->IsUpsideDown() == liesAsTheWindow;
+                      backdrop.picture->IsUpsideDown() == liesAsTheWindow &&
+                      (backdrop.solids.empty() || backdrop.depths == depths);
     if (fits && backdrop.scene == scene &&
         std::ranges::all_of(backdrop.solids, [&](std::uint64_t solid) { return solidsNow.contains(solid); })) {
         std::vector<bool> laid = laidWith(backdrop.solids);
@@ -267,10 +270,11 @@ Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget&
     if (laid.empty()) {
         return {};
     }
-    if (!fits || backdrop.picture->HasDepth() != copiesDepths) {
-        backdrop.picture.emplace(ToInt(target.Size().x), ToInt(target.Size().y), 0,
-                                 copiesDepths ? RenderTarget::Depth::Kept : RenderTarget::Depth::None,
+    const RenderTarget::Depth kept = copiesDepths ? depths : RenderTarget::Depth::None;
+    if (!fits || backdrop.depths != kept) {
+        backdrop.picture.emplace(ToInt(target.Size().x), ToInt(target.Size().y), 0, kept,
                                  liesAsTheWindow ? RenderTarget::Order::Window : RenderTarget::Order::Upright);
+        backdrop.depths = kept;
     }
     backdrop.picture->Clear(kClear);
     std::vector<bool> rest = laid;
@@ -286,8 +290,8 @@ Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget&
     backdrop.solids = std::move(keptSolids);
     backdrop.fingerprint = backdropPrint(laid);
     if (!backdrop.picture->CopyTo(target, !backdrop.solids.empty())) {
-        // The target keeps its depths in another way: nothing was copied, and the models are not kept again.
-        copiesDepths = false;
+        // The target keeps its depths in another way: nothing was copied, and its models are not kept again.
+        refusesDepths.insert(depths);
         backdrop.scene = 0;
         return {};
     }

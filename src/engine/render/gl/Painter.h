@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <unordered_set>
 #include <vector>
@@ -56,6 +57,7 @@ private:
         std::unordered_set<std::uint64_t> solids;         // its models
         std::vector<std::shared_ptr<const Mesh>> meshes;  // held, so that no other mesh is made where one of them was
         std::optional<RenderTarget> picture;
+        RenderTarget::Depth depths = RenderTarget::Depth::None;  // how the picture keeps them
         std::uint64_t sceneBefore = 0;
         std::unordered_set<std::uint64_t> solidsBefore;
     };
@@ -87,7 +89,7 @@ private:
     Counts counts;
     KeptBackdrop backdrop;
     bool keepsBackdrops = true;
-    bool copiesDepths = true;
+    std::set<RenderTarget::Depth> refusesDepths;  // targets whose depths a kept picture could not be copied into
 
     // While a list is drawn.
     const DrawList* current = nullptr;
