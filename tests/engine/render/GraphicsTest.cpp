@@ -734,7 +734,7 @@ TEST_F(GraphicsTest, TheSkyTheFarLayersAndTheModelsThatStandStillAreKeptAndShowW
     const auto frames = [&](bool keeps, const std::function<void(int)>& change) {
         painter.KeepBackdrops(keeps);
         std::vector<std::pair<Bitmap, int>> drawn;
-        for (int frame = 0; frame < 4; frame++) {
+        for (int frame = 0; frame < 6; frame++) {
             change(frame);
             const int triangles = Graphics::DrawFrame().triangles;
             drawn.emplace_back(Graphics::TakePlayPicture(), triangles);
@@ -758,10 +758,18 @@ TEST_F(GraphicsTest, TheSkyTheFarLayersAndTheModelsThatStandStillAreKeptAndShowW
         return triangles;
     };
     const auto movesOn = [&](int) { moving->SetPosition(moving->Position() + Vec3(0, 0, 0.3f)); };
-    // The first frame is drawn, then kept with the ball that stood still in it, the moving one drawn over it, and then
-    // copied; the first frame with keeping off paints the layers' tiles too.
-    EXPECT_THAT(showsAFullDraw("a ball before the layers", movesOn),
-                testing::ElementsAre(testing::Lt(0), 0, testing::Lt(0), testing::Lt(0)));
+    // The sky and the layers are copied from the second frame on, and the ball that stands still with them once it has
+    // stood for a few; the moving one is drawn over them. The first frame with keeping off paints the layers' tiles.
+    const std::vector<int> fewer = showsAFullDraw("a ball before the layers", movesOn);
+    EXPECT_LT(fewer[1], 0);
+    EXPECT_LT(fewer.back(), fewer[1]);
+    // What is drawn over them, coming and going, leaves them kept.
+    Card& spark = AddCard(Color::Hex(0xFFFFFF).WithAlpha(0.5f), {-5, -6, 12}, 0);
+    const auto sparkles = [&](int frame) {
+        movesOn(frame);
+        spark.Owner().SetActive(frame % 2 == 0);
+    };
+    EXPECT_EQ(showsAFullDraw("a spark that comes and goes", sparkles).back(), fewer.back());
 
     // A model that moves between the layers is drawn behind the near one's tile, as before, though before the far
     // one's.

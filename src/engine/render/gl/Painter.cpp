@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <span>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -40,6 +41,10 @@ float OutlineScale(const View& view, const DrawList::Item& item) {
 }
 
 using Pass = DrawList::Pass;
+
+/// How many frames running a solid model must stand as it is to be kept in the picture of the backdrop, so that one
+/// that moves now and then does not have it painted anew each time.
+constexpr int kFramesStillToKeep = 8;
 
 bool IsWorldsBackdrop(const DrawList::Item& item) {
     return !item.mesh && item.place.pass == Pass::Backdrop && item.place.sortingOrder <= 0;
@@ -225,7 +230,12 @@ Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget&
     }
     const std::unordered_set<std::uint64_t> solidsNow(solidPrints.begin(), solidPrints.end());
     const bool wasSeen = std::exchange(backdrop.sceneBefore, scene) == scene;
-    const std::unordered_set<std::uint64_t> solidsBefore = std::exchange(backdrop.solidsBefore, solidsNow);
+    std::unordered_map<std::uint64_t, int> framesStill;
+    for (const std::uint64_t solid : solidsNow) {
+        const auto before = backdrop.framesStill.find(solid);
+        framesStill[solid] = before == backdrop.framesStill.end() ? 1 : before->second + 1;
+    }
+    backdrop.framesStill = framesStill;
     const auto laidWith = [&](const std::unordered_set<std::uint64_t>& keptSolids) {
         std::vector<bool> kept(solids);
         for (size_t i = 0; i < solids; i++) {
@@ -239,7 +249,7 @@ Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget&
     };
     const auto backdropPrint = [&](const std::vector<bool>& laid) {
         std::uint64_t fingerprint = scene;
-        for (size_t i = solids; i < laid.size(); i++) {
+        for (size_t i = solids; i < laid.size() && IsWorldsBackdrop(list.Items()[i]); i++) {
             fingerprint = Mixed(fingerprint, laid[i] ? list.FingerprintOf(list.Items()[i]) : i - solids);
         }
         return fingerprint;
@@ -249,8 +259,13 @@ Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget&
     const bool fits = backdrop.picture && backdrop.picture->Size() == target.Size() &&
                       backdrop.picture->IsUpsideDown() == liesAsTheWindow &&
                       (backdrop.solids.empty() || backdrop.depths == depths);
-    if (fits && backdrop.scene == scene &&
-        std::ranges::all_of(backdrop.solids, [&](std::uint64_t solid) { return solidsNow.contains(solid); })) {
+    // Kept while all of its models are there as they were and no other has stood long enough to join them.
+    const bool isWhole =
+        std::ranges::all_of(backdrop.solids, [&](std::uint64_t solid) { return solidsNow.contains(solid); }) &&
+        std::ranges::none_of(framesStill, [&](const auto& solid) {
+            return copiesDepths && solid.second >= kFramesStillToKeep && !backdrop.solids.contains(solid.first);
+        });
+    if (fits && backdrop.scene == scene && isWhole) {
         std::vector<bool> laid = laidWith(backdrop.solids);
         if (!laid.empty() && backdropPrint(laid) == backdrop.fingerprint) {
             backdrop.picture->CopyTo(target, !backdrop.solids.empty());
@@ -262,7 +277,7 @@ Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget&
     }
     std::unordered_set<std::uint64_t> keptSolids;
     for (const std::uint64_t solid : solidPrints) {
-        if (copiesDepths && solidsBefore.contains(solid)) {
+        if (copiesDepths && framesStill[solid] >= kFramesStillToKeep) {
             keptSolids.insert(solid);
         }
     }

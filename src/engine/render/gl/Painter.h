@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -59,7 +60,7 @@ private:
         std::optional<RenderTarget> picture;
         RenderTarget::Depth depths = RenderTarget::Depth::None;  // how the picture keeps them
         std::uint64_t sceneBefore = 0;
-        std::unordered_set<std::uint64_t> solidsBefore;
+        std::unordered_map<std::uint64_t, int> framesStill;  // of each model drawn last, how many it has stood so
     };
 
     /// Of the items of a list, those that a kept picture drew, and whether it brought their depths.
