@@ -46,6 +46,9 @@ using Pass = DrawList::Pass;
 /// that moves now and then does not have it painted anew each time.
 constexpr int kFramesStillToKeep = 8;
 
+/// How many lists without a backdrop may be drawn, a few to each frame, before a kept backdrop is let go.
+constexpr int kListsBeforeLettingGo = 60;
+
 bool IsWorldsBackdrop(const DrawList::Item& item) {
     return !item.mesh && item.place.pass == Pass::Backdrop && item.place.sortingOrder <= 0;
 }
@@ -203,10 +206,7 @@ Painter::Counts Painter::TakeCounts() {
 
 void Painter::KeepBackdrops(bool keeps) {
     keepsBackdrops = keeps;
-    backdrop.picture.reset();
-    backdrop.meshes.clear();
-    backdrop.scene = 0;
-    backdrop.sceneBefore = 0;
+    backdrop.Forget();
 }
 
 /// Copies the world's backdrop into the target from its kept picture, with the solid models that stand still in front
@@ -218,8 +218,13 @@ void Painter::KeepBackdrops(bool keeps) {
 Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget& target) {
     const size_t solids = SolidsAhead(list);
     if (!keepsBackdrops || target.Samples() > 0 || solids == list.Items().size()) {
+        // Once the fight is left, its picture is let go.
+        if (++backdrop.listsWithout > kListsBeforeLettingGo) {
+            backdrop.Forget();
+        }
         return {};
     }
+    backdrop.listsWithout = 0;
     // A software renderer copies bytes only between pictures that lie alike, and its window lies as it keeps it.
     const bool liesAsTheWindow =
         target.IsUpsideDown() || (target.IsWindow() && Graphics::IsSoftware() && RenderTarget::CanKeepWindowOrder());

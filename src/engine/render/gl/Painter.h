@@ -61,6 +61,17 @@ private:
         RenderTarget::Depth depths = RenderTarget::Depth::None;  // how the picture keeps them
         std::uint64_t sceneBefore = 0;
         std::unordered_map<std::uint64_t, int> framesStill;  // of each model drawn last, how many it has stood so
+        int listsWithout = 0;                                // drawn since the last list with a backdrop
+
+        void Forget() {
+            scene = 0;
+            solids.clear();
+            meshes.clear();
+            picture.reset();
+            sceneBefore = 0;
+            framesStill.clear();
+            listsWithout = 0;
+        }
     };
 
     /// Of the items of a list, those that a kept picture drew, and whether it brought their depths.
