@@ -211,8 +211,8 @@ void Painter::KeepBackdrops(bool keeps) {
 
 /// Copies the world's backdrop into the target from its kept picture, with the solid models that stand still in front
 /// of it and their depths, painting it first once the view has been the same twice, so that a moving camera costs no
-/// pictures. Only the models that were the same in the frame before are kept. The rest, drawn over it, are opaque and
-/// test the depths of those kept, and are nearer than all of the backdrop that they reach; what is left of the
+/// pictures. Only the models that have stood as they are for a few frames are kept. The rest, drawn over it, are opaque
+/// and test the depths of those kept, and are nearer than all of the backdrop that they reach; what is left of the
 /// backdrop lies over none of it but its own layer's tiles; so the picture is what drawing it all in order gives. Gives
 /// the items that were laid so.
 Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget& target) {

@@ -44,8 +44,9 @@ public:
     /// What has been drawn since the last call.
     Counts TakeCounts();
 
-    /// Whether the sky and the painted far layers behind the world are kept in a picture of their own while they stay
-    /// as they are, and copied in under the world's models in place of being drawn again. On unless told otherwise.
+    /// Whether the sky and the painted far layers behind the world, and the solid models that stand still before them,
+    /// are kept in a picture of their own while they stay as they are, and copied in under what moves in place of being
+    /// drawn again. On unless told otherwise.
     void KeepBackdrops(bool keeps);
 
 private:
