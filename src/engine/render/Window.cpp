@@ -16,6 +16,7 @@ namespace {
 constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 270;
 constexpr int kDepthBits = 24;
+constexpr int kStencilBits = 8;
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
@@ -115,6 +116,8 @@ void Create(const std::string& title, int width, int height, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+    // With a stencil beside them the window's depths lie as a picture's of its own may, which can then be copied in.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }

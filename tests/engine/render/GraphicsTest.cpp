@@ -773,6 +773,73 @@ TEST_F(GraphicsTest, PaintedSceneryStandsWhereItsModelsAreForAFewTriangles) {
     }
 }
 
+TEST_F(GraphicsTest, TheSkyTheFarLayersAndTheModelsThatStandStillAreKeptAndShowWhatAFullDrawShows) {
+    Screen::SetMode({640, 360});
+    Painter& painter = Painter::Get();
+    Spawn(R"({"Sky": {"colors": ["#2060FF", "#C0E0FF"]}})");
+    const Ref<Object> farLayer = Spawn(R"({"Scenery": {"painted": true}})");
+    Ball("#00FF00", {-150, 2, -12}, farLayer);
+    Ball("#00FF00", {-150, 2, -2}, farLayer);
+    const Ref<Object> nearLayer = Spawn(R"({"Scenery": {"painted": true}})");
+    Ball("#FF8000", {-60, -2, 4}, nearLayer);
+    Ball("#FF8000", {-60, 2, -7}, nearLayer);  // over the far layer's ball
+    const Ref<Object> still = Ball("#FF0000", {0, 0, 8});
+    const Ref<Object> moving = Ball("#0000FF", {-10, 1, 5});  // behind the one that stands still
+    // Each frame is drawn twice, as the game and as a picture of it; the triangles are those of the game's.
+    const auto frames = [&](bool keeps, const std::function<void(int)>& change) {
+        painter.KeepBackdrops(keeps);
+        std::vector<std::pair<Bitmap, int>> drawn;
+        for (int frame = 0; frame < 6; frame++) {
+            change(frame);
+            const int triangles = Graphics::DrawFrame().triangles;
+            drawn.emplace_back(Graphics::TakePlayPicture(), triangles);
+        }
+        painter.KeepBackdrops(true);
+        return drawn;
+    };
+    const auto showsAFullDraw = [&](const std::string& scene, const std::function<void(int)>& change) {
+        const Vec3 from = moving->Position();
+        const auto full = frames(false, change);
+        moving->SetPosition(from);
+        const auto kept = frames(true, change);
+        std::vector<int> triangles;
+        for (size_t frame = 0; frame < kept.size(); frame++) {
+            const std::vector<Pixel>& pixels = kept[frame].first.pixels;
+            EXPECT_EQ(std::ranges::mismatch(pixels, full[frame].first.pixels).in1, pixels.end())
+                << scene << ", frame " << frame;
+            EXPECT_THAT(At(full[frame].first, {-60, 2, -7}), Shows(Pixel{255, 128, 0, 255})) << scene;
+            triangles.push_back(kept[frame].second - full[frame].second);
+        }
+        return triangles;
+    };
+    const auto movesOn = [&](int) { moving->SetPosition(moving->Position() + Vec3(0, 0, 0.3f)); };
+    // The sky and the layers are copied from the second frame on, and the ball that stands still with them once it has
+    // stood for a few; the moving one is drawn over them. The first frame with keeping off paints the layers' tiles.
+    const std::vector<int> fewer = showsAFullDraw("a ball before the layers", movesOn);
+    EXPECT_LT(fewer[1], 0);
+    EXPECT_LT(fewer.back(), fewer[1]);
+    // What is drawn over them, coming and going, leaves them kept.
+    Card& spark = AddCard(Color::Hex(0xFFFFFF).WithAlpha(0.5f), {-5, -6, 12}, 0);
+    const auto sparkles = [&](int frame) {
+        movesOn(frame);
+        spark.Owner().SetActive(frame % 2 == 0);
+    };
+    EXPECT_EQ(showsAFullDraw("a spark that comes and goes", sparkles).back(), fewer.back());
+
+    // A model that moves between the layers is drawn behind the near one's tile, as before, though before the far
+    // one's.
+    moving->SetPosition({-90, -2, 6});
+    showsAFullDraw("a ball between the layers", movesOn);
+    // One behind the far layer, away from the near one's tile that lies over it: both tiles are drawn after it.
+    moving->SetPosition({-170, 2, -1});
+    showsAFullDraw("a ball behind the layers", movesOn);
+    // What was kept is drawn anew at once when a model in it moves, or the camera.
+    showsAFullDraw("a model that stood still moved", [&](int frame) {
+        still->SetPosition({0, 0, frame == 2 ? 6.f : 8.f});
+    });
+    showsAFullDraw("a camera moved", [&](int frame) { camera->Owner().SetPosition({50, frame == 2 ? 1.f : 0.f, 0}); });
+}
+
 TEST_F(GraphicsTest, MergedSceneryKeepsThePlacesAndOutsidesOfMirroredModels) {
     const Ref<Object> scenery = Spawn(R"({"at": [0, 3, 0], "Scenery": {}})");
     const Ref<Object> mirrored = Spawn(R"({"at": [0, -3, 8], "scale": [1, 1, -1], "Model": [

@@ -50,6 +50,7 @@ double Median(std::vector<double> values) {
 
 void MeasureCrowd(Playtest& game, Figures& figures) {
     Screen::SetMode(ScreenMode::Parse("960x540"));
+    DrawAllOfEachFrame();
     double emptyHeap = 0;
     for (const int count : kCrowds) {
         game.LoadScene("Melee");

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/Painter.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ double Percentile(std::vector<double> samples, std::size_t percent) {
 
 }  // namespace
 
+void DrawAllOfEachFrame() {
+    Painter::Get().KeepBackdrops(false);
+}
+
 void Figures::Set(std::string_view name, double value) {
     constexpr double kShownPrecision = 1e4;
     values.Set(name, std::round(value * kShownPrecision) / kShownPrecision);
@@ -29,6 +34,7 @@ void Figures::Set(std::string_view name, double value) {
 
 void Figures::MeasureDrawing(Playtest& game, int frames) {
     Screen::SetMode(ScreenMode::Parse("960x540"));
+    DrawAllOfEachFrame();
     std::vector<double> times;
     std::vector<double> cpuTimes;
     std::vector<double> triangles;

@@ -17,6 +17,9 @@ private:
     Clock::time_point start = Clock::now();
 };
 
+/// The bench times what drawing costs: what stands still behind a fight is drawn in each frame rather than kept.
+void DrawAllOfEachFrame();
+
 /// The results of a benchmark run. A figure that is set again replaces the earlier one.
 class Figures {
 public:

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <span>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/Lightmaps.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Placement.h"
@@ -37,6 +40,98 @@ float OutlineScale(const View& view, const DrawList::Item& item) {
     return view.lineScale * std::clamp(std::sqrt(pixelsPerUnit / kPixelsPerUnitAtFullWidth), kThinnest, kThickest);
 }
 
+using Pass = DrawList::Pass;
+
+/// How many frames running a solid model must stand as it is to be kept in the picture of the backdrop, so that one
+/// that moves now and then does not have it painted anew each time.
+constexpr int kFramesStillToKeep = 8;
+
+/// How many lists without a backdrop may be drawn, a few to each frame, before a kept backdrop is let go.
+constexpr int kListsBeforeLettingGo = 60;
+
+bool IsWorldsBackdrop(const DrawList::Item& item) {
+    return !item.mesh && item.place.pass == Pass::Backdrop && item.place.sortingOrder <= 0;
+}
+
+/// The farthest that a model comes from the eye.
+float Farthest(const DrawList& list, const DrawList::Item& item) {
+    const Bounds& bounds = item.mesh->GetBounds();
+    float farthest = std::numeric_limits<float>::lowest();
+    for (int corner = 0; corner < 8; corner++) {
+        const Vec3 point((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
+                         (corner & 4) ? bounds.max.z : bounds.min.z);
+        farthest = std::max(farthest, list.GetView().Depth(Vec3(item.placement * Vec4(point, 1))));
+    }
+    return farthest;
+}
+
+/// The nearest that flat triangles come to the eye.
+float Nearest(const DrawList& list, const DrawList::Item& item) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const uint32_t index : std::span(list.Indices()).subspan(item.firstIndex, item.indexCount)) {
+        nearest = std::min(nearest, list.GetView().Depth(list.Vertices()[index].position));
+    }
+    return nearest;
+}
+
+/// How many solid models come first in a sorted list, where the world's backdrop follows them.
+size_t SolidsAhead(const DrawList& list) {
+    const std::vector<DrawList::Item>& items = list.Items();
+    size_t solids = 0;
+    while (solids < items.size() && items[solids].mesh && items[solids].place.pass == Pass::Solid) {
+        solids++;
+    }
+    const bool isBackdrop =
+        solids < items.size() && IsWorldsBackdrop(items[solids]) && list.coversPicture && !items[solids].paint.texture;
+    return isBackdrop ? solids : items.size();
+}
+
+/// Of each item of a sorted list, whether it belongs to the world's backdrop that may be drawn before the solid models
+/// that are not `kept`, which come first in the list: an opaque sky over all of the picture, and those tiles of the
+/// painted far layers over it that no such model behind them reaches, nor a tile left out of a farther layer. None
+/// unless a tile is among them.
+std::vector<bool> BackdropOf(const DrawList& list, size_t solids, const std::vector<bool>& kept) {
+    const std::vector<DrawList::Item>& items = list.Items();
+    struct Reaching {
+        PixelRect reach;
+        float depth = 0;
+    };
+    std::vector<Reaching> drawnAfter;
+    for (size_t i = 0; i < solids; i++) {
+        const PixelRect reach = list.Reach(items[i]);
+        if (!kept[i] && !reach.IsEmpty()) {
+            drawnAfter.push_back({reach, Farthest(list, items[i])});
+        }
+    }
+    std::vector<bool> backdrop(items.size());
+    std::vector<const DrawList::Item*> leftOut;
+    bool hasTiles = false;
+    for (size_t i = solids; i < items.size() && IsWorldsBackdrop(items[i]); i++) {
+        // A layer before a model, as the hills are before a windmill that turns far off, is drawn after it as before;
+        // so is what lies over such a tile of a farther layer. The tiles of one layer lie side by side.
+        const PixelRect reach = list.Reach(items[i]);
+        const float nearest = Nearest(list, items[i]);
+        const bool isBehind = std::ranges::none_of(
+            drawnAfter, [&](const Reaching& solid) { return solid.depth >= nearest && solid.reach.Touches(reach); });
+        const bool isOver = std::ranges::any_of(leftOut, [&](const DrawList::Item* other) {
+            return other->place != items[i].place && list.Reach(*other).Touches(reach);
+        });
+        backdrop[i] = isBehind && !isOver;
+        if (!backdrop[i]) {
+            leftOut.push_back(&items[i]);
+        }
+        hasTiles = hasTiles || (backdrop[i] && items[i].paint.texture);
+    }
+    if (!backdrop[solids] || !hasTiles) {
+        return {};
+    }
+    return backdrop;
+}
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+    return (hash ^ value) * 0x100000001B3;
+}
+
 }  // namespace
 
 Painter& Painter::Get() {
@@ -63,18 +158,26 @@ void Painter::Draw(DrawList& list, const RenderTarget& target, const std::option
         TextureOf(item).Bind();
         item.surface.lightmap.Bind();
     }
+    const bool isWhole = !within && range.first == 0 && range.end >= list.Items().size();
+    PaintItems(list, target, within, range, isWhole ? LayKeptBackdrop(list, target) : Laid());
+}
+
+void Painter::PaintItems(const DrawList& list, const RenderTarget& target, const std::optional<PixelRect>& within,
+                         ItemRange range, const Laid& laid) {
+    const std::vector<bool>& leftOut = laid.items;
     target.Bind();
     flatTriangles.Fill(std::as_bytes(std::span(list.Vertices())), list.Indices(), GL_STREAM_DRAW);
     current = &list;
     drawnInto = &target;
     drawnWithin = within;
     programInUse = nullptr;
-    depthIsStale = true;
+    depthIsStale = !laid.hasDepths;
     solidsAreCovered = false;
     const size_t end = std::min(range.end, list.Items().size());
-    for (const DrawList::Item& item : std::span(list.Items()).subspan(0, end).subspan(std::min(range.first, end))) {
+    for (size_t i = std::min(range.first, end); i < end; i++) {
+        const DrawList::Item& item = list.Items()[i];
         ClearDepthIfDue(item);
-        if (within && !list.Reach(item).Touches(*within)) {
+        if ((i < leftOut.size() && leftOut[i]) || (within && !list.Reach(item).Touches(*within))) {
             continue;
         }
         if (item.mesh) {
@@ -99,6 +202,120 @@ Bitmap Painter::DrawHalved(DrawList& list) {
 
 Painter::Counts Painter::TakeCounts() {
     return std::exchange(counts, {});
+}
+
+void Painter::KeepBackdrops(bool keeps) {
+    keepsBackdrops = keeps;
+    backdrop.Forget();
+}
+
+/// Copies the world's backdrop into the target from its kept picture, with the solid models that stand still in front
+/// of it and their depths, painting it first once the view has been the same twice, so that a moving camera costs no
+/// pictures. Only the models that have stood as they are for a few frames are kept. The rest, drawn over it, are opaque
+/// and test the depths of those kept, and are nearer than all of the backdrop that they reach; what is left of the
+/// backdrop lies over none of it but its own layer's tiles; so the picture is what drawing it all in order gives. Gives
+/// the items that were laid so.
+Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget& target) {
+    const size_t solids = SolidsAhead(list);
+    if (!keepsBackdrops || target.Samples() > 0 || solids == list.Items().size()) {
+        // Once the fight is left, its picture is let go.
+        if (++backdrop.listsWithout > kListsBeforeLettingGo) {
+            backdrop.Forget();
+        }
+        return {};
+    }
+    backdrop.listsWithout = 0;
+    // A software renderer copies bytes only between pictures that lie alike, and its window lies as it keeps it.
+    const bool liesAsTheWindow =
+        target.IsUpsideDown() || (target.IsWindow() && Graphics::IsSoftware() && RenderTarget::CanKeepWindowOrder());
+    const std::uint64_t scene = Mixed(list.SceneFingerprint(), liesAsTheWindow ? 1 : 0);
+    std::vector<std::uint64_t> solidPrints;
+    for (const DrawList::Item& item : std::span(list.Items()).first(solids)) {
+        solidPrints.push_back(list.FingerprintOf(item));
+    }
+    const std::unordered_set<std::uint64_t> solidsNow(solidPrints.begin(), solidPrints.end());
+    const bool wasSeen = std::exchange(backdrop.sceneBefore, scene) == scene;
+    std::unordered_map<std::uint64_t, int> framesStill;
+    for (const std::uint64_t solid : solidsNow) {
+        const auto before = backdrop.framesStill.find(solid);
+        framesStill[solid] = before == backdrop.framesStill.end() ? 1 : before->second + 1;
+    }
+    backdrop.framesStill = framesStill;
+    const auto laidWith = [&](const std::unordered_set<std::uint64_t>& keptSolids) {
+        std::vector<bool> kept(solids);
+        for (size_t i = 0; i < solids; i++) {
+            kept[i] = keptSolids.contains(solidPrints[i]);
+        }
+        std::vector<bool> laid = BackdropOf(list, solids, kept);
+        for (size_t i = 0; i < solids && !laid.empty(); i++) {
+            laid[i] = kept[i];
+        }
+        return laid;
+    };
+    const auto backdropPrint = [&](const std::vector<bool>& laid) {
+        std::uint64_t fingerprint = scene;
+        for (size_t i = solids; i < laid.size() && IsWorldsBackdrop(list.Items()[i]); i++) {
+            fingerprint = Mixed(fingerprint, laid[i] ? list.FingerprintOf(list.Items()[i]) : i - solids);
+        }
+        return fingerprint;
+    };
+    const RenderTarget::Depth depths = target.IsWindow() ? RenderTarget::Depth::AsTheWindow : RenderTarget::Depth::Kept;
+    const bool copiesDepths = !refusesDepths.contains(depths);
+    const bool fits = backdrop.picture && backdrop.picture->Size() == target.Size() &&
+                      backdrop.picture->IsUpsideDown() == liesAsTheWindow &&
+                      (backdrop.solids.empty() || backdrop.depths == depths);
+    // Kept while all of its models are there as they were and no other has stood long enough to join them.
+    const bool isWhole =
+        std::ranges::all_of(backdrop.solids, [&](std::uint64_t solid) { return solidsNow.contains(solid); }) &&
+        std::ranges::none_of(framesStill, [&](const auto& solid) {
+            return copiesDepths && solid.second >= kFramesStillToKeep && !backdrop.solids.contains(solid.first);
+        });
+    if (fits && backdrop.scene == scene && isWhole) {
+        std::vector<bool> laid = laidWith(backdrop.solids);
+        if (!laid.empty() && backdropPrint(laid) == backdrop.fingerprint) {
+            backdrop.picture->CopyTo(target, !backdrop.solids.empty());
+            return {std::move(laid), !backdrop.solids.empty()};
+        }
+    }
+    if (!wasSeen) {
+        return {};
+    }
+    std::unordered_set<std::uint64_t> keptSolids;
+    for (const std::uint64_t solid : solidPrints) {
+        if (copiesDepths && framesStill[solid] >= kFramesStillToKeep) {
+            keptSolids.insert(solid);
+        }
+    }
+    std::vector<bool> laid = laidWith(keptSolids);
+    if (laid.empty()) {
+        return {};
+    }
+    const RenderTarget::Depth kept = copiesDepths ? depths : RenderTarget::Depth::None;
+    if (!fits || backdrop.depths != kept) {
+        backdrop.picture.emplace(ToInt(target.Size().x), ToInt(target.Size().y), 0, kept,
+                                 liesAsTheWindow ? RenderTarget::Order::Window : RenderTarget::Order::Upright);
+        backdrop.depths = kept;
+    }
+    backdrop.picture->Clear(kClear);
+    std::vector<bool> rest = laid;
+    rest.flip();
+    PaintItems(list, *backdrop.picture, std::nullopt, {}, {rest});
+    backdrop.meshes.clear();
+    for (size_t i = 0; i < solids; i++) {
+        if (laid[i]) {
+            backdrop.meshes.push_back(list.Items()[i].mesh);
+        }
+    }
+    backdrop.scene = scene;
+    backdrop.solids = std::move(keptSolids);
+    backdrop.fingerprint = backdropPrint(laid);
+    if (!backdrop.picture->CopyTo(target, !backdrop.solids.empty())) {
+        // The target keeps its depths in another way: nothing was copied, and its models are not kept again.
+        refusesDepths.insert(depths);
+        backdrop.scene = 0;
+        return {};
+    }
+    return {std::move(laid), !backdrop.solids.empty()};
 }
 
 void Painter::ClearDepthIfDue(const DrawList::Item& item) {

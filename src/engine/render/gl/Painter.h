@@ -1,15 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/Program.h"
-
-class RenderTarget;
+#include "engine/render/gl/RenderTarget.h"
 
 /// The items of a sorted list from `first` up to `end`.
 struct ItemRange {
@@ -39,11 +44,48 @@ public:
     /// What has been drawn since the last call.
     Counts TakeCounts();
 
+    /// Whether the sky and the painted far layers behind the world, and the solid models that stand still before them,
+    /// are kept in a picture of their own while they stay as they are, and copied in under what moves in place of being
+    /// drawn again. On unless told otherwise.
+    void KeepBackdrops(bool keeps);
+
 private:
     enum class Shading { Flat, Matte, Glossy };
 
+    /// The picture of a backdrop and of the models that stood still before it, and what the frame before showed.
+    struct KeptBackdrop {
+        std::uint64_t scene = 0;                          // of the view that the picture holds
+        std::uint64_t fingerprint = 0;                    // of its part of the backdrop
+        std::unordered_set<std::uint64_t> solids;         // its models
+        std::vector<std::shared_ptr<const Mesh>> meshes;  // held, so that no other mesh is made where one of them was
+        std::optional<RenderTarget> picture;
+        RenderTarget::Depth depths = RenderTarget::Depth::None;  // how the picture keeps them
+        std::uint64_t sceneBefore = 0;
+        std::unordered_map<std::uint64_t, int> framesStill;  // of each model drawn last, how many it has stood so
+        int listsWithout = 0;                                // drawn since the last list with a backdrop
+
+        void Forget() {
+            scene = 0;
+            solids.clear();
+            meshes.clear();
+            picture.reset();
+            sceneBefore = 0;
+            framesStill.clear();
+            listsWithout = 0;
+        }
+    };
+
+    /// Of the items of a list, those that a kept picture drew, and whether it brought their depths.
+    struct Laid {
+        std::vector<bool> items;
+        bool hasDepths = false;
+    };
+
     Painter();
 
+    void PaintItems(const DrawList& list, const RenderTarget& target, const std::optional<PixelRect>& within,
+                    ItemRange range, const Laid& laid);
+    Laid LayKeptBackdrop(const DrawList& list, const RenderTarget& target);
     void DrawFlat(const DrawList::Item& item);
     void DrawMesh(const DrawList::Item& item);
     void DrawRange(const VertexArray& array, GpuMesh::Range range);
@@ -58,6 +100,9 @@ private:
     // By shading, texture, light map, and whether the mesh brings its light-map coordinates.
     std::map<std::tuple<Shading, bool, bool, bool>, Program> programs;
     Counts counts;
+    KeptBackdrop backdrop;
+    bool keepsBackdrops = true;
+    std::set<RenderTarget::Depth> refusesDepths;  // targets whose depths a kept picture could not be copied into
 
     // While a list is drawn.
     const DrawList* current = nullptr;

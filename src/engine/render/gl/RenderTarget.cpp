@@ -44,6 +44,8 @@ RenderTarget::RenderTarget(int width, int height, int samples, Depth depth, Orde
     }
     if (depth == Depth::Kept) {
         attach(depths, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    } else if (depth == Depth::AsTheWindow) {
+        attach(depths, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("the graphics chip cannot draw a picture of {}x{}", width, height));
@@ -102,6 +104,22 @@ void RenderTarget::CopyTo(const RenderTarget& other) const {
     const bool turned = upsideDown != other.upsideDown;
     glBlitFramebuffer(0, 0, width, height, 0, turned ? other.height : 0, other.width, turned ? 0 : other.height,
                       GL_COLOR_BUFFER_BIT, filter);
+}
+
+bool RenderTarget::CopyTo(const RenderTarget& other, bool withDepths) const {
+    if (!withDepths) {
+        CopyTo(other);
+        return true;
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glDepthMask(GL_TRUE);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
+    const bool turned = upsideDown != other.upsideDown;
+    glBlitFramebuffer(0, 0, width, height, 0, turned ? other.height : 0, other.width, turned ? 0 : other.height,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    return glGetError() == GL_NO_ERROR;
 }
 
 void RenderTarget::CopyTo(const RenderTarget& other, const PixelRect& within) const {

@@ -11,8 +11,9 @@ struct PixelRect;
 /// Colour and depth pixels to draw into.
 class RenderTarget {
 public:
-    /// Whether it keeps depths. One that only receives copies needs none.
-    enum class Depth { Kept, None };
+    /// Whether it keeps depths. One that only receives copies needs none; one whose depths are copied into the window
+    /// keeps them as the window does, with room for a stencil beside them.
+    enum class Depth { Kept, None, AsTheWindow };
 
     /// How its pixels lie: from the bottom row up, in red, green, blue and alpha, or as a software renderer keeps the
     /// window's, from the top row down in blue, green, red and alpha, so that copying it to the window copies its bytes
@@ -53,6 +54,10 @@ public:
     /// Stretches its picture over another target, upright or upside down as each is. One with several samples can only
     /// be copied at its own size.
     void CopyTo(const RenderTarget& other) const;
+
+    /// Copies its picture and its depths into another target of its size, which must keep depths as it does. False, and
+    /// nothing copied, where it does not.
+    bool CopyTo(const RenderTarget& other, bool withDepths) const;
 
     /// Copies a rectangle of its picture into the same place of another target of its size that lies as it does.
     void CopyTo(const RenderTarget& other, const PixelRect& within) const;
