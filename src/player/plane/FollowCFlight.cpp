@@ -2,6 +2,7 @@
 // the play area, the gun and the skill, and the viruses that cling to it.
 
 #include <cmath>
+#include <vector>
 
 #include "enemies/fly/Hazards.h"
 #include "engine/animation/Animator.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "flow/boot/GamePlayers.h"
 #include "flow/fly/FlyShootModel.h"
 #include "framework/pool/Pool.h"
@@ -31,23 +33,65 @@ constexpr float kShakeOffAll = 100000;
 
 using PlaneState = FollowC::StateEnum;
 
-/// How far the plane's body reaches from its position, below and behind it (`low`) and above and ahead of it (`high`),
-/// and at least the area's margin: so the whole of what can be hit stays in sight.
+/// How far the plane reaches from its position, below and behind it (`low`) and above and ahead of it (`high`), and at
+/// least the area's margin: its body, so that what can be hit stays in sight, and above and below its picture too,
+/// which would otherwise show cut at the top or the bottom of the screen. Ahead and behind only the body counts: the
+/// fights of the sky are laid out for a plane whose nose or tail may leave the screen at its sides.
 struct Reach {
     Vec3 low{kAreaMargin};
     Vec3 high{kAreaMargin};
+
+    /// Takes in a box around the place.
+    void Include(const Bounds& bounds, Vec3 place) {
+        if (bounds.IsEmpty()) {
+            return;
+        }
+        low = glm::max(low, place - bounds.min);
+        high = glm::max(high, bounds.max - place);
+    }
 };
 
-Reach BodyReach(FollowC& plane) {
-    Reach reach;
-    const Ref<CapsuleCollider> body = plane.GetCapsuleCollider();
-    if (!body) {
-        return reach;
+/// What the player sees of the plane, as it is turned now: a box around each of its parts.
+std::vector<Bounds> PictureParts(const FollowC& plane) {
+    std::vector<Bounds> parts;
+    for (const Ref<Model>& model : plane.Owner().GetAllInChildren<Model>()) {
+        const Bounds part = model->WorldBounds();
+        if (!part.IsEmpty()) {
+            parts.push_back(part);
+        }
     }
-    const Bounds& bounds = body->WorldBounds();
+    return parts;
+}
+
+/// How far above and below its place the parts show, as the sky's camera would show them with the plane moved to `at`,
+/// in units of the play area, which is measured at the plane's depth: its wings, nearer to the camera, show larger
+/// than they are there, and the more so the farther from the middle of the view.
+Bounds PictureAsShown(const FlyShootModel& mode, const std::vector<Bounds>& parts, Vec3 place, Vec3 at) {
+    Bounds shown;
+    if (!mode.thisCamera) {
+        return shown;
+    }
+    const Camera& camera = *mode.thisCamera;
+    const Vec3 middle = camera.WorldToViewportPoint(at);
+    const Vec3 moved = at - place;
+    for (const Bounds& part : parts) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? part.max.x : part.min.x, corner & 2 ? part.max.y : part.min.y,
+                             corner & 4 ? part.max.z : part.min.z};
+            const Vec3 offset = camera.WorldToViewportPoint(point + moved) - middle;
+            shown.Include(Vec3(0, offset.y * mode.cameraYArea, 0));
+        }
+    }
+    return shown;
+}
+
+Reach PlaneReach(FollowC& plane, const FlyShootModel& mode, const std::vector<Bounds>& parts, Vec3 at) {
+    Reach reach;
     const Vec3 place = plane.Owner().Position();
-    reach.low = glm::max(reach.low, place - bounds.min);
-    reach.high = glm::max(reach.high, bounds.max - place);
+    if (const Ref<CapsuleCollider> body = plane.GetCapsuleCollider()) {
+        reach.Include(body->WorldBounds(), place);
+    }
+    reach.Include(PictureAsShown(mode, parts, place, at), Vec3(0));
     return reach;
 }
 
@@ -73,6 +117,16 @@ void KeepOutOfCorner(Vec3& place, const Reach& reach, const FlyShootModel::Cover
     } else {
         place.y += corner.isTop ? -pastEdge : pastEdge;
     }
+}
+
+/// Where the plane is kept, in the play area and out from under the HUD's corner, with that reach.
+Vec3 KeptInside(Vec3 place, const Reach& reach, const FlyShootModel& mode) {
+    place.z = KeepInside(place.z, mode.cameraLimitZ + reach.low.z, mode.cameraLimitZ + mode.cameraZArea - reach.high.z);
+    place.y = KeepInside(place.y, mode.cameraLimitY + reach.low.y, mode.cameraLimitY + mode.cameraYArea - reach.high.y);
+    for (const FlyShootModel::CoveredCorner& corner : mode.HudCorners()) {
+        KeepOutOfCorner(place, reach, corner);
+    }
+    return place;
 }
 
 }  // namespace
@@ -281,14 +335,14 @@ void FollowC::MoveBy(Vec3 step) {
 
 void FollowC::AdjustPostion() {
     const FlyShootModel& mode = *FlyShootModel::self;
-    const Reach reach = BodyReach(*this);
-    Vec3 place = Owner().Position();
-    place.z = KeepInside(place.z, mode.cameraLimitZ + reach.low.z, mode.cameraLimitZ + mode.cameraZArea - reach.high.z);
-    place.y = KeepInside(place.y, mode.cameraLimitY + reach.low.y, mode.cameraLimitY + mode.cameraYArea - reach.high.y);
-    for (const FlyShootModel::CoveredCorner& corner : mode.HudCorners()) {
-        KeepOutOfCorner(place, reach, corner);
+    const Vec3 place = Owner().Position();
+    const std::vector<Bounds> parts = PictureParts(*this);
+    // How far the picture reaches depends on where it is shown, so it is measured again where the plane is kept.
+    Vec3 kept = place;
+    for (int pass = 0; pass < 2; ++pass) {
+        kept = KeptInside(place, PlaneReach(*this, mode, parts, kept), mode);
     }
-    Owner().SetPosition(place);
+    Owner().SetPosition(kept);
 }
 
 // Viruses

@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -186,8 +187,29 @@ protected:
         TakeOff();
     }
 
+    static constexpr float kPixel = 1.5f;
+    static constexpr float kLevelling = 24;  // pixels that a picture tilted at the edge may come in by as it levels
+
     static Vec2 Middle() { return Screen::Size() / 2.0f; }
     static Vec3 Place() { return Plane().Owner().Position(); }
+
+    /// The pixels that the plane's models cover, as the sky's camera shows the box around each.
+    static Rect PictureOnScreen() {
+        Rect shown{Vec2(kInfinity), Vec2(-kInfinity)};
+        for (const Ref<Model>& model : Plane().Owner().GetAllInChildren<Model>()) {
+            const Bounds part = model->WorldBounds();
+            if (part.IsEmpty()) {
+                continue;
+            }
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point{corner & 1 ? part.max.x : part.min.x, corner & 2 ? part.max.y : part.min.y,
+                                 corner & 4 ? part.max.z : part.min.z};
+                const Vec2 pixel(Mode().thisCamera->WorldToScreenPoint(point));
+                shown = {glm::min(shown.min, pixel), glm::max(shown.max, pixel)};
+            }
+        }
+        return shown;
+    }
 
     /// Presses, moves the pointer through the offsets from the middle one frame each, and lets go.
     void Drag(std::initializer_list<Vec2> offsets, int framesAfter = 30) {
@@ -239,8 +261,10 @@ TEST_F(FlyDragTest, AFingerShowsHowToSteerUntilADragHasSteeredThePlane) {
 }
 
 // Dragged against each edge and into the corners, the plane stops where the whole of its body, which is what can be
-// hit, is still in sight; a body smaller than the margin keeps one unit from the edge.
-TEST_F(FlyDragTest, ThePlaneStopsWithItsWholeBodyInsideThePlayArea) {
+// hit, is still in sight, and at the top and the bottom the whole of its picture too, with its wings and its pilot;
+// it gets as near the edge as the larger of them lets it, though a picture that was tilted as it was stopped may come
+// level a little way in. The screen is a 4:3 window's, whose sky is the lowest for its width.
+TEST_F(FlyDragTest, ThePlaneStopsWithItsWholeBodyAndPictureInsideThePlayArea) {
     struct Case {
         const char* edge;
         Vec2 towards;
@@ -248,10 +272,13 @@ TEST_F(FlyDragTest, ThePlaneStopsWithItsWholeBodyInsideThePlayArea) {
     const Case cases[] = {
         {"top", {0, 1}}, {"bottom", {0, -1}}, {"left", {-1, 0}}, {"right", {1, 0}}, {"lower left", {-1, -1}},
     };
+    const ScreenMode before = Screen::Mode();
+    Screen::SetMode(ScreenMode::Parse("1024x768"));
+    RunFrames(2);
     const FlyShootModel& mode = Mode();
-    for (const float radius : {2.0f, 0.2f}) {
+    // A body larger than the picture, and one smaller than the area's margin.
+    for (const float radius : {9.0f, 0.2f}) {
         Plane().GetCapsuleCollider()->radius = radius;
-        const float margin = std::max(radius, 1.0f);
         for (const Case& one : cases) {
             SCOPED_TRACE(fmt::format("{}, a body {} across", one.edge, 2 * radius));
             Drag({{0, 0},
@@ -270,14 +297,27 @@ TEST_F(FlyDragTest, ThePlaneStopsWithItsWholeBodyInsideThePlayArea) {
             EXPECT_LE(body.max.y, top + 0.01f);
             EXPECT_GE(body.min.z, mode.cameraLimitZ - 0.01f);
             EXPECT_LE(body.max.z, right + 0.01f);
-            const float toEdge = one.towards.y > 0   ? top - Place().y
-                                 : one.towards.y < 0 ? Place().y - mode.cameraLimitY
-                                 : one.towards.x < 0 ? Place().z - mode.cameraLimitZ
-                                                     : right - Place().z;
-            const float reach = one.towards.y != 0 ? margin : std::max(Plane().GetCapsuleCollider()->height / 2, 1.0f);
-            EXPECT_NEAR(toEdge, reach, 0.01f) << "it gets as near the edge as its body lets it";
+            const Rect shown = PictureOnScreen();
+            const Vec2 screen = Screen::Size();
+            EXPECT_GE(shown.min.y, -kPixel);
+            EXPECT_LE(shown.max.y, screen.y + kPixel);
+            const float bodyGap = one.towards.y > 0   ? top - body.max.y
+                                  : one.towards.y < 0 ? body.min.y - mode.cameraLimitY
+                                  : one.towards.x < 0 ? body.min.z - mode.cameraLimitZ
+                                                      : right - body.max.z;
+            const float pictureGap = one.towards.y > 0   ? screen.y - shown.max.y
+                                     : one.towards.y < 0 ? shown.min.y
+                                                         : kInfinity;
+            const float marginGap = one.towards.y > 0   ? top - Place().y
+                                    : one.towards.y < 0 ? Place().y - mode.cameraLimitY
+                                    : one.towards.x < 0 ? Place().z - mode.cameraLimitZ
+                                                        : right - Place().z;
+            EXPECT_TRUE(bodyGap < 0.01f || pictureGap < kLevelling || marginGap < 1.01f)
+                << "it gets as near the edge as it may: the body " << bodyGap << " units from it, the picture "
+                << pictureGap << " pixels";
         }
     }
+    Screen::SetMode(before);
 }
 
 // The HUD lies over the sky's right-hand corners: the counter and the pause button at the top, the fly skill's button
@@ -325,7 +365,15 @@ TEST_F(FlyDragTest, ThePlaneStaysOutFromUnderTheHudInTheSkysRightCorners) {
             const float top = Mode().cameraLimitY + Mode().cameraYArea;
             const float right = Mode().cameraLimitZ + Mode().cameraZArea;
             const float toEdge = corner.up > 0 ? top - body.max.y : body.min.y - Mode().cameraLimitY;
-            EXPECT_LT(then.y != 0 ? right - body.max.z : toEdge, 1.5f) << "along the edge it still gets there";
+            const Rect shown = PictureOnScreen();
+            EXPECT_GE(shown.min.y, -kPixel) << "the whole of its picture shows";
+            EXPECT_LE(shown.max.y, Screen::Size().y + kPixel) << "the whole of its picture shows";
+            const float pictureGap = corner.up > 0 ? Screen::Size().y - shown.max.y : shown.min.y;
+            if (then.y != 0) {
+                EXPECT_LT(right - body.max.z, 1.5f) << "along the edge it still gets there";
+            } else {
+                EXPECT_TRUE(toEdge < 1.5f || pictureGap < kLevelling) << "along the edge it still gets there";
+            }
         }
     }
 }
