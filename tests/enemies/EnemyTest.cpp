@@ -4,8 +4,11 @@
 #include "enemies/monsters/bomfar.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiProbe.h"
 #include "framework/effects/TurnRed.h"
 #include "framework/pool/Pool.h"
 #include "framework/widgets/SpriterNumberMgr.h"
@@ -230,6 +233,35 @@ TEST_F(EnemyTest, ANumberDriftsTheOtherWayOnceTheTankHasTurnedAtAll) {
         const float moved = number->hurtNum->LocalPosition().x - start;
         EXPECT_EQ(moved < 0, isReversed == (number->Xmove > 0)) << yaw;
         RunSeconds(1.5f);
+    }
+}
+
+TEST_F(EnemyTest, ANumberOverAHitAtTheViewsEdgeStaysWholeOnTheScreen) {
+    RunFrames(2);
+    const float depth = Camera::Main()->WorldToScreenPoint(Player::self->Owner().Position()).z;
+    for (const char* size : {"1024x768", "1280x720", "2560x1080"}) {
+        Screen::SetMode(ScreenMode::Parse(size));
+        RunFrames(1);
+        const Vec2 screen = Screen::Size();
+        for (const Vec2& place :
+             {Vec2(screen.x - 4, screen.y / 2), Vec2(4, screen.y / 2), Vec2(screen.x - 4, screen.y - 4)}) {
+            for (const bool isCrit : {false, true}) {
+                SCOPED_TRACE(fmt::format("{} at {} {}, critical {}", size, place.x, place.y, isCrit));
+                UINumber::ShowDamage(888, isCrit, Camera::Main()->ScreenToWorldPoint(Vec3(place, depth)));
+                const Ref<UINumber> number = ShownIn<UINumber>(Data::self->uiPool).Last();
+                for (int frame = 0; frame < 20; ++frame) {
+                    RunFrames(1);
+                    for (const Ref<Graphic>& part : number->hurtNum->GetAllInChildren<Graphic>()) {
+                        const Rect pixels = *UiProbe::ScreenRect(part->Owner());
+                        EXPECT_GE(pixels.min.x, 0) << part->Owner().Path();
+                        EXPECT_GE(pixels.min.y, 0) << part->Owner().Path();
+                        EXPECT_LE(pixels.max.x, screen.x) << part->Owner().Path();
+                        EXPECT_LE(pixels.max.y, screen.y) << part->Owner().Path();
+                    }
+                }
+                RunSeconds(1);
+            }
+        }
     }
 }
 

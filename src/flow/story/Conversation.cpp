@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/platform/Screen.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -11,6 +10,7 @@
 #include "flow/chapters/ChapterMgr.h"
 #include "framework/base/WDebug.h"
 #include "framework/sound/SoundEffectMgr.h"
+#include "framework/ui/OnTheScreen.h"
 #include "framework/ui/UiMgr.h"
 #include "player/tank/Player.h"
 
@@ -22,16 +22,6 @@ namespace {
 
 constexpr float kCallSeconds = 2;
 constexpr float kScreenMargin = 8;  // pixels between a bubble and the screen's edge
-
-/// How far a rectangle of pixels must move to lie on the screen, `kScreenMargin` in from its edges where it fits.
-Vec2 IntoTheScreen(const Rect& pixels) {
-    const Vec2 screen = Screen::Size();
-    const auto along = [](float from, float to, float length) {
-        const float fromTheStart = std::max(kScreenMargin - from, 0.0f);
-        return fromTheStart > 0 ? fromTheStart : -std::max(to - (length - kScreenMargin), 0.0f);
-    };
-    return {along(pixels.min.x, pixels.max.x, screen.x), along(pixels.min.y, pixels.max.y, screen.y)};
-}
 
 }  // namespace
 
@@ -96,7 +86,8 @@ void Conversation::KeepOnTheScreen(const Object& bubble, Vec3 onScreen) {
         return;
     }
     const Vec2 tail(onScreen);
-    const Vec2 move = IntoTheScreen({tail + (pixels->min - tail) / scale, tail + (pixels->max - tail) / scale});
+    const Rect fullSize{tail + (pixels->min - tail) / scale, tail + (pixels->max - tail) / scale};
+    const Vec2 move = OnTheScreen::MoveInto(fullSize, kScreenMargin);
     if (move != Vec2(0)) {
         const Vec3 moved = onScreen + Vec3(move, 0);
         Owner().SetPosition(WithZ(UiMgr::self->UICamera->ScreenToWorldPoint(moved), 1));

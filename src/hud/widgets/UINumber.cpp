@@ -1,12 +1,14 @@
 #include "hud/widgets/UINumber.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/animation/Tween.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "framework/pool/Pool.h"
+#include "framework/ui/OnTheScreen.h"
 #include "framework/widgets/SpriterNumberMgr.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr int kLargestShown = 999;
 constexpr float kTurnTolerance = 0.01f;  // degrees
+constexpr float kScreenMargin = 2;       // pixels between a number and the screen's edge
 
 }  // namespace
 
@@ -50,9 +53,22 @@ void UINumber::OnEnable() {
     After(showTime + deadTime, [this] { Owner().Hide(); });
 }
 
+// A hit near the view's edge would show part of its number off the screen; the number moves in from the edge, as it
+// is drawn this frame, popped or drifted.
 void UINumber::LateUpdate() {
-    if (const Ref<Camera> camera = Camera::Main()) {
-        const Vec3 onScreen = camera->WorldToScreenPoint(TFWorldPosition);
-        Owner().SetPosition(WithZ(UiMgr::self->UICamera->ScreenToWorldPoint(onScreen), 1));
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        return;
     }
+    const Vec3 onScreen = camera->WorldToScreenPoint(TFWorldPosition);
+    PlaceAt(onScreen);
+    const std::optional<Rect> pixels = OnTheScreen::ShownPixels(*hurtNum);
+    const Vec2 move = pixels ? OnTheScreen::MoveInto(*pixels, kScreenMargin) : Vec2(0);
+    if (move != Vec2(0)) {
+        PlaceAt(onScreen + Vec3(move, 0));
+    }
+}
+
+void UINumber::PlaceAt(Vec3 onScreen) {
+    Owner().SetPosition(WithZ(UiMgr::self->UICamera->ScreenToWorldPoint(onScreen), 1));
 }

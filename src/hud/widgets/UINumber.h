@@ -4,7 +4,8 @@
 
 class Image;
 
-/// A damage number that drifts away from a hit. It is shown at a point of the world, and keeps over that point.
+/// A damage number that drifts away from a hit. It is shown at a point of the world, and keeps over that point, but
+/// whole on the screen.
 class UINumber : public Component {
 public:
     List<Ref<Image>> NumImage;
@@ -27,6 +28,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void LateUpdate() override;
+    void PlaceAt(Vec3 onScreen);
 
     Vec3 inithurtNumLocalV3;
     Vec3 TFWorldPosition;  // the point of the world that it keeps over
