@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
-/// The pixels of a row of `to` that read the pixels from `first` to `last` of a row of `from` stretched over it: a
+/// The pixels of a row of `to` that read the pixels from `first` up to `last` of a row of `from` stretched over it: a
 /// pixel reads the two neighbours of the point where its middle falls, so one more on each side, widened to whole
 /// pixels.
 std::pair<int, int> ReachAlong(int first, int last, float from, float to) {

@@ -1,5 +1,7 @@
 #include "flow/challenge/PanelBossGoal.h"
 
+#include <fmt/format.h>
+
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Store.h"
 #include "engine/reflect/Register.h"
@@ -18,6 +20,7 @@
 #include "services/utility/USDKUtils.h"
 #include "state/Data.h"
 #include "state/tables/BossChallengeData.h"
+#include "state/tables/Constant.h"
 
 REGISTER(PanelBossGoal, StackedPanel,
          FIELDS(bossObj, showTime, btnStart, videoObj, textHint, targetText, rewardPieceTF, rewardCoinsTF),
@@ -151,6 +154,7 @@ const BossRewardData& PanelBossGoal::NextFightsRow() const {
     return rows[std::min(fight, rows.Count() - 1)];
 }
 
+// What the win pays at once, as the reward panel counts it: one fragment, or its coins or diamonds.
 void PanelBossGoal::ShowReward() {
     const BossRewardData& row = NextFightsRow();
     const bool isReplaced = row.IsReplaced();
@@ -158,9 +162,16 @@ void PanelBossGoal::ShowReward() {
     rewardCoinsTF->SetActive(isReplaced);
     if (isReplaced) {
         const bool isCoins = row.replaceItem == ReplaceItem::金币;
-        rewardCoinsTF->Find("Icon")->Get<Image>()->sprite = Sprite::Load(isCoins ? "icons/coin" : "icons/diamond");
-        rewardCoinsTF->Find("Count")->Get<Text>()->SetText(isCoins ? "金币" : "钻石");
+        ShowItem(*rewardCoinsTF, Sprite::Load(isCoins ? "icons/coin" : "icons/diamond"),
+                 fmt::format("{}x{}", isCoins ? "金币" : "钻石", row.replaceCount));
+    } else {
+        ShowItem(*rewardPieceTF, Constant::self->getItemImg(static_cast<int>(row.getItemId)), "碎片x1");
     }
+}
+
+void PanelBossGoal::ShowItem(Object& item, Sprite icon, const std::string& amount) {
+    item.Find("Icon")->Get<Image>()->sprite = std::move(icon);
+    item.Find("Count")->Get<Text>()->SetText(amount);
 }
 
 void PanelBossGoal::ClearData() {

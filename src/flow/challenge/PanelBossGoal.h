@@ -4,6 +4,7 @@
 
 #include "framework/ui/Panel.h"
 
+class Sprite;
 class Text;
 struct BossRewardData;
 
@@ -75,4 +76,5 @@ private:
 
     /// Shows the one reward that a win of the next fight gives.
     void ShowReward();
+    static void ShowItem(Object& item, Sprite icon, const std::string& amount);
 };

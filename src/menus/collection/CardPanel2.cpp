@@ -24,7 +24,7 @@ RECORD(CardPanel2::CardItmeUI, FIELDS(cardItemUI, cardImgUI, cardHaveTagUI, card
 REGISTER(CardPanel2, StackedPanel,
          FIELDS(cardUI, cardMoveTime, diaCountUI, coinCountUI, rewardBtn, doubleRewardBtn, redPoint),
          STATE(CurShowCardID, isCanClick),
-         CALLS(BtnArrow, BeginDrag, EndDrag, ShowCardInfo, GetCardReward, ClosePanel));
+         CALLS(BtnArrow, BeginDrag, EndDrag, ShowCardInfo, ShowWaitingCard, GetCardReward, ClosePanel));
 
 namespace {
 
@@ -36,10 +36,14 @@ constexpr float kRestSeconds = 0.1f;  // after a turn
 constexpr int kTapReach = 150;        // pixels to each side of the screen's middle
 constexpr Color kUnowned{0.5f, 0.5f, 0.5f, 1};
 
+int CardCount() {
+    return MyDataSup::GetCardMaxID() - MyDataSup::GetCardMinID() + 1;
+}
+
 /// The card that many places after the current one, round the ring.
 int CardAtOffset(int offset) {
     const int first = MyDataSup::GetCardMinID();
-    const int count = MyDataSup::GetCardMaxID() - first + 1;
+    const int count = CardCount();
     return first + ((CardPanel2::CurShowCardID - first + offset) % count + count) % count;
 }
 
@@ -125,6 +129,21 @@ void CardPanel2::ShowCardInfo() {
         return;
     }
     UiMgr::self->OpenPanel(CardInfoPanel::PanelName, [] { CardInfoPanel::curCardId = CurShowCardID; });
+}
+
+void CardPanel2::ShowWaitingCard() {
+    if (!isCanClick) {
+        return;
+    }
+    // The next one after the centre, round the ring, so that each press brings another while several wait.
+    for (int offset = 1; offset <= CardCount(); ++offset) {
+        if (HasRewardWaiting(CardAtOffset(offset))) {
+            CurShowCardID = CardAtOffset(offset);
+            Refresh();
+            return;
+        }
+    }
+    UiMgr::Toast("没有待领取的卡片奖励");
 }
 
 void CardPanel2::GetCardReward(bool isDouble) {

@@ -33,6 +33,9 @@ public:
     void BeginDrag();
     void EndDrag();
     void ShowCardInfo();
+
+    /// The badge of the top bar: brings the next card whose reward waits into the centre.
+    void ShowWaitingCard();
     void GetCardReward(bool isDouble);
 
     /// Refused while the ring turns.

@@ -21,6 +21,14 @@ void Partner::Start() {
     curTime = MyDataSup::GetPartnerTime(curPartnerID);
 }
 
+void Partner::CheckShowCoin() {
+    // A clock put back while the partners are shown leaves this copy ahead of it, as it would the stored start.
+    if (curTime > DateTime::Now()) {
+        curTime = MyDataSup::GetPartnerTime(curPartnerID);
+    }
+    showCoinObj->SetActive(IsCanClick());
+}
+
 bool Partner::IsCanClick() const {
     return (DateTime::Now() - curTime).TotalMinutes() >= 1;
 }

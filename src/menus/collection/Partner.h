@@ -21,7 +21,7 @@ public:
 private:
     void Start() override;
     void Update() override { CheckShowCoin(); }
-    void CheckShowCoin() { showCoinObj->SetActive(IsCanClick()); }
+    void CheckShowCoin();
 
     DateTime curTime;
 };

@@ -91,10 +91,15 @@ void PartnerPanel::UpdateUI() {
 }
 
 void PartnerPanel::ShowTimes() {
-    for (const PartnerUI& row : partnerUIList) {
-        if (row.partnerTimeUI->Owner().IsActive()) {
-            row.partnerTimeUI->text = WTimeManager::GetReduceTimeFormat(DateTime::Now() - row.timerStart);
+    const DateTime now = DateTime::Now();
+    for (PartnerUI& row : partnerUIList) {
+        if (!row.partnerTimeUI->Owner().IsActive()) {
+            continue;
         }
+        if (row.timerStart > now) {
+            row.timerStart = MyDataSup::GetPartnerTime(row.partnerID);
+        }
+        row.partnerTimeUI->text = WTimeManager::GetReduceTimeFormat(now - row.timerStart);
     }
 }
 

@@ -43,7 +43,17 @@ void PartnerDataManager::SetPartnerGetCoinTime(int partnerID) {
     }
 }
 
-DateTime PartnerDataManager::GetPartnerTime(int partnerID) const {
+DateTime PartnerDataManager::GetPartnerTime(int partnerID) {
     const UDataPartner* partner = GetBasePartnerData(partnerID);
-    return partner ? WTimeManager::GetTime(partner->name + SaveTimeKey) : DateTime();
+    if (!partner) {
+        return DateTime();
+    }
+    const std::string key = partner->name + SaveTimeKey;
+    const DateTime start = WTimeManager::GetTime(key);
+    if (start <= DateTime::Now()) {
+        return start;
+    }
+    // The clock was put back: the partner would earn nothing until it came round again, so its timer starts over.
+    WTimeManager::SaveTime(key, DateTime::Now());
+    return WTimeManager::GetTime(key);
 }

@@ -26,6 +26,8 @@ public:
     void SetGetPartner(int partnerID);
 
     void SetPartnerGetCoinTime(int partnerID);
-    DateTime GetPartnerTime(int partnerID) const;
-    TimeSpan GetPartnerTimeReduce(int partnerID) const { return DateTime::Now() - GetPartnerTime(partnerID); }
+
+    /// When the timer started; year 1 when it never did. A start that lies ahead of the clock restarts the timer now.
+    DateTime GetPartnerTime(int partnerID);
+    TimeSpan GetPartnerTimeReduce(int partnerID) { return DateTime::Now() - GetPartnerTime(partnerID); }
 };

@@ -22,6 +22,7 @@
 #include "engine/render/gl/Painter.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/stage/Scenery.h"
+#include "engine/render/stage/Sky.h"
 #include "engine/ui/Image.h"
 #include "tests/support/EngineTest.h"
 
@@ -472,6 +473,60 @@ TEST_F(GraphicsTest, WhatStandsStillUnderAllThatMovesIsCopiedInUnderTheRedrawnRe
     backdrop->Get<Image>()->color = Color::Hex(0xFFE0E0);
     moved(star, {-20, -10, 0});
     expectAsAFullDraw("the backdrop's colour changed");
+    Graphics::CopyStillScenesOffscreen(false);
+}
+
+// Rays that turn change all of the picture in every frame, which is then drawn in full; rays that come to rest leave
+// only what moves over them to be redrawn, and turn again from their start whenever their sky is shown again.
+TEST_F(GraphicsTest, RaysThatComeToRestLeaveAFrameToBeRedrawnOnlyWhereSomethingMoved) {
+    Screen::SetMode({1280, 720});
+    Graphics::CopyStillScenesOffscreen(true);
+    const Ref<Object> backdrop = Spawn(R"({"Sky": {"colors": ["#A8F0FF", "#45A8F7", "#3A44C8"], "radial": true,
+                                                  "reach": 1.05, "rays": 14, "raySpin": 8, "raySettle": 2}})");
+    const Ref<Object> ball = Ball("#FF0000", {0, 0, -8});
+    Ball("#00FF00", {0, -4, 10});  // whose triangles a frame drawn only round the moving ball leaves out
+    const auto trianglesWithTheBallMoved = [&] {
+        ball->MoveBy({0, 0.1f, 0.1f});
+        RunFrames(1);
+        return Graphics::DrawFrame().triangles;
+    };
+    // The second frame drawn in full keeps the picture for the next to be drawn in part over.
+    const auto trianglesAfterAFullDraw = [&] {
+        Graphics::DrawFrame();
+        const int whole = Graphics::DrawFrame().triangles;
+        return std::pair(whole, trianglesWithTheBallMoved());
+    };
+    const auto expectAsAFullDraw = [&](const std::string& when) {
+        const Bitmap kept = Graphics::TakePlayPicture();
+        Graphics::CopyStillScenesOffscreen(false);
+        const Bitmap full = Graphics::TakePlayPicture();
+        Graphics::CopyStillScenesOffscreen(true);
+        EXPECT_EQ(std::ranges::count_if(std::views::iota(size_t{0}, kept.pixels.size()),
+                                        [&](size_t pixel) { return kept.pixels[pixel] != full.pixels[pixel]; }),
+                  0)
+            << when;
+    };
+
+    RunFrames(1);
+    auto [whole, drawn] = trianglesAfterAFullDraw();
+    EXPECT_EQ(drawn, whole) << "the rays turning as the sky is shown";
+    RunSeconds(2);
+    std::tie(whole, drawn) = trianglesAfterAFullDraw();
+    EXPECT_LT(drawn, whole) << "the rays at rest";
+    EXPECT_LT(trianglesWithTheBallMoved(), whole) << "the rays at rest, a frame later";
+    expectAsAFullDraw("the rays at rest");
+
+    backdrop->Hide();
+    RunFrames(1);
+    backdrop->Show();
+    RunFrames(1);
+    std::tie(whole, drawn) = trianglesAfterAFullDraw();
+    EXPECT_EQ(drawn, whole) << "the rays turning as the sky is shown again";
+
+    backdrop->Get<Sky>()->raySettle = 0;
+    RunSeconds(3);
+    std::tie(whole, drawn) = trianglesAfterAFullDraw();
+    EXPECT_EQ(drawn, whole) << "rays that turn for ever";
     Graphics::CopyStillScenesOffscreen(false);
 }
 

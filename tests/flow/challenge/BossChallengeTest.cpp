@@ -22,6 +22,7 @@
 #include "state/items/ItemID.h"
 #include "state/items/LItemManager.h"
 #include "state/tables/BossChallengeData.h"
+#include "state/tables/Constant.h"
 #include "tests/game_support/LevelTest.h"
 
 namespace {
@@ -154,22 +155,23 @@ TEST_F(BossGoalTest, ADayOffersTheFreeFightThenVideosUpToItsLimitThenOnlyTheHint
     EXPECT_EQ(Offer(), "hint");
 }
 
-// The door names the one reward that a win of the next fight pays, from the row that the reward will take: the
-// fragment, or coins in its place for a player who has its role.
+// The door names the one reward that a win of the next fight pays at once, from the row that the reward will take:
+// one fragment of the row's own, or the coins in its place for a player who has its role.
 TEST_F(BossGoalTest, TheDoorNamesWhatTheNextWinPays) {
     struct Case {
         const char* name;
         bool isFirstFightEver;
         bool isLaterDay;
         bool ownsPlane;
-        bool paysCoins;
+        const char* picture;
+        const char* amount;
     };
     const Case cases[] = {
-        {"a first fight, no plane", true, false, false, false},
-        {"a first fight, the plane had", true, false, true, true},
-        {"a video fight of the first day, the plane had", false, false, true, true},
+        {"a first fight, no plane", true, false, false, "icons/piece:jet", "碎片x1"},
+        {"a first fight, the plane had", true, false, true, "icons/coin", "金币x1500"},
+        {"a video fight of the first day, the plane had", false, false, true, "icons/coin", "金币x1200"},
         // From a later day on, the fragments are the tank's, whose role is not had.
-        {"a later day, the plane had", false, true, true, false},
+        {"a later day, the plane had", false, true, true, "icons/piece:racer", "碎片x1"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -178,8 +180,12 @@ TEST_F(BossGoalTest, TheDoorNamesWhatTheNextWinPays) {
         }
         SetItemCount(kPlane, test.ownsPlane ? 1 : 0);
         const PanelBossGoal& panel = Open();
-        EXPECT_EQ(panel.rewardPieceTF->IsShown(), !test.paysCoins);
-        EXPECT_EQ(panel.rewardCoinsTF->IsShown(), test.paysCoins);
+        const bool paysCoins = std::string_view(test.picture) == "icons/coin";
+        EXPECT_EQ(panel.rewardPieceTF->IsShown(), !paysCoins);
+        EXPECT_EQ(panel.rewardCoinsTF->IsShown(), paysCoins);
+        const Object& shown = paysCoins ? *panel.rewardCoinsTF : *panel.rewardPieceTF;
+        EXPECT_EQ(shown.Find("Icon")->Get<Image>()->sprite.Name(), test.picture);
+        EXPECT_EQ(shown.Find("Count")->Get<Text>()->text, test.amount);
     }
 }
 
@@ -394,6 +400,9 @@ TEST_F(BossRewardTest, TheRowFollowsTheDayAndItsFightsAndOnlyEarlierFightsMayGoA
         PanelReward& panel = Open();
         EXPECT_EQ(ItemCount(test.piece), before + 1);
         EXPECT_EQ(panel.pieceImg->sprite, panel.pieceSprite[test.picture]);
+        // The picture goes by the fight's parity, not by the row: it shows no other role's fragment than the one paid.
+        const std::string picture = panel.pieceImg->sprite.Name();
+        EXPECT_TRUE(picture == "icons/piece" || picture == Constant::self->getItemImg(test.piece).Name()) << picture;
         EXPECT_EQ(panel.btnVideoChallengeAgain->Owner().IsShown(), test.offersAgain);
         panel.exitPanel();
     }

@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "framework/widgets/PanelShowTips.h"
+#include "framework/widgets/ShowWordTips.h"
 #include "menus/collection/CardPanel2.h"
 #include "menus/collection/Partner.h"
 #include "menus/collection/PartnerPort.h"
@@ -7,6 +11,18 @@
 #include "tests/menus/hubs/HubTest.h"
 
 namespace {
+
+/// The toasts shown or waiting.
+std::vector<std::string> Toasts() {
+    std::vector<std::string> all;
+    for (const Ref<ShowWordTips>& tip : UiMgr::self->panelShowTips->Owner().GetAllInChildren<ShowWordTips>()) {
+        all.push_back(tip->wordTip->text);
+    }
+    for (const std::string& word : UiMgr::self->panelShowTips->words) {
+        all.push_back(word);
+    }
+    return all;
+}
 
 /// The album, opened from the hub, with only its first card owned.
 class AlbumTest : public HubTest {
@@ -51,6 +67,28 @@ TEST_F(AlbumTest, ALateVideoDoublesTheCardThatWasPressed) {
     EXPECT_EQ(ItemCount(kDiamonds), 10);
     EXPECT_TRUE(MyDataSup::GetCardData(1001).IsGetReward);
     EXPECT_FALSE(MyDataSup::GetCardData(1002).IsGetReward);
+}
+
+// The badge on the top bar's card brings each card whose reward waits into the centre in turn, and says so when none
+// is left.
+TEST_F(AlbumTest, TheBadgeBringsEachWaitingCardInTurn) {
+    OpenAlbum();
+    MyDataSup::SetGetCard(1004);
+    ASSERT_EQ(CardPanel2::CurShowCardID, 1001);
+    for (const int waiting : {1004, 1001, 1004}) {
+        Tap("TopBar/Gift");
+        EXPECT_EQ(CardPanel2::CurShowCardID, waiting);
+        EXPECT_EQ(PictureAt(2), MyDataSup::GetCardIconName(waiting));
+        EXPECT_TRUE(Shown("Take"));
+    }
+    Tap("Take");
+    Tap("TopBar/Gift");
+    EXPECT_EQ(CardPanel2::CurShowCardID, 1001);
+    Tap("Take");
+    EXPECT_FALSE(Shown("Waiting"));
+    Tap("TopBar/Gift", 0);
+    EXPECT_EQ(CardPanel2::CurShowCardID, 1001);
+    EXPECT_THAT(Toasts(), testing::Contains("没有待领取的卡片奖励"));
 }
 
 TEST_F(AlbumTest, TheRingWrapsBothWaysAndCannotBeLeftWhileItTurns) {
@@ -123,6 +161,38 @@ TEST_F(PartnerScreenTest, ATapPaysWholeMinutesUpToTheLimit) {
     Tap("Back");
     EXPECT_FALSE(PartnerPort::self->Owner().IsShown());
     EXPECT_TRUE(PanelSelectTank::bePanelActive());
+}
+
+// A clock put back, before the partners are shown or while they are, starts the timer over from it, so that the
+// partner earns again after a minute and not once the clock has come round.
+TEST_F(PartnerScreenTest, AClockPutBackStartsTheTimerOver) {
+    Start();
+    MyDataSup::SetGetPartner(2004);
+    WallClock::Set(DateTime::Now() - TimeSpan::FromMinutes(30 * 60));
+    OpenHub(kTank, 0);
+    PanelSelectTank::self->ShowPartnerPanel();
+    RunSeconds(kSettleSeconds);
+    const Ref<Partner> duck = PartnerPort::self->Owner().GetAllInChildren<Partner>()[0];
+    const Vec2 badge(Camera::Main()->WorldToScreenPoint(duck->Owner().Position() + kUp * 2.0f));
+    for (const char* when : {"before", "while shown"}) {
+        SCOPED_TRACE(when);
+        EXPECT_FALSE(duck->showCoinObj->IsActive());
+        EXPECT_TRUE(TextOf("Partner_3/PartnerTime").starts_with("0:0:"));
+
+        WallClock::Set(DateTime::Now() + TimeSpan::FromSeconds(75));
+        RunFrames(1);
+        EXPECT_TRUE(duck->showCoinObj->IsActive());
+        EXPECT_TRUE(TextOf("Partner_3/PartnerTime").starts_with("0:1:"));
+        SetItemCount(kCoins, 0);
+        Input::InjectPress(badge);
+        RunFrames(1);
+        Input::InjectRelease();
+        RunSeconds(1);
+        EXPECT_EQ(ItemCount(kCoins), MyDataSup::GetPartnerCoinInTime(2004));
+
+        WallClock::Set(DateTime::Now() - TimeSpan::FromMinutes(30 * 60));
+        RunFrames(1);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "engine/render/stage/Sky.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/DrawList.h"
 
-REGISTER(Sky, Drawable, FIELDS(colors, reach, radial, center, rays, rayColor, raySpin));
+REGISTER(Sky, Drawable, FIELDS(colors, reach, radial, center, rays, rayColor, raySpin, raySettle));
 
 namespace {
 
@@ -22,6 +24,19 @@ void Sky::OnLoaded(const Json& source) {
     if (colors.empty()) {
         source.Fail("a sky needs a colour");
     }
+}
+
+void Sky::OnEnable() {
+    shownAt = Time::PreciseRealNow();
+}
+
+float Sky::RayTurn() const {
+    if (raySettle <= 0) {
+        return raySpin * Time::RealNow();
+    }
+    // Slows evenly from `raySpin` to rest.
+    const auto shown = static_cast<float>(std::min(Time::PreciseRealNow() - shownAt, double{raySettle}));
+    return raySpin * (shown - shown * shown / (2 * raySettle));
 }
 
 float Sky::StopDistance(int index) const {
@@ -74,8 +89,9 @@ void Sky::AddRings(DrawList& list) const {
 }
 
 void Sky::AddRays(DrawList& list) const {
+    const float turned = RayTurn();
     const auto corner = [&](float turns, float distance) {
-        const float degrees = 360 * turns / static_cast<float>(rays) + raySpin * Time::RealNow();
+        const float degrees = 360 * turns / static_cast<float>(rays) + turned;
         return FlatVertex{.position = AroundCenter(list, degrees, distance), .color = rayColor};
     };
     for (int ray = 0; ray < rays; ray++) {

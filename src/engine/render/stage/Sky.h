@@ -19,18 +19,25 @@ public:
     int rays = 0;
     Color rayColor = kWhite.WithAlpha(0.09f);
     float raySpin = 0;  // degrees a real second
+    /// Seconds in which the rays come to rest once the sky is shown, slowing from `raySpin` all the way; 0 turns them
+    /// for ever. A sky at rest leaves the rest of the picture still, so that a frame redraws only what moves over it.
+    float raySettle = 0;
 
     void Submit(DrawList& list) override;
 
 private:
     void OnLoaded(const Json& source) override;
+    void OnEnable() override;
 
     void AddBands(DrawList& list) const;
     void AddRings(DrawList& list) const;
     void AddRays(DrawList& list) const;
+    float RayTurn() const;  // degrees
 
     /// Where a colour lies, in picture heights. One step past the last colour is beyond the picture.
     float StopDistance(int index) const;
     Color StopColor(int index) const;
     Vec3 AroundCenter(const DrawList& list, float degrees, float distance) const;
+
+    double shownAt = 0;  // on the real clock
 };
