@@ -40,6 +40,7 @@ namespace {
 constexpr int kChapter = 5;
 constexpr int kCoin = Constants::COIN;
 constexpr float kRevealSeconds = 4;
+constexpr float kSecondsToRest = 14;  // of the screens between fights, once open
 
 class ResultsTest : public LevelTest {
 protected:
@@ -77,6 +78,49 @@ protected:
         Player::self->SetDead();
         RunUntil(PanelGameRelive::bePanelActive);
         RunSeconds(0.6f);
+    }
+
+    /// Where what only decorates a screen between fights lies: its light of rays, its confetti or its rain.
+    static std::vector<Mat4> DecorationsOf(const Object& panel) {
+        std::vector<Mat4> placements;
+        panel.Visit(Hidden::Skip, [&](const Object& object) {
+            if (object.Name() == "Rays" || object.Name().starts_with("Piece")) {
+                placements.push_back(object.WorldMatrix());
+            }
+            return true;
+        });
+        return placements;
+    }
+
+    /// They move as the screen opens.
+    void ExpectLively(const Object& panel) {
+        SCOPED_TRACE(panel.Name());
+        RunSeconds(0.2f);
+        const std::vector<Mat4> opening = DecorationsOf(panel);
+        ASSERT_FALSE(opening.empty());
+        RunSeconds(0.5f);
+        EXPECT_NE(DecorationsOf(panel), opening);
+    }
+
+    /// A few seconds later they stand still, the confetti or rain gone below the screen.
+    void ExpectAtRest(const Object& panel) {
+        SCOPED_TRACE(panel.Name());
+        const std::vector<Mat4> resting = DecorationsOf(panel);
+        RunSeconds(1);
+        EXPECT_EQ(DecorationsOf(panel), resting);
+        panel.Visit(Hidden::Skip, [&](const Object& object) {
+            const std::optional<Rect> rect = UiProbe::ScreenRect(object);
+            if (object.Name().starts_with("Piece") && rect) {
+                EXPECT_LT(rect->max.y, 0) << object.Path() << " still falls";
+            }
+            return true;
+        });
+    }
+
+    void ExpectToComeToRest(const Object& panel) {
+        ExpectLively(panel);
+        RunSeconds(kSecondsToRest);
+        ExpectAtRest(panel);
     }
 
     void ExpectInHub() {
@@ -426,6 +470,33 @@ TEST_F(ResultsTest, GivingUpPaysNothingAndTheBackKeyCannotPauseTheWayOut) {
     ExpectInHub();
     EXPECT_EQ(ItemCount(kCoin), coins);
     EXPECT_EQ(GameDataSave::GetPassChapterI(), kChapter - 1);
+}
+
+// So that a screen left open between fights is drawn only where its role moves.
+TEST_F(ResultsTest, TheLightAndTheWeatherOfTheScreensBetweenFightsMoveAsTheyOpenAndThenComeToRest) {
+    TarvelManager::GetInstance().bePopRole = false;
+    const PanelGameSuccess& won = Win(60);
+    ExpectLively(won.Owner());
+    // A card dropped by the win is shown over the panel.
+    UiMgr::self->OpenPanel(ItemRewardWindow::PanelName, [] {
+        ItemRewardWindow::isShowItem = false;
+        ItemRewardWindow::curCardID = 1001;
+    });
+    const Object& card = UiMgr::self->uiCanvas->GetInChildren<ItemRewardWindow>()->Owner();
+    ExpectToComeToRest(card);
+    ExpectAtRest(won.Owner());
+    UiMgr::self->HidePanel(ItemRewardWindow::PanelName);
+    Tap(won.settleBtnContrl->btnUpLv);
+    ASSERT_TRUE(PanelUpdate::bePanelActive());
+    ExpectToComeToRest(PanelUpdate::self->Owner());
+    PressBack();
+    won.Owner().Hide();
+
+    WreckTank();
+    ExpectToComeToRest(PanelGameRelive::self->Owner());
+    PressBack();
+    ASSERT_TRUE(PanelGameFail::bePanelActive());
+    ExpectToComeToRest(PanelGameFail::self->Owner());
 }
 
 TEST_F(ResultsTest, AnEndlessRunShowsItsTotalsAlsoAfterTheBossChallengeAndLeadsToAnother) {

@@ -19,6 +19,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/KeptStretch.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Quality.h"
 #include "engine/render/ShapeMeshes.h"
@@ -85,7 +86,8 @@ struct LastFrame {
     std::vector<std::shared_ptr<const Mesh>> meshes;  // held, so that no other mesh is made where one of them was
     std::optional<RenderTarget> picture;
     Underlay underlay;
-    bool wasPartial = false;  // drawn in part, or only copied
+    bool wasPartial = false;              // drawn in part, or only copied
+    std::vector<PixelRect> redrawnRects;  // of the picture, when drawn in part
 
     void Forget() {
         scene = 0;
@@ -94,6 +96,7 @@ struct LastFrame {
         picture.reset();
         underlay.Forget();
         wasPartial = false;
+        redrawnRects.clear();
     }
 };
 
@@ -136,6 +139,7 @@ struct Studio {
     std::optional<RenderTarget> plain;
     StillScene still;
     LastFrame last;
+    KeptStretch stretch;
     GovernorRounds rounds;
     bool copiesStillScenesOffscreen = false;
 };
@@ -661,6 +665,7 @@ void PaintChanges(std::span<DrawList> lists, const RenderTarget& target, Color g
             }
         }
         last.wasPartial = true;
+        last.redrawnRects = *redrawn;
     } else {
         const RenderTarget& picture =
             Fitted(last.picture, target.Size(), 0, RenderTarget::Depth::Kept, KeptFor(target));
@@ -710,6 +715,20 @@ const RenderTarget& DrawOffscreen(Vec2 fullSize, WhenStill whenStill = WhenStill
     return plain;
 }
 
+/// A frame drawn smaller than the window is stretched over it. While frames are drawn in part in software, where a
+/// picture that lies as the window's is copied to it byte for byte, the stretched picture is kept, and only what they
+/// redrew is stretched into it again.
+void StretchOverWindow(const RenderTarget& drawn, const RenderTarget& window) {
+    Studio& studio = TheStudio();
+    const bool keeps = studio.last.wasPartial && KeptFor(window) == RenderTarget::Order::Window && Gui::IsEmpty();
+    if (!keeps) {
+        studio.stretch.Forget();
+        drawn.CopyTo(window);
+        return;
+    }
+    studio.stretch.Show(drawn, studio.last.redrawnRects, window, RenderTarget::Order::Window);
+}
+
 void DrawIntoWindow(WhenStill whenStill) {
     const RenderTarget window = RenderTarget::OfWindow();
     const Quality quality = TheStudio().governor.Current();
@@ -717,9 +736,10 @@ void DrawIntoWindow(WhenStill whenStill) {
         return;
     }
     if (quality.samples == 0 && quality.resolution == 1) {
+        TheStudio().stretch.Forget();
         DrawCameras(window, quality.detail, whenStill);
     } else {
-        DrawOffscreen(window.Size(), whenStill).CopyTo(window);
+        StretchOverWindow(DrawOffscreen(window.Size(), whenStill), window);
     }
 }
 

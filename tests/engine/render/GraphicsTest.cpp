@@ -10,6 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/KeptStretch.h"
 #include "engine/render/Lightmaps.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -578,6 +579,59 @@ TEST_F(GraphicsTest, APictureKeptInTheWindowsOrderShowsWhatAnUprightOneShows) {
     EXPECT_THAT(At(turned, {0, 8, -14}), Shows(kPaper)) << "outside the rectangle";
     EXPECT_THAT(At(turned, {0, -1, -6}), Shows(Pixel{0, 0, 0, 255})) << "inside it, where nothing is drawn";
     EXPECT_THAT(At(turned, {0, 5, 10}), Shows(Pixel{0, 64, 255, 255})) << "the card";
+}
+
+TEST_F(GraphicsTest, APictureStretchedOnlyWhereItWasRedrawnShowsWhatAStretchOfAllOfItShows) {
+    Window::OpenOffscreen();
+    if (!RenderTarget::CanKeepWindowOrder()) {
+        GTEST_SKIP() << "no colours in the window's order here";
+    }
+    // A picture of little squares, each of its own colour, so that the filter mixes neighbours everywhere.
+    const auto paint = [](const RenderTarget& picture, const PixelRect& within, int seed) {
+        for (int y = within.bottom; y < within.top; y += 3) {
+            for (int x = within.left; x < within.right; x += 3) {
+                const auto shade = [&](int factor) {
+                    return static_cast<float>((x * factor + y * 7 + seed) % 256) / 255;
+                };
+                const PixelRect square{x, y, std::min(x + 3, within.right), std::min(y + 3, within.top)};
+                picture.Clear(Color(shade(5), shade(11), shade(3), 1), square);
+            }
+        }
+    };
+    // The governor's half and three quarters of a window, and a size that does not divide.
+    for (const auto& [small, large] :
+         {std::pair(Vec2(160, 90), Vec2(320, 180)), std::pair(Vec2(240, 135), Vec2(320, 180)),
+          std::pair(Vec2(161, 91), Vec2(321, 181))}) {
+        for (const RenderTarget::Order order : {RenderTarget::Order::Window, RenderTarget::Order::Upright}) {
+            const RenderTarget drawn(ToInt(small.x), ToInt(small.y), 0, RenderTarget::Depth::None);
+            const RenderTarget target(ToInt(large.x), ToInt(large.y), 0, RenderTarget::Depth::None);
+            paint(drawn, {0, 0, ToInt(small.x), ToInt(small.y)}, 0);
+            KeptStretch kept;
+            kept.Show(drawn, std::nullopt, target, order);
+            // Redrawn in the middle, in a single pixel, and at two edges of the picture.
+            const std::vector<PixelRect> redrawn{{40, 20, 77, 51},
+                                                 {100, 60, 101, 61},
+                                                 {0, 70, 30, ToInt(small.y)},
+                                                 {ToInt(small.x) - 9, 0, ToInt(small.x), 12}};
+            for (const PixelRect& rect : redrawn) {
+                paint(drawn, rect, 101);
+            }
+            target.Clear(kBlack);
+            kept.Show(drawn, redrawn, target, order);
+            KeptStretch whole;
+            const RenderTarget expected(ToInt(large.x), ToInt(large.y), 0, RenderTarget::Depth::None);
+            whole.Show(drawn, std::nullopt, expected, order);
+            const Bitmap shown = target.Read();
+            const Bitmap wanted = expected.Read();
+            ASSERT_EQ(shown.pixels.size(), wanted.pixels.size());
+            int differing = 0;
+            for (size_t pixel = 0; pixel < wanted.pixels.size(); pixel++) {
+                differing += shown.pixels[pixel] == wanted.pixels[pixel] ? 0 : 1;
+            }
+            EXPECT_EQ(differing, 0) << small.x << "x" << small.y << " over " << large.x << "x" << large.y << ", "
+                                    << (order == RenderTarget::Order::Window ? "in the window's order" : "upright");
+        }
+    }
 }
 
 TEST_F(GraphicsTest, CamerasDrawTheirOwnLayersInDepthOrder) {

@@ -131,6 +131,13 @@ void RenderTarget::CopyTo(const RenderTarget& other, const PixelRect& within) co
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void RenderTarget::StretchTo(const RenderTarget& other, const PixelRect& within) const {
+    glEnable(GL_SCISSOR_TEST);
+    other.Scissor(within);
+    CopyTo(other);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 Bitmap RenderTarget::Read() const {
     Bitmap picture(width, height);
     Bind();

@@ -62,6 +62,10 @@ public:
     /// Copies a rectangle of its picture into the same place of another target of its size that lies as it does.
     void CopyTo(const RenderTarget& other, const PixelRect& within) const;
 
+    /// Stretches its picture over another target as `CopyTo` does, but changes only the pixels within the rectangle
+    /// of the other, counted from the bottom left as in an upright target: to those, just what that copy gives them.
+    void StretchTo(const RenderTarget& other, const PixelRect& within) const;
+
     /// Only for a target with one sample a pixel.
     Bitmap Read() const;
 
