@@ -9,6 +9,7 @@
 #include "framework/base/Tool.h"
 #include "framework/base/WDebug.h"
 #include "framework/sound/SoundEffectMgr.h"
+#include "framework/ui/OnTheScreen.h"
 #include "framework/ui/OptionalPart.h"
 #include "hud/GamePanel.h"
 #include "player/plane/FollowC.h"
@@ -99,8 +100,7 @@ std::optional<Rect> FlyShootModel::CoveredPixels(const Object& widget) {
     widget.Visit(Hidden::Skip, [&covered](const Object& part) {
         const std::optional<Rect> pixels = UiProbe::ScreenRect(part);
         if (pixels && pixels->Size().x > 0 && pixels->Size().y > 0) {
-            covered =
-                covered ? Rect{glm::min(covered->min, pixels->min), glm::max(covered->max, pixels->max)} : *pixels;
+            covered = OnTheScreen::Around(covered, *pixels);
         }
         return true;
     });
@@ -112,8 +112,7 @@ std::optional<Rect> FlyShootModel::CoveredPixels(std::initializer_list<Ref<Objec
     for (const Ref<Object>& widget : widgets) {
         const std::optional<Rect> pixels = widget ? CoveredPixels(*widget) : std::nullopt;
         if (pixels) {
-            covered =
-                covered ? Rect{glm::min(covered->min, pixels->min), glm::max(covered->max, pixels->max)} : *pixels;
+            covered = OnTheScreen::Around(covered, *pixels);
         }
     }
     return covered;

@@ -17,6 +17,10 @@ Vec2 MoveInto(const Rect& pixels, float margin) {
     return {along(pixels.min.x, pixels.max.x, screen.x), along(pixels.min.y, pixels.max.y, screen.y)};
 }
 
+Rect Around(const std::optional<Rect>& covered, const Rect& pixels) {
+    return covered ? Rect{glm::min(covered->min, pixels.min), glm::max(covered->max, pixels.max)} : pixels;
+}
+
 std::optional<Rect> ShownPixels(const Object& object) {
     std::optional<Rect> covered;
     for (const Ref<Graphic>& graphic : object.GetAllInChildren<Graphic>()) {
@@ -24,7 +28,7 @@ std::optional<Rect> ShownPixels(const Object& object) {
         if (!pixels || pixels->Size().x <= 0 || pixels->Size().y <= 0) {
             continue;
         }
-        covered = covered ? Rect{glm::min(covered->min, pixels->min), glm::max(covered->max, pixels->max)} : *pixels;
+        covered = Around(covered, *pixels);
     }
     return covered;
 }

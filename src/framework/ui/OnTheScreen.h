@@ -10,6 +10,9 @@ namespace OnTheScreen {
 /// How far a rectangle of pixels must move to lie on the screen, `margin` pixels in from its edges where it fits.
 Vec2 MoveInto(const Rect& pixels, float margin);
 
+/// The smallest rectangle around both; `pixels` alone where nothing is covered yet.
+Rect Around(const std::optional<Rect>& covered, const Rect& pixels);
+
 /// The pixels that the shown graphics at and below an object cover together; none if none is shown.
 std::optional<Rect> ShownPixels(const Object& object);
 
