@@ -111,24 +111,36 @@ Window::Size Fit(Window::Size wanted, bool drawn) {
     return SizeOnDisplay(wanted, frame.value_or(X11Window::Frame{}));
 }
 
-void Create(const std::string& title, int width, int height, Uint32 flags) {
+/// Opens the window and its context with a stencil of `stencilBits` beside the depths; false where the display offers
+/// no such picture, with nothing left open.
+bool TryCreate(const std::string& title, int width, int height, Uint32 flags, int stencilBits) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
-    // With a stencil beside them the window's depths lie as a picture's of its own may, which can then be copied in.
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencilBits);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               flags | SDL_WINDOW_OPENGL);
     if (window == nullptr) {
-        Fail("cannot open a window");
+        return false;
     }
     context = SDL_GL_CreateContext(window);
     if (context == nullptr) {
-        Fail("cannot start OpenGL ES 3");
+        SDL_DestroyWindow(window);
+        window = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void Create(const std::string& title, int width, int height, Uint32 flags) {
+    // With a stencil beside them the window's depths lie as a picture's of its own may, which can then be copied in;
+    // where the display offers none, the window opens without, and a kept picture's depths are then drawn anew.
+    if (!TryCreate(title, width, height, flags, kStencilBits) && !TryCreate(title, width, height, flags, 0)) {
+        Fail("cannot open a window that draws with OpenGL ES 3");
     }
     // Runs before the driver's own exit handlers, so that statics destroyed after them leave the driver alone.
     std::atexit(Window::Close);

@@ -272,8 +272,9 @@ Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget&
         });
     if (fits && backdrop.scene == scene && isWhole) {
         std::vector<bool> laid = laidWith(backdrop.solids);
-        if (!laid.empty() && backdropPrint(laid) == backdrop.fingerprint) {
-            backdrop.picture->CopyTo(target, !backdrop.solids.empty());
+        // A copy refused here is tried again below, where the refusal turns the copying of depths off.
+        if (!laid.empty() && backdropPrint(laid) == backdrop.fingerprint &&
+            backdrop.picture->CopyTo(target, !backdrop.solids.empty())) {
             return {std::move(laid), !backdrop.solids.empty()};
         }
     }
