@@ -248,6 +248,16 @@ void PaintLists(std::span<DrawList> lists, const RenderTarget& target) {
     }
 }
 
+/// All of them over the ground; the lowest may copy a kept backdrop over all of the target, which is then not cleared.
+void PaintListsOverGround(std::span<DrawList> lists, const RenderTarget& target, Color ground) {
+    if (lists.empty()) {
+        target.Clear(ground);
+        return;
+    }
+    TheStudio().painter.DrawOverGround(lists.front(), target, ground);
+    PaintLists(lists.subspan(1), target);
+}
+
 /// Of each list, from the lowest up; the first holds what lies under them all.
 std::vector<std::uint64_t> FingerprintsOf(std::span<const DrawList> lists, Color ground, Vec2 size) {
     std::vector<std::uint64_t> fingerprints;
@@ -286,14 +296,14 @@ void PaintOrCopy(std::span<DrawList> lists, const RenderTarget& target, Color gr
         PaintLists(lists.subspan(still.keptLists), target);
         return;
     }
-    target.Clear(ground);
-    PaintLists(lists.first(unchanged), target);
     still.keptLists = unchanged;
-    if (unchanged > 0) {
-        target.CopyTo(Fitted(still.picture, target.Size(), 0, RenderTarget::Depth::None, KeptFor(target)));
-    } else {
+    if (unchanged == 0) {
         still.picture.reset();
+        PaintListsOverGround(lists, target, ground);
+        return;
     }
+    PaintListsOverGround(lists.first(unchanged), target, ground);
+    target.CopyTo(Fitted(still.picture, target.Size(), 0, RenderTarget::Depth::None, KeptFor(target)));
     PaintLists(lists.subspan(unchanged), target);
 }
 
@@ -696,8 +706,7 @@ void DrawCameras(const RenderTarget& target, float detail, WhenStill whenStill =
     } else {
         TheStudio().still.Forget();
         TheStudio().last.Forget();
-        target.Clear(ground);
-        PaintLists(lists, target);
+        PaintListsOverGround(lists, target, ground);
     }
     for (DrawList& list : lists) {
         list.Reset({});  // lets go of its meshes and textures
@@ -828,6 +837,8 @@ void Graphics::ShowWholeFrame() {
 }
 
 Bitmap Graphics::TakePicture() {
+    // Drawn beside the window's frames, it leaves them nothing to tell of what the window shows.
+    ShowWholeFrame();
     Window::OpenOffscreen();
     const RenderTarget target(Screen::Width() * kSupersampling, Screen::Height() * kSupersampling);
     DrawCameras(target, 1);
@@ -835,6 +846,7 @@ Bitmap Graphics::TakePicture() {
 }
 
 Bitmap Graphics::TakePlayPicture() {
+    ShowWholeFrame();
     return DrawOffscreen(Screen::Size(), WhenStillOffscreen()).Read();
 }
 
