@@ -6,6 +6,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Window.h"
 #include "engine/render/X11Window.h"
 #include "engine/scene/World.h"
@@ -76,6 +77,7 @@ void Desktop::SyncScreen() {
     if (const std::optional<ScreenMode> request = Screen::TakeRequest()) {
         SetFullScreen(request->fullScreen);
         Window::Resize(request->width, request->height);
+        Graphics::ShowWholeFrame();
     }
     Window::KeepFitting();
     const Window::Size size = Window::PixelSize();
@@ -88,10 +90,12 @@ void Desktop::Handle(const SDL_Event& event) {
             Application::Quit();
             break;
         case SDL_WINDOWEVENT:
+            // Exposed, resized, shown, focused: whatever the window's system tells may have spoilt its picture.
+            Graphics::ShowWholeFrame();
             HandleWindow(event.window);
             break;
         case SDL_SYSWMEVENT:
-            covered = X11Window::CoverIn(*event.syswm.msg).value_or(covered);
+            SetCovered(X11Window::CoverIn(*event.syswm.msg).value_or(covered));
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -188,7 +192,15 @@ void Desktop::SetMinimized(bool on) {
     }
 }
 
+void Desktop::SetCovered(bool on) {
+    if (covered && !on) {
+        Graphics::ShowWholeFrame();
+    }
+    covered = on;
+}
+
 void Desktop::SetFullScreen(bool on) {
+    Graphics::ShowWholeFrame();
     fullScreen = on;
     Window::SetFullScreen(on);
 }

@@ -35,6 +35,7 @@ private:
     void HandleKey(const SDL_KeyboardEvent& event);
     void HandleFinger(const SDL_TouchFingerEvent& event);
     void SetMinimized(bool on);
+    void SetCovered(bool on);
     void SetFullScreen(bool on);
 
     bool fullScreen;

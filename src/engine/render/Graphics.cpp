@@ -142,6 +142,9 @@ struct Studio {
     KeptStretch stretch;
     GovernorRounds rounds;
     bool copiesStillScenesOffscreen = false;
+    /// The quality of the last frame shown, while its target still shows just that frame with nothing over it.
+    std::optional<Quality> shownAt;
+    bool wasLeftAsShown = false;  // in the last frame: nothing changed, so nothing was drawn, copied or shown
 };
 
 Studio& TheStudio() {
@@ -249,6 +252,16 @@ void PaintLists(std::span<DrawList> lists, const RenderTarget& target) {
     }
 }
 
+/// All of them over the ground; the lowest may copy a kept backdrop over all of the target, which is then not cleared.
+void PaintListsOverGround(std::span<DrawList> lists, const RenderTarget& target, Color ground) {
+    if (lists.empty()) {
+        target.Clear(ground);
+        return;
+    }
+    TheStudio().painter.DrawOverGround(lists.front(), target, ground);
+    PaintLists(lists.subspan(1), target);
+}
+
 /// Of each list, from the lowest up; the first holds what lies under them all.
 std::vector<std::uint64_t> FingerprintsOf(std::span<const DrawList> lists, Color ground, Vec2 size) {
     std::vector<std::uint64_t> fingerprints;
@@ -265,27 +278,36 @@ size_t CommonStart(std::span<const std::uint64_t> one, std::span<const std::uint
     return static_cast<size_t>(std::ranges::mismatch(one, other).in1 - one.begin());
 }
 
+/// What becomes of a scene that the cameras see just as in the frame before: drawn again, copied from the picture kept,
+/// or, where the target shows that frame still, left as it is.
+enum class WhenStill { Draw, Copy, Leave };
+
 /// Copies the picture of the lowest lists when they show just what they showed before and paints the rest. Lists
 /// must be the same twice before their picture is kept, so that a moving scene costs no copies.
-void PaintOrCopy(std::span<DrawList> lists, const RenderTarget& target, Color ground) {
-    StillScene& still = TheStudio().still;
+void PaintOrCopy(std::span<DrawList> lists, const RenderTarget& target, Color ground, WhenStill whenStill) {
+    Studio& studio = TheStudio();
+    StillScene& still = studio.still;
     const std::vector<std::uint64_t> fingerprints = FingerprintsOf(lists, ground, target.Size());
     const size_t unchanged = CommonStart(fingerprints, still.fingerprints);
     still.fingerprints = fingerprints;
     still.wasCopied = still.picture && still.keptLists <= unchanged;
+    studio.wasLeftAsShown = still.wasCopied && still.keptLists == lists.size() && whenStill == WhenStill::Leave;
+    if (studio.wasLeftAsShown) {
+        return;
+    }
     if (still.wasCopied) {
         still.picture->CopyTo(target);
         PaintLists(lists.subspan(still.keptLists), target);
         return;
     }
-    target.Clear(ground);
-    PaintLists(lists.first(unchanged), target);
     still.keptLists = unchanged;
-    if (unchanged > 0) {
-        target.CopyTo(Fitted(still.picture, target.Size(), 0, RenderTarget::Depth::None, KeptFor(target)));
-    } else {
+    if (unchanged == 0) {
         still.picture.reset();
+        PaintListsOverGround(lists, target, ground);
+        return;
     }
+    PaintListsOverGround(lists.first(unchanged), target, ground);
+    target.CopyTo(Fitted(still.picture, target.Size(), 0, RenderTarget::Depth::None, KeptFor(target)));
     PaintLists(lists.subspan(unchanged), target);
 }
 
@@ -627,7 +649,7 @@ const RenderTarget* UnderlayFor(Underlay& underlay, const UnderlayCandidate& can
 
 /// While little of a frame changes, keeps its picture and redraws only where it did, each list only where it
 /// reaches; otherwise copies what stands still as `PaintOrCopy` does.
-void PaintChanges(std::span<DrawList> lists, const RenderTarget& target, Color ground) {
+void PaintChanges(std::span<DrawList> lists, const RenderTarget& target, Color ground, WhenStill whenStill) {
     Studio& studio = TheStudio();
     LastFrame& last = studio.last;
     for (DrawList& list : lists) {
@@ -644,10 +666,15 @@ void PaintChanges(std::span<DrawList> lists, const RenderTarget& target, Color g
     if (!redrawn) {
         last.picture.reset();
         last.underlay.Forget();
-        PaintOrCopy(lists, target, ground);
+        PaintOrCopy(lists, target, ground, whenStill);
         return;
     }
     studio.still.Forget();
+    studio.wasLeftAsShown = last.picture && redrawn->empty() && whenStill == WhenStill::Leave;
+    if (studio.wasLeftAsShown) {
+        last.wasPartial = true;  // and tells as little of what drawing costs
+        return;
+    }
     if (last.picture) {
         // A frame in which nothing changed has nothing to tell of what stays under what changes.
         const RenderTarget* underlay =
@@ -675,24 +702,23 @@ void PaintChanges(std::span<DrawList> lists, const RenderTarget& target, Color g
     last.picture->CopyTo(target);
 }
 
-/// What becomes of a scene that the cameras see just as in the frame before.
-enum class WhenStill { Draw, Copy };
-
 void DrawCameras(const RenderTarget& target, float detail, WhenStill whenStill = WhenStill::Draw) {
+    TheStudio().wasLeftAsShown = false;
     Color ground;
     const std::span<DrawList> lists = CollectCameras(target.Size(), detail, ground);
-    if (whenStill == WhenStill::Copy && target.Samples() == 0 && !lists.empty()) {
-        PaintChanges(lists, target, ground);
+    if (whenStill != WhenStill::Draw && target.Samples() == 0 && !lists.empty()) {
+        PaintChanges(lists, target, ground, whenStill);
     } else {
         TheStudio().still.Forget();
         TheStudio().last.Forget();
-        target.Clear(ground);
-        PaintLists(lists, target);
+        PaintListsOverGround(lists, target, ground);
     }
     for (DrawList& list : lists) {
         list.Reset({});  // lets go of its meshes and textures
     }
-    DrawOverlays(target);
+    if (!TheStudio().wasLeftAsShown) {
+        DrawOverlays(target);
+    }
     ShapeMeshes::Age();
     Atlas::Age();
 }
@@ -739,7 +765,10 @@ void DrawIntoWindow(WhenStill whenStill) {
         TheStudio().stretch.Forget();
         DrawCameras(window, quality.detail, whenStill);
     } else {
-        StretchOverWindow(DrawOffscreen(window.Size(), whenStill), window);
+        const RenderTarget& picture = DrawOffscreen(window.Size(), whenStill);
+        if (!TheStudio().wasLeftAsShown) {
+            StretchOverWindow(picture, window);
+        }
     }
 }
 
@@ -748,10 +777,14 @@ WhenStill WhenStillOffscreen() {
 }
 
 WhenStill WhenStillNow() {
-    if (TheStudio().rounds.WantsFullFrame()) {
+    const Studio& studio = TheStudio();
+    if (studio.rounds.WantsFullFrame()) {
         return WhenStill::Draw;
     }
-    return Window::IsOpen() ? WhenStill::Copy : WhenStillOffscreen();
+    const WhenStill whenStill = Window::IsOpen() ? WhenStill::Copy : WhenStillOffscreen();
+    // An overlay is drawn over the picture in every frame, so the target cannot be left with it.
+    const bool isShown = studio.shownAt == studio.governor.Current() && Gui::IsEmpty();
+    return whenStill == WhenStill::Copy && isShown ? WhenStill::Leave : whenStill;
 }
 
 void TellQuality(const Quality& before, const Quality& now) {
@@ -787,16 +820,24 @@ FrameCost Graphics::DrawFrame() {
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
     studio.painter.TakeCounts();
+    studio.wasLeftAsShown = false;
+    const WhenStill whenStill = WhenStillNow();
     if (Window::IsOpen()) {
-        DrawIntoWindow(WhenStillNow());
+        DrawIntoWindow(whenStill);
     } else {
-        DrawOffscreen(Screen::Size(), WhenStillNow());
+        DrawOffscreen(Screen::Size(), whenStill);
     }
     glFinish();
     const Painter::Counts counts = studio.painter.TakeCounts();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     const double cpuMilliseconds = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    Window::Present();
+    const bool isShown = !studio.wasLeftAsShown;
+    if (isShown) {
+        // A frame that is not shown leaves the window with the one before, whatever a swap leaves behind.
+        Window::Present();
+        studio.shownAt =
+            whenStill != WhenStill::Draw && Gui::IsEmpty() ? std::optional(studio.governor.Current()) : std::nullopt;
+    }
     // A copied picture, or one drawn in part, tells nothing of what drawing one costs.
     const bool tellsItsCost = !studio.still.wasCopied && !studio.last.wasPartial;
     if (studio.rounds.Count(tellsItsCost)) {
@@ -808,10 +849,16 @@ FrameCost Graphics::DrawFrame() {
         studio.governor.Record({elapsed.count(), cpuMilliseconds}, 1000.0 / std::max(Time::TargetFrameRate(), 1));
         TellQuality(before, studio.governor.Current());
     }
-    return {counts.triangles, counts.drawCalls, elapsed.count(), cpuMilliseconds};
+    return {counts.triangles, counts.drawCalls, elapsed.count(), cpuMilliseconds, isShown};
+}
+
+void Graphics::ShowWholeFrame() {
+    TheStudio().shownAt.reset();
 }
 
 Bitmap Graphics::TakePicture() {
+    // Drawn beside the window's frames, it leaves them nothing to tell of what the window shows.
+    ShowWholeFrame();
     Window::OpenOffscreen();
     const RenderTarget target(Screen::Width() * kSupersampling, Screen::Height() * kSupersampling);
     DrawCameras(target, 1);
@@ -819,6 +866,7 @@ Bitmap Graphics::TakePicture() {
 }
 
 Bitmap Graphics::TakePlayPicture() {
+    ShowWholeFrame();
     return DrawOffscreen(Screen::Size(), WhenStillOffscreen()).Read();
 }
 

@@ -14,6 +14,7 @@ struct FrameCost {
     int drawCalls = 0;
     double milliseconds = 0;     // from the first drawable's submission to the last pixel
     double cpuMilliseconds = 0;  // of all threads: what a software renderer would need on one core
+    bool isShown = true;         // false when nothing changed: the target was left showing the frame before
 };
 
 /// Draws what the cameras see. A run that calls none of this touches no graphics and builds no meshes.
@@ -23,6 +24,10 @@ public:
     /// Without a window it draws the same frame off screen at the screen's size, to be timed; the quality then
     /// stays where this kind of machine starts, so that timings compare.
     static FrameCost DrawFrame();
+
+    /// The window's picture may be lost or spoilt: exposed, resized, shown again. The next frame is drawn and shown
+    /// whole, where a frame in which nothing changed is otherwise left undrawn and unshown.
+    static void ShowWholeFrame();
 
     /// A frame whose cameras see just what they saw in the frame before copies their picture rather than drawing it
     /// again: in the window always, off screen, where frames are drawn to be timed, only once this is set.

@@ -476,6 +476,45 @@ TEST_F(GraphicsTest, WhatStandsStillUnderAllThatMovesIsCopiedInUnderTheRedrawnRe
     Graphics::CopyStillScenesOffscreen(false);
 }
 
+TEST_F(GraphicsTest, AFrameInWhichNothingChangedIsNeitherDrawnNorShownUntilAChangeOrALostPictureShowsItWhole) {
+    Graphics::CopyStillScenesOffscreen(true);
+    const Ref<Object> ball = Ball("#C02020", {0, 0, 0});
+    Ball("#2020C0", {0, 4, 6});
+    RunFrames(1);
+    const auto settled = [] {
+        int shown = 0;
+        for (int frame = 0; frame < 4; frame++) {
+            shown += Graphics::DrawFrame().isShown ? 1 : 0;
+        }
+        return shown;
+    };
+    const auto expectLeftAsShown = [](const std::string& when) {
+        const FrameCost cost = Graphics::DrawFrame();
+        EXPECT_FALSE(cost.isShown) << when;
+        EXPECT_EQ(cost.triangles, 0) << when;
+        EXPECT_EQ(cost.drawCalls, 0) << when;
+    };
+    EXPECT_LT(settled(), 4) << "a still screen comes to rest";
+    expectLeftAsShown("at rest");
+    Graphics::ShowWholeFrame();
+    EXPECT_TRUE(Graphics::DrawFrame().isShown) << "a picture lost is shown again";
+    expectLeftAsShown("shown again, then at rest");
+
+    ball->MoveBy({0, 2, -3});
+    RunFrames(1);
+    EXPECT_TRUE(Graphics::DrawFrame().isShown) << "a change is shown";
+    const Bitmap shown = Graphics::TakePlayPicture();
+    Graphics::CopyStillScenesOffscreen(false);
+    EXPECT_FALSE(Graphics::DrawFrame().triangles == 0) << "drawn in full";
+    EXPECT_TRUE(Graphics::DrawFrame().isShown) << "a frame drawn in full is always shown";
+    const Bitmap full = Graphics::TakePlayPicture();
+    EXPECT_EQ(shown.pixels, full.pixels) << "the change shows what a full draw shows";
+    Graphics::CopyStillScenesOffscreen(true);
+    settled();
+    expectLeftAsShown("at rest after a full draw");
+    Graphics::CopyStillScenesOffscreen(false);
+}
+
 // Rays that turn change all of the picture in every frame, which is then drawn in full; rays that come to rest leave
 // only what moves over them to be redrawn, and turn again from their start whenever their sky is shown again.
 TEST_F(GraphicsTest, RaysThatComeToRestLeaveAFrameToBeRedrawnOnlyWhereSomethingMoved) {

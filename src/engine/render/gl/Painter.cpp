@@ -152,14 +152,27 @@ Painter::Painter()
 
 void Painter::Draw(DrawList& list, const RenderTarget& target, const std::optional<PixelRect>& within,
                    ItemRange range) {
+    BindTextures(list);
+    const bool isWhole = !within && range.first == 0 && range.end >= list.Items().size();
+    PaintItems(list, target, within, range, isWhole ? LayKeptBackdrop(list, target) : Laid());
+}
+
+void Painter::DrawOverGround(DrawList& list, const RenderTarget& target, Color ground) {
+    BindTextures(list);
+    const Laid laid = LayKeptBackdrop(list, target);
+    if (laid.items.empty()) {
+        target.Clear(ground);
+    }
+    PaintItems(list, target, std::nullopt, {}, laid);
+}
+
+void Painter::BindTextures(DrawList& list) {
     list.Sort();
     // Filling a texture may draw a picture of its own, so it must be over before this one begins.
     for (const DrawList::Item& item : list.Items()) {
         TextureOf(item).Bind();
         item.surface.lightmap.Bind();
     }
-    const bool isWhole = !within && range.first == 0 && range.end >= list.Items().size();
-    PaintItems(list, target, within, range, isWhole ? LayKeptBackdrop(list, target) : Laid());
 }
 
 void Painter::PaintItems(const DrawList& list, const RenderTarget& target, const std::optional<PixelRect>& within,

@@ -37,6 +37,9 @@ public:
     /// rectangle, it draws only there, and only the items that reach into it; given a range, only those items.
     void Draw(DrawList& list, const RenderTarget& target, const std::optional<PixelRect>& within = std::nullopt,
               ItemRange range = {});
+    /// Draws the whole list over the ground colour: the target is cleared first, unless a kept backdrop is copied over
+    /// all of it.
+    void DrawOverGround(DrawList& list, const RenderTarget& target, Color ground);
 
     /// The list on a transparent ground, anti-aliased: the picture is half the size of the list's view.
     Bitmap DrawHalved(DrawList& list);
@@ -85,6 +88,7 @@ private:
 
     void PaintItems(const DrawList& list, const RenderTarget& target, const std::optional<PixelRect>& within,
                     ItemRange range, const Laid& laid);
+    void BindTextures(DrawList& list);
     Laid LayKeptBackdrop(const DrawList& list, const RenderTarget& target);
     void DrawFlat(const DrawList::Item& item);
     void DrawMesh(const DrawList::Item& item);
