@@ -422,8 +422,14 @@ std::optional<std::vector<PixelRect>> Damage(std::span<const Mark> before, std::
     return Uncovered(changed, stayedBefore, stayedNow);
 }
 
-/// Fewer rectangles over at least the same pixels: those that overlap much are joined, and, while there are too
-/// many, those whose join adds the fewest pixels.
+/// How many pixels joining two rectangles may add and still save: where they overlap, every model that reaches into
+/// both is set up again for each, and the overlap drawn twice, so up to as many as the smaller holds; none otherwise.
+long AddedWorthJoining(const PixelRect& one, const PixelRect& other) {
+    return one.Touches(other) ? std::min(one.Area(), other.Area()) : 0;
+}
+
+/// Fewer rectangles over at least the same pixels: those whose join adds no pixels, or no more than is worth it where
+/// they overlap, are joined, and, while there are too many, those whose join adds the fewest pixels.
 std::vector<PixelRect> Joined(std::vector<PixelRect> rects) {
     std::erase_if(rects, [](const PixelRect& rect) { return rect.IsEmpty(); });
     if (rects.size() > kMostRectsToJoin) {
@@ -434,20 +440,26 @@ std::vector<PixelRect> Joined(std::vector<PixelRect> rects) {
         return {all};
     }
     while (rects.size() > 1) {
-        size_t first = 0;
-        size_t second = 1;
+        std::pair<size_t, size_t> fewestAdded{0, 1};
+        std::pair<size_t, size_t> mostSaved{0, 1};
         long leastAdded = std::numeric_limits<long>::max();
+        long leastBeyondWorth = std::numeric_limits<long>::max();
         for (size_t one = 0; one < rects.size(); one++) {
             for (size_t other = one + 1; other < rects.size(); other++) {
                 const long added = rects[one].Joined(rects[other]).Area() - rects[one].Area() - rects[other].Area();
+                const long beyondWorth = added - AddedWorthJoining(rects[one], rects[other]);
                 if (added < leastAdded) {
-                    std::tie(first, second, leastAdded) = std::tuple(one, other, added);
+                    std::tie(fewestAdded, leastAdded) = std::tuple(std::pair(one, other), added);
+                }
+                if (beyondWorth < leastBeyondWorth) {
+                    std::tie(mostSaved, leastBeyondWorth) = std::tuple(std::pair(one, other), beyondWorth);
                 }
             }
         }
-        if (leastAdded > 0 && rects.size() <= kMostRedrawnRects) {
+        if (leastBeyondWorth > 0 && rects.size() <= kMostRedrawnRects) {
             break;
         }
+        const auto [first, second] = leastBeyondWorth <= 0 ? mostSaved : fewestAdded;
         rects[first] = rects[first].Joined(rects[second]);
         rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(second));
     }

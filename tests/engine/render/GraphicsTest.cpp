@@ -288,6 +288,24 @@ TEST_F(GraphicsTest, AFrameThatChangedInPlacesIsRedrawnOnlyThereAndShowsWhatAFul
     Graphics::CopyStillScenesOffscreen(false);
 }
 
+// A role on a turntable changes in two rectangles that overlap, where each would draw both balls again.
+TEST_F(GraphicsTest, TwoChangedModelsThatOverlapAreRedrawnInOneRectangleOnceEachAndAsAFullDrawShows) {
+    Screen::SetMode({1280, 720});
+    Graphics::CopyStillScenesOffscreen(true);
+    const Ref<Object> lower = Ball("#FF8000", {0, -1.5f, -1.5f});
+    const Ref<Object> upper = Ball("#0080FF", {0, 1.5f, 1.5f});  // its square overlaps a quarter of the other's
+    Ball("#00FF00", {0, 5, 12});                                 // far from both, and standing still
+    Graphics::DrawFrame();
+    const int whole = Graphics::DrawFrame().triangles;  // keeps the picture
+    for (const Ref<Object>& ball : {lower, upper}) {
+        ball->Get<Model>()->OwnMaterial().SetColor("_Color", Color::Hex(0xFF00FF));
+    }
+    EXPECT_EQ(Graphics::DrawFrame().triangles * 3, whole * 2) << "each changed ball drawn once";
+    const Bitmap kept = Graphics::TakePlayPicture();
+    Graphics::CopyStillScenesOffscreen(false);
+    EXPECT_EQ(Graphics::TakePlayPicture().pixels, kept.pixels);
+}
+
 // Under a pop-up, most of what moves behind it lies under its opaque panel, where nothing that shows changes.
 TEST_F(GraphicsTest, WhatMovesUnderAnOpaquePanelIsRedrawnOnlyWhereItShowsAndAsAFullDrawShows) {
     Screen::SetMode({1280, 720});

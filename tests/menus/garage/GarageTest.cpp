@@ -52,6 +52,23 @@ TEST_F(GarageTest, OnlyTheUpgradeViewTurnsTheCamera) {
     EXPECT_FALSE(Garage().tankCarport->Owner().IsShown());
 }
 
+TEST_F(GarageTest, TheStagesLampsRunRoundAsTheGarageOpensAndRestWhileTheTankTurnsOn) {
+    OpenHubOnTank(0);
+    const Ref<Object> lamps = Garage().Owner().Find("Turntable/Lamps");
+    const Object& tanks = Garage().tankCarport->Owner();
+    const auto yaw = [](const Object& object) { return object.EulerAngles().y; };
+    const float lampsAtFirst = yaw(*lamps);
+    RunSeconds(1);
+    EXPECT_GT(DeltaAngle(lampsAtFirst, yaw(*lamps)), 5);
+
+    RunSeconds(2.5f);
+    const float lampsAtRest = yaw(*lamps);
+    const float tankAtRest = yaw(tanks);
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(yaw(*lamps), lampsAtRest);
+    EXPECT_NEAR(DeltaAngle(tankAtRest, yaw(tanks)), 2 * Garage().roleRotateSpeed, 1);
+}
+
 TEST_F(GarageTest, ACarportLeavesByOneEdgeAndComesHomeFromTheOther) {
     Garage().SetPortCamera(true);
     CarportRoles& carport = *Garage().tankCarport;
