@@ -143,6 +143,15 @@ void Bounds::Include(const Bounds& other) {
     max = glm::max(max, other.max);
 }
 
+std::array<Vec3, 8> Bounds::Corners() const {
+    std::array<Vec3, 8> corners;
+    for (size_t corner = 0; corner < corners.size(); corner++) {
+        corners[corner] = Vec3((corner & 1) != 0 ? max.x : min.x, (corner & 2) != 0 ? max.y : min.y,
+                               (corner & 4) != 0 ? max.z : min.z);
+    }
+    return corners;
+}
+
 Bounds Bounds::Transformed(const Mat4& matrix) const {
     if (IsEmpty()) {
         return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -162,6 +163,9 @@ struct Bounds {
     Vec3 Center() const { return (min + max) * 0.5f; }
     void Include(Vec3 point);
     void Include(const Bounds& other);
+
+    /// The eight corners, the first at `min` and the last at `max`.
+    std::array<Vec3, 8> Corners() const;
 
     /// The smallest such box around this one after a transformation.
     Bounds Transformed(const Mat4& matrix) const;

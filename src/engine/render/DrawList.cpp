@@ -272,10 +272,7 @@ PixelRect DrawList::Reach(const Item& item, uint32_t firstIndex, uint32_t indexC
     float margin = kPixelsRoundAnEdge;
     bool known = true;
     if (item.mesh) {
-        const Bounds& bounds = item.mesh->GetBounds();
-        for (int corner = 0; corner < 8; corner++) {
-            const Vec3 point((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
-                             (corner & 4) ? bounds.max.z : bounds.min.z);
+        for (const Vec3& point : item.mesh->GetBounds().Corners()) {
             known = span.Include(view, Vec3(item.placement * Vec4(point, 1))) && known;
         }
         margin += item.mesh->WidestOutline() * kOutlineStretch * view.lineScale + 1;

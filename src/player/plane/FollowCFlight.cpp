@@ -75,9 +75,7 @@ Bounds PictureAsShown(const FlyShootModel& mode, const std::vector<Bounds>& part
     const Vec3 middle = camera.WorldToViewportPoint(at);
     const Vec3 moved = at - place;
     for (const Bounds& part : parts) {
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point{corner & 1 ? part.max.x : part.min.x, corner & 2 ? part.max.y : part.min.y,
-                             corner & 4 ? part.max.z : part.min.z};
+        for (const Vec3& point : part.Corners()) {
             const Vec3 offset = camera.WorldToViewportPoint(point + moved) - middle;
             shown.Include(Vec3(0, offset.y * mode.cameraYArea, 0));
         }

@@ -222,11 +222,8 @@ List<Ref<Model>> BakedModels(const Object& root) {
 
 /// Where a model's light-map coordinates lie, in its own units.
 Extent ViewExtent(const Model& model) {
-    const Bounds& local = model.shapes.GetBounds();
     Extent extent;
-    for (int corner = 0; corner < 8; corner++) {
-        const Vec3 point((corner & 1) != 0 ? local.max.x : local.min.x, (corner & 2) != 0 ? local.max.y : local.min.y,
-                         (corner & 4) != 0 ? local.max.z : local.min.z);
+    for (const Vec3& point : model.shapes.GetBounds().Corners()) {
         extent.Include(Lightmaps::ViewPoint(point));
     }
     return extent;

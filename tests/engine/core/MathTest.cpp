@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <set>
+#include <tuple>
 
 #include "engine/core/Curve.h"
 #include "engine/core/Json.h"
@@ -47,6 +48,21 @@ TEST(Math, InterpolationClampsAndSlerpKeepsTheLength) {
     EXPECT_FALSE(Near(kOne, kOne + Vec3(0, 2e-5f, 0)));
     EXPECT_EQ(ToInt(-2.9f), -2);
     EXPECT_EQ(ToInt(kInfinity), kMaxInt);
+}
+
+TEST(Math, ABoxHasEightDifferentCornersThatSpanIt) {
+    const Bounds box{Vec3(-1, 2, 3), Vec3(4, 5, 6)};
+    std::set<std::tuple<float, float, float>> seen;
+    Bounds spanned;
+    for (const Vec3& corner : box.Corners()) {
+        seen.emplace(corner.x, corner.y, corner.z);
+        spanned.Include(corner);
+    }
+    EXPECT_EQ(seen.size(), 8u);
+    EXPECT_EQ(spanned.min, box.min);
+    EXPECT_EQ(spanned.max, box.max);
+    EXPECT_EQ(box.Corners().front(), box.min);
+    EXPECT_EQ(box.Corners().back(), box.max);
 }
 
 TEST(Ease, EachShapeHasItsValuesAndExactEnds) {

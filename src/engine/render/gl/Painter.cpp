@@ -55,11 +55,8 @@ bool IsWorldsBackdrop(const DrawList::Item& item) {
 
 /// The farthest that a model comes from the eye.
 float Farthest(const DrawList& list, const DrawList::Item& item) {
-    const Bounds& bounds = item.mesh->GetBounds();
     float farthest = std::numeric_limits<float>::lowest();
-    for (int corner = 0; corner < 8; corner++) {
-        const Vec3 point((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
-                         (corner & 4) ? bounds.max.z : bounds.min.z);
+    for (const Vec3& point : item.mesh->GetBounds().Corners()) {
         farthest = std::max(farthest, list.GetView().Depth(Vec3(item.placement * Vec4(point, 1))));
     }
     return farthest;
