@@ -88,6 +88,7 @@ void Engine::RunFrame(float realSeconds) {
     // What this frame has shown must not be drawn before it has started.
     World::StartNewComponents();
     World::DestroyPending();
+    Audio::EndFrame();
 
     Store::Commit();
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -33,11 +34,23 @@ public:
     ALuint id = 0;
 };
 
+/// A sound that is cut short is faded out over the mixer's next update, not stopped dead, which clicks. Its source
+/// is let go once the mixer has gone on far enough past that.
+struct FadingSource {
+    ALuint source = 0;
+    std::shared_ptr<Buffer> buffer;  // in use until then
+    ALCint64SOFT gone = 0;           // the mixer's clock, in nanoseconds
+};
+
+/// Longer than any update of the mixer.
+constexpr ALCint64SOFT kFadeNanoseconds = 100'000'000;
+
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 float masterVolume = 1;
 bool isDevicePaused = false;
 std::vector<ALuint> liveSources;
+std::vector<FadingSource> fadingSources;
 std::map<std::string, std::shared_ptr<Buffer>> effectBuffers;
 
 void Open(ALCdevice* opened, std::vector<ALCint> attributes) {
@@ -74,6 +87,37 @@ ALint StateOf(ALuint source) {
     return state;
 }
 
+/// How far the mixer has got: it runs on while nothing is heard, and stands while the device is paused.
+ALCint64SOFT MixerClock() {
+    ALCint64SOFT clock = 0;
+    alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_SOFT, 1, &clock);
+    return clock;
+}
+
+void DeleteSource(ALuint source) {
+    std::erase(liveSources, source);
+    alDeleteSources(1, &source);
+}
+
+void FadeOut(ALuint source, std::shared_ptr<Buffer> buffer) {
+    alSourcef(source, AL_GAIN, 0);
+    fadingSources.push_back({source, std::move(buffer), MixerClock() + kFadeNanoseconds});
+}
+
+void LetGoOfFadedSources(bool isClosing) {
+    if (fadingSources.empty()) {
+        return;
+    }
+    const ALCint64SOFT now = isClosing ? std::numeric_limits<ALCint64SOFT>::max() : MixerClock();
+    std::erase_if(fadingSources, [now](const FadingSource& fading) {
+        if (now < fading.gone) {
+            return false;
+        }
+        DeleteSource(fading.source);
+        return true;
+    });
+}
+
 }  // namespace
 
 void Audio::OpenDevice() {
@@ -98,6 +142,12 @@ std::vector<float> Audio::Listen(float seconds) {
 
 bool Audio::IsOpen() {
     return device != nullptr;
+}
+
+void Audio::EndFrame() {
+    if (IsOpen()) {
+        LetGoOfFadedSources(false);
+    }
 }
 
 void Audio::SetMasterVolume(float volume) {
@@ -134,6 +184,9 @@ void Audio::SetDevicePaused(bool paused) {
 }
 
 void Audio::Close() {
+    if (IsOpen()) {
+        LetGoOfFadedSources(true);
+    }
     AudioClip::ForgetAll();
     effectBuffers.clear();
     masterVolume = 1;
@@ -159,8 +212,11 @@ public:
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
     ~Channel() {
-        std::erase(liveSources, source);
-        alDeleteSources(1, &source);
+        if (IsSounding()) {
+            FadeOut(source, std::move(buffer));
+        } else {
+            DeleteSource(source);
+        }
     }
 
     void Adjust(float volume, bool loop) {

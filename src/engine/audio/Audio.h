@@ -17,6 +17,9 @@ std::vector<float> Listen(float seconds);
 
 bool IsOpen();
 
+/// Lets go of the sounds that were cut short once they have faded out. Once a frame.
+void EndFrame();
+
 /// Scales all that is heard, from 0 to 1: also movies, and the sources that templates carry.
 void SetMasterVolume(float volume);
 

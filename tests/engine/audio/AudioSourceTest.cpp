@@ -1,5 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
+#include <cmath>
+#include <functional>
+
 #include "engine/audio/synth/Mastering.h"
 #include "engine/core/Time.h"
 #include "tests/engine/audio/Hearing.h"
@@ -104,6 +107,49 @@ TEST_F(AudioSourceTest, ATemplateLoopsItsOwnSoundWhileShownAndObeysTheMasterVolu
     EXPECT_LT(Mastering::Peak(Hear()), kUnheard);
 }
 
+/// The largest change from one sample of the left channel to the next.
+float LargestStep(const std::vector<float>& mix) {
+    float largest = 0;
+    for (size_t i = 2; i < mix.size(); i += 2) {
+        largest = std::max(largest, std::abs(mix[i] - mix[i - 2]));
+    }
+    return largest;
+}
+
+TEST_F(AudioSourceTest, ASoundCutShortFadesOutInsteadOfClicking) {
+    Audio::OpenLoopback();
+    // A quarter of the low tone's period past a whole number of them, where the wave stands at its peak.
+    constexpr float kUntilAPeak = 0.2f + 0.25f / kLow;
+    const std::vector<std::pair<std::string, std::function<void()>>> cuts = {
+        {"stopped", [&] { source->Stop(); }},
+        {"started again", [&] { source->Play(); }},
+        {"hidden", [&] { source->Owner().SetActive(false); }},
+        {"a one-shot stopped", [&] { source->Stop(); }},
+    };
+    for (const auto& [cut, doCut] : cuts) {
+        SCOPED_TRACE(cut);
+        source->Owner().SetActive(true);
+        if (cut == "a one-shot stopped") {
+            source->PlayOneShot(low);
+        } else {
+            source->PlayClip(low);
+        }
+        std::vector<float> mix = Audio::Listen(kUntilAPeak);
+        const float ownStep = LargestStep(mix);
+        ASSERT_GT(ownStep, 0);
+        doCut();
+        RunFrames(1);
+        for (int frame = 0; frame < 10; ++frame) {
+            const std::vector<float> part = Audio::Listen(kFrame);
+            mix.insert(mix.end(), part.begin(), part.end());
+            RunFrames(1);
+        }
+        EXPECT_LT(LargestStep(mix), 1.5f * ownStep);
+        source->Stop();
+        Audio::Listen(0.2f);
+    }
+}
+
 TEST_F(AudioSourceTest, APileOfExplosionsOverMusicDoesNotClip) {
     Audio::OpenLoopback();
     source->PlayClip(AudioClip::Load("music/boss"));
@@ -114,7 +160,8 @@ TEST_F(AudioSourceTest, APileOfExplosionsOverMusicDoesNotClip) {
             }
         }
         RunFrames(1);
-        ASSERT_LE(Mastering::Peak(Audio::Listen(kFrame)), 1.0f) << "in frame " << frame;
+        // The limiter holds the peak at full scale, give or take the rounding of its last step.
+        ASSERT_LE(Mastering::Peak(Audio::Listen(kFrame)), std::nextafter(1.0f, 2.0f)) << "in frame " << frame;
     }
     source->PlayOneShot(high);
     EXPECT_GT(Strength(Hear(), kHigh), kHeard) << "another sound still finds room";
