@@ -864,6 +864,13 @@ FrameCost Graphics::DrawFrame() {
     return {counts.triangles, counts.drawCalls, elapsed.count(), cpuMilliseconds, isShown};
 }
 
+void Graphics::ShowsMenu(bool isMenu) {
+    QualityGovernor& governor = TheStudio().governor;
+    const Quality before = governor.Current();
+    governor.Show(isMenu ? QualityGovernor::Scene::Menu : QualityGovernor::Scene::Play);
+    TellQuality(before, governor.Current());
+}
+
 void Graphics::ShowWholeFrame() {
     TheStudio().shownAt.reset();
 }

@@ -22,6 +22,10 @@ class QualityGovernor {
 public:
     static constexpr size_t kFramesInRound = 30;  // it judges the median of each round
 
+    /// What the frames show. A fight costs far more a frame than a menu, so each keeps the step, and the patience,
+    /// that its own frames earned: a menu after a fight is drawn as finely as menus were, not as the fight was.
+    enum class Scene { Menu, Play };
+
     explicit QualityGovernor(bool isSoftware);
 
     const Quality& Current() const;
@@ -33,12 +37,22 @@ public:
     /// Lets go of the frames of an unfinished round, so that the next round is judged by its own frames alone.
     void StartRound();
 
+    /// The frames to come show this; from a scene of the other kind, they go on from where that kind stood.
+    void Show(Scene scene);
+
 private:
+    /// Where one kind of scene stands, and how long it waits before it tries a finer step.
+    struct Standing {
+        size_t step = 0;
+        int easyRounds = 0;
+        int easyRoundsNeeded = 2;
+    };
+
     bool isSoftware;
     size_t bestStep;
-    size_t step;
+    Scene scene = Scene::Menu;
+    Standing standing;
+    Standing other;  // of the kind of scene not shown
     std::vector<double> times;
     std::vector<double> processorTimes;
-    int easyRounds = 0;
-    int easyRoundsNeeded = 2;
 };

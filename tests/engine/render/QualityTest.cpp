@@ -51,6 +51,40 @@ TEST(QualityTest, ARoundBegunAfreshIsJudgedByItsOwnFramesAlone) {
     }
 }
 
+TEST(QualityTest, AMenuAfterAFightIsDrawnAtTheStepThatMenusEarnedAndAFightAtItsOwn) {
+    using Scene = QualityGovernor::Scene;
+    for (const bool isSoftware : {false, true}) {
+        QualityGovernor governor(isSoftware);
+        RunMachine(governor, 3, 1000);
+        const Quality menus = governor.Current();
+        governor.Show(Scene::Play);
+        RunMachine(governor, 60, 1000);
+        const Quality fight = governor.Current();
+        ASSERT_LT(fight.resolution, menus.resolution) << isSoftware;
+
+        governor.Show(Scene::Menu);
+        EXPECT_EQ(governor.Current(), menus) << isSoftware;
+        EXPECT_EQ(RunMachine(governor, 3, 3000), 0) << isSoftware;
+        governor.Show(Scene::Play);
+        EXPECT_EQ(governor.Current(), fight) << "the next fight starts where the last one stood";
+    }
+}
+
+TEST(QualityTest, AMenuThatCostsTooMuchStepsDownOnceAndStaysAfterEachFight) {
+    using Scene = QualityGovernor::Scene;
+    QualityGovernor governor(true);
+    int changes = RunMachine(governor, 30, 3000);
+    const Quality menus = governor.Current();
+    for (int fight = 0; fight < 3; fight++) {
+        governor.Show(Scene::Play);
+        RunMachine(governor, 80, 600);
+        governor.Show(Scene::Menu);
+        EXPECT_EQ(governor.Current(), menus) << fight;
+        changes += RunMachine(governor, 30, 3000);
+    }
+    EXPECT_LE(changes, 2) << "a busy machine's menu does not keep changing its picture's size";
+}
+
 TEST(QualityTest, SoftwareTakesSeveralSamplesOnlyWhileTheyCostLessThanACore) {
     struct Case {
         double milliseconds;  // of the processor, at one sample
