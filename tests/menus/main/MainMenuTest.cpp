@@ -145,6 +145,21 @@ TEST_F(MainMenuTest, TheTankAndThePlaneBobAsTheTitleOpensAndSettleWhereTheyBegan
     EXPECT_GT(std::abs(pose()[3] - settled[3]), 0.5) << "the logo's letters wave on";
 }
 
+TEST_F(MainMenuTest, TheLightBehindTheSignInsLastPrizeTurnsAsItOpensAndComesToRest) {
+    OpenMenu();
+    RunSeconds(2);
+    ASSERT_TRUE(PanelSevenLogin::bePanelActive());
+    const Ref<Object> light = PanelSevenLogin::self->renderLight;
+    const auto turn = [&] { return light->EulerAngles().z; };
+    const float opening = turn();
+    RunSeconds(0.5f);
+    EXPECT_GT(std::abs(DeltaAngle(opening, turn())), 2);
+    RunSeconds(3);
+    const float resting = turn();
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(turn(), resting);
+}
+
 TEST_F(MainMenuTest, AnUntickedAgreementHoldsTheStartUntilTheGameStartsAgain) {
     PanelMainMenu& menu = OpenMenu();
     RunSeconds(2);
