@@ -66,6 +66,10 @@ void QualityGovernor::StartRound() {
     processorTimes.clear();
 }
 
+bool QualityGovernor::WantsRoundsAtRest() const {
+    return isSoftware ? Current().resolution < 1 : standing.step > bestStep;
+}
+
 void QualityGovernor::Show(Scene shown) {
     if (shown == scene) {
         return;

@@ -37,6 +37,12 @@ public:
     /// Lets go of the frames of an unfinished round, so that the next round is judged by its own frames alone.
     void StartRound();
 
+    /// Whether a screen at rest, whose frames are copied or drawn in part and tell nothing, should now and then draw a
+    /// round in full to be judged: while a finer step could follow that is worth it there. In software that is only a
+    /// larger picture: a round in full costs it several frames drawn in part, finer detail changes little at rest, and
+    /// several samples a pixel would have every frame drawn in full.
+    bool WantsRoundsAtRest() const;
+
     /// The frames to come show this; from a scene of the other kind, they go on from where that kind stood.
     void Show(Scene scene);
 

@@ -85,6 +85,27 @@ TEST(QualityTest, AMenuThatCostsTooMuchStepsDownOnceAndStaysAfterEachFight) {
     EXPECT_LE(changes, 2) << "a busy machine's menu does not keep changing its picture's size";
 }
 
+TEST(QualityTest, AScreenAtRestIsAskedForRoundsInFullOnlyWhileAFinerStepWorthItThereMayFollow) {
+    for (const bool isSoftware : {false, true}) {
+        QualityGovernor governor(isSoftware);
+        EXPECT_EQ(governor.WantsRoundsAtRest(), false) << isSoftware;
+        RunMachine(governor, 60, 1000);
+        ASSERT_LT(governor.Current().resolution, 1);
+        EXPECT_TRUE(governor.WantsRoundsAtRest()) << isSoftware;
+    }
+    // Software at the window's size with coarser detail: a round would cost more than the detail gives at rest.
+    QualityGovernor software(true);
+    RunMachine(software, 21, 60);
+    ASSERT_EQ(software.Current().resolution, 1);
+    ASSERT_LT(software.Current().detail, 1);
+    EXPECT_FALSE(software.WantsRoundsAtRest());
+    // A chip without its samples may still take them back.
+    QualityGovernor chip(false);
+    RunMachine(chip, 12, 60);
+    ASSERT_EQ(chip.Current().samples, 0);
+    EXPECT_TRUE(chip.WantsRoundsAtRest());
+}
+
 TEST(QualityTest, SoftwareTakesSeveralSamplesOnlyWhileTheyCostLessThanACore) {
     struct Case {
         double milliseconds;  // of the processor, at one sample
