@@ -854,7 +854,7 @@ FrameCost Graphics::DrawFrame() {
     const bool tellsItsCost = !studio.still.wasCopied && !studio.last.wasPartial;
     if (studio.rounds.Count(tellsItsCost, studio.governor)) {
         // The frames that the governor holds from before the screen came to rest would be judged with the round's.
-        studio.governor.StartRound();
+        studio.governor.StartRound(true);
     }
     if (Window::IsOpen() && tellsItsCost) {
         const Quality before = studio.governor.Current();

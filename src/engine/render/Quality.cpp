@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -50,7 +51,12 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
     size_t& step = standing.step;
     const bool isDearer = isSoftware && step > 0 && kSteps[step - 1].samples > kSteps[step].samples;
     const bool isTooDear = isSoftware && kSteps[step].samples > 0 && processorShare > kTooSlow;
-    standing.easyRounds = share < kEasy && (!isDearer || processorShare < kEasy) ? standing.easyRounds + 1 : 0;
+    const bool isEasy = share < kEasy && (!isDearer || processorShare < kEasy);
+    standing.easyRounds = isEasy ? standing.easyRounds + 1 : 0;
+    hasRestedInVain = isRoundAtRest && !isEasy;
+    if (std::exchange(isRoundAtRest, false) && !isEasy) {
+        return;
+    }
     if ((share > kTooSlow || isTooDear) && step + 1 < std::size(kSteps)) {
         step++;
         // Each retreat makes the next try wait longer, so that the picture does not keep changing.
@@ -61,13 +67,15 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
     }
 }
 
-void QualityGovernor::StartRound() {
+void QualityGovernor::StartRound(bool isAtRest) {
     times.clear();
     processorTimes.clear();
+    isRoundAtRest = isAtRest;
 }
 
 bool QualityGovernor::WantsRoundsAtRest() const {
-    return isSoftware ? Current().resolution < 1 : standing.step > bestStep;
+    const bool mayGrowFiner = isSoftware ? Current().resolution < 1 : standing.step > bestStep;
+    return mayGrowFiner && !hasRestedInVain;
 }
 
 void QualityGovernor::Show(Scene shown) {
@@ -76,6 +84,7 @@ void QualityGovernor::Show(Scene shown) {
     }
     scene = shown;
     std::swap(standing, other);
+    hasRestedInVain = false;
     // The frames of the round begun are of the other kind.
     StartRound();
 }

@@ -34,13 +34,16 @@ public:
     /// also by the processor's time, which its threads share.
     void Record(const FrameTime& time, double budget);
 
-    /// Lets go of the frames of an unfinished round, so that the next round is judged by its own frames alone.
-    void StartRound();
+    /// Lets go of the frames of an unfinished round, so that the next round is judged by its own frames alone. A round
+    /// drawn in full at rest, where the frames shown are drawn in part, may only lead to a finer step: that its frames
+    /// in full are slow says nothing of those shown, and a step down would only soften them.
+    void StartRound(bool isAtRest = false);
 
     /// Whether a screen at rest, whose frames are copied or drawn in part and tell nothing, should now and then draw a
     /// round in full to be judged: while a finer step could follow that is worth it there. In software that is only a
     /// larger picture: a round in full costs it several frames drawn in part, finer detail changes little at rest, and
     /// several samples a pixel would have every frame drawn in full.
+    /// A round at rest that was not easy is not asked for again until a round of frames drawn for their own sake is.
     bool WantsRoundsAtRest() const;
 
     /// The frames to come show this; from a scene of the other kind, they go on from where that kind stood.
@@ -59,6 +62,8 @@ private:
     Scene scene = Scene::Menu;
     Standing standing;
     Standing other;  // of the kind of scene not shown
+    bool isRoundAtRest = false;
+    bool hasRestedInVain = false;  // the last round at rest was not easy
     std::vector<double> times;
     std::vector<double> processorTimes;
 };

@@ -106,6 +106,27 @@ TEST(QualityTest, AScreenAtRestIsAskedForRoundsInFullOnlyWhileAFinerStepWorthItT
     EXPECT_TRUE(chip.WantsRoundsAtRest());
 }
 
+TEST(QualityTest, ARoundAtRestMayOnlyLeadToAFinerStepAndOneInVainWaitsForTheScreenToBeBusy) {
+    constexpr int kRound = static_cast<int>(QualityGovernor::kFramesInRound);
+    QualityGovernor governor(true);
+    RunMachine(governor, 40, 600);
+    const Quality rested = governor.Current();
+    ASSERT_LT(rested.resolution, 1);
+    // Its frames in full are slower than a frame: drawn at rest, the round leaves the picture as it was.
+    governor.StartRound(true);
+    EXPECT_EQ(RunMachine(governor, 200, kRound), 0);
+    EXPECT_FALSE(governor.WantsRoundsAtRest());
+    RunMachine(governor, 40, kRound);
+    EXPECT_TRUE(governor.WantsRoundsAtRest()) << "the screen drew a round of its own";
+
+    // The machine has become quiet: rounds at rest, one after another, bring back the window's size.
+    for (int round = 0; round < 200 && governor.WantsRoundsAtRest(); round++) {
+        governor.StartRound(true);
+        RunMachine(governor, 3, kRound);
+    }
+    EXPECT_EQ(governor.Current().resolution, 1);
+}
+
 TEST(QualityTest, SoftwareTakesSeveralSamplesOnlyWhileTheyCostLessThanACore) {
     struct Case {
         double milliseconds;  // of the processor, at one sample
