@@ -74,6 +74,7 @@ void RunUntilQuit(Engine& engine, Desktop& desktop) {
             // holds input against are this frame's when the window shows again.
             const bool isDrawn = pace.IsDrawn(ThisMoment(desktop, pointer), seconds);
             if (desktop.IsSeen() && isDrawn) {
+                Graphics::ShowsMenu(IsMenuScene(Scenes::Current()));
                 Faults::Guard("drawing", Graphics::DrawFrame);
             }
         }

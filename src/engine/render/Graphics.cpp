@@ -102,7 +102,7 @@ struct LastFrame {
 
 /// Frames that are copied or drawn in part tell the quality governor nothing, so that a screen at rest would keep the
 /// step at which it came to rest: soft, perhaps, after a busy moment. Now and then such a screen draws a round in
-/// full, for the governor to judge.
+/// full, for the governor to judge, while the governor wants one.
 class GovernorRounds {
 public:
     static constexpr int kUntoldFramesBeforeARound = 450;
@@ -110,13 +110,13 @@ public:
     bool WantsFullFrame() const { return fullFramesLeft > 0; }
 
     /// After each frame: whether it told the governor what it cost. True when a round begins with the next frame.
-    bool Count(bool wasTold) {
+    bool Count(bool wasTold, const QualityGovernor& governor) {
         if (fullFramesLeft > 0) {
             fullFramesLeft--;
             return false;
         }
         untoldFrames = wasTold ? 0 : untoldFrames + 1;
-        if (untoldFrames < kUntoldFramesBeforeARound) {
+        if (untoldFrames < kUntoldFramesBeforeARound || !governor.WantsRoundsAtRest()) {
             return false;
         }
         untoldFrames = 0;
@@ -852,9 +852,9 @@ FrameCost Graphics::DrawFrame() {
     }
     // A copied picture, or one drawn in part, tells nothing of what drawing one costs.
     const bool tellsItsCost = !studio.still.wasCopied && !studio.last.wasPartial;
-    if (studio.rounds.Count(tellsItsCost)) {
+    if (studio.rounds.Count(tellsItsCost, studio.governor)) {
         // The frames that the governor holds from before the screen came to rest would be judged with the round's.
-        studio.governor.StartRound();
+        studio.governor.StartRound(true);
     }
     if (Window::IsOpen() && tellsItsCost) {
         const Quality before = studio.governor.Current();
@@ -862,6 +862,13 @@ FrameCost Graphics::DrawFrame() {
         TellQuality(before, studio.governor.Current());
     }
     return {counts.triangles, counts.drawCalls, elapsed.count(), cpuMilliseconds, isShown};
+}
+
+void Graphics::ShowsMenu(bool isMenu) {
+    QualityGovernor& governor = TheStudio().governor;
+    const Quality before = governor.Current();
+    governor.Show(isMenu ? QualityGovernor::Scene::Menu : QualityGovernor::Scene::Play);
+    TellQuality(before, governor.Current());
 }
 
 void Graphics::ShowWholeFrame() {

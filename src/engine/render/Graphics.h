@@ -25,6 +25,10 @@ public:
     /// stays where this kind of machine starts, so that timings compare.
     static FrameCost DrawFrame();
 
+    /// Whether the frames to come show a menu. A menu keeps the quality that menus' frames earned, a fight its own, so
+    /// that the menus after a fight are not drawn as coarsely as the fight had to be.
+    static void ShowsMenu(bool isMenu);
+
     /// The window's picture may be lost or spoilt: exposed, resized, shown again. The next frame is drawn and shown
     /// whole, where a frame in which nothing changed is otherwise left undrawn and unshown.
     static void ShowWholeFrame();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -25,10 +26,13 @@ double Median(std::vector<double>& values) {
 }  // namespace
 
 QualityGovernor::QualityGovernor(bool isSoftware)
-    : isSoftware(isSoftware), bestStep(isSoftware ? kBestSoftwareStep : 0), step(isSoftware ? kFirstSoftwareStep : 0) {}
+    : isSoftware(isSoftware),
+      bestStep(isSoftware ? kBestSoftwareStep : 0),
+      standing{.step = isSoftware ? kFirstSoftwareStep : 0},
+      other(standing) {}
 
 const Quality& QualityGovernor::Current() const {
-    return kSteps[step];
+    return kSteps[standing.step];
 }
 
 void QualityGovernor::Record(const FrameTime& time, double budget) {
@@ -44,20 +48,43 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
     processorTimes.clear();
     // Software draws every sample itself, which doubles what a frame costs the processor: it takes them only while
     // drawing a frame keeps less than one core busy.
+    size_t& step = standing.step;
     const bool isDearer = isSoftware && step > 0 && kSteps[step - 1].samples > kSteps[step].samples;
     const bool isTooDear = isSoftware && kSteps[step].samples > 0 && processorShare > kTooSlow;
-    easyRounds = share < kEasy && (!isDearer || processorShare < kEasy) ? easyRounds + 1 : 0;
+    const bool isEasy = share < kEasy && (!isDearer || processorShare < kEasy);
+    standing.easyRounds = isEasy ? standing.easyRounds + 1 : 0;
+    hasRestedInVain = isRoundAtRest && !isEasy;
+    if (std::exchange(isRoundAtRest, false) && !isEasy) {
+        return;
+    }
     if ((share > kTooSlow || isTooDear) && step + 1 < std::size(kSteps)) {
         step++;
         // Each retreat makes the next try wait longer, so that the picture does not keep changing.
-        easyRoundsNeeded = std::min(easyRoundsNeeded * 2, kLongestPatience);
-    } else if (easyRounds >= easyRoundsNeeded && step > bestStep) {
+        standing.easyRoundsNeeded = std::min(standing.easyRoundsNeeded * 2, kLongestPatience);
+    } else if (standing.easyRounds >= standing.easyRoundsNeeded && step > bestStep) {
         step--;
-        easyRounds = 0;
+        standing.easyRounds = 0;
     }
 }
 
-void QualityGovernor::StartRound() {
+void QualityGovernor::StartRound(bool isAtRest) {
     times.clear();
     processorTimes.clear();
+    isRoundAtRest = isAtRest;
+}
+
+bool QualityGovernor::WantsRoundsAtRest() const {
+    const bool mayGrowFiner = isSoftware ? Current().resolution < 1 : standing.step > bestStep;
+    return mayGrowFiner && !hasRestedInVain;
+}
+
+void QualityGovernor::Show(Scene shown) {
+    if (shown == scene) {
+        return;
+    }
+    scene = shown;
+    std::swap(standing, other);
+    hasRestedInVain = false;
+    // The frames of the round begun are of the other kind.
+    StartRound();
 }

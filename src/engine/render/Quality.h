@@ -22,6 +22,10 @@ class QualityGovernor {
 public:
     static constexpr size_t kFramesInRound = 30;  // it judges the median of each round
 
+    /// What the frames show. A fight costs far more a frame than a menu, so each keeps the step, and the patience,
+    /// that its own frames earned: a menu after a fight is drawn as finely as menus were, not as the fight was.
+    enum class Scene { Menu, Play };
+
     explicit QualityGovernor(bool isSoftware);
 
     const Quality& Current() const;
@@ -30,15 +34,36 @@ public:
     /// also by the processor's time, which its threads share.
     void Record(const FrameTime& time, double budget);
 
-    /// Lets go of the frames of an unfinished round, so that the next round is judged by its own frames alone.
-    void StartRound();
+    /// Lets go of the frames of an unfinished round, so that the next round is judged by its own frames alone. A round
+    /// drawn in full at rest, where the frames shown are drawn in part, may only lead to a finer step: that its frames
+    /// in full are slow says nothing of those shown, and a step down would only soften them.
+    void StartRound(bool isAtRest = false);
+
+    /// Whether a screen at rest, whose frames are copied or drawn in part and tell nothing, should now and then draw a
+    /// round in full to be judged: while a finer step could follow that is worth it there. In software that is only a
+    /// larger picture: a round in full costs it several frames drawn in part, finer detail changes little at rest, and
+    /// several samples a pixel would have every frame drawn in full.
+    /// A round at rest that was not easy is not asked for again until a round of frames drawn for their own sake is.
+    bool WantsRoundsAtRest() const;
+
+    /// The frames to come show this; from a scene of the other kind, they go on from where that kind stood.
+    void Show(Scene scene);
 
 private:
+    /// Where one kind of scene stands, and how long it waits before it tries a finer step.
+    struct Standing {
+        size_t step = 0;
+        int easyRounds = 0;
+        int easyRoundsNeeded = 2;
+    };
+
     bool isSoftware;
     size_t bestStep;
-    size_t step;
+    Scene scene = Scene::Menu;
+    Standing standing;
+    Standing other;  // of the kind of scene not shown
+    bool isRoundAtRest = false;
+    bool hasRestedInVain = false;  // the last round at rest was not easy
     std::vector<double> times;
     std::vector<double> processorTimes;
-    int easyRounds = 0;
-    int easyRoundsNeeded = 2;
 };

@@ -189,8 +189,9 @@ TEST_F(GraphicsTest, AStillSceneIsCopiedUntilAnythingThatItShowsChanges) {
 }
 
 // Frames copied or drawn in part tell the quality governor nothing: a screen at rest would keep the step at which it
-// came to rest. Now and then it draws a whole round of frames in full, for the governor to judge, and then rests again.
-TEST_F(GraphicsTest, AScreenAtRestDrawsARoundInFullNowAndThenForTheQualityGovernor) {
+// came to rest. While the governor wants it (below the window's size, in software), such a screen draws a whole round
+// of frames in full now and then for it to judge; at the quality where the machine starts, a round could only cost.
+TEST_F(GraphicsTest, AScreenAtRestAtTheQualityWhereTheMachineStartsDrawsNoRoundInFull) {
     Graphics::CopyStillScenesOffscreen(true);
     Ball("#FF0000", {0, 0, 8});
     std::vector<int> drawn;
@@ -200,16 +201,8 @@ TEST_F(GraphicsTest, AScreenAtRestDrawsARoundInFullNowAndThenForTheQualityGovern
             drawn.push_back(frame);
         }
     }
-    // The first two frames draw and keep the picture; each round draws its frames in a row, then keeps it again.
-    const auto round = [&](int first) {
-        return std::ranges::count_if(drawn, [&](int frame) { return frame >= first && frame < first + 490; });
-    };
-    const int roundFrames = static_cast<int>(QualityGovernor::kFramesInRound);
-    EXPECT_EQ(round(2), roundFrames + 2);
-    EXPECT_EQ(round(492), roundFrames + 2);
-    ASSERT_GT(drawn.size(), 2u);
-    EXPECT_GT(drawn[2], 400) << "copied until the round";
-    EXPECT_EQ(drawn[2 + roundFrames + 1] - drawn[2], roundFrames + 1) << "the round, and keeping the picture, in a row";
+    // The first two frames draw and keep the picture, which is copied from then on.
+    EXPECT_THAT(drawn, testing::ElementsAre(0, 1));
 }
 
 TEST_F(GraphicsTest, AFrameThatChangedInPlacesIsRedrawnOnlyThereAndShowsWhatAFullDrawShows) {

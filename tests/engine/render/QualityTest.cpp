@@ -51,6 +51,82 @@ TEST(QualityTest, ARoundBegunAfreshIsJudgedByItsOwnFramesAlone) {
     }
 }
 
+TEST(QualityTest, AMenuAfterAFightIsDrawnAtTheStepThatMenusEarnedAndAFightAtItsOwn) {
+    using Scene = QualityGovernor::Scene;
+    for (const bool isSoftware : {false, true}) {
+        QualityGovernor governor(isSoftware);
+        RunMachine(governor, 3, 1000);
+        const Quality menus = governor.Current();
+        governor.Show(Scene::Play);
+        RunMachine(governor, 60, 1000);
+        const Quality fight = governor.Current();
+        ASSERT_LT(fight.resolution, menus.resolution) << isSoftware;
+
+        governor.Show(Scene::Menu);
+        EXPECT_EQ(governor.Current(), menus) << isSoftware;
+        EXPECT_EQ(RunMachine(governor, 3, 3000), 0) << isSoftware;
+        governor.Show(Scene::Play);
+        EXPECT_EQ(governor.Current(), fight) << "the next fight starts where the last one stood";
+    }
+}
+
+TEST(QualityTest, AMenuThatCostsTooMuchStepsDownOnceAndStaysAfterEachFight) {
+    using Scene = QualityGovernor::Scene;
+    QualityGovernor governor(true);
+    int changes = RunMachine(governor, 30, 3000);
+    const Quality menus = governor.Current();
+    for (int fight = 0; fight < 3; fight++) {
+        governor.Show(Scene::Play);
+        RunMachine(governor, 80, 600);
+        governor.Show(Scene::Menu);
+        EXPECT_EQ(governor.Current(), menus) << fight;
+        changes += RunMachine(governor, 30, 3000);
+    }
+    EXPECT_LE(changes, 2) << "a busy machine's menu does not keep changing its picture's size";
+}
+
+TEST(QualityTest, AScreenAtRestIsAskedForRoundsInFullOnlyWhileAFinerStepWorthItThereMayFollow) {
+    for (const bool isSoftware : {false, true}) {
+        QualityGovernor governor(isSoftware);
+        EXPECT_EQ(governor.WantsRoundsAtRest(), false) << isSoftware;
+        RunMachine(governor, 60, 1000);
+        ASSERT_LT(governor.Current().resolution, 1);
+        EXPECT_TRUE(governor.WantsRoundsAtRest()) << isSoftware;
+    }
+    // Software at the window's size with coarser detail: a round would cost more than the detail gives at rest.
+    QualityGovernor software(true);
+    RunMachine(software, 21, 60);
+    ASSERT_EQ(software.Current().resolution, 1);
+    ASSERT_LT(software.Current().detail, 1);
+    EXPECT_FALSE(software.WantsRoundsAtRest());
+    // A chip without its samples may still take them back.
+    QualityGovernor chip(false);
+    RunMachine(chip, 12, 60);
+    ASSERT_EQ(chip.Current().samples, 0);
+    EXPECT_TRUE(chip.WantsRoundsAtRest());
+}
+
+TEST(QualityTest, ARoundAtRestMayOnlyLeadToAFinerStepAndOneInVainWaitsForTheScreenToBeBusy) {
+    constexpr int kRound = static_cast<int>(QualityGovernor::kFramesInRound);
+    QualityGovernor governor(true);
+    RunMachine(governor, 40, 600);
+    const Quality rested = governor.Current();
+    ASSERT_LT(rested.resolution, 1);
+    // Its frames in full are slower than a frame: drawn at rest, the round leaves the picture as it was.
+    governor.StartRound(true);
+    EXPECT_EQ(RunMachine(governor, 200, kRound), 0);
+    EXPECT_FALSE(governor.WantsRoundsAtRest());
+    RunMachine(governor, 40, kRound);
+    EXPECT_TRUE(governor.WantsRoundsAtRest()) << "the screen drew a round of its own";
+
+    // The machine has become quiet: rounds at rest, one after another, bring back the window's size.
+    for (int round = 0; round < 200 && governor.WantsRoundsAtRest(); round++) {
+        governor.StartRound(true);
+        RunMachine(governor, 3, kRound);
+    }
+    EXPECT_EQ(governor.Current().resolution, 1);
+}
+
 TEST(QualityTest, SoftwareTakesSeveralSamplesOnlyWhileTheyCostLessThanACore) {
     struct Case {
         double milliseconds;  // of the processor, at one sample

@@ -114,6 +114,52 @@ TEST_F(MainMenuTest, TheDaysPanelComesOnceAfterTheIntroAndLeavingOnlyMovesTheScr
     EXPECT_FALSE(Contains(calls, "getAdPage"));
 }
 
+TEST_F(MainMenuTest, TheTankAndThePlaneBobAsTheTitleOpensAndSettleWhereTheyBeganWhileTheLogoWavesOn) {
+    PanelMainMenu& menu = OpenMenu();
+    const Ref<Object> tank = menu.Owner().Find("Cast/Tank");
+    const Ref<Object> plane = menu.Owner().Find("Cast/Plane");
+    const Ref<Object> letter = menu.Owner().Find("Logo")->Children().front()->Find("Letter1");
+    const auto pose = [&] {
+        return std::array{tank->LocalPosition().y, plane->LocalPosition().y, plane->LocalEulerAngles().z,
+                          letter->LocalPosition().y};
+    };
+    const auto start = pose();
+    std::array<float, 4> farthest{};
+    for (int step = 0; step < 20; step++) {
+        RunSeconds(0.05f);
+        for (size_t part = 0; part < farthest.size(); part++) {
+            farthest[part] = std::max(farthest[part], std::abs(pose()[part] - start[part]));
+        }
+    }
+    EXPECT_GT(farthest[0], 1) << "the tank hops";
+    EXPECT_GT(farthest[1], 1) << "the plane rises and falls";
+    EXPECT_GT(farthest[2], 0.5) << "and rolls";
+
+    RunSeconds(4);
+    const auto settled = pose();
+    RunSeconds(1.3f);
+    for (size_t part = 0; part < 3; part++) {
+        EXPECT_FLOAT_EQ(pose()[part], settled[part]) << part;
+        EXPECT_NEAR(pose()[part], start[part], 1) << part;  // the first frame had moved them a little
+    }
+    EXPECT_GT(std::abs(pose()[3] - settled[3]), 0.5) << "the logo's letters wave on";
+}
+
+TEST_F(MainMenuTest, TheLightBehindTheSignInsLastPrizeTurnsAsItOpensAndComesToRest) {
+    OpenMenu();
+    RunSeconds(2);
+    ASSERT_TRUE(PanelSevenLogin::bePanelActive());
+    const Ref<Object> light = PanelSevenLogin::self->renderLight;
+    const auto turn = [&] { return light->EulerAngles().z; };
+    const float opening = turn();
+    RunSeconds(0.5f);
+    EXPECT_GT(std::abs(DeltaAngle(opening, turn())), 2);
+    RunSeconds(3);
+    const float resting = turn();
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(turn(), resting);
+}
+
 TEST_F(MainMenuTest, AnUntickedAgreementHoldsTheStartUntilTheGameStartsAgain) {
     PanelMainMenu& menu = OpenMenu();
     RunSeconds(2);
