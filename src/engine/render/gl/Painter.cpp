@@ -222,6 +222,12 @@ void Painter::KeepBackdrops(bool keeps) {
     backdrop.Forget();
 }
 
+bool Painter::MayKeepBackdropOf(const DrawList& list) const {
+    const size_t solids = SolidsAhead(list);
+    return keepsBackdrops && solids < list.Items().size() &&
+           !BackdropOf(list, solids, std::vector<bool>(solids, true)).empty();
+}
+
 /// Copies the world's backdrop into the target from its kept picture, with the solid models that stand still in front
 /// of it and their depths, painting it first once the view has been the same twice, so that a moving camera costs no
 /// pictures. Only the models that have stood as they are for a few frames are kept. The rest, drawn over it, are opaque

@@ -52,6 +52,11 @@ public:
     /// drawn again. On unless told otherwise.
     void KeepBackdrops(bool keeps);
 
+    /// Whether a sorted list begins with the world's backdrop that a kept picture may hold: the sky and the painted
+    /// far layers of a fight. Such a list is cheaper drawn whole over that picture than drawn again, sky and layers and
+    /// all, in each rectangle of a frame drawn in part.
+    bool MayKeepBackdropOf(const DrawList& list) const;
+
 private:
     enum class Shading { Flat, Matte, Glossy };
 
