@@ -147,6 +147,8 @@ struct Studio {
     /// The quality of the last frame shown, while its target still shows just that frame with nothing over it.
     std::optional<Quality> shownAt;
     bool wasLeftAsShown = false;  // in the last frame: nothing changed, so nothing was drawn, copied or shown
+
+    Studio() { painter.KeepPicturesOfTheWindowInItsOrder(isSoftware && RenderTarget::CanKeepWindowOrder()); }
 };
 
 Studio& TheStudio() {

@@ -984,6 +984,47 @@ TEST_F(GraphicsTest, AStillFightIsDrawnWholeOverItsKeptBackdropAndNotInPart) {
     EXPECT_EQ(drawn, ballAndSky - sky);
 }
 
+// A monster that stops for a moment and walks on had the kept picture painted anew twice each time: as it joined the
+// models kept, and as it left them.
+TEST_F(GraphicsTest, AModelThatStandsAMomentAndMovesOnTimeAfterTimeHasTheKeptBackdropPaintedAnewLessAndLessOften) {
+    Screen::SetMode({640, 360});
+    Graphics::CopyStillScenesOffscreen(true);
+    Spawn(R"({"Sky": {"colors": ["#2060FF", "#C0E0FF"]}})");
+    const Ref<Object> layer = Spawn(R"({"Scenery": {"painted": true}})");
+    Ball("#00FF00", {-150, 2, -12}, layer);
+    const Ref<Object> walker = Ball("#FF0000", {0, 0, 8});
+    const Ref<Object> runner = Ball("#0000FF", {-10, 1, -5});
+    const auto frame = [&] {
+        runner->SetPosition(runner->Position() + Vec3(0, 0, 0.01f));
+        return Graphics::DrawFrame().triangles;
+    };
+    frame();
+    frame();  // paints the picture
+    // A frame that paints it anew draws more than one that copies it with the same models kept.
+    const int copying = frame();
+    int paintings = 0;
+    for (int stop = 0; stop < 6; stop++) {
+        for (int frames = 0; frames < 14; frames++) {
+            if (frames >= 12) {
+                walker->SetPosition(walker->Position() + Vec3(0, 0, -0.1f));
+            }
+            paintings += frame() > copying ? 1 : 0;
+        }
+    }
+    EXPECT_LE(paintings, 3) << "two for each stop without waiting longer";
+    const Bitmap kept = Graphics::TakePlayPicture();
+    Graphics::CopyStillScenesOffscreen(false);
+    EXPECT_EQ(std::ranges::mismatch(kept.pixels, Graphics::TakePlayPicture().pixels).in1, kept.pixels.end());
+    Graphics::CopyStillScenesOffscreen(true);
+    // One that stands for long is kept all the same.
+    const int withWalker = frame();
+    for (int frames = 0; frames < 40; frames++) {
+        frame();
+    }
+    EXPECT_LT(frame(), withWalker);
+    Graphics::CopyStillScenesOffscreen(false);
+}
+
 TEST_F(GraphicsTest, MergedSceneryKeepsThePlacesAndOutsidesOfMirroredModels) {
     const Ref<Object> scenery = Spawn(R"({"at": [0, 3, 0], "Scenery": {}})");
     const Ref<Object> mirrored = Spawn(R"({"at": [0, -3, 8], "scale": [1, 1, -1], "Model": [
