@@ -88,9 +88,11 @@ struct LastFrame {
     Underlay underlay;
     bool wasPartial = false;              // drawn in part, or only copied
     std::vector<PixelRect> redrawnRects;  // of the picture, when drawn in part
+    std::uint64_t lowestList = 0;         // of a world over a backdrop that the painter may keep
 
     void Forget() {
         scene = 0;
+        lowestList = 0;
         marks.clear();
         meshes.clear();
         picture.reset();
@@ -145,6 +147,8 @@ struct Studio {
     /// The quality of the last frame shown, while its target still shows just that frame with nothing over it.
     std::optional<Quality> shownAt;
     bool wasLeftAsShown = false;  // in the last frame: nothing changed, so nothing was drawn, copied or shown
+
+    Studio() { painter.KeepPicturesOfTheWindowInItsOrder(isSoftware && RenderTarget::CanKeepWindowOrder()); }
 };
 
 Studio& TheStudio() {
@@ -659,6 +663,18 @@ const RenderTarget* UnderlayFor(Underlay& underlay, const UnderlayCandidate& can
     return &picture;
 }
 
+/// Whether the world moves over a backdrop that the painter may keep, as at the fence of a locked fight. Its frames are
+/// drawn whole over that picture, where one drawn in part would draw the sky and the layers again in each rectangle and
+/// could not use it; a world that stands still, under the pause, is drawn in part under the panels that change.
+bool MovesOverItsBackdrop(const DrawList& lowest, LastFrame& last) {
+    if (!TheStudio().painter.MayKeepBackdropOf(lowest)) {
+        last.lowestList = 0;
+        return false;
+    }
+    const std::uint64_t before = std::exchange(last.lowestList, lowest.Fingerprint());
+    return last.lowestList != before;
+}
+
 /// While little of a frame changes, keeps its picture and redraws only where it did, each list only where it
 /// reaches; otherwise copies what stands still as `PaintOrCopy` does.
 void PaintChanges(std::span<DrawList> lists, const RenderTarget& target, Color ground, WhenStill whenStill) {
@@ -669,7 +685,8 @@ void PaintChanges(std::span<DrawList> lists, const RenderTarget& target, Color g
     }
     const std::uint64_t scene = SceneOf(lists, ground, target.Size());
     std::vector<Mark> marks = MarksOf(lists);
-    const std::optional<std::vector<PixelRect>> redrawn = Redrawn(last, scene, marks, target.Size());
+    const std::optional<std::vector<PixelRect>> redrawn =
+        MovesOverItsBackdrop(lists.front(), last) ? std::nullopt : Redrawn(last, scene, marks, target.Size());
     const UnderlayCandidate candidate = UnderlayCandidateOf(lists, last.marks, marks, scene);
     last.scene = scene;
     last.marks = std::move(marks);

@@ -944,6 +944,80 @@ TEST_F(GraphicsTest, TheSkyTheFarLayersAndTheModelsThatStandStillAreKeptAndShowW
     showsAFullDraw("a camera moved", [&](int frame) { camera->Owner().SetPosition({50, frame == 2 ? 1.f : 0.f, 0}); });
 }
 
+// At the fence of a locked fight the view stands and a few things move over the sky and the layers: a frame drawn in
+// part would draw them again under each rectangle, and, turning between that and a whole frame, paint the kept picture
+// anew for each target.
+TEST_F(GraphicsTest, AStillFightIsDrawnWholeOverItsKeptBackdropAndNotInPart) {
+    Screen::SetMode({1280, 720});
+    Graphics::CopyStillScenesOffscreen(true);
+    Spawn(R"({"Sky": {"colors": ["#2060FF", "#C0E0FF"]}})");
+    const Ref<Object> layer = Spawn(R"({"Scenery": {"painted": true}})");
+    Ball("#00FF00", {-150, 2, -12}, layer);
+    const Ref<Object> still = Ball("#FF0000", {0, 0, 8});
+    const Ref<Object> moving = Ball("#0000FF", {-10, 1, -5});
+    const auto moveOn = [&] { moving->SetPosition(moving->Position() + Vec3(0, 0, 0.2f)); };
+    for (int frame = 0; frame < 12; frame++) {
+        moveOn();
+        Graphics::DrawFrame();
+    }
+    moveOn();
+    const int drawn = Graphics::DrawFrame().triangles;
+    const Bitmap kept = Graphics::TakePlayPicture();
+    Graphics::CopyStillScenesOffscreen(false);
+    const Bitmap full = Graphics::TakePlayPicture();
+    EXPECT_EQ(std::ranges::mismatch(kept.pixels, full.pixels).in1, kept.pixels.end());
+    // Only the moving ball is drawn; the sky, the layer and the ball that stands are copied.
+    still->SetActive(false);
+    layer->SetActive(false);
+    Painter::Get().KeepBackdrops(false);
+    const int ballAndSky = Graphics::DrawFrame().triangles;
+    moving->SetActive(false);
+    const int sky = Graphics::DrawFrame().triangles;
+    Painter::Get().KeepBackdrops(true);
+    EXPECT_EQ(drawn, ballAndSky - sky);
+}
+
+// A monster that stops for a moment and walks on had the kept picture painted anew twice each time: as it joined the
+// models kept, and as it left them.
+TEST_F(GraphicsTest, AModelThatStandsAMomentAndMovesOnTimeAfterTimeHasTheKeptBackdropPaintedAnewLessAndLessOften) {
+    Screen::SetMode({640, 360});
+    Graphics::CopyStillScenesOffscreen(true);
+    Spawn(R"({"Sky": {"colors": ["#2060FF", "#C0E0FF"]}})");
+    const Ref<Object> layer = Spawn(R"({"Scenery": {"painted": true}})");
+    Ball("#00FF00", {-150, 2, -12}, layer);
+    const Ref<Object> walker = Ball("#FF0000", {0, 0, 8});
+    const Ref<Object> runner = Ball("#0000FF", {-10, 1, -5});
+    const auto frame = [&] {
+        runner->SetPosition(runner->Position() + Vec3(0, 0, 0.01f));
+        return Graphics::DrawFrame().triangles;
+    };
+    frame();
+    frame();  // paints the picture
+    // A frame that paints it anew draws more than one that copies it with the same models kept.
+    const int copying = frame();
+    int paintings = 0;
+    for (int stop = 0; stop < 6; stop++) {
+        for (int frames = 0; frames < 14; frames++) {
+            if (frames >= 12) {
+                walker->SetPosition(walker->Position() + Vec3(0, 0, -0.1f));
+            }
+            paintings += frame() > copying ? 1 : 0;
+        }
+    }
+    EXPECT_LE(paintings, 3) << "two for each stop without waiting longer";
+    const Bitmap kept = Graphics::TakePlayPicture();
+    Graphics::CopyStillScenesOffscreen(false);
+    EXPECT_EQ(std::ranges::mismatch(kept.pixels, Graphics::TakePlayPicture().pixels).in1, kept.pixels.end());
+    Graphics::CopyStillScenesOffscreen(true);
+    // One that stands for long is kept all the same.
+    const int withWalker = frame();
+    for (int frames = 0; frames < 40; frames++) {
+        frame();
+    }
+    EXPECT_LT(frame(), withWalker);
+    Graphics::CopyStillScenesOffscreen(false);
+}
+
 TEST_F(GraphicsTest, MergedSceneryKeepsThePlacesAndOutsidesOfMirroredModels) {
     const Ref<Object> scenery = Spawn(R"({"at": [0, 3, 0], "Scenery": {}})");
     const Ref<Object> mirrored = Spawn(R"({"at": [0, -3, 8], "scale": [1, 1, -1], "Model": [

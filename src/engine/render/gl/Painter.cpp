@@ -7,7 +7,6 @@
 #include <unordered_set>
 #include <utility>
 
-#include "engine/render/Graphics.h"
 #include "engine/render/Lightmaps.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Placement.h"
@@ -41,10 +40,6 @@ float OutlineScale(const View& view, const DrawList::Item& item) {
 }
 
 using Pass = DrawList::Pass;
-
-/// How many frames running a solid model must stand as it is to be kept in the picture of the backdrop, so that one
-/// that moves now and then does not have it painted anew each time.
-constexpr int kFramesStillToKeep = 8;
 
 /// How many lists without a backdrop may be drawn, a few to each frame, before a kept backdrop is let go.
 constexpr int kListsBeforeLettingGo = 60;
@@ -214,9 +209,19 @@ Painter::Counts Painter::TakeCounts() {
     return std::exchange(counts, {});
 }
 
+void Painter::KeepPicturesOfTheWindowInItsOrder(bool keeps) {
+    keepsWindowOrder = keeps;
+}
+
 void Painter::KeepBackdrops(bool keeps) {
     keepsBackdrops = keeps;
     backdrop.Forget();
+}
+
+bool Painter::MayKeepBackdropOf(const DrawList& list) const {
+    const size_t solids = SolidsAhead(list);
+    return keepsBackdrops && solids < list.Items().size() &&
+           !BackdropOf(list, solids, std::vector<bool>(solids, true)).empty();
 }
 
 /// Copies the world's backdrop into the target from its kept picture, with the solid models that stand still in front
@@ -235,76 +240,120 @@ Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget&
         return {};
     }
     backdrop.listsWithout = 0;
-    // A software renderer copies bytes only between pictures that lie alike, and its window lies as it keeps it.
-    const bool liesAsTheWindow =
-        target.IsUpsideDown() || (target.IsWindow() && Graphics::IsSoftware() && RenderTarget::CanKeepWindowOrder());
-    const std::uint64_t scene = Mixed(list.SceneFingerprint(), liesAsTheWindow ? 1 : 0);
-    std::vector<std::uint64_t> solidPrints;
-    for (const DrawList::Item& item : std::span(list.Items()).first(solids)) {
-        solidPrints.push_back(list.FingerprintOf(item));
-    }
-    const std::unordered_set<std::uint64_t> solidsNow(solidPrints.begin(), solidPrints.end());
-    const bool wasSeen = std::exchange(backdrop.sceneBefore, scene) == scene;
-    std::unordered_map<std::uint64_t, int> framesStill;
-    for (const std::uint64_t solid : solidsNow) {
-        const auto before = backdrop.framesStill.find(solid);
-        framesStill[solid] = before == backdrop.framesStill.end() ? 1 : before->second + 1;
-    }
-    backdrop.framesStill = framesStill;
-    const auto laidWith = [&](const std::unordered_set<std::uint64_t>& keptSolids) {
-        std::vector<bool> kept(solids);
-        for (size_t i = 0; i < solids; i++) {
-            kept[i] = keptSolids.contains(solidPrints[i]);
-        }
-        std::vector<bool> laid = BackdropOf(list, solids, kept);
-        for (size_t i = 0; i < solids && !laid.empty(); i++) {
-            laid[i] = kept[i];
-        }
-        return laid;
-    };
-    const auto backdropPrint = [&](const std::vector<bool>& laid) {
-        std::uint64_t fingerprint = scene;
-        for (size_t i = solids; i < laid.size() && IsWorldsBackdrop(list.Items()[i]); i++) {
-            fingerprint = Mixed(fingerprint, laid[i] ? list.FingerprintOf(list.Items()[i]) : i - solids);
-        }
-        return fingerprint;
-    };
-    const RenderTarget::Depth depths = target.IsWindow() ? RenderTarget::Depth::AsTheWindow : RenderTarget::Depth::Kept;
-    const bool copiesDepths = !refusesDepths.contains(depths);
-    const bool fits = backdrop.picture && backdrop.picture->Size() == target.Size() &&
-                      backdrop.picture->IsUpsideDown() == liesAsTheWindow &&
-                      (backdrop.solids.empty() || backdrop.depths == depths);
-    // Kept while all of its models are there as they were and no other has stood long enough to join them.
-    const bool isWhole =
-        std::ranges::all_of(backdrop.solids, [&](std::uint64_t solid) { return solidsNow.contains(solid); }) &&
-        std::ranges::none_of(framesStill, [&](const auto& solid) {
-            return copiesDepths && solid.second >= kFramesStillToKeep && !backdrop.solids.contains(solid.first);
-        });
-    if (fits && backdrop.scene == scene && isWhole) {
-        std::vector<bool> laid = laidWith(backdrop.solids);
-        // A copy refused here is tried again below, where the refusal turns the copying of depths off.
-        if (!laid.empty() && backdropPrint(laid) == backdrop.fingerprint &&
-            backdrop.picture->CopyTo(target, !backdrop.solids.empty())) {
-            return {std::move(laid), !backdrop.solids.empty()};
-        }
+    const BackdropScene seen = SeenBehind(list, target, solids);
+    const bool wasSeen = std::exchange(backdrop.sceneBefore, seen.scene) == seen.scene;
+    CountFramesStill(seen);
+    if (std::optional<Laid> copied = CopyKeptBackdrop(list, target, seen)) {
+        return std::move(*copied);
     }
     if (!wasSeen) {
         return {};
     }
+    return PaintKeptBackdrop(list, target, seen);
+}
+
+Painter::BackdropScene Painter::SeenBehind(const DrawList& list, const RenderTarget& target, size_t solids) const {
+    BackdropScene seen{.solids = solids};
+    // A software renderer copies bytes only between pictures that lie alike, and its window lies as it keeps it.
+    seen.liesAsTheWindow = target.IsUpsideDown() || (target.IsWindow() && keepsWindowOrder);
+    seen.scene = Mixed(list.SceneFingerprint(), seen.liesAsTheWindow ? 1 : 0);
+    for (const DrawList::Item& item : std::span(list.Items()).first(solids)) {
+        seen.solidPrints.push_back(list.FingerprintOf(item));
+    }
+    seen.solidsNow.insert(seen.solidPrints.begin(), seen.solidPrints.end());
+    seen.depths = target.IsWindow() ? RenderTarget::Depth::AsTheWindow : RenderTarget::Depth::Kept;
+    seen.copiesDepths = !refusesDepths.contains(seen.depths);
+    return seen;
+}
+
+void Painter::CountFramesStill(const BackdropScene& seen) {
+    std::unordered_map<std::uint64_t, int> framesStill;
+    for (const std::uint64_t solid : seen.solidsNow) {
+        const auto before = backdrop.framesStill.find(solid);
+        framesStill[solid] = before == backdrop.framesStill.end() ? 1 : before->second + 1;
+    }
+    backdrop.framesStill = std::move(framesStill);
+}
+
+bool Painter::HasStoodToJoin(const BackdropScene& seen, std::uint64_t solid) const {
+    return seen.copiesDepths && backdrop.framesStill.at(solid) >= backdrop.framesToJoin;
+}
+
+std::vector<bool> Painter::LaidWith(const DrawList& list, const BackdropScene& seen,
+                                    const std::unordered_set<std::uint64_t>& keptSolids) {
+    std::vector<bool> kept(seen.solids);
+    for (size_t i = 0; i < seen.solids; i++) {
+        kept[i] = keptSolids.contains(seen.solidPrints[i]);
+    }
+    std::vector<bool> laid = BackdropOf(list, seen.solids, kept);
+    for (size_t i = 0; i < seen.solids && !laid.empty(); i++) {
+        laid[i] = kept[i];
+    }
+    return laid;
+}
+
+std::uint64_t Painter::BackdropPrint(const DrawList& list, const BackdropScene& seen, const std::vector<bool>& laid) {
+    std::uint64_t fingerprint = seen.scene;
+    for (size_t i = seen.solids; i < laid.size() && IsWorldsBackdrop(list.Items()[i]); i++) {
+        fingerprint = Mixed(fingerprint, laid[i] ? list.FingerprintOf(list.Items()[i]) : i - seen.solids);
+    }
+    return fingerprint;
+}
+
+bool Painter::KeptPictureFits(const RenderTarget& target, const BackdropScene& seen) const {
+    return backdrop.picture && backdrop.picture->Size() == target.Size() &&
+           backdrop.picture->IsUpsideDown() == seen.liesAsTheWindow &&
+           (backdrop.solids.empty() || backdrop.depths == seen.depths);
+}
+
+std::optional<Painter::Laid> Painter::CopyKeptBackdrop(const DrawList& list, const RenderTarget& target,
+                                                       const BackdropScene& seen) {
+    // Kept while all of its models are there as they were and no other has stood long enough to join them.
+    const bool isWhole =
+        std::ranges::all_of(backdrop.solids, [&](std::uint64_t solid) { return seen.solidsNow.contains(solid); }) &&
+        std::ranges::none_of(seen.solidsNow, [&](std::uint64_t solid) {
+            return HasStoodToJoin(seen, solid) && !backdrop.solids.contains(solid);
+        });
+    if (!KeptPictureFits(target, seen) || backdrop.scene != seen.scene || !isWhole) {
+        return std::nullopt;
+    }
+    std::vector<bool> laid = LaidWith(list, seen, backdrop.solids);
+    // A copy refused here is tried again as the picture is painted, where the refusal turns the copying of depths off.
+    if (laid.empty() || BackdropPrint(list, seen, laid) != backdrop.fingerprint ||
+        !backdrop.picture->CopyTo(target, !backdrop.solids.empty())) {
+        return std::nullopt;
+    }
+    return Laid{std::move(laid), !backdrop.solids.empty()};
+}
+
+void Painter::WaitLongerToJoinIfOneLeft(const BackdropScene& seen) {
+    if (backdrop.scene != seen.scene) {
+        backdrop.framesToJoin = KeptBackdrop::kFramesStillToJoin;
+        return;
+    }
+    const bool oneLeft =
+        std::ranges::any_of(backdrop.solids, [&](std::uint64_t solid) { return !seen.solidsNow.contains(solid); });
+    if (oneLeft) {
+        backdrop.framesToJoin = std::min(backdrop.framesToJoin * 2, KeptBackdrop::kMostFramesStillToJoin);
+    }
+}
+
+Painter::Laid Painter::PaintKeptBackdrop(const DrawList& list, const RenderTarget& target, const BackdropScene& seen) {
+    WaitLongerToJoinIfOneLeft(seen);
     std::unordered_set<std::uint64_t> keptSolids;
-    for (const std::uint64_t solid : solidPrints) {
-        if (copiesDepths && framesStill[solid] >= kFramesStillToKeep) {
+    for (const std::uint64_t solid : seen.solidPrints) {
+        if (HasStoodToJoin(seen, solid)) {
             keptSolids.insert(solid);
         }
     }
-    std::vector<bool> laid = laidWith(keptSolids);
+    std::vector<bool> laid = LaidWith(list, seen, keptSolids);
     if (laid.empty()) {
         return {};
     }
-    const RenderTarget::Depth kept = copiesDepths ? depths : RenderTarget::Depth::None;
-    if (!fits || backdrop.depths != kept) {
+    const RenderTarget::Depth kept = seen.copiesDepths ? seen.depths : RenderTarget::Depth::None;
+    if (!KeptPictureFits(target, seen) || backdrop.depths != kept) {
         backdrop.picture.emplace(ToInt(target.Size().x), ToInt(target.Size().y), 0, kept,
-                                 liesAsTheWindow ? RenderTarget::Order::Window : RenderTarget::Order::Upright);
+                                 seen.liesAsTheWindow ? RenderTarget::Order::Window : RenderTarget::Order::Upright);
         backdrop.depths = kept;
     }
     backdrop.picture->Clear(kClear);
@@ -312,17 +361,17 @@ Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget&
     rest.flip();
     PaintItems(list, *backdrop.picture, std::nullopt, {}, {rest});
     backdrop.meshes.clear();
-    for (size_t i = 0; i < solids; i++) {
+    for (size_t i = 0; i < seen.solids; i++) {
         if (laid[i]) {
             backdrop.meshes.push_back(list.Items()[i].mesh);
         }
     }
-    backdrop.scene = scene;
+    backdrop.scene = seen.scene;
     backdrop.solids = std::move(keptSolids);
-    backdrop.fingerprint = backdropPrint(laid);
+    backdrop.fingerprint = BackdropPrint(list, seen, laid);
     if (!backdrop.picture->CopyTo(target, !backdrop.solids.empty())) {
         // The target keeps its depths in another way: nothing was copied, and its models are not kept again.
-        refusesDepths.insert(depths);
+        refusesDepths.insert(seen.depths);
         backdrop.scene = 0;
         return {};
     }

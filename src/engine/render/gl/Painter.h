@@ -52,11 +52,27 @@ public:
     /// drawn again. On unless told otherwise.
     void KeepBackdrops(bool keeps);
 
+    /// Whether a kept picture that is copied to the window lies as the window's does: a software renderer copies bytes
+    /// only between pictures that lie alike.
+    void KeepPicturesOfTheWindowInItsOrder(bool keeps);
+
+    /// Whether a sorted list begins with the world's backdrop that a kept picture may hold: the sky and the painted
+    /// far layers of a fight. Such a list is cheaper drawn whole over that picture than drawn again, sky and layers and
+    /// all, in each rectangle of a frame drawn in part.
+    bool MayKeepBackdropOf(const DrawList& list) const;
+
 private:
     enum class Shading { Flat, Matte, Glossy };
 
     /// The picture of a backdrop and of the models that stood still before it, and what the frame before showed.
     struct KeptBackdrop {
+        /// How many frames running a solid model must stand as it is to be kept in the picture, so that one that moves
+        /// now and then does not have it painted anew each time. Each time that one kept goes or moves, and the picture
+        /// is painted anew without it, another must stand twice as long to join, up to about three seconds, until the
+        /// view changes.
+        static constexpr int kFramesStillToJoin = 8;
+        static constexpr int kMostFramesStillToJoin = 128;
+
         std::uint64_t scene = 0;                          // of the view that the picture holds
         std::uint64_t fingerprint = 0;                    // of its part of the backdrop
         std::unordered_set<std::uint64_t> solids;         // its models
@@ -65,6 +81,7 @@ private:
         RenderTarget::Depth depths = RenderTarget::Depth::None;  // how the picture keeps them
         std::uint64_t sceneBefore = 0;
         std::unordered_map<std::uint64_t, int> framesStill;  // of each model drawn last, how many it has stood so
+        int framesToJoin = kFramesStillToJoin;               // that a model must stand to be kept
         int listsWithout = 0;                                // drawn since the last list with a backdrop
 
         void Forget() {
@@ -74,8 +91,20 @@ private:
             picture.reset();
             sceneBefore = 0;
             framesStill.clear();
+            framesToJoin = kFramesStillToJoin;
             listsWithout = 0;
         }
+    };
+
+    /// What a list shows behind its world, and how a picture of it for the target lies.
+    struct BackdropScene {
+        size_t solids = 0;                       // the solid models that come first in the list
+        std::vector<std::uint64_t> solidPrints;  // of each of them
+        std::unordered_set<std::uint64_t> solidsNow;
+        std::uint64_t scene = 0;  // of the view, and of how the picture lies
+        bool liesAsTheWindow = false;
+        RenderTarget::Depth depths = RenderTarget::Depth::None;  // as the target keeps them
+        bool copiesDepths = false;                               // into such a target, so that models may be kept
     };
 
     /// Of the items of a list, those that a kept picture drew, and whether it brought their depths.
@@ -90,6 +119,20 @@ private:
                     ItemRange range, const Laid& laid);
     void BindTextures(DrawList& list);
     Laid LayKeptBackdrop(const DrawList& list, const RenderTarget& target);
+    BackdropScene SeenBehind(const DrawList& list, const RenderTarget& target, size_t solids) const;
+    void CountFramesStill(const BackdropScene& seen);
+    bool HasStoodToJoin(const BackdropScene& seen, std::uint64_t solid) const;
+    /// Of each item, whether the picture with these models holds it; none when it holds no tile.
+    static std::vector<bool> LaidWith(const DrawList& list, const BackdropScene& seen,
+                                      const std::unordered_set<std::uint64_t>& keptSolids);
+    /// Of the part of the backdrop that the picture holds.
+    static std::uint64_t BackdropPrint(const DrawList& list, const BackdropScene& seen, const std::vector<bool>& laid);
+    bool KeptPictureFits(const RenderTarget& target, const BackdropScene& seen) const;
+    /// The kept picture copied into the target, while it shows what the list would draw there.
+    std::optional<Laid> CopyKeptBackdrop(const DrawList& list, const RenderTarget& target, const BackdropScene& seen);
+    void WaitLongerToJoinIfOneLeft(const BackdropScene& seen);
+    /// The picture painted anew with the models that have stood long enough, and copied into the target.
+    Laid PaintKeptBackdrop(const DrawList& list, const RenderTarget& target, const BackdropScene& seen);
     void DrawFlat(const DrawList::Item& item);
     void DrawMesh(const DrawList::Item& item);
     void DrawRange(const VertexArray& array, GpuMesh::Range range);
@@ -106,6 +149,7 @@ private:
     Counts counts;
     KeptBackdrop backdrop;
     bool keepsBackdrops = true;
+    bool keepsWindowOrder = false;
     std::set<RenderTarget::Depth> refusesDepths;  // targets whose depths a kept picture could not be copied into
 
     // While a list is drawn.

@@ -117,8 +117,10 @@ bool RenderTarget::CopyTo(const RenderTarget& other, bool withDepths) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
     const bool turned = upsideDown != other.upsideDown;
+    // The stencil that lies beside the depths goes with them: a software renderer copies depths and stencil together
+    // byte for byte, where it draws a copy of the depths alone pixel by pixel. Nothing reads the stencil.
     glBlitFramebuffer(0, 0, width, height, 0, turned ? other.height : 0, other.width, turned ? 0 : other.height,
-                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
     return glGetError() == GL_NO_ERROR;
 }
 
