@@ -1,5 +1,6 @@
 // The publisher's own SDK: the account, the server's answers and the pages.
 
+#include "engine/core/Strings.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Store.h"
@@ -66,11 +67,24 @@ std::string PackageList() {
     return Json::MakeObject({{"status", 1}, {"param", WithSetting(parameters, "parameters")}}).Dump();
 }
 
+/// The code as it is listed that the player meant: case and the spaces round it do not count, as players type
+/// "welcome" for WELCOME. Empty when no code fits.
+std::string ListedCode(const Json& codes, std::string_view typed) {
+    const std::string wanted = ToLower(Trim(typed));
+    for (const auto& [name, rewards] : codes.Members()) {
+        if (!wanted.empty() && ToLower(name) == wanted) {
+            return name;
+        }
+    }
+    return "";
+}
+
 /// Each code is good once in a saved game.
-std::string Redeem(const std::string& code) {
+std::string Redeem(const std::string& typed) {
     const Json codes = WithSetting(Json::MakeObject({{"WELCOME", Json::MakeArray({"1_2_500"})}}), "codes");
+    const std::string code = ListedCode(codes, typed);
     const std::string usedKey = "host_redeemed_" + code;
-    if (!codes.Has(code) || Store::HasKey(usedKey)) {
+    if (code.empty() || Store::HasKey(usedKey)) {
         return kRefused;
     }
     Store::SetInt(usedKey, 1);

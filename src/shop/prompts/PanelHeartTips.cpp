@@ -1,5 +1,7 @@
 #include "shop/prompts/PanelHeartTips.h"
 
+#include <algorithm>
+
 #include "engine/reflect/Register.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ClickRouter.h"
@@ -11,19 +13,44 @@
 #include "state/SpecialUser.h"
 #include "state/items/LItemManager.h"
 
-REGISTER(PanelHeartTips, StackedPanel, FIELDS(HEART_COST_NUM, tipWord, buyHeartNums, costDiamondNums, btnBack, btnBuy),
-         STATE(self), CALL_AS("OpenPanel", [] { PanelHeartTips::OpenPanel(); }));
+REGISTER(PanelHeartTips, StackedPanel,
+         FIELDS(HEART_COST_NUM, tipWord, refillWord, buyHeartNums, costDiamondNums, btnBack, btnBuy), STATE(self),
+         CALL_AS("OpenPanel", [] { PanelHeartTips::OpenPanel(); }));
 
 void PanelHeartTips::OnCreate() {
     WhenClicked(btnBack, WithClickSound([this] { BtnBack(); }));
     WhenClicked(btnBuy, WithClickSound([this] { BtnBuy(); }));
 }
 
+namespace {
+
+int MissingEnergy() {
+    return std::max(EnargyMgr::self->MAX_NUM - LItemManager::Instance().CountOf(ItemID::Physical), 0);
+}
+
+}  // namespace
+
 void PanelHeartTips::showDetials() {
     tipWord->SetText(fmt::format("购买1体力需要{}钻石", HEART_COST_NUM));
-    heartnum = EnargyMgr::self->MAX_NUM - LItemManager::Instance().CountOf(ItemID::Physical);
+    heartnum = MissingEnergy();
     buyHeartNums->setNumber(heartnum);
     costDiamondNums->setNumber(HEART_COST_NUM * heartnum);
+    ShowRefill();
+}
+
+void PanelHeartTips::Update() {
+    if (MissingEnergy() != heartnum) {
+        showDetials();
+    } else {
+        ShowRefill();
+    }
+}
+
+void PanelHeartTips::ShowRefill() {
+    std::string words = heartnum > 0 ? EnargyMgr::self->getSubTime() + "后恢复1点体力" : "体力已满";
+    if (refillWord->text != words) {
+        refillWord->SetText(std::move(words));
+    }
 }
 
 void PanelHeartTips::BtnBuy() {

@@ -172,6 +172,23 @@ TEST_F(ChapterScreensTest, TheLandsNamesLieApartFromTheArrowsOnAnyScreenShape) {
     }
 }
 
+// A round badge on the map is a stop that a tap answers; the road's decoration wears no button's face.
+TEST_F(ChapterScreensTest, OnTheMapOnlyWhatATapAnswersLooksLikeAButton) {
+    OpenMap(Data::ChapterMaxNum - 1);
+    const auto looksPressable = [](const Image& image) {
+        const std::string& name = image.sprite.Name();
+        return name.starts_with("ui/round") || name.starts_with("ui/button") || name.starts_with("map/stop");
+    };
+    int badges = 0;
+    for (const Ref<Image>& image : PanelSelectChapter::self->Owner().GetAllInChildren<Image>(Hidden::Include)) {
+        if (looksPressable(*image)) {
+            ++badges;
+            EXPECT_TRUE(image->Owner().GetInParents<Button>()) << image->Owner().Path() << " looks like a button";
+        }
+    }
+    EXPECT_GE(badges, Data::ChapterMaxNum);
+}
+
 TEST_F(ChapterScreensTest, TheLessonsFingerTapsBesideTheStartButtonsLabelAndStaysOnTheScreen) {
     constexpr float kWidestRing = 1.6f;  // the tap's ring swells to this scale, as the finger's template has it
     const auto expectBeside = [](const std::string& button) {

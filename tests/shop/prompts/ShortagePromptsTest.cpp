@@ -1,3 +1,5 @@
+#include "engine/platform/DateTime.h"
+#include "framework/widgets/SpriteNumber.h"
 #include "shop/prompts/PanelHeartTips.h"
 #include "shop/prompts/PanelRMBTips.h"
 #include "tests/menus/hubs/HubTest.h"
@@ -25,6 +27,29 @@ TEST_F(ShortagePromptsTest, EnergyIsFilledOnlyForItsWholePrice) {
     EXPECT_EQ(ItemCount(kDiamonds), 1);
     EXPECT_EQ(ItemCount(ItemID::Physical), 5);
     EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
+}
+
+// The prompt says when the next point comes by itself; one that comes while it is up lowers the offer, so that the
+// fill stops at the cap and costs only what was missing.
+TEST_F(ShortagePromptsTest, TheEnergyPromptCountsDownToTheNextPointAndTakesInOneThatCame) {
+    Start();
+    WallClock::Set(DateTime(2027, 3, 5, 10, 0, 0));
+    SetItemCount(ItemID::Physical, 2);
+    SetItemCount(kDiamonds, 100);
+    RunSeconds(2);
+    PanelHeartTips::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    EXPECT_TRUE(TextOf("Refill").ends_with("后恢复1点体力")) << TextOf("Refill");
+    EXPECT_TRUE(TextOf("Refill").starts_with("04:5")) << TextOf("Refill");
+    EXPECT_EQ(PanelHeartTips::self->costDiamondNums->nums, 30);
+
+    WallClock::Set(DateTime(2027, 3, 5, 10, 5, 1));
+    RunSeconds(kSettleSeconds);
+    EXPECT_EQ(ItemCount(ItemID::Physical), 3);
+    EXPECT_EQ(PanelHeartTips::self->costDiamondNums->nums, 20);
+    Tap("Buy");
+    EXPECT_EQ(ItemCount(ItemID::Physical), 5);
+    EXPECT_EQ(ItemCount(kDiamonds), 80);
 }
 
 TEST_F(ShortagePromptsTest, AVideoPaysWhatIsMissingAndLeavesThePromptOpen) {
