@@ -549,4 +549,38 @@ TEST_F(FlyModeTest, AFliersBubbleSaysItsLineAndGoesWithIt) {
     EXPECT_FALSE(bubble->IsShown()) << "and once it has been said";
 }
 
+// A flier at the top of the sky would take its words off the screen or under the counter and the pause button, where
+// a player cannot read them: its bubble stays whole on the screen and clear of them.
+TEST_F(FlyModeTest, AFliersBubbleStaysWholeOnTheScreenAndClearOfTheCounter) {
+    Start(R"([{ "wait": 999, "spawns": [] }])", true);
+    TakeOff();
+    const Rect counter = *FlyShootModel::TopHudPixels();
+    const Vec2 screen = Screen::Size();
+    const Ref<Object> flier = Data::self->objectPool->SetSpawn(Templates::Get("TestFly/flier"), kZero);
+    const Ref<Object> bubble = Data::self->uiPool->SetSpawn(Data::self->FlyDialogObj, kZero);
+    FlyDialog& dialog = *bubble->Get<FlyDialog>();
+    const std::pair<const char*, Vec2> speakers[] = {
+        {"just below the counter", {counter.Center().x, counter.min.y - 10}},
+        {"at the top edge", {screen.x * 0.4f, screen.y - 4}},
+        {"at the top right corner", {screen.x - 4, screen.y - 4}},
+        {"at the right edge", {screen.x - 4, screen.y * 0.5f}},
+    };
+    for (const auto& [where, pixel] : speakers) {
+        SCOPED_TRACE(where);
+        flier->SetPosition(Mode().thisCamera->ScreenToWorldPoint(Vec3(pixel, std::abs(Mode().cameraDeepth))));
+        flier->Show();
+        dialog.SetDialog(FlyDialog::FlyDialogType::Zxa, flier->Get<Biont>());
+        RunSeconds(0.5f);
+        ASSERT_TRUE(bubble->IsShown());
+        const Rect shown = *UiProbe::ScreenRect(*bubble);
+        EXPECT_GE(shown.min.x, 0);
+        EXPECT_GE(shown.min.y, 0);
+        EXPECT_LE(shown.max.x, screen.x);
+        EXPECT_LE(shown.max.y, screen.y);
+        const bool overlaps = shown.min.x < counter.max.x && counter.min.x < shown.max.x &&
+                              shown.min.y < counter.max.y && counter.min.y < shown.max.y;
+        EXPECT_FALSE(overlaps) << shown.min.x << "," << shown.min.y << " to " << shown.max.x << "," << shown.max.y;
+    }
+}
+
 }  // namespace
