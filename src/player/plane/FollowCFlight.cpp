@@ -34,9 +34,9 @@ constexpr float kShakeOffAll = 100000;
 using PlaneState = FollowC::StateEnum;
 
 /// How far the plane reaches from its position, below and behind it (`low`) and above and ahead of it (`high`), and at
-/// least the area's margin: its body, so that what can be hit stays in sight, and above and below its picture too,
-/// which would otherwise show cut at the top or the bottom of the screen. Ahead and behind only the body counts: the
-/// fights of the sky are laid out for a plane whose nose or tail may leave the screen at its sides.
+/// least the area's margin: its body, so that what can be hit stays in sight, and its picture above, below and behind
+/// it, which would otherwise show cut at the top, the bottom or the left of the screen. Ahead only the body counts: the
+/// fights of the sky are laid out for a plane whose nose may leave the screen at the right.
 struct Reach {
     Vec3 low{kAreaMargin};
     Vec3 high{kAreaMargin};
@@ -63,7 +63,7 @@ std::vector<Bounds> PictureParts(const FollowC& plane) {
     return parts;
 }
 
-/// How far above and below its place the parts show, as the sky's camera would show them with the plane moved to `at`,
+/// How far around its place the parts show, as the sky's camera would show them with the plane moved to `at`,
 /// in units of the play area, which is measured at the plane's depth: its wings, nearer to the camera, show larger
 /// than they are there, and the more so the farther from the middle of the view.
 Bounds PictureAsShown(const FlyShootModel& mode, const std::vector<Bounds>& parts, Vec3 place, Vec3 at) {
@@ -79,7 +79,7 @@ Bounds PictureAsShown(const FlyShootModel& mode, const std::vector<Bounds>& part
             const Vec3 point{corner & 1 ? part.max.x : part.min.x, corner & 2 ? part.max.y : part.min.y,
                              corner & 4 ? part.max.z : part.min.z};
             const Vec3 offset = camera.WorldToViewportPoint(point + moved) - middle;
-            shown.Include(Vec3(0, offset.y * mode.cameraYArea, 0));
+            shown.Include(Vec3(0, offset.y * mode.cameraYArea, offset.x * mode.cameraZArea));
         }
     }
     return shown;
@@ -91,7 +91,12 @@ Reach PlaneReach(FollowC& plane, const FlyShootModel& mode, const std::vector<Bo
     if (const Ref<CapsuleCollider> body = plane.GetCapsuleCollider()) {
         reach.Include(body->WorldBounds(), place);
     }
-    reach.Include(PictureAsShown(mode, parts, place, at), Vec3(0));
+    Bounds shown = PictureAsShown(mode, parts, place, at);
+    if (!shown.IsEmpty()) {
+        // The nose's side: the plane flies onward, to the right, unless it has been turned round.
+        (plane.IsToLeft() ? shown.min.z : shown.max.z) = 0;
+        reach.Include(shown, Vec3(0));
+    }
     return reach;
 }
 

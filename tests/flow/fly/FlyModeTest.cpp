@@ -261,9 +261,10 @@ TEST_F(FlyDragTest, AFingerShowsHowToSteerUntilADragHasSteeredThePlane) {
 }
 
 // Dragged against each edge and into the corners, the plane stops where the whole of its body, which is what can be
-// hit, is still in sight, and at the top and the bottom the whole of its picture too, with its wings and its pilot;
-// it gets as near the edge as the larger of them lets it, though a picture that was tilted as it was stopped may come
-// level a little way in. The screen is a 4:3 window's, whose sky is the lowest for its width.
+// hit, is still in sight, and at the top, the bottom and the left the whole of its picture too, with its wings, its
+// pilot and its tail; it gets as near the edge as the larger of them lets it, though a picture that was tilted as it
+// was stopped may come level a little way in. Only its nose may leave the screen, at the right. The screen is a 4:3
+// window's, whose sky is the lowest for its width.
 TEST_F(FlyDragTest, ThePlaneStopsWithItsWholeBodyAndPictureInsideThePlayArea) {
     struct Case {
         const char* edge;
@@ -301,12 +302,14 @@ TEST_F(FlyDragTest, ThePlaneStopsWithItsWholeBodyAndPictureInsideThePlayArea) {
             const Vec2 screen = Screen::Size();
             EXPECT_GE(shown.min.y, -kPixel);
             EXPECT_LE(shown.max.y, screen.y + kPixel);
+            EXPECT_GE(shown.min.x, -kPixel);
             const float bodyGap = one.towards.y > 0   ? top - body.max.y
                                   : one.towards.y < 0 ? body.min.y - mode.cameraLimitY
                                   : one.towards.x < 0 ? body.min.z - mode.cameraLimitZ
                                                       : right - body.max.z;
             const float pictureGap = one.towards.y > 0   ? screen.y - shown.max.y
                                      : one.towards.y < 0 ? shown.min.y
+                                     : one.towards.x < 0 ? shown.min.x
                                                          : kInfinity;
             const float marginGap = one.towards.y > 0   ? top - Place().y
                                     : one.towards.y < 0 ? Place().y - mode.cameraLimitY
