@@ -193,17 +193,15 @@ protected:
     static Vec2 Middle() { return Screen::Size() / 2.0f; }
     static Vec3 Place() { return Plane().Owner().Position(); }
 
-    /// The pixels that the plane's models cover, as the sky's camera shows the box around each.
+    /// The pixels that the points of the plane's shown models cover, as the sky's camera shows them.
     static Rect PictureOnScreen() {
         Rect shown{Vec2(kInfinity), Vec2(-kInfinity)};
         for (const Ref<Model>& model : Plane().Owner().GetAllInChildren<Model>()) {
-            const Bounds part = model->WorldBounds();
-            if (part.IsEmpty()) {
+            if (!model->Owner().IsShown()) {
                 continue;
             }
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 point{corner & 1 ? part.max.x : part.min.x, corner & 2 ? part.max.y : part.min.y,
-                                 corner & 4 ? part.max.z : part.min.z};
+            for (const Vertex& vertex : model->ReadMesh().vertices) {
+                const Vec3 point(model->Owner().WorldMatrix() * Vec4(vertex.position, 1));
                 const Vec2 pixel(Mode().thisCamera->WorldToScreenPoint(point));
                 shown = {glm::min(shown.min, pixel), glm::max(shown.max, pixel)};
             }
