@@ -5,6 +5,7 @@
 #include "enemies/fly/SpecialEnemy.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Register.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "flow/fly/FlyRunPanel.h"
@@ -301,6 +302,7 @@ void GamePanel::stopGame() {
     }
     PlayButtonSound();
     stopPanel->Show();
+    SetBannersShown(false);
     PauseGame();
     SetHushed(true);
     if (const Ref<LSDKManager> store = LSDKManager::Instance(); store && store->sdkInstance) {
@@ -326,8 +328,13 @@ void GamePanel::continueGame() {
 
 void GamePanel::ClosePauseDialog() {
     stopPanel->Hide();
+    SetBannersShown(true);
     TimeScale::SetPause(false);
     SetHushed(false);
+}
+
+void GamePanel::SetBannersShown(bool isShown) {
+    taskShow->Owner().GetOrAdd<CanvasGroup>()->alpha = isShown ? 1 : 0;
 }
 
 void GamePanel::SetPauseDialogCovered(bool isCovered) {

@@ -146,6 +146,10 @@ private:
 
     /// The back key: it answers the pause dialog or its confirmation as their staying buttons do, and else pauses.
     void OnBackKey();
+
+    /// The mission banners, such as the goal card that opens a chapter, stand hidden while the pause dialog is shown:
+    /// through its veil they would show round its card and over its title.
+    void SetBannersShown(bool isShown);
     void ResetLayout();
     void BeginStory();
     static void EndLevel();

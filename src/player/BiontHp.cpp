@@ -1,15 +1,23 @@
 #include "player/BiontHp.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "framework/base/Tool.h"
+#include "framework/ui/OnTheScreen.h"
 #include "framework/ui/UiMgr.h"
 #include "player/Biont.h"
 #include "state/Data.h"
 
 REGISTER(BiontHp, Component, FIELDS(HpShowTF, Hp, HpSprite, HpIma, HpMutipleIma, FlashIma, MutipleIntervalTm),
          STATE(WorldBiont, Heigh, isWarning));
+
+namespace {
+
+constexpr float kScreenMargin = 4;  // pixels between a bar and the screen's edge
+
+}  // namespace
 
 void BiontHp::OnLoaded(const Json& source) {
     if (HpSprite.Count() < kLookCount) {
@@ -65,11 +73,29 @@ void BiontHp::LateUpdate() {
 
     const Vec3 onScreen = camera->WorldToScreenPoint(WorldBiontTF->Position() + kUp * Heigh);
     Owner().SetPosition(WithZ(UiMgr::self->UICamera->ScreenToWorldPoint(onScreen), 1));
+    if (HpShowTF->IsActive()) {
+        KeepInSight(camera->WorldToScreenPoint(WorldBiontTF->Position()), onScreen);
+    }
 
     if (WorldBiont) {
         ShowRatio(static_cast<float>(WorldBiont->curHp) / static_cast<float>(WorldBiont->maxHp));
     }
     showHpMutiple();
+}
+
+// An actor in sight near the top of the screen, such as the plane at the top of the sky, would have its bar over its
+// head off the screen: the bar moves in from the edge and stays whole. One out of sight takes its bar with it.
+void BiontHp::KeepInSight(Vec3 actorOnScreen, Vec3 onScreen) {
+    const Vec2 screen = Screen::Size();
+    const bool isActorInSight = actorOnScreen.z > 0 && Rect{Vec2(0), screen}.Contains(Vec2(actorOnScreen));
+    if (!isActorInSight) {
+        return;
+    }
+    const std::optional<Rect> pixels = OnTheScreen::ShownPixels(Owner());
+    const Vec2 move = pixels ? OnTheScreen::MoveInto(*pixels, kScreenMargin) : Vec2(0);
+    if (move != Vec2(0)) {
+        Owner().SetPosition(WithZ(UiMgr::self->UICamera->ScreenToWorldPoint(onScreen + Vec3(move, 0)), 1));
+    }
 }
 
 void BiontHp::ShowRatio(float ratio) {

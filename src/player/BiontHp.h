@@ -37,6 +37,9 @@ private:
     void LateUpdate() override;
 
     void SetInit();
+
+    /// Moves the bar, placed at `onScreen`, in from the screen's edge while its actor is in sight.
+    void KeepInSight(Vec3 actorOnScreen, Vec3 onScreen);
     void ShowRatio(float ratio);
     void showHpMutiple();
 

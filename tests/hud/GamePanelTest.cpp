@@ -2,6 +2,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiProbe.h"
@@ -123,6 +124,25 @@ TEST_F(GamePanelTest, TheGiveUpQuestionHidesThePauseDialogAndTheBackKeyStepsBack
     EXPECT_FALSE(Part("PauseDialog")->IsShown());
     EXPECT_FALSE(TimeScale::GetCurIsPause());
     EXPECT_FALSE(Data::self->isGameOver);
+}
+
+// The goal card that opens a chapter would show through the pause dialog's veil, its title over the dialog's: it stands
+// hidden while the game is paused, and goes on where it was when play goes on.
+TEST_F(GamePanelTest, TheGoalCardStandsHiddenWhileTheGameIsPaused) {
+    const Ref<Object> goal = Part("Missions/Goal");
+    Data::self->beBtnDisable = false;
+    Hud().setStartTaskAni();
+    RunSeconds(1);
+    ASSERT_TRUE(goal->IsShown());
+    EXPECT_GT(Canvas::DrawnAlpha(*goal), 0.9f);
+    Hud().stopGame();
+    ASSERT_TRUE(Hud().stopPanel->IsShown());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(goal->IsShown());
+    EXPECT_EQ(Canvas::DrawnAlpha(*goal), 0);
+    Hud().continueGame();
+    RunFrames(1);
+    EXPECT_GT(Canvas::DrawnAlpha(*goal), 0.9f);
 }
 
 TEST_F(GamePanelTest, LeavingUnloadsTheLevelAndOpensTheMenuAfterItsOwnPanelHasClosed) {

@@ -146,6 +146,20 @@ void Canvas::LateUpdate() {
     FitToScreen();
 }
 
+float Canvas::DrawnAlpha(const Object& object) {
+    const Ref<Canvas> outermost = Outermost(object);
+    float most = 0;
+    if (!outermost) {
+        return most;
+    }
+    outermost->VisitGraphics([&](const Graphic& graphic, const CanvasState& state) {
+        if (graphic.Owner().IsInside(object)) {
+            most = std::max(most, graphic.color.a * state.tint.a);
+        }
+    });
+    return most;
+}
+
 void Canvas::VisitGraphics(const std::function<void(const Graphic&, const CanvasState&)>& visitor) const {
     Walk(Owner(), CanvasState{.root = &Owner()}, visitor);
 }

@@ -27,6 +27,10 @@ public:
     /// Where a pixel lies on the plane of a UI object, in its own space. None if the object has no camera or no area.
     static std::optional<Vec2> PixelToLocal(const Object& object, Vec2 pixel);
 
+    /// How opaque the most opaque graphic at or below a UI object is drawn, its own colour and what it inherits taken
+    /// together: 0 when nothing of it would show.
+    static float DrawnAlpha(const Object& object);
+
     /// The pixels that one unit of an outermost canvas covers.
     float ScaleFactor() const;
 

@@ -23,7 +23,7 @@
 #include "state/tables/Constant.h"
 
 REGISTER(PanelBossGoal, StackedPanel,
-         FIELDS(bossObj, showTime, btnStart, videoObj, textHint, targetText, rewardPieceTF, rewardCoinsTF),
+         FIELDS(bossObj, showTime, btnStart, videoObj, textHint, targetText, rewardPieceTF, rewardCoinsTF, rewardTitle),
          STATE(self, isGetVideoChance, canGetNextDayReward),
          CALLS(OnClickStartGame, OnClickVideoGetCount, ClosePanel, ClearData, showLevelTarget),
          CALL_AS("OpenPanel", [] { PanelBossGoal::OpenPanel(); }));
@@ -41,7 +41,7 @@ void PanelBossGoal::openPanel() {
         Run(ShowBoss());
     }
     SetBtnObjActive(Store::GetInt(kFreeUsedKey) == 0);
-    if (VideoChallengeCount() >= Data::self->maxVideoChanllengeCount) {
+    if (IsDayUsedUp()) {
         WDebug::WLog("当天挑战次数已用完");
         btnStart->Hide();
         videoObj->Hide();
@@ -155,11 +155,14 @@ const BossRewardData& PanelBossGoal::NextFightsRow() const {
 }
 
 // What the win pays at once, as the reward panel counts it: one fragment, or its coins or diamonds.
+// With the day's fights used up no win is left to pay today, and the hint stands alone.
 void PanelBossGoal::ShowReward() {
+    const bool isFightLeft = !IsDayUsedUp();
     const BossRewardData& row = NextFightsRow();
     const bool isReplaced = row.IsReplaced();
-    rewardPieceTF->SetActive(!isReplaced);
-    rewardCoinsTF->SetActive(isReplaced);
+    rewardTitle->SetActive(isFightLeft);
+    rewardPieceTF->SetActive(isFightLeft && !isReplaced);
+    rewardCoinsTF->SetActive(isFightLeft && isReplaced);
     if (isReplaced) {
         const bool isCoins = row.replaceItem == ReplaceItem::金币;
         ShowItem(*rewardCoinsTF, Sprite::Load(isCoins ? "icons/coin" : "icons/diamond"),
@@ -189,6 +192,10 @@ std::string PanelBossGoal::DayStamp() {
 
 int PanelBossGoal::VideoChallengeCount() {
     return Store::GetInt(kVideoCountKey);
+}
+
+bool PanelBossGoal::IsDayUsedUp() {
+    return VideoChallengeCount() >= Data::self->maxVideoChanllengeCount;
 }
 
 bool PanelBossGoal::IsFirstRewardTable() {

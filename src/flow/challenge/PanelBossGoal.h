@@ -28,6 +28,7 @@ public:
     Ref<Text> targetText;
     Ref<Object> rewardPieceTF;  // what a win gives: the fragment, or the coins or diamonds in its place
     Ref<Object> rewardCoinsTF;
+    Ref<Object> rewardTitle;  // the words over the reward
 
     bool isGetVideoChance = false;     // a watched video waits for its fight
     bool canGetNextDayReward = false;  // this panel saw a new day after the first challenge ever
@@ -49,6 +50,9 @@ public:
 
     /// The video fights started today.
     static int VideoChallengeCount();
+
+    /// Whether the day's fights are all used: the door then offers nothing but its hint.
+    static bool IsDayUsedUp();
 
     /// Whether the first reward table holds: from the first challenge ever until one on a later day.
     static bool IsFirstRewardTable();

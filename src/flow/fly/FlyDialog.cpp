@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/fly/FlyShootModel.h"
+#include "framework/ui/OnTheScreen.h"
 #include "framework/ui/UiMgr.h"
 
 REGISTER(FlyDialog, Component, FIELDS(dialogTX, dialogBG, dialogAni, dialogTexts, dialogBacks, myTF, dialogImg),
@@ -14,6 +16,8 @@ REGISTER(FlyDialog, Component, FIELDS(dialogTX, dialogBG, dialogAni, dialogTexts
 namespace {
 
 using Type = FlyDialog::FlyDialogType;
+
+constexpr float kScreenMargin = 8;  // pixels between a bubble and the screen's edge or the counter
 
 /// Which of the three backs a speaker has.
 size_t BackOf(Type type) {
@@ -63,8 +67,26 @@ void FlyDialog::Update() {
     if (!camera || !UiMgr::self || !UiMgr::self->UICamera) {
         return;
     }
-    const Vec3 onScreen = camera->WorldToScreenPoint(SpeakerPoint());
-    myTF->SetPosition(WithZ(UiMgr::self->UICamera->ScreenToWorldPoint(onScreen), 1));
+    PlaceAt(camera->WorldToScreenPoint(SpeakerPoint()));
+}
+
+// A flier near the top of the sky would take its words off the screen, or under the counter and the pause button:
+// the bubble moves in from the edge and out from under them, measured at its full size, as it pops up growing from its
+// tail.
+void FlyDialog::PlaceAt(Vec3 onScreen) {
+    const Camera& ui = *UiMgr::self->UICamera;
+    myTF->SetPosition(WithZ(ui.ScreenToWorldPoint(onScreen), 1));
+    const std::optional<Rect> fullSize = OnTheScreen::FullSizePixels(*myTF, Vec2(onScreen));
+    if (!fullSize) {
+        return;
+    }
+    Vec2 move = OnTheScreen::MoveInto(*fullSize, kScreenMargin);
+    if (const std::optional<Rect> counter = FlyShootModel::TopHudPixels()) {
+        move += OnTheScreen::MoveClearOf({fullSize->min + move, fullSize->max + move}, *counter, kScreenMargin);
+    }
+    if (move != Vec2(0)) {
+        myTF->SetPosition(WithZ(ui.ScreenToWorldPoint(onScreen + Vec3(move, 0)), 1));
+    }
 }
 
 Vec3 FlyDialog::SpeakerPoint() const {

@@ -36,4 +36,7 @@ private:
 
     /// The point over the speaker's head, or its body centre.
     Vec3 SpeakerPoint() const;
+
+    /// Places the bubble's tail at a pixel, and the bubble whole on the screen and clear of the counter.
+    void PlaceAt(Vec3 onScreen);
 };

@@ -118,6 +118,13 @@ std::optional<Rect> FlyShootModel::CoveredPixels(std::initializer_list<Ref<Objec
     return covered;
 }
 
+std::optional<Rect> FlyShootModel::TopHudPixels() {
+    if (!GamePanel::bePanelActive()) {
+        return std::nullopt;
+    }
+    return CoveredPixels({GamePanel::self->taskTopShow, GamePanel::self->pauseObj});
+}
+
 List<FlyShootModel::CoveredCorner> FlyShootModel::HudCorners() const {
     List<CoveredCorner> corners;
     if (!thisCamera || !GamePanel::bePanelActive()) {
@@ -125,7 +132,7 @@ List<FlyShootModel::CoveredCorner> FlyShootModel::HudCorners() const {
     }
     const GamePanel& hud = *GamePanel::self;
     const float depth = std::abs(cameraDeepth);
-    if (const std::optional<Rect> top = CoveredPixels({hud.taskTopShow, hud.pauseObj})) {
+    if (const std::optional<Rect> top = TopHudPixels()) {
         const Vec3 lowerLeft = thisCamera->ScreenToWorldPoint(Vec3(top->min, depth));
         corners.Add({lowerLeft.z, lowerLeft.y, true});
     }

@@ -63,6 +63,9 @@ public:
         bool isTop = true;
     };
 
+    /// The pixels that the counter and the pause button cover at the top right; none without the HUD.
+    static std::optional<Rect> TopHudPixels();
+
     /// The corners that the HUD shows something in: none, one or both.
     List<CoveredCorner> HudCorners() const;
 

@@ -6,7 +6,6 @@
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiProbe.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "framework/base/WDebug.h"
 #include "framework/sound/SoundEffectMgr.h"
@@ -80,14 +79,11 @@ void Conversation::Say(RoleType type, const std::string& word, Vec3 position) {
 // A hero near the screen's edge would leave part of its words off the screen; the bubble moves in from the edge, with
 // its tail still towards the hero. It is measured at its full size, as it pops up growing from its tail.
 void Conversation::KeepOnTheScreen(const Object& bubble, Vec3 onScreen) {
-    const std::optional<Rect> pixels = UiProbe::ScreenRect(bubble);
-    const float scale = bubble.LocalScale().x;
-    if (!pixels || scale <= 0) {
+    const std::optional<Rect> fullSize = OnTheScreen::FullSizePixels(bubble, Vec2(onScreen));
+    if (!fullSize) {
         return;
     }
-    const Vec2 tail(onScreen);
-    const Rect fullSize{tail + (pixels->min - tail) / scale, tail + (pixels->max - tail) / scale};
-    const Vec2 move = OnTheScreen::MoveInto(fullSize, kScreenMargin);
+    const Vec2 move = OnTheScreen::MoveInto(*fullSize, kScreenMargin);
     if (move != Vec2(0)) {
         const Vec3 moved = onScreen + Vec3(move, 0);
         Owner().SetPosition(WithZ(UiMgr::self->UICamera->ScreenToWorldPoint(moved), 1));

@@ -10,6 +10,14 @@ namespace OnTheScreen {
 /// How far a rectangle of pixels must move to lie on the screen, `margin` pixels in from its edges where it fits.
 Vec2 MoveInto(const Rect& pixels, float margin);
 
+/// How far a rectangle of pixels must move to lie clear of another, such as a widget of the HUD, `margin` pixels
+/// beside it: the shortest way out that stays on the screen. Nothing when they do not overlap.
+Vec2 MoveClearOf(const Rect& pixels, const Rect& covered, float margin);
+
+/// The pixels that an object which grows from a point of the screen, as a bubble grows from its tail, covers at its
+/// full size; none if it is not on a screen.
+std::optional<Rect> FullSizePixels(const Object& object, Vec2 growsFrom);
+
 /// The smallest rectangle around both; `pixels` alone where nothing is covered yet.
 Rect Around(const std::optional<Rect>& covered, const Rect& pixels);
 

@@ -22,10 +22,7 @@ void Partner::Start() {
 }
 
 void Partner::CheckShowCoin() {
-    // A clock put back while the partners are shown leaves this copy ahead of it, as it would the stored start.
-    if (curTime > DateTime::Now()) {
-        curTime = MyDataSup::GetPartnerTime(curPartnerID);
-    }
+    curTime = MyDataSup::KeptPartnerTime(curPartnerID, curTime, DateTime::Now());
     showCoinObj->SetActive(IsCanClick());
 }
 

@@ -96,9 +96,7 @@ void PartnerPanel::ShowTimes() {
         if (!row.partnerTimeUI->Owner().IsActive()) {
             continue;
         }
-        if (row.timerStart > now) {
-            row.timerStart = MyDataSup::GetPartnerTime(row.partnerID);
-        }
+        row.timerStart = MyDataSup::KeptPartnerTime(row.partnerID, row.timerStart, now);
         row.partnerTimeUI->text = WTimeManager::GetReduceTimeFormat(now - row.timerStart);
     }
 }

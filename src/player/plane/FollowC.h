@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "player/Biont.h"
 
 class FollowCFlySkill;
+class Model;
 class Player;
 class PlaneTolk;
 class TurnRed;
@@ -216,6 +218,12 @@ public:
     int GetBuffTarget() const;
     void RemoveAllVirus();
 
+    /// What the player sees of it in the sky: the points of one of its models, in the model's own space.
+    struct PicturePart {
+        Ref<Model> model;
+        std::vector<Vec3> points;
+    };
+
 private:
     friend Registration<FollowC>;
 
@@ -278,4 +286,7 @@ private:
 
     float flyDis = 0;                 // flown since a virus last lost time
     List<Ref<VirusBuff>> virusBuffs;  // oldest first
+
+    std::vector<PicturePart> pictureParts;  // read once
+    const std::vector<PicturePart>& PictureParts();
 };

@@ -1,6 +1,7 @@
 // The plane as the ship that the player steers in the fly mode: the climb behind the clouds, the drag steering inside
 // the play area, the gun and the skill, and the viruses that cling to it.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
@@ -29,14 +31,16 @@ constexpr float kCloudSwitchTime = 0.1f;  // of the cloud's clip, when the sky t
 constexpr float kShortStep = 0.1f;        // a step this short is a finger held still
 constexpr float kStillWait = 0.5f;        // a finger held still skips one frame in this time
 constexpr float kAreaMargin = 1;
+constexpr float kOutlinePixels = 3;          // round an actor's picture
+constexpr float kOutlineScreenHeight = 720;  // on a screen this high
 constexpr float kShakeOffAll = 100000;
 
 using PlaneState = FollowC::StateEnum;
 
 /// How far the plane reaches from its position, below and behind it (`low`) and above and ahead of it (`high`), and at
-/// least the area's margin: its body, so that what can be hit stays in sight, and above and below its picture too,
-/// which would otherwise show cut at the top or the bottom of the screen. Ahead and behind only the body counts: the
-/// fights of the sky are laid out for a plane whose nose or tail may leave the screen at its sides.
+/// least the area's margin: its body, so that what can be hit stays in sight, and its picture above, below and behind
+/// it, which would otherwise show cut at the top, the bottom or the left of the screen. Ahead only the body counts: the
+/// fights of the sky are laid out for a plane whose nose may leave the screen at the right.
 struct Reach {
     Vec3 low{kAreaMargin};
     Vec3 high{kAreaMargin};
@@ -51,22 +55,11 @@ struct Reach {
     }
 };
 
-/// What the player sees of the plane, as it is turned now: a box around each of its parts.
-std::vector<Bounds> PictureParts(const FollowC& plane) {
-    std::vector<Bounds> parts;
-    for (const Ref<Model>& model : plane.Owner().GetAllInChildren<Model>()) {
-        const Bounds part = model->WorldBounds();
-        if (!part.IsEmpty()) {
-            parts.push_back(part);
-        }
-    }
-    return parts;
-}
-
-/// How far above and below its place the parts show, as the sky's camera would show them with the plane moved to `at`,
+/// How far around its place the plane's picture shows, as the sky's camera would show it with the plane moved to `at`,
 /// in units of the play area, which is measured at the plane's depth: its wings, nearer to the camera, show larger
-/// than they are there, and the more so the farther from the middle of the view.
-Bounds PictureAsShown(const FlyShootModel& mode, const std::vector<Bounds>& parts, Vec3 place, Vec3 at) {
+/// than they are there, and the more so the farther from the middle of the view. The points of its models are taken,
+/// not boxes around them, which would reach well beyond a tilted wing or tail; the outline drawn round them is added.
+Bounds PictureAsShown(const FlyShootModel& mode, const std::vector<FollowC::PicturePart>& parts, Vec3 place, Vec3 at) {
     Bounds shown;
     if (!mode.thisCamera) {
         return shown;
@@ -74,22 +67,37 @@ Bounds PictureAsShown(const FlyShootModel& mode, const std::vector<Bounds>& part
     const Camera& camera = *mode.thisCamera;
     const Vec3 middle = camera.WorldToViewportPoint(at);
     const Vec3 moved = at - place;
-    for (const Bounds& part : parts) {
-        for (const Vec3& point : part.Corners()) {
-            const Vec3 offset = camera.WorldToViewportPoint(point + moved) - middle;
-            shown.Include(Vec3(0, offset.y * mode.cameraYArea, 0));
+    for (const FollowC::PicturePart& part : parts) {
+        if (!part.model || !part.model->Owner().IsShown()) {
+            continue;
         }
+        const Mat4& placement = part.model->Owner().WorldMatrix();
+        for (const Vec3& point : part.points) {
+            const Vec3 offset = camera.WorldToViewportPoint(Vec3(placement * Vec4(point, 1)) + moved) - middle;
+            shown.Include(Vec3(0, offset.y * mode.cameraYArea, offset.x * mode.cameraZArea));
+        }
+    }
+    if (!shown.IsEmpty()) {
+        const Vec2 screen = Screen::Size();
+        const float outline = kOutlinePixels / kOutlineScreenHeight;
+        const Vec3 around{0, outline * mode.cameraYArea, outline * screen.y / screen.x * mode.cameraZArea};
+        shown = {shown.min - around, shown.max + around};
     }
     return shown;
 }
 
-Reach PlaneReach(FollowC& plane, const FlyShootModel& mode, const std::vector<Bounds>& parts, Vec3 at) {
+Reach PlaneReach(FollowC& plane, const FlyShootModel& mode, const std::vector<FollowC::PicturePart>& parts, Vec3 at) {
     Reach reach;
     const Vec3 place = plane.Owner().Position();
     if (const Ref<CapsuleCollider> body = plane.GetCapsuleCollider()) {
         reach.Include(body->WorldBounds(), place);
     }
-    reach.Include(PictureAsShown(mode, parts, place, at), Vec3(0));
+    Bounds shown = PictureAsShown(mode, parts, place, at);
+    if (!shown.IsEmpty()) {
+        // The nose's side: the plane flies onward, to the right, unless it has been turned round.
+        (plane.IsToLeft() ? shown.min.z : shown.max.z) = 0;
+        reach.Include(shown, Vec3(0));
+    }
     return reach;
 }
 
@@ -331,10 +339,26 @@ void FollowC::MoveBy(Vec3 step) {
     }
 }
 
+const std::vector<FollowC::PicturePart>& FollowC::PictureParts() {
+    const List<Ref<Model>> models = Owner().GetAllInChildren<Model>();
+    const bool isKnown = std::ranges::equal(models, pictureParts, {}, {}, &PicturePart::model);
+    if (!isKnown) {
+        pictureParts.clear();
+        for (const Ref<Model>& model : models) {
+            PicturePart part{model, {}};
+            for (const Vertex& vertex : model->ReadMesh().vertices) {
+                part.points.push_back(vertex.position);
+            }
+            pictureParts.push_back(std::move(part));
+        }
+    }
+    return pictureParts;
+}
+
 void FollowC::AdjustPostion() {
     const FlyShootModel& mode = *FlyShootModel::self;
     const Vec3 place = Owner().Position();
-    const std::vector<Bounds> parts = PictureParts(*this);
+    const std::vector<PicturePart>& parts = PictureParts();
     // How far the picture reaches depends on where it is shown, so it is measured again where the plane is kept.
     Vec3 kept = place;
     for (int pass = 0; pass < 2; ++pass) {

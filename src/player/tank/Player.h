@@ -348,6 +348,9 @@ private:
     // PlayerAiming.cpp
     void checkAttackSkyEnemy();
     bool IsClose(const Biont& biont) const;
+
+    /// How far a point lies ahead of the tank's body centre along the road.
+    float AheadOnTheRoad(Vec3 point) const;
     bool IsAtBossFront() const;
     bool IsAtStartDoor() const;
     void getAttackI();

@@ -37,9 +37,13 @@ bool IsGoalToSmashCages() {
 
 }  // namespace
 
+float Player::AheadOnTheRoad(Vec3 point) const {
+    const Vec3 offset = point - bodyCenterV3;
+    return Data::self->isPlayerTrunX ? -offset.x : offset.z;
+}
+
 bool Player::CheckMonsterIsFront(const Biont& biont) const {
-    const Vec3 offset = biont.Owner().Position() - bodyCenterV3;
-    const float ahead = Data::self->isPlayerTrunX ? -offset.x : offset.z;
+    const float ahead = AheadOnTheRoad(biont.Owner().Position());
     return isLookRight ? ahead >= 0 : ahead <= 0;
 }
 
@@ -51,9 +55,7 @@ bool Player::IsOnlyBehindToShoot() const {
                 (biont->BeInvincible && !biont->IsAimedAtWhileInvincible())) {
                 continue;
             }
-            const Vec3 offset = biont->Owner().Position() - bodyCenterV3;
-            const float ahead = Data::self->isPlayerTrunX ? -offset.x : offset.z;
-            if (ahead >= 0) {
+            if (AheadOnTheRoad(biont->Owner().Position()) >= 0) {
                 return false;
             }
             isAnyBehind = true;
@@ -131,10 +133,12 @@ bool Player::CheckCanMove() const {
     return !isBlocked && !isAtViewsEdge && CameraMgr::self->CurDoorEPos.z > front;
 }
 
+// Judged along the road, which runs along x once it has turned a corner.
 bool Player::IsAtBossFront() const {
     for (const Ref<Biont>& biont : Data::self->curGroundEnemyBionts) {
         const bool isStanding = biont->isBoss && !biont->isDead && biont->IsInTheWay();
-        if (isStanding && biont->bodyCenterV3.z > bodyCenterV3.z && IsClose(*biont)) {
+        const float ahead = AheadOnTheRoad(biont->bodyCenterV3);
+        if (isStanding && ahead > 0 && ahead <= myTFWidth + biont->myTFWidth) {
             return true;
         }
     }

@@ -35,6 +35,12 @@ public:
     static TimeSpan GetPartnerTimeReduce(int id) { return Partners().GetPartnerTimeReduce(id); }
     static DateTime GetPartnerTime(int id) { return Partners().GetPartnerTime(id); }
 
+    /// A screen's copy of a partner's timer start, or the stored start again when the clock has been put back behind
+    /// the copy while the screen was shown, as it would be behind the stored one.
+    static DateTime KeptPartnerTime(int id, DateTime kept, DateTime now) {
+        return kept > now ? GetPartnerTime(id) : kept;
+    }
+
 private:
     static CardDataManager& Cards() { return *CardDataManager::self(); }
     static PartnerDataManager& Partners() { return *PartnerDataManager::self(); }

@@ -151,8 +151,12 @@ TEST_F(BossGoalTest, ADayOffersTheFreeFightThenVideosUpToItsLimitThenOnlyTheHint
         EXPECT_EQ(PanelBossGoal::VideoChallengeCount(), fight);
         EXPECT_EQ(Store::GetInt(PanelBossGoal::kVideoChanceKey), 0);
     }
+    // No win is left to pay today: the reward goes with the buttons.
     Open();
     EXPECT_EQ(Offer(), "hint");
+    EXPECT_FALSE(panel.rewardTitle->IsShown());
+    EXPECT_FALSE(panel.rewardPieceTF->IsShown());
+    EXPECT_FALSE(panel.rewardCoinsTF->IsShown());
 }
 
 // The door names the one reward that a win of the next fight pays at once, from the row that the reward will take:

@@ -193,17 +193,15 @@ protected:
     static Vec2 Middle() { return Screen::Size() / 2.0f; }
     static Vec3 Place() { return Plane().Owner().Position(); }
 
-    /// The pixels that the plane's models cover, as the sky's camera shows the box around each.
+    /// The pixels that the points of the plane's shown models cover, as the sky's camera shows them.
     static Rect PictureOnScreen() {
         Rect shown{Vec2(kInfinity), Vec2(-kInfinity)};
         for (const Ref<Model>& model : Plane().Owner().GetAllInChildren<Model>()) {
-            const Bounds part = model->WorldBounds();
-            if (part.IsEmpty()) {
+            if (!model->Owner().IsShown()) {
                 continue;
             }
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 point{corner & 1 ? part.max.x : part.min.x, corner & 2 ? part.max.y : part.min.y,
-                                 corner & 4 ? part.max.z : part.min.z};
+            for (const Vertex& vertex : model->ReadMesh().vertices) {
+                const Vec3 point(model->Owner().WorldMatrix() * Vec4(vertex.position, 1));
                 const Vec2 pixel(Mode().thisCamera->WorldToScreenPoint(point));
                 shown = {glm::min(shown.min, pixel), glm::max(shown.max, pixel)};
             }
@@ -261,9 +259,10 @@ TEST_F(FlyDragTest, AFingerShowsHowToSteerUntilADragHasSteeredThePlane) {
 }
 
 // Dragged against each edge and into the corners, the plane stops where the whole of its body, which is what can be
-// hit, is still in sight, and at the top and the bottom the whole of its picture too, with its wings and its pilot;
-// it gets as near the edge as the larger of them lets it, though a picture that was tilted as it was stopped may come
-// level a little way in. The screen is a 4:3 window's, whose sky is the lowest for its width.
+// hit, is still in sight, and at the top, the bottom and the left the whole of its picture too, with its wings, its
+// pilot and its tail; it gets as near the edge as the larger of them lets it, though a picture that was tilted as it
+// was stopped may come level a little way in. Only its nose may leave the screen, at the right. The screen is a 4:3
+// window's, whose sky is the lowest for its width.
 TEST_F(FlyDragTest, ThePlaneStopsWithItsWholeBodyAndPictureInsideThePlayArea) {
     struct Case {
         const char* edge;
@@ -301,12 +300,14 @@ TEST_F(FlyDragTest, ThePlaneStopsWithItsWholeBodyAndPictureInsideThePlayArea) {
             const Vec2 screen = Screen::Size();
             EXPECT_GE(shown.min.y, -kPixel);
             EXPECT_LE(shown.max.y, screen.y + kPixel);
+            EXPECT_GE(shown.min.x, -kPixel);
             const float bodyGap = one.towards.y > 0   ? top - body.max.y
                                   : one.towards.y < 0 ? body.min.y - mode.cameraLimitY
                                   : one.towards.x < 0 ? body.min.z - mode.cameraLimitZ
                                                       : right - body.max.z;
             const float pictureGap = one.towards.y > 0   ? screen.y - shown.max.y
                                      : one.towards.y < 0 ? shown.min.y
+                                     : one.towards.x < 0 ? shown.min.x
                                                          : kInfinity;
             const float marginGap = one.towards.y > 0   ? top - Place().y
                                     : one.towards.y < 0 ? Place().y - mode.cameraLimitY
@@ -547,6 +548,40 @@ TEST_F(FlyModeTest, AFliersBubbleSaysItsLineAndGoesWithIt) {
     dialog.SetDialog(FlyDialog::FlyDialogType::Zx, flier->Get<Biont>());
     RunSeconds(3);
     EXPECT_FALSE(bubble->IsShown()) << "and once it has been said";
+}
+
+// A flier at the top of the sky would take its words off the screen or under the counter and the pause button, where
+// a player cannot read them: its bubble stays whole on the screen and clear of them.
+TEST_F(FlyModeTest, AFliersBubbleStaysWholeOnTheScreenAndClearOfTheCounter) {
+    Start(R"([{ "wait": 999, "spawns": [] }])", true);
+    TakeOff();
+    const Rect counter = *FlyShootModel::TopHudPixels();
+    const Vec2 screen = Screen::Size();
+    const Ref<Object> flier = Data::self->objectPool->SetSpawn(Templates::Get("TestFly/flier"), kZero);
+    const Ref<Object> bubble = Data::self->uiPool->SetSpawn(Data::self->FlyDialogObj, kZero);
+    FlyDialog& dialog = *bubble->Get<FlyDialog>();
+    const std::pair<const char*, Vec2> speakers[] = {
+        {"just below the counter", {counter.Center().x, counter.min.y - 10}},
+        {"at the top edge", {screen.x * 0.4f, screen.y - 4}},
+        {"at the top right corner", {screen.x - 4, screen.y - 4}},
+        {"at the right edge", {screen.x - 4, screen.y * 0.5f}},
+    };
+    for (const auto& [where, pixel] : speakers) {
+        SCOPED_TRACE(where);
+        flier->SetPosition(Mode().thisCamera->ScreenToWorldPoint(Vec3(pixel, std::abs(Mode().cameraDeepth))));
+        flier->Show();
+        dialog.SetDialog(FlyDialog::FlyDialogType::Zxa, flier->Get<Biont>());
+        RunSeconds(0.5f);
+        ASSERT_TRUE(bubble->IsShown());
+        const Rect shown = *UiProbe::ScreenRect(*bubble);
+        EXPECT_GE(shown.min.x, 0);
+        EXPECT_GE(shown.min.y, 0);
+        EXPECT_LE(shown.max.x, screen.x);
+        EXPECT_LE(shown.max.y, screen.y);
+        const bool overlaps = shown.min.x < counter.max.x && counter.min.x < shown.max.x &&
+                              shown.min.y < counter.max.y && counter.min.y < shown.max.y;
+        EXPECT_FALSE(overlaps) << shown.min.x << "," << shown.min.y << " to " << shown.max.x << "," << shown.max.y;
+    }
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/reflect/Enums.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "flow/fly/FlyShootModel.h"
 #include "framework/pool/Pool.h"
+#include "framework/ui/OnTheScreen.h"
 #include "player/BiontHp.h"
 #include "player/plane/PlaneTolk.h"
 #include "player/tank/Player.h"
@@ -388,6 +391,28 @@ TEST_F(PlaneTest, DeathHoldsTheButtonsUntilItHasFallenAndOnlyRevivalEndsIt) {
         EXPECT_TRUE(Plane().MyHPTF->IsShown());
         RunTo(State::Stand);
         RunSeconds(5);
+    }
+}
+
+// Near the top of the screen the bar over the plane's head would leave it: it stays whole on the screen while the plane
+// is in sight, and goes with a plane that has left the picture.
+TEST_F(PlaneTest, ItsBarStaysWholeOnTheScreenWhileItIsInSight) {
+    Start();
+    const Camera& camera = *Camera::Main();
+    const Vec2 screen = Screen::Size();
+    const BiontHp& bar = *Plane().MyHPTF->Get<BiontHp>();
+    for (const auto& [belowTheTop, isInSight] : {std::pair{10.0f, true}, {-60.0f, false}}) {
+        SCOPED_TRACE(isInSight ? "in sight" : "out of sight");
+        const Vec3 pixel = camera.WorldToScreenPoint(Place());
+        Plane().Owner().SetPosition(camera.ScreenToWorldPoint(Vec3(pixel.x, screen.y - belowTheTop, pixel.z)));
+        RunFrames(1);
+        ASSERT_TRUE(bar.HpShowTF->IsShown());
+        const Rect shown = *OnTheScreen::ShownPixels(bar.Owner());
+        if (isInSight) {
+            EXPECT_LE(shown.max.y, screen.y);
+        } else {
+            EXPECT_GT(shown.min.y, screen.y);
+        }
     }
 }
 

@@ -151,6 +151,32 @@ TEST_F(TankControl, ABossUpInTheAirStopsTheTankNowhere) {
     }
 }
 
+// Round a corner the road runs along -x: a boss stops the tank where it stands ahead along it, not where it is only
+// ahead along z.
+TEST_F(TankControl, OnATurnedRoadABossStopsTheTankWhereItStandsAheadAlongTheRoad) {
+    Player& tank = Arrive();
+    StartFight(EnemyCreatType::Lock);
+    CameraMgr::self->SetDoor(false, {0, 0, kStartZ - 30}, {0, 0, kStartZ + 60});
+    Data::self->isPlayerTrunX = true;
+    tank.isMoveRight = true;
+    const float near = tank.myTFWidth + 1;
+    struct Case {
+        const char* where;
+        Vec3 offset;
+        bool stops;
+    };
+    for (const Case& test :
+         {Case{"ahead along the road", {-near, 0, 0}, true}, Case{"behind along the road", {near, 0, 0}, false},
+          Case{"off the road, ahead only along z", {near * 4, 0, near}, false}}) {
+        SCOPED_TRACE(test.where);
+        const Ref<Biont> boss = Add(Data::self->curGroundEnemyBionts, 0);
+        boss->isBoss = true;
+        boss->bodyCenterV3 = tank.bodyCenterV3 + test.offset;
+        EXPECT_EQ(tank.CheckCanMove(), !test.stops);
+        Data::self->curGroundEnemyBionts.Remove(boss);
+    }
+}
+
 TEST_F(TankControl, AnEnemyBlocksTheRoadUntilItHasFallen) {
     Player& tank = Arrive();
     StartFight(EnemyCreatType::Freedom);
