@@ -45,9 +45,11 @@ void UserAgreementPanel::OnCancel() {
 }
 
 void UserAgreementPanel::OnClickUserAgreement() {
+    PlayClickSound();
     UserJumpAPI::jumpUserServerPage();
 }
 
 void UserAgreementPanel::OnClickUserPrivacy() {
+    PlayClickSound();
     UserJumpAPI::jumpUserprivacyPage();
 }

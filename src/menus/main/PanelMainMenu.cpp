@@ -199,10 +199,12 @@ void PanelMainMenu::OnPrivacyToggled(bool isOn) {
 }
 
 void PanelMainMenu::OnClickUserAgreement() {
+    PlayClickSound();
     UserJumpAPI::jumpUserServerPage();
 }
 
 void PanelMainMenu::OnClickUserPrivacy() {
+    PlayClickSound();
     UserJumpAPI::jumpUserprivacyPage();
 }
 

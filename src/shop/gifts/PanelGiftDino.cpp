@@ -3,6 +3,7 @@
 #include "engine/reflect/Register.h"
 #include "engine/ui/Text.h"
 #include "framework/base/WDebug.h"
+#include "framework/ui/ClickRouter.h"
 #include "services/pay/LPayItem.h"
 #include "shop/gifts/GiftPack.h"
 #include "state/GameDataSave.h"
@@ -11,8 +12,10 @@
 #include "state/storage/LPlayerUtils.h"
 
 REGISTER(PanelGiftDino, StackedPanel, FIELDS(priceText_YG, priceText_KS, normalBtnText, monthBtnText, renderLight),
-         STATE(self), CALLS(BtnBuy, ClosePanel, CheckCanBuy),
-         CALL_AS("OpenPanel", [] { UiMgr::self->OpenPanel(PanelGiftDino::kPanelName); }));
+         STATE(self), CALLS(BtnBuy, ClosePanel, CheckCanBuy), CALL_AS("OpenPanel", [] {
+             PlayClickSound();
+             UiMgr::self->OpenPanel(PanelGiftDino::kPanelName);
+         }));
 
 namespace {
 

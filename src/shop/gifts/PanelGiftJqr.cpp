@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Register.h"
 #include "flow/boot/InitSet.h"
+#include "framework/ui/ClickRouter.h"
 #include "shop/gifts/GiftPack.h"
 #include "state/Data.h"
 #include "state/GameDataSave.h"
@@ -9,7 +10,10 @@
 #include "state/items/LItemManager.h"
 
 REGISTER(PanelGiftJqr, FormBase, FIELDS(btnBack, btnBuy_YG, btnBuy_KS, normalBtnText, monthBtnText, img01_YG),
-         STATE(self, beBuyGiftJqr), CALLS(BtnBuy), CALL_AS("OpenPanel", [] { PanelGiftJqr::OpenPanel({}); }));
+         STATE(self, beBuyGiftJqr), CALLS(BtnBuy), CALL_AS("OpenPanel", [] {
+             PlayClickSound();
+             PanelGiftJqr::OpenPanel({});
+         }));
 
 namespace {
 

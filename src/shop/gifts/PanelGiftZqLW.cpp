@@ -3,6 +3,7 @@
 #include "engine/reflect/Register.h"
 #include "engine/ui/Image.h"
 #include "flow/boot/InitSet.h"
+#include "framework/ui/ClickRouter.h"
 #include "framework/widgets/SpriteNumber.h"
 #include "services/pay/LPayItem.h"
 #include "shop/gifts/GiftPack.h"
@@ -14,7 +15,10 @@
 REGISTER(PanelGiftZqLW, FormBase,
          FIELDS(btnBack, btnBuy_YG, btnBuy_KS, normalBtnText, monthBtnText, img01_YG, costnum_YG, costImg_YG,
                 costImg_KS, costImgItems),
-         STATE(self, beBuyGiftZqLW), CALLS(BtnBuy), CALL_AS("OpenPanel", [] { PanelGiftZqLW::OpenPanel({}); }));
+         STATE(self, beBuyGiftZqLW), CALLS(BtnBuy), CALL_AS("OpenPanel", [] {
+             PlayClickSound();
+             PanelGiftZqLW::OpenPanel({});
+         }));
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -6,6 +7,7 @@
 #include "flow/boot/PanelLoading.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "flow/endless/BtnEndless.h"
+#include "framework/sound/SoundEffectMgr.h"
 #include "framework/widgets/PanelShowTips.h"
 #include "menus/chapters/ChapterItem.h"
 #include "menus/chapters/GoalPush.h"
@@ -187,6 +189,17 @@ TEST_F(ChapterScreensTest, OnTheMapOnlyWhatATapAnswersLooksLikeAButton) {
         }
     }
     EXPECT_GE(badges, Data::ChapterMaxNum);
+}
+
+TEST_F(ChapterScreensTest, TheMapsGiftPacksAnswerATapWithTheButtonSound) {
+    const Ref<AudioSource> effects = SoundEffectMgr::self->effectAS;
+    for (const char* pack : {"Birthday", "Support", "Squad"}) {
+        CloseAllPanels();
+        OpenMap(0);
+        ASSERT_FALSE(effects->IsPlaying()) << pack;
+        Tap(pack, 0);
+        EXPECT_TRUE(effects->IsPlaying()) << pack;
+    }
 }
 
 TEST_F(ChapterScreensTest, TheLessonsFingerTapsBesideTheStartButtonsLabelAndStaysOnTheScreen) {

@@ -1,7 +1,9 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/sound/SoundEffectMgr.h"
 #include "menus/main/PanelMainMenu.h"
 #include "menus/options/PanelBanHao.h"
 #include "services/sdk/LBaseData.h"
@@ -158,6 +160,20 @@ TEST_F(MainMenuTest, TheLightBehindTheSignInsLastPrizeTurnsAsItOpensAndComesToRe
     const float resting = turn();
     RunSeconds(1);
     EXPECT_FLOAT_EQ(turn(), resting);
+}
+
+TEST_F(MainMenuTest, TheAgreementsLinksAnswerATapWithTheButtonSound) {
+    OpenMenu();
+    const Ref<AudioSource> effects = SoundEffectMgr::self->effectAS;
+    for (const auto link : {&PanelMainMenu::OnClickUserAgreement, &PanelMainMenu::OnClickUserPrivacy}) {
+        for (int second = 0; second < 10 && effects->IsPlaying(); second++) {
+            RunSeconds(1);  // the logo's own sound first
+        }
+        ASSERT_FALSE(effects->IsPlaying());
+        link();
+        RunFrames(1);
+        EXPECT_TRUE(effects->IsPlaying());
+    }
 }
 
 TEST_F(MainMenuTest, AnUntickedAgreementHoldsTheStartUntilTheGameStartsAgain) {
