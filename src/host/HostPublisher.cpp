@@ -71,8 +71,11 @@ std::string PackageList() {
 /// "welcome" for WELCOME. Empty when no code fits.
 std::string ListedCode(const Json& codes, std::string_view typed) {
     const std::string wanted = ToLower(Trim(typed));
+    if (wanted.empty()) {
+        return "";
+    }
     for (const auto& [name, rewards] : codes.Members()) {
-        if (!wanted.empty() && ToLower(name) == wanted) {
+        if (ToLower(name) == wanted) {
             return name;
         }
     }

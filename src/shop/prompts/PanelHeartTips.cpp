@@ -13,9 +13,8 @@
 #include "state/SpecialUser.h"
 #include "state/items/LItemManager.h"
 
-REGISTER(PanelHeartTips, StackedPanel,
-         FIELDS(HEART_COST_NUM, tipWord, refillWord, buyHeartNums, costDiamondNums, btnBack, btnBuy), STATE(self),
-         CALL_AS("OpenPanel", [] { PanelHeartTips::OpenPanel(); }));
+REGISTER(PanelHeartTips, StackedPanel, FIELDS(HEART_COST_NUM, tipWord, buyHeartNums, costDiamondNums, btnBack, btnBuy),
+         STATE(self), CALL_AS("OpenPanel", [] { PanelHeartTips::OpenPanel(); }));
 
 void PanelHeartTips::OnCreate() {
     WhenClicked(btnBack, WithClickSound([this] { BtnBack(); }));
@@ -35,21 +34,11 @@ void PanelHeartTips::showDetials() {
     heartnum = MissingEnergy();
     buyHeartNums->setNumber(heartnum);
     costDiamondNums->setNumber(HEART_COST_NUM * heartnum);
-    ShowRefill();
 }
 
 void PanelHeartTips::Update() {
     if (MissingEnergy() != heartnum) {
         showDetials();
-    } else {
-        ShowRefill();
-    }
-}
-
-void PanelHeartTips::ShowRefill() {
-    std::string words = heartnum > 0 ? EnargyMgr::self->getSubTime() + "后恢复1点体力" : "体力已满";
-    if (refillWord->text != words) {
-        refillWord->SetText(std::move(words));
     }
 }
 

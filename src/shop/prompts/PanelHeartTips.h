@@ -12,7 +12,6 @@ public:
 
     int HEART_COST_NUM = 0;  // diamonds for one point
     Ref<Text> tipWord;
-    Ref<Text> refillWord;  // when the next point comes by itself
     Ref<SpriteNumber> buyHeartNums;
     Ref<SpriteNumber> costDiamondNums;
     Ref<Object> btnBack;
@@ -23,11 +22,10 @@ public:
 private:
     void OnCreate() override;
     void OnOpened() override { showDetials(); }
-    /// Counts down to the next point, and takes in a point that came while the prompt was up.
+    /// Takes in a point that came by itself while the prompt was up, so that the fill stops at the cap.
     void Update() override;
 
     void showDetials();
-    void ShowRefill();
 
     int heartnum = 0;  // the points on offer
 };

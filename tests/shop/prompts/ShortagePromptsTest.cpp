@@ -29,9 +29,9 @@ TEST_F(ShortagePromptsTest, EnergyIsFilledOnlyForItsWholePrice) {
     EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
 }
 
-// The prompt says when the next point comes by itself; one that comes while it is up lowers the offer, so that the
-// fill stops at the cap and costs only what was missing.
-TEST_F(ShortagePromptsTest, TheEnergyPromptCountsDownToTheNextPointAndTakesInOneThatCame) {
+// A point that comes by itself while the prompt is up lowers the offer, so that the fill stops at the cap and costs
+// only what was missing.
+TEST_F(ShortagePromptsTest, AnEnergyPointThatComesWhileThePromptIsUpLowersItsOffer) {
     Start();
     WallClock::Set(DateTime(2027, 3, 5, 10, 0, 0));
     SetItemCount(ItemID::Physical, 2);
@@ -39,8 +39,6 @@ TEST_F(ShortagePromptsTest, TheEnergyPromptCountsDownToTheNextPointAndTakesInOne
     RunSeconds(2);
     PanelHeartTips::OpenPanel();
     RunSeconds(kSettleSeconds);
-    EXPECT_TRUE(TextOf("Refill").ends_with("后恢复1点体力")) << TextOf("Refill");
-    EXPECT_TRUE(TextOf("Refill").starts_with("04:5")) << TextOf("Refill");
     EXPECT_EQ(PanelHeartTips::self->costDiamondNums->nums, 30);
 
     WallClock::Set(DateTime(2027, 3, 5, 10, 5, 1));
