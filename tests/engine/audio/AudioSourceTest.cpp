@@ -118,22 +118,23 @@ float LargestStep(const std::vector<float>& mix) {
 
 TEST_F(AudioSourceTest, ASoundCutShortFadesOutInsteadOfClicking) {
     Audio::OpenLoopback();
-    // A quarter of the low tone's period past a whole number of them, where the wave stands at its peak.
+    // About a quarter of the low tone's period past a whole number of them, where the wave stands far from zero.
     constexpr float kUntilAPeak = 0.2f + 0.25f / kLow;
-    const std::vector<std::pair<std::string, std::function<void()>>> cuts = {
-        {"stopped", [&] { source->Stop(); }},
-        {"started again", [&] { source->Play(); }},
-        {"hidden", [&] { source->Owner().SetActive(false); }},
-        {"a one-shot stopped", [&] { source->Stop(); }},
+    struct Cut {
+        std::string name;
+        std::function<void()> start;
+        std::function<void()> cut;
     };
-    for (const auto& [cut, doCut] : cuts) {
+    const std::vector<Cut> cuts = {
+        {"stopped", [&] { source->PlayClip(low); }, [&] { source->Stop(); }},
+        {"started again", [&] { source->PlayClip(low); }, [&] { source->Play(); }},
+        {"hidden", [&] { source->PlayClip(low); }, [&] { source->Owner().SetActive(false); }},
+        {"a one-shot stopped", [&] { source->PlayOneShot(low); }, [&] { source->Stop(); }},
+    };
+    for (const auto& [cut, start, doCut] : cuts) {
         SCOPED_TRACE(cut);
         source->Owner().SetActive(true);
-        if (cut == "a one-shot stopped") {
-            source->PlayOneShot(low);
-        } else {
-            source->PlayClip(low);
-        }
+        start();
         std::vector<float> mix = Audio::Listen(kUntilAPeak);
         const float ownStep = LargestStep(mix);
         ASSERT_GT(ownStep, 0);
