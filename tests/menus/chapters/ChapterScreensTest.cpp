@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "flow/boot/InitSet.h"
 #include "flow/boot/PanelLoading.h"
+#include "flow/challenge/PanelBossGoal.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "flow/endless/BtnEndless.h"
 #include "framework/widgets/PanelShowTips.h"
@@ -14,6 +15,7 @@
 #include "menus/chapters/PanelSelectChapter.h"
 #include "menus/chapters/PushRoleShow.h"
 #include "menus/roles/PanelRepairTips.h"
+#include "shop/store/PanelGameShop.h"
 #include "state/tables/RoleCostData.h"
 #include "tests/menus/hubs/HubTest.h"
 
@@ -278,6 +280,33 @@ TEST_F(ChapterScreensTest, TheIntroRefusesTheBackKeyAndSurvivesOneLongFrame) {
     Tap("Close");
     EXPECT_TRUE(PanelSelectChapter::bePanelActive());
     EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
+}
+
+// So that the map, or a screen left open over it, is drawn only where something moves that tells the player more.
+TEST_F(ChapterScreensTest, TheLightsOfTheMapAndOfTheScreensOverItTurnAsTheyOpenAndComeToRest) {
+    OpenMap(12);
+    ExpectLightsToComeToRest(PanelSelectChapter::self->Owner());
+    OpenGoal(3);
+    ExpectLightsToComeToRest(PanelLevelGoal::self->Owner());
+    PanelLevelGoal::self->exitPanel();
+
+    PanelLevelGoalEndLess::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    ExpectLightsToComeToRest(PanelLevelGoalEndLess::self->Owner());
+    PanelLevelGoalEndLess::self->exitPanel();
+
+    PanelBossGoal::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    ExpectLightsToComeToRest(PanelBossGoal::self->Owner());
+    PanelBossGoal::self->Owner().Hide();
+
+    PanelGameShop::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    for (const char* page : {"Tabs/Gold", "Tabs/Diamond", "Tabs/Gift"}) {
+        SCOPED_TRACE(page);
+        Tap(page);
+        ExpectLightsToComeToRest(PanelGameShop::self->Owner());
+    }
 }
 
 TEST_F(ChapterScreensTest, EveryChapterOfTheTableHasItsScene) {

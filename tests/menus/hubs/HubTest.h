@@ -109,6 +109,32 @@ protected:
         RunSeconds(kSettleSeconds);
     }
 
+    /// Where each light of a screen lies: its rays and its lamps, which only decorate it.
+    static std::vector<Mat4> LightsOf(const Object& screen) {
+        std::vector<Mat4> placements;
+        screen.Visit(Hidden::Skip, [&](const Object& object) {
+            if (object.Name() == "Rays" || object.Name().starts_with("Bulb")) {
+                placements.push_back(object.WorldMatrix());
+            }
+            return true;
+        });
+        return placements;
+    }
+
+    /// A screen's lights move as it opens and stand still a few seconds later, so that a screen left open is drawn
+    /// only where something that tells the player more moves.
+    void ExpectLightsToComeToRest(const Object& screen) {
+        SCOPED_TRACE(screen.Path());
+        const std::vector<Mat4> opening = LightsOf(screen);
+        ASSERT_FALSE(opening.empty());
+        RunSeconds(0.5f);
+        EXPECT_TRUE(LightsOf(screen) != opening) << "the lights stand still as the screen opens";
+        RunSeconds(4.5f);
+        const std::vector<Mat4> resting = LightsOf(screen);
+        RunSeconds(1);
+        EXPECT_TRUE(LightsOf(screen) == resting) << "a light still moves";
+    }
+
     /// Whether a panel of that class is shown.
     bool HasOpened(const std::string& className) const {
         const auto isWanted = [&](const Ref<Component>& part) { return part->Class().Name() == className; };
