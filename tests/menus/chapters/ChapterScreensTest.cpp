@@ -15,6 +15,9 @@
 #include "menus/chapters/PanelSelectChapter.h"
 #include "menus/chapters/PushRoleShow.h"
 #include "menus/roles/PanelRepairTips.h"
+#include "shop/gifts/PanelGiftDino.h"
+#include "shop/gifts/PanelGiftJqr.h"
+#include "shop/gifts/PanelGiftZqLW.h"
 #include "shop/store/PanelGameShop.h"
 #include "state/tables/RoleCostData.h"
 #include "tests/menus/hubs/HubTest.h"
@@ -299,6 +302,25 @@ TEST_F(ChapterScreensTest, TheLightsOfTheMapAndOfTheScreensOverItTurnAsTheyOpenA
     RunSeconds(kSettleSeconds);
     ExpectLightsToComeToRest(PanelBossGoal::self->Owner());
     PanelBossGoal::self->Owner().Hide();
+
+    using Open = Object& (*)();
+    for (const Open open : {+[]() -> Object& {
+                                PanelGiftDino::OpenPanel();
+                                return PanelGiftDino::self->Owner();
+                            },
+                            +[]() -> Object& {
+                                PanelGiftJqr::OpenPanel({});
+                                return PanelGiftJqr::self->Owner();
+                            },
+                            +[]() -> Object& {
+                                PanelGiftZqLW::OpenPanel({});
+                                return PanelGiftZqLW::self->Owner();
+                            }}) {
+        Object& pack = open();
+        RunSeconds(kSettleSeconds);
+        ExpectLightsToComeToRest(pack);
+        pack.Hide();
+    }
 
     PanelGameShop::OpenPanel();
     RunSeconds(kSettleSeconds);

@@ -113,7 +113,7 @@ protected:
     static std::vector<Mat4> LightsOf(const Object& screen) {
         std::vector<Mat4> placements;
         screen.Visit(Hidden::Skip, [&](const Object& object) {
-            if (object.Name() == "Rays" || object.Name().starts_with("Bulb")) {
+            if (object.Name() == "Rays" || object.Name() == "Light" || object.Name().starts_with("Bulb")) {
                 placements.push_back(object.WorldMatrix());
             }
             return true;
