@@ -286,21 +286,21 @@ TEST_F(ChapterScreensTest, TheIntroRefusesTheBackKeyAndSurvivesOneLongFrame) {
 }
 
 // So that the map, or a screen left open over it, is drawn only where something moves that tells the player more.
-TEST_F(ChapterScreensTest, TheLightsOfTheMapAndOfTheScreensOverItTurnAsTheyOpenAndComeToRest) {
+TEST_F(ChapterScreensTest, TheDecorationOfTheMapAndOfTheScreensOverItMovesAsTheyOpenAndComesToRest) {
     OpenMap(12);
-    ExpectLightsToComeToRest(PanelSelectChapter::self->Owner());
+    ExpectDecorationToComeToRest(PanelSelectChapter::self->Owner());
     OpenGoal(3);
-    ExpectLightsToComeToRest(PanelLevelGoal::self->Owner());
+    ExpectDecorationToComeToRest(PanelLevelGoal::self->Owner());
     PanelLevelGoal::self->exitPanel();
 
     PanelLevelGoalEndLess::OpenPanel();
     RunSeconds(kSettleSeconds);
-    ExpectLightsToComeToRest(PanelLevelGoalEndLess::self->Owner());
+    ExpectDecorationToComeToRest(PanelLevelGoalEndLess::self->Owner());
     PanelLevelGoalEndLess::self->exitPanel();
 
     PanelBossGoal::OpenPanel();
     RunSeconds(kSettleSeconds);
-    ExpectLightsToComeToRest(PanelBossGoal::self->Owner());
+    ExpectDecorationToComeToRest(PanelBossGoal::self->Owner());
     PanelBossGoal::self->Owner().Hide();
 
     using Open = Object& (*)();
@@ -318,7 +318,7 @@ TEST_F(ChapterScreensTest, TheLightsOfTheMapAndOfTheScreensOverItTurnAsTheyOpenA
                             }}) {
         Object& pack = open();
         RunSeconds(kSettleSeconds);
-        ExpectLightsToComeToRest(pack);
+        ExpectDecorationToComeToRest(pack);
         pack.Hide();
     }
 
@@ -327,7 +327,7 @@ TEST_F(ChapterScreensTest, TheLightsOfTheMapAndOfTheScreensOverItTurnAsTheyOpenA
     for (const char* page : {"Tabs/Gold", "Tabs/Diamond", "Tabs/Gift"}) {
         SCOPED_TRACE(page);
         Tap(page);
-        ExpectLightsToComeToRest(PanelGameShop::self->Owner());
+        ExpectDecorationToComeToRest(PanelGameShop::self->Owner());
     }
 }
 

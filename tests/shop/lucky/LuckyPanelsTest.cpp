@@ -130,7 +130,7 @@ TEST_F(LuckyPanelsTest, TheLightAndTheLampsRoundTheWheelMoveAsItOpensAndComeToRe
     StartWithTables();
     PanelLotteryModule::OpenPanel();
     RunSeconds(kSettleSeconds);
-    ExpectLightsToComeToRest(PanelLotteryModule::self->Owner());
+    ExpectDecorationToComeToRest(PanelLotteryModule::self->Owner());
 }
 
 TEST_F(LuckyPanelsTest, OnLongFramesTheWheelStillRestsOnItsDrawnAngle) {
