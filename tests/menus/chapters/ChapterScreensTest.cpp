@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "flow/boot/InitSet.h"
 #include "flow/boot/PanelLoading.h"
+#include "flow/challenge/PanelBossGoal.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "flow/endless/BtnEndless.h"
 #include "framework/sound/SoundEffectMgr.h"
@@ -16,6 +17,10 @@
 #include "menus/chapters/PanelSelectChapter.h"
 #include "menus/chapters/PushRoleShow.h"
 #include "menus/roles/PanelRepairTips.h"
+#include "shop/gifts/PanelGiftDino.h"
+#include "shop/gifts/PanelGiftJqr.h"
+#include "shop/gifts/PanelGiftZqLW.h"
+#include "shop/store/PanelGameShop.h"
 #include "state/tables/RoleCostData.h"
 #include "tests/menus/hubs/HubTest.h"
 
@@ -308,6 +313,52 @@ TEST_F(ChapterScreensTest, TheIntroRefusesTheBackKeyAndSurvivesOneLongFrame) {
     Tap("Close");
     EXPECT_TRUE(PanelSelectChapter::bePanelActive());
     EXPECT_EQ(UiMgr::self->PanelAction.Count(), backActions);
+}
+
+// So that the map, or a screen left open over it, is drawn only where something moves that tells the player more.
+TEST_F(ChapterScreensTest, TheDecorationOfTheMapAndOfTheScreensOverItMovesAsTheyOpenAndComesToRest) {
+    OpenMap(12);
+    ExpectDecorationToComeToRest(PanelSelectChapter::self->Owner());
+    OpenGoal(3);
+    ExpectDecorationToComeToRest(PanelLevelGoal::self->Owner());
+    PanelLevelGoal::self->exitPanel();
+
+    PanelLevelGoalEndLess::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    ExpectDecorationToComeToRest(PanelLevelGoalEndLess::self->Owner());
+    PanelLevelGoalEndLess::self->exitPanel();
+
+    PanelBossGoal::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    ExpectDecorationToComeToRest(PanelBossGoal::self->Owner());
+    PanelBossGoal::self->Owner().Hide();
+
+    using Open = Object& (*)();
+    for (const Open open : {+[]() -> Object& {
+                                PanelGiftDino::OpenPanel();
+                                return PanelGiftDino::self->Owner();
+                            },
+                            +[]() -> Object& {
+                                PanelGiftJqr::OpenPanel({});
+                                return PanelGiftJqr::self->Owner();
+                            },
+                            +[]() -> Object& {
+                                PanelGiftZqLW::OpenPanel({});
+                                return PanelGiftZqLW::self->Owner();
+                            }}) {
+        Object& pack = open();
+        RunSeconds(kSettleSeconds);
+        ExpectDecorationToComeToRest(pack);
+        pack.Hide();
+    }
+
+    PanelGameShop::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    for (const char* page : {"Tabs/Gold", "Tabs/Diamond", "Tabs/Gift"}) {
+        SCOPED_TRACE(page);
+        Tap(page);
+        ExpectDecorationToComeToRest(PanelGameShop::self->Owner());
+    }
 }
 
 TEST_F(ChapterScreensTest, EveryChapterOfTheTableHasItsScene) {

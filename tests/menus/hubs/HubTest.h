@@ -109,6 +109,33 @@ protected:
         RunSeconds(kSettleSeconds);
     }
 
+    /// Where each thing that only decorates a screen lies: its rays, its lamps and the pictures of what it offers.
+    static std::vector<Mat4> DecorationsOf(const Object& screen) {
+        std::vector<Mat4> placements;
+        screen.Visit(Hidden::Skip, [&](const Object& object) {
+            const std::string& name = object.Name();
+            if (name == "Rays" || name == "Light" || name == "Picture" || name.starts_with("Bulb")) {
+                placements.push_back(object.WorldMatrix());
+            }
+            return true;
+        });
+        return placements;
+    }
+
+    /// A screen's decoration moves as it opens and stands still a few seconds later, so that a screen left open is
+    /// drawn only where something that tells the player more moves.
+    void ExpectDecorationToComeToRest(const Object& screen) {
+        SCOPED_TRACE(screen.Path());
+        const std::vector<Mat4> opening = DecorationsOf(screen);
+        ASSERT_FALSE(opening.empty());
+        RunSeconds(0.5f);
+        EXPECT_TRUE(DecorationsOf(screen) != opening) << "the decoration stands still as the screen opens";
+        RunSeconds(4.5f);
+        const std::vector<Mat4> resting = DecorationsOf(screen);
+        RunSeconds(1);
+        EXPECT_TRUE(DecorationsOf(screen) == resting) << "the decoration still moves";
+    }
+
     /// Whether a panel of that class is shown.
     bool HasOpened(const std::string& className) const {
         const auto isWanted = [&](const Ref<Component>& part) { return part->Class().Name() == className; };

@@ -125,6 +125,14 @@ TEST_F(LuckyPanelsTest, EveryTurnRestsWithItsDrawnSectorUnderThePointerAndPaysIt
 
 // A busy screen draws fewer frames, each turning the wheel further: it still comes to rest on the drawn angle, and not
 // on the next sector or the line between them.
+// So that a wheel left alone is not drawn again and again for its decoration.
+TEST_F(LuckyPanelsTest, TheLightAndTheLampsRoundTheWheelMoveAsItOpensAndComeToRest) {
+    StartWithTables();
+    PanelLotteryModule::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    ExpectDecorationToComeToRest(PanelLotteryModule::self->Owner());
+}
+
 TEST_F(LuckyPanelsTest, OnLongFramesTheWheelStillRestsOnItsDrawnAngle) {
     StartWithTables();
     SetItemCount(kDiamonds, 10000);
