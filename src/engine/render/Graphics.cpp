@@ -143,6 +143,8 @@ struct Studio {
     LastFrame last;
     KeptStretch stretch;
     GovernorRounds rounds;
+    StandingView view;
+    bool showsMenu = true;
     bool copiesStillScenesOffscreen = false;
     /// The quality of the last frame shown, while its target still shows just that frame with nothing over it.
     std::optional<Quality> shownAt;
@@ -823,6 +825,16 @@ void TellQuality(const Quality& before, const Quality& now) {
     }
 }
 
+/// Tells the governor what the frames to come show.
+void ShowScene() {
+    using Scene = QualityGovernor::Scene;
+    Studio& studio = TheStudio();
+    const Scene scene = studio.showsMenu ? Scene::Menu : studio.view.HasStood() ? Scene::StillPlay : Scene::Play;
+    const Quality before = studio.governor.Current();
+    studio.governor.Show(scene);
+    TellQuality(before, studio.governor.Current());
+}
+
 }  // namespace
 
 void Graphics::Collect(const Camera& camera, Vec2 size, float detail, DrawList& list) {
@@ -862,6 +874,7 @@ FrameCost Graphics::DrawFrame() {
     const double cpuMilliseconds = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const bool isShown = !studio.wasLeftAsShown;
     if (isShown) {
+        studio.view.Count(counts.keptBackdrops > 0);
         // A frame that is not shown leaves the window with the one before, whatever a swap leaves behind.
         Window::Present();
         studio.shownAt =
@@ -882,10 +895,8 @@ FrameCost Graphics::DrawFrame() {
 }
 
 void Graphics::ShowsMenu(bool isMenu) {
-    QualityGovernor& governor = TheStudio().governor;
-    const Quality before = governor.Current();
-    governor.Show(isMenu ? QualityGovernor::Scene::Menu : QualityGovernor::Scene::Play);
-    TellQuality(before, governor.Current());
+    TheStudio().showsMenu = isMenu;
+    ShowScene();
 }
 
 void Graphics::ShowWholeFrame() {

@@ -18,6 +18,10 @@ constexpr double kEasy = 0.5;
 
 constexpr int kLongestPatience = 32;  // rounds
 
+// A smaller picture that costs the processor this much more than the finer one did is given up: the stretch over the
+// window costs more than the pixels saved. One that costs about as much may yet lead to one that saves.
+constexpr double kClearlyDearer = 1.1;
+
 double Median(std::vector<double>& values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -26,13 +30,12 @@ double Median(std::vector<double>& values) {
 }  // namespace
 
 QualityGovernor::QualityGovernor(bool isSoftware)
-    : isSoftware(isSoftware),
-      bestStep(isSoftware ? kBestSoftwareStep : 0),
-      standing{.step = isSoftware ? kFirstSoftwareStep : 0},
-      other(standing) {}
+    : isSoftware(isSoftware), bestStep(isSoftware ? kBestSoftwareStep : 0), standings{} {
+    standings.fill({.step = isSoftware ? kFirstSoftwareStep : 0});
+}
 
 const Quality& QualityGovernor::Current() const {
-    return kSteps[standing.step];
+    return kSteps[standings[shown].step];
 }
 
 void QualityGovernor::Record(const FrameTime& time, double budget) {
@@ -48,6 +51,7 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
     processorTimes.clear();
     // Software draws every sample itself, which doubles what a frame costs the processor: it takes them only while
     // drawing a frame keeps less than one core busy.
+    Standing& standing = standings[shown];
     size_t& step = standing.step;
     const bool isDearer = isSoftware && step > 0 && kSteps[step - 1].samples > kSteps[step].samples;
     const bool isTooDear = isSoftware && kSteps[step].samples > 0 && processorShare > kTooSlow;
@@ -57,7 +61,18 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
     if (std::exchange(isRoundAtRest, false) && !isEasy) {
         return;
     }
-    if ((share > kTooSlow || isTooDear) && step + 1 < std::size(kSteps)) {
+    // A smaller picture is stretched over the window, which software pays for too: where that costs the processor more
+    // than the pixels saved, the smaller picture is softer for nothing, and this kind of scene goes no lower.
+    const double processorAtTheFinerStep = std::exchange(standing.processorBeforeShrinking, 0);
+    if (isSoftware && processorAtTheFinerStep > 0 && processorShare > processorAtTheFinerStep * kClearlyDearer) {
+        step--;
+        standing.coarsest = step;
+        standing.easyRounds = 0;
+        return;
+    }
+    if ((share > kTooSlow || isTooDear) && step + 1 < std::size(kSteps) && step < standing.coarsest) {
+        const bool shrinks = kSteps[step + 1].resolution < kSteps[step].resolution;
+        standing.processorBeforeShrinking = shrinks ? processorShare : 0;
         step++;
         // Each retreat makes the next try wait longer, so that the picture does not keep changing.
         standing.easyRoundsNeeded = std::min(standing.easyRoundsNeeded * 2, kLongestPatience);
@@ -70,21 +85,39 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
 void QualityGovernor::StartRound(bool isAtRest) {
     times.clear();
     processorTimes.clear();
+    // Its frames are of another moment than the round that shrank the picture.
+    standings[shown].processorBeforeShrinking = 0;
     isRoundAtRest = isAtRest;
 }
 
 bool QualityGovernor::WantsRoundsAtRest() const {
-    const bool mayGrowFiner = isSoftware ? Current().resolution < 1 : standing.step > bestStep;
+    const bool mayGrowFiner = isSoftware ? Current().resolution < 1 : standings[shown].step > bestStep;
     return mayGrowFiner && !hasRestedInVain;
 }
 
-void QualityGovernor::Show(Scene shown) {
-    if (shown == scene) {
+size_t QualityGovernor::StandingOf(Scene scene) const {
+    if (scene == Scene::StillPlay && !isSoftware) {
+        return static_cast<size_t>(Scene::Play);
+    }
+    return static_cast<size_t>(scene);
+}
+
+void QualityGovernor::Show(Scene scene) {
+    const size_t standing = StandingOf(scene);
+    if (standing == shown) {
         return;
     }
-    scene = shown;
-    std::swap(standing, other);
+    standings[shown].processorBeforeShrinking = 0;
+    shown = standing;
     hasRestedInVain = false;
     // The frames of the round begun are of the other kind.
     StartRound();
+}
+
+void StandingView::Count(bool laidKeptBackdrop) {
+    framesOtherwise = laidKeptBackdrop == hasStood ? 0 : framesOtherwise + 1;
+    if (framesOtherwise >= (hasStood ? kFramesToMove : kFramesToStand)) {
+        hasStood = !hasStood;
+        framesOtherwise = 0;
+    }
 }

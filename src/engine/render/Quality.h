@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <limits>
 #include <vector>
 
 /// How finely frames are drawn.
@@ -24,7 +26,10 @@ public:
 
     /// What the frames show. A fight costs far more a frame than a menu, so each keeps the step, and the patience,
     /// that its own frames earned: a menu after a fight is drawn as finely as menus were, not as the fight was.
-    enum class Scene { Menu, Play };
+    /// Play whose view stands, its backdrop copied from a kept picture, is judged apart in software: there it costs a
+    /// fraction of what a moving view costs at the window's size, and a smaller picture, stretched over the window,
+    /// costs it more, so the step that a drive earned would keep it soft and no cheaper. A chip judges it as any play.
+    enum class Scene { Menu, Play, StillPlay };
 
     explicit QualityGovernor(bool isSoftware);
 
@@ -55,15 +60,39 @@ private:
         size_t step = 0;
         int easyRounds = 0;
         int easyRoundsNeeded = 2;
+        size_t coarsest = std::numeric_limits<size_t>::max();  // the lowest step worth taking
+        double processorBeforeShrinking = 0;  // of the round that made the picture smaller, until the next is judged
     };
+
+    static constexpr size_t kScenes = 3;
+
+    /// The standing that frames of this kind of scene earn.
+    size_t StandingOf(Scene shown) const;
 
     bool isSoftware;
     size_t bestStep;
-    Scene scene = Scene::Menu;
-    Standing standing;
-    Standing other;  // of the kind of scene not shown
+    size_t shown = 0;  // whose standing is the one now judged
+    std::array<Standing, kScenes> standings;
     bool isRoundAtRest = false;
     bool hasRestedInVain = false;  // the last round at rest was not easy
     std::vector<double> times;
     std::vector<double> processorTimes;
+};
+
+/// Whether the view of the play shown has stood: its backdrop laid from a kept picture in enough frames running. It
+/// comes to stand only after a while and moves again at once, so that a moment's stop does not change the picture's
+/// size, and a drive pays hardly a frame at the step that a standing view earned.
+class StandingView {
+public:
+    static constexpr int kFramesToStand = 30;
+    static constexpr int kFramesToMove = 2;
+
+    bool HasStood() const { return hasStood; }
+
+    /// After each frame drawn: whether a list laid its backdrop from a kept picture.
+    void Count(bool laidKeptBackdrop);
+
+private:
+    bool hasStood = false;
+    int framesOtherwise = 0;  // running, that say the view does otherwise than it did
 };

@@ -127,6 +127,119 @@ TEST(QualityTest, ARoundAtRestMayOnlyLeadToAFinerStepAndOneInVainWaitsForTheScre
     EXPECT_EQ(governor.Current().resolution, 1);
 }
 
+/// A fight in software as the window shows it: its drive, whose camera moves, costs the processor 300 ms a frame at the
+/// window's size (shared by four threads), less in proportion to the pixels; once its view stands, the backdrop is
+/// copied from a kept picture and a frame costs far less at the window's size, while a smaller picture, stretched over
+/// the window, costs the processor more.
+void Drive(QualityGovernor& governor, int frames) {
+    governor.Show(QualityGovernor::Scene::Play);
+    RunMachine(governor, 300, frames, 4);
+}
+
+struct StandingCost {
+    FrameTime whole;    // at the window's size
+    FrameTime smaller;  // stretched over it
+};
+
+constexpr StandingCost kSmallWindow{{16.6, 36}, {13, 48}};
+constexpr StandingCost kLargeWindow{{21, 65}, {16, 98}};
+
+struct Standing {
+    int changes = 0;
+    double processorMilliseconds = 0;  // a frame, on average
+};
+
+Standing Stand(QualityGovernor& governor, int frames, const StandingCost& cost) {
+    governor.Show(QualityGovernor::Scene::StillPlay);
+    Standing standing;
+    for (int frame = 0; frame < frames; frame++) {
+        const Quality before = governor.Current();
+        const FrameTime time = before.resolution == 1 ? cost.whole : cost.smaller;
+        governor.Record(time, kBudget);
+        standing.processorMilliseconds += time.processorMilliseconds / frames;
+        standing.changes += governor.Current().resolution != before.resolution;
+    }
+    return standing;
+}
+
+TEST(QualityTest, AFightWhoseViewStandsKeepsTheWindowsSizeInSoftwareWhateverItsDriveCost) {
+    QualityGovernor governor(true);
+    Drive(governor, 300);
+    const Quality driven = governor.Current();
+    ASSERT_LT(driven.resolution, 1);
+    int changes = 0;
+    for (int fence = 0; fence < 3; fence++) {
+        const Standing standing = Stand(governor, 1500, kSmallWindow);
+        changes += standing.changes;
+        EXPECT_EQ(governor.Current().resolution, 1) << fence;
+        EXPECT_LT(standing.processorMilliseconds, 40) << fence;
+        Drive(governor, 300);
+        EXPECT_EQ(governor.Current(), driven) << "the next drive goes on at the step that drives earned";
+    }
+    EXPECT_EQ(changes, 0) << "each standing keeps its step";
+}
+
+TEST(QualityTest, ASmallerPictureThatCostsTheProcessorClearlyMoreIsLeftAndNotTakenAgain) {
+    // Too slow on the clock at the window's size, the fight steps down, and its smaller picture costs more.
+    QualityGovernor governor(true);
+    int changes = 0;
+    for (int fence = 0; fence < 3; fence++) {
+        const Standing standing = Stand(governor, 1500, kLargeWindow);
+        changes += standing.changes;
+        EXPECT_EQ(governor.Current().resolution, 1) << fence;
+        EXPECT_LT(standing.processorMilliseconds, 70) << fence;
+        Drive(governor, 300);
+        EXPECT_LT(governor.Current().resolution, 1) << "a drive's smaller picture is cheaper, and kept";
+    }
+    EXPECT_LE(changes, 2) << "tried once, and given up";
+}
+
+TEST(QualityTest, ASmallerPictureThatCostsAboutAsMuchMayLeadToOneThatSaves) {
+    // The stretch over the window costs 50 ms, and the drawing in proportion to the pixels drawn: at three quarters of
+    // the window's size the frame costs a little more than at the window's size, at half of it less.
+    QualityGovernor governor(true);
+    governor.Show(QualityGovernor::Scene::Play);
+    for (int frame = 0; frame < 600; frame++) {
+        const Quality now = governor.Current();
+        const double pixels = now.resolution * now.resolution;
+        const double processor = 100 * pixels + (now.resolution < 1 ? 50 : 0);
+        governor.Record({processor / 4, processor}, kBudget);
+    }
+    EXPECT_EQ(governor.Current().resolution, 0.5f);
+}
+
+TEST(QualityTest, AChipJudgesAFightWhoseViewStandsAsAnyPlay) {
+    QualityGovernor chip(false);
+    RunMachine(chip, 3, 1000);
+    chip.Show(QualityGovernor::Scene::Play);
+    RunMachine(chip, 60, 1000);
+    const Quality fight = chip.Current();
+    ASSERT_LT(fight.resolution, 1);
+    chip.Show(QualityGovernor::Scene::StillPlay);
+    EXPECT_EQ(chip.Current(), fight);
+    RunMachine(chip, 60, 1000);
+    chip.Show(QualityGovernor::Scene::Play);
+    EXPECT_EQ(chip.Current(), fight);
+}
+
+TEST(QualityTest, AViewStandsOnceItsBackdropWasKeptAWhileAndMovesAtOnce) {
+    StandingView view;
+    const auto count = [&](bool laidKeptBackdrop, int frames) {
+        for (int frame = 0; frame < frames; frame++) {
+            view.Count(laidKeptBackdrop);
+        }
+        return view.HasStood();
+    };
+    EXPECT_FALSE(count(true, StandingView::kFramesToStand - 1)) << "a moment's stop is no standing";
+    count(false, 1);
+    EXPECT_FALSE(count(true, StandingView::kFramesToStand - 1)) << "a frame that moved begins the count anew";
+    EXPECT_TRUE(count(true, 1));
+    // The first frame at a new step, whose view is new to the kept picture, lays none, and the view still stands.
+    EXPECT_TRUE(count(false, StandingView::kFramesToMove - 1));
+    EXPECT_TRUE(count(true, 1));
+    EXPECT_FALSE(count(false, StandingView::kFramesToMove));
+}
+
 TEST(QualityTest, SoftwareTakesSeveralSamplesOnlyWhileTheyCostLessThanACore) {
     struct Case {
         double milliseconds;  // of the processor, at one sample

@@ -244,12 +244,15 @@ Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget&
     const bool wasSeen = std::exchange(backdrop.sceneBefore, seen.scene) == seen.scene;
     CountFramesStill(seen);
     if (std::optional<Laid> copied = CopyKeptBackdrop(list, target, seen)) {
+        counts.keptBackdrops++;
         return std::move(*copied);
     }
     if (!wasSeen) {
         return {};
     }
-    return PaintKeptBackdrop(list, target, seen);
+    Laid painted = PaintKeptBackdrop(list, target, seen);
+    counts.keptBackdrops += painted.items.empty() ? 0 : 1;
+    return painted;
 }
 
 Painter::BackdropScene Painter::SeenBehind(const DrawList& list, const RenderTarget& target, size_t solids) const {

@@ -28,6 +28,7 @@ public:
     struct Counts {
         int triangles = 0;
         int drawCalls = 0;
+        int keptBackdrops = 0;  // lists whose backdrop was laid from a kept picture: their view had stood
     };
 
     /// Makes a graphics context first if there is none.
