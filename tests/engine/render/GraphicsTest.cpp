@@ -82,6 +82,21 @@ protected:
         return ball;
     }
 
+    /// What a fight keeps behind it: a sky, and a painted layer with a ball far off; and a red ball and a blue one
+    /// before them, which the tests stand or move.
+    struct KeptScene {
+        Ref<Object> layer;
+        Ref<Object> red;
+        Ref<Object> blue;
+    };
+
+    KeptScene SpawnKeptScene() {
+        Spawn(R"({"Sky": {"colors": ["#2060FF", "#C0E0FF"]}})");
+        const Ref<Object> layer = Spawn(R"({"Scenery": {"painted": true}})");
+        Ball("#00FF00", {-150, 2, -12}, layer);
+        return {layer, Ball("#FF0000", {0, 0, 8}), Ball("#0000FF", {-10, 1, -5})};
+    }
+
     Card& AddCard(Color color, Vec3 position, int order, Paint paint = {}) {
         const Ref<Object> object = Object::Create("Card");
         object->SetPosition(position);
@@ -950,11 +965,7 @@ TEST_F(GraphicsTest, TheSkyTheFarLayersAndTheModelsThatStandStillAreKeptAndShowW
 TEST_F(GraphicsTest, AStillFightIsDrawnWholeOverItsKeptBackdropAndNotInPart) {
     Screen::SetMode({1280, 720});
     Graphics::CopyStillScenesOffscreen(true);
-    Spawn(R"({"Sky": {"colors": ["#2060FF", "#C0E0FF"]}})");
-    const Ref<Object> layer = Spawn(R"({"Scenery": {"painted": true}})");
-    Ball("#00FF00", {-150, 2, -12}, layer);
-    const Ref<Object> still = Ball("#FF0000", {0, 0, 8});
-    const Ref<Object> moving = Ball("#0000FF", {-10, 1, -5});
+    const auto [layer, still, moving] = SpawnKeptScene();
     const auto moveOn = [&] { moving->SetPosition(moving->Position() + Vec3(0, 0, 0.2f)); };
     for (int frame = 0; frame < 12; frame++) {
         moveOn();
@@ -982,11 +993,7 @@ TEST_F(GraphicsTest, AStillFightIsDrawnWholeOverItsKeptBackdropAndNotInPart) {
 TEST_F(GraphicsTest, AModelThatStandsAMomentAndMovesOnTimeAfterTimeHasTheKeptBackdropPaintedAnewLessAndLessOften) {
     Screen::SetMode({640, 360});
     Graphics::CopyStillScenesOffscreen(true);
-    Spawn(R"({"Sky": {"colors": ["#2060FF", "#C0E0FF"]}})");
-    const Ref<Object> layer = Spawn(R"({"Scenery": {"painted": true}})");
-    Ball("#00FF00", {-150, 2, -12}, layer);
-    const Ref<Object> walker = Ball("#FF0000", {0, 0, 8});
-    const Ref<Object> runner = Ball("#0000FF", {-10, 1, -5});
+    const auto [layer, walker, runner] = SpawnKeptScene();
     const auto frame = [&] {
         runner->SetPosition(runner->Position() + Vec3(0, 0, 0.01f));
         return Graphics::DrawFrame().triangles;
