@@ -665,9 +665,42 @@ const RenderTarget* UnderlayFor(Underlay& underlay, const UnderlayCandidate& can
     return &picture;
 }
 
+/// The underlay of the flat things drawn first, to be copied in under each rectangle that a frame redraws, if any.
+struct Under {
+    const RenderTarget* underlay = nullptr;
+    UnderlayCandidate candidate;
+};
+
+/// Redraws each rectangle over the picture of the frame before, with what stands still under what moves copied in:
+/// the underlay, or, where the lowest list is a world over its sky (the garage's room and turntable under the turning
+/// role), the painter's kept picture of the sky and of the models that stand, with their depths. Only what the copy
+/// does not hold is drawn there.
+void RedrawRects(std::span<DrawList> lists, const RenderTarget& picture, std::span<const PixelRect> rects,
+                 const Under& under, Color ground) {
+    Painter& painter = TheStudio().painter;
+    const Painter::Laid kept =
+        under.underlay || rects.empty() ? Painter::Laid() : painter.KeepBackdropUnderRects(lists.front(), picture);
+    for (const PixelRect& rect : rects) {
+        picture.Clear(ground, rect);
+        if (under.underlay) {
+            under.underlay->CopyTo(picture, rect);
+        }
+        for (size_t list = 0; list < lists.size(); list++) {
+            if (list == 0 && !kept.items.empty()) {
+                painter.DrawOverKeptBackdrop(lists.front(), picture, rect, kept);
+                continue;
+            }
+            const size_t first = under.underlay ? under.candidate.FirstItemAbove(list) : 0;
+            if (first < lists[list].Items().size()) {
+                painter.Draw(lists[list], picture, rect, {.first = first});
+            }
+        }
+    }
+}
+
 /// Whether the world moves over a backdrop that the painter may keep, as at the fence of a locked fight. Its frames are
-/// drawn whole over that picture, where one drawn in part would draw the sky and the layers again in each rectangle and
-/// could not use it; a world that stands still, under the pause, is drawn in part under the panels that change.
+/// drawn whole over that picture, as measured there; a world that stands still, under the pause, is drawn in part under
+/// the panels that change, with the same picture copied in under each rectangle.
 bool MovesOverItsBackdrop(const DrawList& lowest, LastFrame& last) {
     if (!TheStudio().painter.MayKeepBackdropOf(lowest)) {
         last.lowestList = 0;
@@ -710,18 +743,7 @@ void PaintChanges(std::span<DrawList> lists, const RenderTarget& target, Color g
         // A frame in which nothing changed has nothing to tell of what stays under what changes.
         const RenderTarget* underlay =
             redrawn->empty() ? nullptr : UnderlayFor(last.underlay, candidate, lists, target, ground);
-        for (const PixelRect& rect : *redrawn) {
-            last.picture->Clear(ground, rect);
-            if (underlay) {
-                underlay->CopyTo(*last.picture, rect);
-            }
-            for (size_t list = 0; list < lists.size(); list++) {
-                const size_t first = underlay ? candidate.FirstItemAbove(list) : 0;
-                if (first < lists[list].Items().size()) {
-                    studio.painter.Draw(lists[list], *last.picture, rect, {.first = first});
-                }
-            }
-        }
+        RedrawRects(lists, *last.picture, *redrawn, {underlay, candidate}, ground);
         last.wasPartial = true;
         last.redrawnRects = *redrawn;
     } else {

@@ -959,6 +959,80 @@ TEST_F(GraphicsTest, TheSkyTheFarLayersAndTheModelsThatStandStillAreKeptAndShowW
     showsAFullDraw("a camera moved", [&](int frame) { camera->Owner().SetPosition({50, frame == 2 ? 1.f : 0.f, 0}); });
 }
 
+// In the garage at rest the role turns on the turntable before the room, under the panels, and each rectangle of a
+// frame drawn in part was drawn again from the sky and the floor up.
+TEST_F(GraphicsTest, WhatStandsStillInAWorldOverASkyIsCopiedInUnderTheRectanglesRedrawnAndShowsWhatAFullDrawShows) {
+    Screen::SetMode({640, 360});
+    Graphics::CopyStillScenesOffscreen(true);
+    Painter& painter = Painter::Get();
+    Spawn(R"({"Sky": {"colors": ["#2060FF", "#C0E0FF"]}})");
+    Ball("#00FF00", {-30, 0, -6});  // the room
+    const Ref<Object> stage = Ball("#FF0000", {0, -2, 4});
+    const Ref<Object> role = Ball("#0000FF", {-10, 1, 1});  // behind the stage, moving out beside it
+    const Texture sparkle(Bitmap(2, 2, kPaper));
+    AddCard(Color::Hex(0xFFFFFF).WithAlpha(0.5f), {-5, -3, 5}, 0, {.texture = sparkle});  // over them
+    const Ref<Camera> panels = camera->Owner().Copy()->Get<Camera>();
+    panels->cullingMask = LayerMask::Of("UI");
+    panels->background = kClear;
+    panels->depth = 1;
+    const Ref<Object> popUp = Ball("#FFFF00", {0, 5, -2}, Spawn(R"({"layer": "UI"})"));
+    // Each run begins with a frame drawn in full; every frame after it is drawn as the window draws it and pictured.
+    const auto frames = [&](bool keeps, const std::function<void(int)>& change) {
+        Screen::SetMode({640, 360});
+        role->SetPosition({-10, 1, 1});
+        stage->SetPosition({0, -2, 4});
+        popUp->SetActive(false);
+        painter.KeepBackdrops(keeps);
+        Graphics::CopyStillScenesOffscreen(false);
+        Graphics::DrawFrame();
+        Graphics::CopyStillScenesOffscreen(true);
+        std::vector<std::pair<Bitmap, int>> drawn;
+        for (int frame = 0; frame < 16; frame++) {
+            role->MoveBy({0, 0, 0.3f});
+            change(frame);
+            const int triangles = Graphics::DrawFrame().triangles;
+            drawn.emplace_back(Graphics::TakePlayPicture(), triangles);
+        }
+        painter.KeepBackdrops(true);
+        return drawn;
+    };
+    const auto showsAFullDraw = [&](const std::string& scene, const std::function<void(int)>& change) {
+        frames(false, change);  // so that both runs begin where the change leaves the meshes' detail
+        const auto full = frames(false, change);
+        const auto kept = frames(true, change);
+        for (size_t frame = 0; frame < kept.size(); frame++) {
+            const std::vector<Pixel>& pixels = kept[frame].first.pixels;
+            EXPECT_EQ(std::ranges::mismatch(pixels, full[frame].first.pixels).in1, pixels.end())
+                << scene << ", frame " << frame;
+        }
+        Graphics::CopyStillScenesOffscreen(false);
+        const Bitmap drawnWhole = Graphics::TakePlayPicture();
+        Graphics::CopyStillScenesOffscreen(true);
+        EXPECT_EQ(std::ranges::mismatch(kept.back().first.pixels, drawnWhole.pixels).in1,
+                  kept.back().first.pixels.end())
+            << scene << ": the last frame drawn whole";
+        EXPECT_THAT(At(drawnWhole, {0, -2, 4}), Shows(kRed)) << scene;
+        // Once the room and the stage have stood a few frames, only the role, the sparkle and the panels are drawn.
+        EXPECT_LT(kept.back().second, full.back().second) << scene;
+        return kept.back().second;
+    };
+    const int roleAlone = showsAFullDraw("the role turns", [](int) {});
+    EXPECT_EQ(showsAFullDraw("a pop-up opens over it and closes",
+                             [&](int frame) { popUp->SetActive(frame >= 9 && frame < 12); }),
+              roleAlone);
+    showsAFullDraw("the stage changes", [&](int frame) {
+        if (frame == 9) {
+            stage->MoveBy({0, 0.5f, 0});
+        }
+    });
+    showsAFullDraw("the window is made smaller and larger again", [&](int frame) {
+        if (frame == 6 || frame == 10) {
+            Screen::SetMode(frame == 6 ? ScreenMode{480, 270} : ScreenMode{640, 360});
+        }
+    });
+    Graphics::CopyStillScenesOffscreen(false);
+}
+
 // At the fence of a locked fight the view stands and a few things move over the sky and the layers: a frame drawn in
 // part would draw them again under each rectangle, and, turning between that and a whole frame, paint the kept picture
 // anew for each target.

@@ -81,8 +81,8 @@ size_t SolidsAhead(const DrawList& list) {
 /// Of each item of a sorted list, whether it belongs to the world's backdrop that may be drawn before the solid models
 /// that are not `kept`, which come first in the list: an opaque sky over all of the picture, and those tiles of the
 /// painted far layers over it that no such model behind them reaches, nor a tile left out of a farther layer. None
-/// unless a tile is among them.
-std::vector<bool> BackdropOf(const DrawList& list, size_t solids, const std::vector<bool>& kept) {
+/// unless a tile is among them, or it `mayBeSkyAlone`.
+std::vector<bool> BackdropOf(const DrawList& list, size_t solids, const std::vector<bool>& kept, bool mayBeSkyAlone) {
     const std::vector<DrawList::Item>& items = list.Items();
     struct Reaching {
         PixelRect reach;
@@ -114,7 +114,7 @@ std::vector<bool> BackdropOf(const DrawList& list, size_t solids, const std::vec
         }
         hasTiles = hasTiles || (backdrop[i] && items[i].paint.texture);
     }
-    if (!backdrop[solids] || !hasTiles) {
+    if (!backdrop[solids] || !(hasTiles || mayBeSkyAlone)) {
         return {};
     }
     return backdrop;
@@ -221,7 +221,7 @@ void Painter::KeepBackdrops(bool keeps) {
 bool Painter::MayKeepBackdropOf(const DrawList& list) const {
     const size_t solids = SolidsAhead(list);
     return keepsBackdrops && solids < list.Items().size() &&
-           !BackdropOf(list, solids, std::vector<bool>(solids, true)).empty();
+           !BackdropOf(list, solids, std::vector<bool>(solids, true), false).empty();
 }
 
 /// Copies the world's backdrop into the target from its kept picture, with the solid models that stand still in front
@@ -239,24 +239,66 @@ Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget&
         }
         return {};
     }
-    backdrop.listsWithout = 0;
-    const BackdropScene seen = SeenBehind(list, target, solids);
-    const bool wasSeen = std::exchange(backdrop.sceneBefore, seen.scene) == seen.scene;
-    CountFramesStill(seen);
-    if (std::optional<Laid> copied = CopyKeptBackdrop(list, target, seen)) {
-        counts.keptBackdrops++;
-        return std::move(*copied);
-    }
-    if (!wasSeen) {
+    std::optional<Laid> laid = ReadyKeptBackdrop(list, target, solids, false);
+    if (!laid) {
         return {};
     }
+    if (!backdrop.picture->CopyTo(target, laid->hasDepths)) {
+        RefuseDepthsOf(target);
+        return {};
+    }
+    counts.keptBackdrops++;
+    return std::move(*laid);
+}
+
+Painter::Laid Painter::KeepBackdropUnderRects(DrawList& list, const RenderTarget& target) {
+    BindTextures(list);
+    const size_t solids = SolidsAhead(list);
+    if (!keepsBackdrops || target.Samples() > 0 || solids == list.Items().size()) {
+        return {};
+    }
+    return ReadyKeptBackdrop(list, target, solids, true).value_or(Laid());
+}
+
+void Painter::DrawOverKeptBackdrop(DrawList& list, const RenderTarget& target, const PixelRect& within,
+                                   const Laid& laid) {
+    BindTextures(list);
+    if (!backdrop.picture->CopyTo(target, within, laid.hasDepths)) {
+        RefuseDepthsOf(target);
+        PaintItems(list, target, within, {}, {});
+        return;
+    }
+    PaintItems(list, target, within, {}, laid);
+}
+
+std::optional<Painter::Laid> Painter::ReadyKeptBackdrop(const DrawList& list, const RenderTarget& target, size_t solids,
+                                                        bool mayBeSkyAlone) {
+    backdrop.listsWithout = 0;
+    const BackdropScene seen = SeenBehind(list, target, solids, mayBeSkyAlone);
+    const bool wasSeen = std::exchange(backdrop.sceneBefore, seen.scene) == seen.scene;
+    CountFramesStill(seen);
+    if (std::optional<Laid> kept = StillKept(list, target, seen)) {
+        return kept;
+    }
+    if (!wasSeen) {
+        return std::nullopt;
+    }
     Laid painted = PaintKeptBackdrop(list, target, seen);
-    counts.keptBackdrops += painted.items.empty() ? 0 : 1;
+    if (painted.items.empty()) {
+        return std::nullopt;
+    }
     return painted;
 }
 
-Painter::BackdropScene Painter::SeenBehind(const DrawList& list, const RenderTarget& target, size_t solids) const {
-    BackdropScene seen{.solids = solids};
+void Painter::RefuseDepthsOf(const RenderTarget& target) {
+    // The target keeps its depths in another way: nothing was copied, and its models are not kept again.
+    refusesDepths.insert(target.IsWindow() ? RenderTarget::Depth::AsTheWindow : RenderTarget::Depth::Kept);
+    backdrop.scene = 0;
+}
+
+Painter::BackdropScene Painter::SeenBehind(const DrawList& list, const RenderTarget& target, size_t solids,
+                                           bool mayBeSkyAlone) const {
+    BackdropScene seen{.solids = solids, .mayBeSkyAlone = mayBeSkyAlone};
     // A software renderer copies bytes only between pictures that lie alike, and its window lies as it keeps it.
     seen.liesAsTheWindow = target.IsUpsideDown() || (target.IsWindow() && keepsWindowOrder);
     seen.scene = Mixed(list.SceneFingerprint(), seen.liesAsTheWindow ? 1 : 0);
@@ -288,7 +330,7 @@ std::vector<bool> Painter::LaidWith(const DrawList& list, const BackdropScene& s
     for (size_t i = 0; i < seen.solids; i++) {
         kept[i] = keptSolids.contains(seen.solidPrints[i]);
     }
-    std::vector<bool> laid = BackdropOf(list, seen.solids, kept);
+    std::vector<bool> laid = BackdropOf(list, seen.solids, kept, seen.mayBeSkyAlone);
     for (size_t i = 0; i < seen.solids && !laid.empty(); i++) {
         laid[i] = kept[i];
     }
@@ -309,8 +351,8 @@ bool Painter::KeptPictureFits(const RenderTarget& target, const BackdropScene& s
            (backdrop.solids.empty() || backdrop.depths == seen.depths);
 }
 
-std::optional<Painter::Laid> Painter::CopyKeptBackdrop(const DrawList& list, const RenderTarget& target,
-                                                       const BackdropScene& seen) {
+std::optional<Painter::Laid> Painter::StillKept(const DrawList& list, const RenderTarget& target,
+                                                const BackdropScene& seen) const {
     // Kept while all of its models are there as they were and no other has stood long enough to join them.
     const bool isWhole =
         std::ranges::all_of(backdrop.solids, [&](std::uint64_t solid) { return seen.solidsNow.contains(solid); }) &&
@@ -321,9 +363,7 @@ std::optional<Painter::Laid> Painter::CopyKeptBackdrop(const DrawList& list, con
         return std::nullopt;
     }
     std::vector<bool> laid = LaidWith(list, seen, backdrop.solids);
-    // A copy refused here is tried again as the picture is painted, where the refusal turns the copying of depths off.
-    if (laid.empty() || BackdropPrint(list, seen, laid) != backdrop.fingerprint ||
-        !backdrop.picture->CopyTo(target, !backdrop.solids.empty())) {
+    if (laid.empty() || BackdropPrint(list, seen, laid) != backdrop.fingerprint) {
         return std::nullopt;
     }
     return Laid{std::move(laid), !backdrop.solids.empty()};
@@ -372,12 +412,6 @@ Painter::Laid Painter::PaintKeptBackdrop(const DrawList& list, const RenderTarge
     backdrop.scene = seen.scene;
     backdrop.solids = std::move(keptSolids);
     backdrop.fingerprint = BackdropPrint(list, seen, laid);
-    if (!backdrop.picture->CopyTo(target, !backdrop.solids.empty())) {
-        // The target keeps its depths in another way: nothing was copied, and its models are not kept again.
-        refusesDepths.insert(seen.depths);
-        backdrop.scene = 0;
-        return {};
-    }
     return {std::move(laid), !backdrop.solids.empty()};
 }
 

@@ -28,7 +28,13 @@ public:
     struct Counts {
         int triangles = 0;
         int drawCalls = 0;
-        int keptBackdrops = 0;  // lists whose backdrop was laid from a kept picture: their view had stood
+        int keptBackdrops = 0;  // lists drawn whole whose backdrop was laid from a kept picture: their view had stood
+    };
+
+    /// Of the items of a list, those that a kept picture drew, and whether it brought their depths.
+    struct Laid {
+        std::vector<bool> items;
+        bool hasDepths = false;
     };
 
     /// Makes a graphics context first if there is none.
@@ -61,6 +67,16 @@ public:
     /// far layers of a fight. Such a list is cheaper drawn whole over that picture than drawn again, sky and layers and
     /// all, in each rectangle of a frame drawn in part.
     bool MayKeepBackdropOf(const DrawList& list) const;
+
+    /// Once in a frame drawn in part, before its rectangles: readies the kept picture of what stands still in the
+    /// list's world (its sky, a sky alone too, the painted far layers and the solid models that stand), painting it
+    /// anew where it is due, to be copied in under each rectangle by `DrawOverKeptBackdrop`. Gives the items that it
+    /// holds: none where it holds nothing.
+    Laid KeepBackdropUnderRects(DrawList& list, const RenderTarget& target);
+
+    /// Copies the kept picture readied for the frame, colours and depths, into the rectangle of the target and draws
+    /// there only the items of the list that it does not hold.
+    void DrawOverKeptBackdrop(DrawList& list, const RenderTarget& target, const PixelRect& within, const Laid& laid);
 
 private:
     enum class Shading { Flat, Matte, Glossy };
@@ -106,12 +122,7 @@ private:
         bool liesAsTheWindow = false;
         RenderTarget::Depth depths = RenderTarget::Depth::None;  // as the target keeps them
         bool copiesDepths = false;                               // into such a target, so that models may be kept
-    };
-
-    /// Of the items of a list, those that a kept picture drew, and whether it brought their depths.
-    struct Laid {
-        std::vector<bool> items;
-        bool hasDepths = false;
+        bool mayBeSkyAlone = false;  // a backdrop of no painted tiles is kept too: under a frame drawn in part
     };
 
     Painter();
@@ -120,7 +131,13 @@ private:
                     ItemRange range, const Laid& laid);
     void BindTextures(DrawList& list);
     Laid LayKeptBackdrop(const DrawList& list, const RenderTarget& target);
-    BackdropScene SeenBehind(const DrawList& list, const RenderTarget& target, size_t solids) const;
+    /// The kept picture as it is due for the list and the target, painted anew where it must be; nothing where there
+    /// is none to copy.
+    std::optional<Laid> ReadyKeptBackdrop(const DrawList& list, const RenderTarget& target, size_t solids,
+                                          bool mayBeSkyAlone);
+    /// Where the target refuses the kept picture's depths, its models are not kept again.
+    void RefuseDepthsOf(const RenderTarget& target);
+    BackdropScene SeenBehind(const DrawList& list, const RenderTarget& target, size_t solids, bool mayBeSkyAlone) const;
     void CountFramesStill(const BackdropScene& seen);
     bool HasStoodToJoin(const BackdropScene& seen, std::uint64_t solid) const;
     /// Of each item, whether the picture with these models holds it; none when it holds no tile.
@@ -129,10 +146,10 @@ private:
     /// Of the part of the backdrop that the picture holds.
     static std::uint64_t BackdropPrint(const DrawList& list, const BackdropScene& seen, const std::vector<bool>& laid);
     bool KeptPictureFits(const RenderTarget& target, const BackdropScene& seen) const;
-    /// The kept picture copied into the target, while it shows what the list would draw there.
-    std::optional<Laid> CopyKeptBackdrop(const DrawList& list, const RenderTarget& target, const BackdropScene& seen);
+    /// What the kept picture holds, while it shows what the list would draw there.
+    std::optional<Laid> StillKept(const DrawList& list, const RenderTarget& target, const BackdropScene& seen) const;
     void WaitLongerToJoinIfOneLeft(const BackdropScene& seen);
-    /// The picture painted anew with the models that have stood long enough, and copied into the target.
+    /// The picture painted anew with the models that have stood long enough.
     Laid PaintKeptBackdrop(const DrawList& list, const RenderTarget& target, const BackdropScene& seen);
     void DrawFlat(const DrawList::Item& item);
     void DrawMesh(const DrawList::Item& item);

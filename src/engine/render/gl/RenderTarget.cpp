@@ -111,26 +111,44 @@ bool RenderTarget::CopyTo(const RenderTarget& other, bool withDepths) const {
         CopyTo(other);
         return true;
     }
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    glDepthMask(GL_TRUE);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
     const bool turned = upsideDown != other.upsideDown;
-    // The stencil that lies beside the depths goes with them: a software renderer copies depths and stencil together
-    // byte for byte, where it draws a copy of the depths alone pixel by pixel. Nothing reads the stencil.
-    glBlitFramebuffer(0, 0, width, height, 0, turned ? other.height : 0, other.width, turned ? 0 : other.height,
-                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
-    return glGetError() == GL_NO_ERROR;
+    return CopyWithDepths(other, {0, 0, width, height},
+                          {0, turned ? other.height : 0, other.width, turned ? 0 : other.height});
 }
 
 void RenderTarget::CopyTo(const RenderTarget& other, const PixelRect& within) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
-    const int bottom = upsideDown ? height - within.top : within.bottom;
-    const int top = upsideDown ? height - within.bottom : within.top;
-    glBlitFramebuffer(within.left, bottom, within.right, top, within.left, bottom, within.right, top,
+    const PixelRect rows = RowsOf(within);
+    glBlitFramebuffer(rows.left, rows.bottom, rows.right, rows.top, rows.left, rows.bottom, rows.right, rows.top,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+bool RenderTarget::CopyTo(const RenderTarget& other, const PixelRect& within, bool withDepths) const {
+    if (!withDepths) {
+        CopyTo(other, within);
+        return true;
+    }
+    const PixelRect rows = RowsOf(within);
+    return CopyWithDepths(other, rows, rows);
+}
+
+PixelRect RenderTarget::RowsOf(const PixelRect& within) const {
+    return {within.left, upsideDown ? height - within.top : within.bottom, within.right,
+            upsideDown ? height - within.bottom : within.top};
+}
+
+bool RenderTarget::CopyWithDepths(const RenderTarget& other, const PixelRect& from, const PixelRect& to) const {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glDepthMask(GL_TRUE);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
+    // The stencil that lies beside the depths goes with them: a software renderer copies depths and stencil together
+    // byte for byte, where it draws a copy of the depths alone pixel by pixel. Nothing reads the stencil.
+    glBlitFramebuffer(from.left, from.bottom, from.right, from.top, to.left, to.bottom, to.right, to.top,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+    return glGetError() == GL_NO_ERROR;
 }
 
 void RenderTarget::StretchTo(const RenderTarget& other, const PixelRect& within) const {

@@ -62,6 +62,9 @@ public:
     /// Copies a rectangle of its picture into the same place of another target of its size that lies as it does.
     void CopyTo(const RenderTarget& other, const PixelRect& within) const;
 
+    /// The same with its depths, where both keep them alike. False, and nothing copied, where they do not.
+    bool CopyTo(const RenderTarget& other, const PixelRect& within, bool withDepths) const;
+
     /// Stretches its picture over another target as `CopyTo` does, but changes only the pixels within the rectangle
     /// of the other, counted from the bottom left as in an upright target: to those, just what that copy gives them.
     void StretchTo(const RenderTarget& other, const PixelRect& within) const;
@@ -72,6 +75,11 @@ public:
 private:
     struct WindowPixels {};
     explicit RenderTarget(WindowPixels);
+
+    /// A rectangle counted from the bottom left, as the rows of the graphics library lie in this target.
+    PixelRect RowsOf(const PixelRect& within) const;
+    /// Of the rows `from` of its pictures, colours, depths and stencil, into the rows `to` of the other's.
+    bool CopyWithDepths(const RenderTarget& other, const PixelRect& from, const PixelRect& to) const;
 
     int width = 0;
     int height = 0;
