@@ -53,6 +53,28 @@ TEST(FramePacerTest, FramesDrawnInUnevenTimesAreShownEvenlyAndALateOneIsNotMadeU
     EXPECT_NEAR(late[3], 20, 0.01);
 }
 
+// Shown when due, a frame that took 3 ms of its 20 to draw was shown 17 ms after it began, where it used to be shown as
+// soon as it was drawn.
+TEST(FramePacerTest, AFrameBeginsAsLateAsTheSlowestOfTheLastOnesAllows) {
+    for (const double drawing : {3.0, 12.0, 30.0}) {
+        FakeTime time;
+        FramePacer pacer(time.Timing());
+        Clock::time_point begun = time.now;
+        double oldest = 0;  // the most that a frame was shown after it began, past the first second
+        for (int frame = 0; frame < 100; frame++) {
+            pacer.WaitForFrame(50, [&] {
+                if (frame > 50) {
+                    oldest = std::max(oldest, Milliseconds(time.now - begun).count());
+                }
+            });
+            begun = time.now;
+            time.Work(drawing);
+        }
+        // 2 ms to spare; a frame that takes longer than its time is shown as soon as it is drawn.
+        EXPECT_NEAR(oldest, drawing + 2 <= 20 ? drawing + 2 : drawing, 0.01) << drawing << " ms a frame";
+    }
+}
+
 TEST(FramePacerTest, GivesTheSecondsSinceThePreviousFrameBegan) {
     FakeTime time;
     FramePacer pacer(time.Timing());
