@@ -303,6 +303,14 @@ std::vector<bool> Painter::LaidWith(const DrawList& list, const BackdropScene& s
     return laid;
 }
 
+std::uint64_t Painter::BackdropPrint(const DrawList& list, const BackdropScene& seen) {
+    std::uint64_t fingerprint = seen.scene;
+    for (size_t i = seen.solids; i < list.Items().size() && IsWorldsBackdrop(list.Items()[i]); i++) {
+        fingerprint = Mixed(fingerprint, list.FingerprintOf(list.Items()[i]));
+    }
+    return fingerprint;
+}
+
 void Painter::NoteTilesLeftOut(const DrawList& list, const BackdropScene& seen, const std::vector<bool>& laid) {
     for (size_t i = seen.solids; i < laid.size() && IsWorldsBackdrop(list.Items()[i]); i++) {
         if (!laid[i]) {
@@ -330,8 +338,8 @@ std::optional<Painter::Laid> Painter::CopyKeptBackdrop(const DrawList& list, con
     if (!KeptPictureFits(target, seen) || backdrop.scene != seen.scene || !isWhole) {
         return std::nullopt;
     }
-    // The picture holds no more than may be laid now: each of its tiles is there as it was, and no model drawn over it
-    // comes behind one. The tiles that it left out are drawn over it, as those left out now are.
+    // The picture holds no more than may be laid now: the tiles are those that it was painted with, and no model drawn
+    // over it comes behind one that it holds. The tiles that it left out are drawn over it, as those left out now are.
     std::vector<bool> laid = LaidWith(list, seen, backdrop.solids);
     NoteTilesLeftOut(list, seen, laid);
     size_t tilesLaid = 0;
@@ -340,7 +348,7 @@ std::optional<Painter::Laid> Painter::CopyKeptBackdrop(const DrawList& list, con
         tilesLaid += laid[i] ? 1 : 0;
     }
     // A copy refused here is tried again as the picture is painted, where the refusal turns the copying of depths off.
-    if (laid.empty() || tilesLaid != backdrop.tiles.size() ||
+    if (laid.empty() || BackdropPrint(list, seen) != backdrop.fingerprint || tilesLaid != backdrop.tiles.size() ||
         !backdrop.picture->CopyTo(target, !backdrop.solids.empty())) {
         return std::nullopt;
     }
@@ -394,6 +402,7 @@ Painter::Laid Painter::PaintKeptBackdrop(const DrawList& list, const RenderTarge
     }
     backdrop.scene = seen.scene;
     backdrop.solids = std::move(keptSolids);
+    backdrop.fingerprint = BackdropPrint(list, seen);
     backdrop.tiles.clear();
     for (size_t i = seen.solids; i < laid.size() && IsWorldsBackdrop(list.Items()[i]); i++) {
         if (laid[i]) {

@@ -79,6 +79,7 @@ private:
         static constexpr int kFramesTileStaysOut = 128;
 
         std::uint64_t scene = 0;                          // of the view that the picture holds
+        std::uint64_t fingerprint = 0;                    // of the sky and all the tiles as they were, laid or not
         std::unordered_set<std::uint64_t> tiles;          // its part of the backdrop: the sky and the tiles laid
         std::unordered_set<std::uint64_t> solids;         // its models
         std::vector<std::shared_ptr<const Mesh>> meshes;  // held, so that no other mesh is made where one of them was
@@ -136,6 +137,8 @@ private:
     static std::vector<bool> LaidWith(const DrawList& list, const BackdropScene& seen,
                                       const std::unordered_set<std::uint64_t>& keptSolids,
                                       const std::function<bool(std::uint64_t)>& leftOut = {});
+    /// Of the sky and all the tiles of the painted layers, laid or not.
+    static std::uint64_t BackdropPrint(const DrawList& list, const BackdropScene& seen);
     /// Notes the tiles that a model drawn over the picture now comes behind, which `laid` leaves out.
     void NoteTilesLeftOut(const DrawList& list, const BackdropScene& seen, const std::vector<bool>& laid);
     bool KeptPictureFits(const RenderTarget& target, const BackdropScene& seen) const;
