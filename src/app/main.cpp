@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
-#include "app/FramePacer.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MoviePlayer.h"
@@ -12,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/DrawingPace.h"
@@ -65,7 +65,7 @@ void RunUntilQuit(Engine& engine, Desktop& desktop) {
     DrawingPace pace;
     Vec2 pointer = Input::MousePosition();
     while (!Application::TakeQuitRequest()) {
-        const float seconds = pacer.WaitForFrame(Time::TargetFrameRate());
+        const float seconds = pacer.WaitForFrame(Time::TargetFrameRate(), Graphics::ShowDrawnFrame);
         desktop.Poll();
         Audio::SetDevicePaused(desktop.IsMinimized());
         if (!desktop.IsMinimized()) {

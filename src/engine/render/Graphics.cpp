@@ -153,6 +153,9 @@ struct Studio {
     Studio() { painter.KeepPicturesOfTheWindowInItsOrder(isSoftware && RenderTarget::CanKeepWindowOrder()); }
 };
 
+/// The frame drawn last is in the window's hidden buffer, to be shown when it is due.
+bool frameWaitsToBeShown = false;
+
 Studio& TheStudio() {
     static Studio studio;
     return studio;
@@ -880,6 +883,8 @@ void Graphics::Collect(const Camera& camera, Vec2 size, float detail, DrawList& 
 
 FrameCost Graphics::DrawFrame() {
     Studio& studio = TheStudio();
+    // It would be drawn over before it was shown.
+    ShowDrawnFrame();
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
     studio.painter.TakeCounts();
@@ -897,8 +902,9 @@ FrameCost Graphics::DrawFrame() {
     const bool isShown = !studio.wasLeftAsShown;
     if (isShown) {
         studio.view.Count(counts.keptBackdrops > 0);
-        // A frame that is not shown leaves the window with the one before, whatever a swap leaves behind.
-        Window::Present();
+        // A frame that is not shown leaves the window with the one before, whatever a swap leaves behind. This one is
+        // shown when it is due.
+        frameWaitsToBeShown = true;
         studio.shownAt =
             whenStill != WhenStill::Draw && Gui::IsEmpty() ? std::optional(studio.governor.Current()) : std::nullopt;
     }
@@ -914,6 +920,12 @@ FrameCost Graphics::DrawFrame() {
         TellQuality(before, studio.governor.Current());
     }
     return {counts.triangles, counts.drawCalls, elapsed.count(), cpuMilliseconds, isShown};
+}
+
+void Graphics::ShowDrawnFrame() {
+    if (std::exchange(frameWaitsToBeShown, false)) {
+        Window::Present();
+    }
 }
 
 void Graphics::ShowsMenu(bool isMenu) {

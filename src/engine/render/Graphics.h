@@ -20,10 +20,15 @@ struct FrameCost {
 /// Draws what the cameras see. A run that calls none of this touches no graphics and builds no meshes.
 class Graphics {
 public:
-    /// Draws a frame as the player sees it, in as much detail as the machine keeps up with, and shows it in the window.
-    /// Without a window it draws the same frame off screen at the screen's size, to be timed; the quality then
-    /// stays where this kind of machine starts, so that timings compare.
+    /// Draws a frame as the player sees it, in as much detail as the machine keeps up with, for the window to show
+    /// when it is due (`ShowDrawnFrame`): a frame still waiting to be shown is shown first. Without a window it draws
+    /// the same frame off screen at the screen's size, to be timed; the quality then stays where this kind of machine
+    /// starts, so that timings compare.
     static FrameCost DrawFrame();
+
+    /// Shows in the window the frame drawn last, if it has not been shown yet. Called when the frame is due, so that
+    /// frames are shown at even spacings however long each took to draw.
+    static void ShowDrawnFrame();
 
     /// Whether the frames to come show a menu. A menu keeps the quality that menus' frames earned, a fight its own, so
     /// that the menus after a fight are not drawn as coarsely as the fight had to be.

@@ -110,6 +110,12 @@ void QualityGovernor::Show(Scene scene) {
     standings[shown].processorBeforeShrinking = 0;
     shown = standing;
     hasRestedInVain = false;
+    if (scene == Scene::Menu) {
+        // The fight is left: the next may be heavier, and a smaller picture cheaper there.
+        for (const Scene play : {Scene::Play, Scene::StillPlay}) {
+            standings[static_cast<size_t>(play)].coarsest = std::numeric_limits<size_t>::max();
+        }
+    }
     // The frames of the round begun are of the other kind.
     StartRound();
 }

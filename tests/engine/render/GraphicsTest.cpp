@@ -91,6 +91,7 @@ protected:
     };
 
     KeptScene SpawnKeptScene() {
+        Painter::Get().KeepBackdrops(true);  // with no picture kept from a test before, nor its wait for models to join
         Spawn(R"({"Sky": {"colors": ["#2060FF", "#C0E0FF"]}})");
         const Ref<Object> layer = Spawn(R"({"Scenery": {"painted": true}})");
         Ball("#00FF00", {-150, 2, -12}, layer);
@@ -1096,6 +1097,42 @@ TEST_F(GraphicsTest, AModelThatStandsAMomentAndMovesOnTimeAfterTimeHasTheKeptBac
         frame();
     }
     EXPECT_LT(frame(), withWalker);
+    Graphics::CopyStillScenesOffscreen(false);
+}
+
+// A monster that walks to and fro behind the hills had the kept picture painted anew each time that it came behind a
+// tile of theirs, and again each time that it came out.
+TEST_F(GraphicsTest, AModelThatWalksToAndFroBehindALayerHasTheKeptBackdropPaintedAnewOnceAndShowsWhatAFullDrawShows) {
+    Screen::SetMode({640, 360});
+    Graphics::CopyStillScenesOffscreen(true);
+    const auto [layer, still, walker] = SpawnKeptScene();
+    Ball("#FF8000", {-60, -5, 10}, Spawn(R"({"Scenery": {"painted": true}})"));  // a near layer, away from the walk
+    walker->SetPosition({-170, 2, -40});
+    float step = 1;
+    const auto frame = [&] {
+        const float z = walker->Position().z + step;
+        step = z >= -8 || z <= -40 ? -step : step;
+        walker->SetPosition({-170, 2, z});
+        return Graphics::DrawFrame().triangles;
+    };
+    for (int frames = 0; frames < 12; frames++) {
+        frame();  // the ball that stands is kept, and the walker is not yet behind the far layer's ball
+    }
+    // A frame that paints the picture anew draws the ball that stands again.
+    const int copying = frame();
+    int paintings = 0;
+    for (int frames = 0; frames < 100; frames++) {  // twice behind the far layer's ball, and out between
+        paintings += frame() > copying + 50 ? 1 : 0;
+        const bool isBehind = walker->Position().z > -17;
+        if (frames % 7 == 0 || (isBehind && frames % 3 == 0)) {
+            const Bitmap kept = Graphics::TakePlayPicture();
+            Graphics::CopyStillScenesOffscreen(false);
+            const Bitmap full = Graphics::TakePlayPicture();
+            Graphics::CopyStillScenesOffscreen(true);
+            EXPECT_EQ(std::ranges::mismatch(kept.pixels, full.pixels).in1, kept.pixels.end()) << "frame " << frames;
+        }
+    }
+    EXPECT_EQ(paintings, 1);
     Graphics::CopyStillScenesOffscreen(false);
 }
 

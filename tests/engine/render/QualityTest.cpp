@@ -194,6 +194,22 @@ TEST(QualityTest, ASmallerPictureThatCostsTheProcessorClearlyMoreIsLeftAndNotTak
     EXPECT_LE(changes, 2) << "tried once, and given up";
 }
 
+// A fight that gave up a smaller picture kept every later fight, however heavy, from a smaller one for as long as the
+// game ran.
+TEST(QualityTest, ASmallerPictureGivenUpInOneFightMayBeTakenInTheNextWhereItSaves) {
+    QualityGovernor governor(true);
+    Stand(governor, 1500, kLargeWindow);
+    ASSERT_EQ(governor.Current().resolution, 1);
+    Stand(governor, 1500, kLargeWindow);
+    EXPECT_EQ(governor.Current().resolution, 1) << "given up within the fight";
+    governor.Show(QualityGovernor::Scene::Menu);
+    RunMachine(governor, 3, 300);
+    // A later fence too slow on the clock at the window's size, where the smaller picture is cheaper.
+    const Standing heavier = Stand(governor, 1500, {{30, 90}, {15, 60}});
+    EXPECT_LT(governor.Current().resolution, 1);
+    EXPECT_LT(heavier.processorMilliseconds, 70);
+}
+
 TEST(QualityTest, ASmallerPictureThatCostsAboutAsMuchMayLeadToOneThatSaves) {
     // The stretch over the window costs 50 ms, and the drawing in proportion to the pixels drawn: at three quarters of
     // the window's size the frame costs a little more than at the window's size, at half of it less.

@@ -81,8 +81,9 @@ size_t SolidsAhead(const DrawList& list) {
 /// Of each item of a sorted list, whether it belongs to the world's backdrop that may be drawn before the solid models
 /// that are not `kept`, which come first in the list: an opaque sky over all of the picture, and those tiles of the
 /// painted far layers over it that no such model behind them reaches, nor a tile left out of a farther layer. None
-/// unless a tile is among them, or it `mayBeSkyAlone`.
-std::vector<bool> BackdropOf(const DrawList& list, size_t solids, const std::vector<bool>& kept, bool mayBeSkyAlone) {
+/// unless a tile is among them, or it `mayBeSkyAlone`. The tiles `leftOutBefore` stay out, and so do those over them.
+std::vector<bool> BackdropOf(const DrawList& list, size_t solids, const std::vector<bool>& kept, bool mayBeSkyAlone,
+                             const std::function<bool(const DrawList::Item&)>& leftOutBefore) {
     const std::vector<DrawList::Item>& items = list.Items();
     struct Reaching {
         PixelRect reach;
@@ -108,7 +109,8 @@ std::vector<bool> BackdropOf(const DrawList& list, size_t solids, const std::vec
         const bool isOver = std::ranges::any_of(leftOut, [&](const DrawList::Item* other) {
             return other->place != items[i].place && list.Reach(*other).Touches(reach);
         });
-        backdrop[i] = isBehind && !isOver;
+        const bool wasLeftOut = i > solids && leftOutBefore && leftOutBefore(items[i]);
+        backdrop[i] = isBehind && !isOver && !wasLeftOut;
         if (!backdrop[i]) {
             leftOut.push_back(&items[i]);
         }
@@ -221,7 +223,7 @@ void Painter::KeepBackdrops(bool keeps) {
 bool Painter::MayKeepBackdropOf(const DrawList& list) const {
     const size_t solids = SolidsAhead(list);
     return keepsBackdrops && solids < list.Items().size() &&
-           !BackdropOf(list, solids, std::vector<bool>(solids, true), false).empty();
+           !BackdropOf(list, solids, std::vector<bool>(solids, true), false, {}).empty();
 }
 
 /// Copies the world's backdrop into the target from its kept picture, with the solid models that stand still in front
@@ -274,6 +276,7 @@ void Painter::DrawOverKeptBackdrop(DrawList& list, const RenderTarget& target, c
 std::optional<Painter::Laid> Painter::ReadyKeptBackdrop(const DrawList& list, const RenderTarget& target, size_t solids,
                                                         bool mayBeSkyAlone) {
     backdrop.listsWithout = 0;
+    backdrop.frame++;
     const BackdropScene seen = SeenBehind(list, target, solids, mayBeSkyAlone);
     const bool wasSeen = std::exchange(backdrop.sceneBefore, seen.scene) == seen.scene;
     CountFramesStill(seen);
@@ -325,24 +328,39 @@ bool Painter::HasStoodToJoin(const BackdropScene& seen, std::uint64_t solid) con
 }
 
 std::vector<bool> Painter::LaidWith(const DrawList& list, const BackdropScene& seen,
-                                    const std::unordered_set<std::uint64_t>& keptSolids) {
+                                    const std::unordered_set<std::uint64_t>& keptSolids,
+                                    const std::function<bool(std::uint64_t)>& leftOut) {
     std::vector<bool> kept(seen.solids);
     for (size_t i = 0; i < seen.solids; i++) {
         kept[i] = keptSolids.contains(seen.solidPrints[i]);
     }
-    std::vector<bool> laid = BackdropOf(list, seen.solids, kept, seen.mayBeSkyAlone);
+    std::function<bool(const DrawList::Item&)> leftOutBefore;
+    if (leftOut) {
+        leftOutBefore = [&](const DrawList::Item& item) { return leftOut(list.FingerprintOf(item)); };
+    }
+    std::vector<bool> laid = BackdropOf(list, seen.solids, kept, seen.mayBeSkyAlone, leftOutBefore);
     for (size_t i = 0; i < seen.solids && !laid.empty(); i++) {
         laid[i] = kept[i];
     }
     return laid;
 }
 
-std::uint64_t Painter::BackdropPrint(const DrawList& list, const BackdropScene& seen, const std::vector<bool>& laid) {
+std::uint64_t Painter::BackdropPrint(const DrawList& list, const BackdropScene& seen) {
     std::uint64_t fingerprint = seen.scene;
-    for (size_t i = seen.solids; i < laid.size() && IsWorldsBackdrop(list.Items()[i]); i++) {
-        fingerprint = Mixed(fingerprint, laid[i] ? list.FingerprintOf(list.Items()[i]) : i - seen.solids);
+    for (size_t i = seen.solids; i < list.Items().size() && IsWorldsBackdrop(list.Items()[i]); i++) {
+        fingerprint = Mixed(fingerprint, list.FingerprintOf(list.Items()[i]));
     }
     return fingerprint;
+}
+
+void Painter::NoteTilesLeftOut(const DrawList& list, const BackdropScene& seen, const std::vector<bool>& laid) {
+    for (size_t i = seen.solids; i < laid.size() && IsWorldsBackdrop(list.Items()[i]); i++) {
+        if (!laid[i]) {
+            backdrop.tileLeftOutAt[list.FingerprintOf(list.Items()[i])] = backdrop.frame;
+        }
+    }
+    std::erase_if(backdrop.tileLeftOutAt,
+                  [&](const auto& tile) { return tile.second < backdrop.frame - KeptBackdrop::kFramesTileStaysOut; });
 }
 
 bool Painter::KeptPictureFits(const RenderTarget& target, const BackdropScene& seen) const {
@@ -352,7 +370,7 @@ bool Painter::KeptPictureFits(const RenderTarget& target, const BackdropScene& s
 }
 
 std::optional<Painter::Laid> Painter::StillKept(const DrawList& list, const RenderTarget& target,
-                                                const BackdropScene& seen) const {
+                                                const BackdropScene& seen) {
     // Kept while all of its models are there as they were and no other has stood long enough to join them.
     const bool isWhole =
         std::ranges::all_of(backdrop.solids, [&](std::uint64_t solid) { return seen.solidsNow.contains(solid); }) &&
@@ -362,8 +380,16 @@ std::optional<Painter::Laid> Painter::StillKept(const DrawList& list, const Rend
     if (!KeptPictureFits(target, seen) || backdrop.scene != seen.scene || !isWhole) {
         return std::nullopt;
     }
+    // The picture holds no more than may be laid now: the tiles are those that it was painted with, and no model drawn
+    // over it comes behind one that it holds. The tiles that it left out are drawn over it, as those left out now are.
     std::vector<bool> laid = LaidWith(list, seen, backdrop.solids);
-    if (laid.empty() || BackdropPrint(list, seen, laid) != backdrop.fingerprint) {
+    NoteTilesLeftOut(list, seen, laid);
+    size_t tilesLaid = 0;
+    for (size_t i = seen.solids; i < laid.size() && IsWorldsBackdrop(list.Items()[i]); i++) {
+        laid[i] = laid[i] && backdrop.tiles.contains(list.FingerprintOf(list.Items()[i]));
+        tilesLaid += laid[i] ? 1 : 0;
+    }
+    if (laid.empty() || BackdropPrint(list, seen) != backdrop.fingerprint || tilesLaid != backdrop.tiles.size()) {
         return std::nullopt;
     }
     return Laid{std::move(laid), !backdrop.solids.empty()};
@@ -389,7 +415,12 @@ Painter::Laid Painter::PaintKeptBackdrop(const DrawList& list, const RenderTarge
             keptSolids.insert(solid);
         }
     }
-    std::vector<bool> laid = LaidWith(list, seen, keptSolids);
+    // While the view stands as the picture's, the tiles that a moving model came behind a moment ago stay out of it.
+    NoteTilesLeftOut(list, seen, LaidWith(list, seen, keptSolids));
+    const bool standsAsBefore = backdrop.scene == seen.scene;
+    std::vector<bool> laid = LaidWith(list, seen, keptSolids, [&](std::uint64_t tile) {
+        return standsAsBefore && backdrop.tileLeftOutAt.contains(tile);
+    });
     if (laid.empty()) {
         return {};
     }
@@ -411,7 +442,13 @@ Painter::Laid Painter::PaintKeptBackdrop(const DrawList& list, const RenderTarge
     }
     backdrop.scene = seen.scene;
     backdrop.solids = std::move(keptSolids);
-    backdrop.fingerprint = BackdropPrint(list, seen, laid);
+    backdrop.fingerprint = BackdropPrint(list, seen);
+    backdrop.tiles.clear();
+    for (size_t i = seen.solids; i < laid.size() && IsWorldsBackdrop(list.Items()[i]); i++) {
+        if (laid[i]) {
+            backdrop.tiles.insert(list.FingerprintOf(list.Items()[i]));
+        }
+    }
     return {std::move(laid), !backdrop.solids.empty()};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -89,20 +90,28 @@ private:
         /// view changes.
         static constexpr int kFramesStillToJoin = 8;
         static constexpr int kMostFramesStillToJoin = 128;
+        /// How long a tile that a moving model came behind is left out of a picture painted anew, so that a monster
+        /// that walks to and fro behind the hills does not have it painted anew each time it comes behind one.
+        static constexpr int kFramesTileStaysOut = 128;
 
         std::uint64_t scene = 0;                          // of the view that the picture holds
-        std::uint64_t fingerprint = 0;                    // of its part of the backdrop
+        std::uint64_t fingerprint = 0;                    // of the sky and all the tiles as they were, laid or not
+        std::unordered_set<std::uint64_t> tiles;          // its part of the backdrop: the sky and the tiles laid
         std::unordered_set<std::uint64_t> solids;         // its models
         std::vector<std::shared_ptr<const Mesh>> meshes;  // held, so that no other mesh is made where one of them was
         std::optional<RenderTarget> picture;
         RenderTarget::Depth depths = RenderTarget::Depth::None;  // how the picture keeps them
         std::uint64_t sceneBefore = 0;
-        std::unordered_map<std::uint64_t, int> framesStill;  // of each model drawn last, how many it has stood so
-        int framesToJoin = kFramesStillToJoin;               // that a model must stand to be kept
-        int listsWithout = 0;                                // drawn since the last list with a backdrop
+        std::unordered_map<std::uint64_t, int> framesStill;    // of each model drawn last, how many it has stood so
+        int framesToJoin = kFramesStillToJoin;                 // that a model must stand to be kept
+        int listsWithout = 0;                                  // drawn since the last list with a backdrop
+        int frame = 0;                                         // lists drawn with a backdrop
+        std::unordered_map<std::uint64_t, int> tileLeftOutAt;  // the last such list in which a model came behind it
 
         void Forget() {
             scene = 0;
+            tiles.clear();
+            tileLeftOutAt.clear();
             solids.clear();
             meshes.clear();
             picture.reset();
@@ -140,14 +149,18 @@ private:
     BackdropScene SeenBehind(const DrawList& list, const RenderTarget& target, size_t solids, bool mayBeSkyAlone) const;
     void CountFramesStill(const BackdropScene& seen);
     bool HasStoodToJoin(const BackdropScene& seen, std::uint64_t solid) const;
-    /// Of each item, whether the picture with these models holds it; none when it holds no tile.
+    /// Of each item, whether a picture with these models may hold it; none when it holds no tile. The tiles left out
+    /// stay out, and so do those over them.
     static std::vector<bool> LaidWith(const DrawList& list, const BackdropScene& seen,
-                                      const std::unordered_set<std::uint64_t>& keptSolids);
-    /// Of the part of the backdrop that the picture holds.
-    static std::uint64_t BackdropPrint(const DrawList& list, const BackdropScene& seen, const std::vector<bool>& laid);
+                                      const std::unordered_set<std::uint64_t>& keptSolids,
+                                      const std::function<bool(std::uint64_t)>& leftOut = {});
+    /// Of the sky and all the tiles of the painted layers, laid or not.
+    static std::uint64_t BackdropPrint(const DrawList& list, const BackdropScene& seen);
+    /// Notes the tiles that a model drawn over the picture now comes behind, which `laid` leaves out.
+    void NoteTilesLeftOut(const DrawList& list, const BackdropScene& seen, const std::vector<bool>& laid);
     bool KeptPictureFits(const RenderTarget& target, const BackdropScene& seen) const;
     /// What the kept picture holds, while it shows what the list would draw there.
-    std::optional<Laid> StillKept(const DrawList& list, const RenderTarget& target, const BackdropScene& seen) const;
+    std::optional<Laid> StillKept(const DrawList& list, const RenderTarget& target, const BackdropScene& seen);
     void WaitLongerToJoinIfOneLeft(const BackdropScene& seen);
     /// The picture painted anew with the models that have stood long enough.
     Laid PaintKeptBackdrop(const DrawList& list, const RenderTarget& target, const BackdropScene& seen);
