@@ -108,8 +108,8 @@ TEST_F(ChestTest, AGivenRoleWaitsForItsClaimAndPaysNothingElse) {
     EXPECT_EQ(data.EndLessBossWave, 0);
 }
 
-// The game waits while a given role waits for its claim, so whatever moves round the role is drawn: its light turns
-// as it is shown and comes to rest, and the role alone goes on living.
+// A given role waits for its claim with the controls taken: its light turns as it is shown and comes to rest, and the
+// role alone goes on living.
 TEST_F(ChestTest, TheLightRoundAGivenRoleComesToRestWhileItWaitsForItsClaim) {
     SetItemCount(static_cast<int>(ItemEnum::Role2_P), 0);
     AtWave(10);
