@@ -37,7 +37,7 @@
 REGISTER(GamePanel, Component,
          FIELDS(nomalPanel, flyShootPanel, joystick, attackBtn, playerSkillBtn, playerSkillCDTmImage, skillTipAni,
                 transformBar, pauseObj, stopPanel, backMainMenuTip, taskShow, taskTopShow, gameDoubleHit, goRightAni,
-                bossHp, BossComePanel, BossComeAudio, minSkillCD, attackBtnCD),
+                bossHp, BossComePanel, BossComeAudio, banners, minSkillCD, attackBtnCD),
          STATE(self, playerSkillIsInCD, followCSkillIsInCD, followCFlyShillIsInCD, curTransfromCD, tipSkillIndex),
          CALLS(OpenPanel, AttackBtnDown, AttackBtnUp, SetReleaseSkills, SetFollowCReleaseSkills, SetFlySkill,
                TransformPlayer, stopGame, continueGame, reStartGame, showGameWin, SetShowBossCome, setStartTaskAni,
@@ -334,7 +334,9 @@ void GamePanel::ClosePauseDialog() {
 }
 
 void GamePanel::SetBannersShown(bool isShown) {
-    taskShow->Owner().GetOrAdd<CanvasGroup>()->alpha = isShown ? 1 : 0;
+    for (const Ref<Object>& banner : banners) {
+        banner->GetOrAdd<CanvasGroup>()->alpha = isShown ? 1 : 0;
+    }
 }
 
 void GamePanel::SetPauseDialogCovered(bool isCovered) {

@@ -47,8 +47,9 @@ public:
     Ref<BossHp> bossHp;
     Ref<Object> BossComePanel;
     AudioClip BossComeAudio;
-    float minSkillCD = 0;   // seconds
-    float attackBtnCD = 1;  // seconds between two looks at the attack button
+    List<Ref<Object>> banners;  // what the pause dialog's veil would let show through: the missions' and the sky's
+    float minSkillCD = 0;       // seconds
+    float attackBtnCD = 1;      // seconds between two looks at the attack button
 
     // The seconds left of each skill's cooldown. The buttons use entry 0; writing 0 there makes a skill ready.
 
@@ -147,8 +148,8 @@ private:
     /// The back key: it answers the pause dialog or its confirmation as their staying buttons do, and else pauses.
     void OnBackKey();
 
-    /// The mission banners, such as the goal card that opens a chapter, stand hidden while the pause dialog is shown:
-    /// through its veil they would show round its card and over its title.
+    /// The banners, such as the goal card that opens a chapter or the sky's start, stand hidden while the pause dialog
+    /// is shown: through its veil they would show round its card and over its title.
     void SetBannersShown(bool isShown);
     void ResetLayout();
     void BeginStory();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Json.h"
 #include "engine/platform/DateTime.h"
@@ -410,6 +412,32 @@ TEST_F(BossRewardTest, TheRowFollowsTheDayAndItsFightsAndOnlyEarlierFightsMayGoA
         EXPECT_EQ(panel.btnVideoChallengeAgain->Owner().IsShown(), test.offersAgain);
         panel.exitPanel();
     }
+}
+
+// The light behind the reward, its dial and its picture move as the panel opens and come to rest; only the multiply
+// button goes on pulsing while it is live, so the panel left open is drawn only round it.
+TEST_F(BossRewardTest, TheRewardsLightAndPictureComeToRestAndOnlyTheMultiplyButtonPulses) {
+    PanelReward& panel = Open();
+    const auto placements = [&panel] {
+        std::vector<Mat4> shown;
+        panel.Owner().Visit(Hidden::Skip, [&](const Object& part) {
+            if (!part.IsInside(*panel.tweenObj)) {
+                shown.push_back(part.WorldMatrix());
+            }
+            return true;
+        });
+        return shown;
+    };
+    RunSeconds(0.5f);
+    const std::vector<Mat4> opening = placements();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(placements() != opening) << "the panel stands still as it opens";
+    RunSeconds(5);
+    const std::vector<Mat4> resting = placements();
+    const Mat4 button = panel.tweenObj->WorldMatrix();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(placements() == resting) << "the light or the picture still moves";
+    EXPECT_NE(panel.tweenObj->WorldMatrix(), button) << "the live multiply button pulses";
 }
 
 TEST_F(BossRewardTest, ConfirmLeadsToTheGarageWithTheMenuMusic) {

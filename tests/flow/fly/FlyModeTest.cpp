@@ -1,6 +1,8 @@
 #include "tests/flow/fly/FlyModeTest.h"
 
+#include <functional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "enemies/fly/Hazards.h"
@@ -12,6 +14,7 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiProbe.h"
@@ -526,6 +529,35 @@ TEST_F(FlyModeTest, TheSkysBannersShowOnceAndGoWhenTheyHavePlayed) {
     EXPECT_TRUE(panel.flyBossComeWarn->IsActive());
     RunSeconds(3);
     EXPECT_FALSE(panel.flyBossComeWarn->IsActive());
+}
+
+// Through the pause dialog's veil the sky's banners would show round its card, as the ground's goal card would: they
+// stand hidden while the game is paused, and go on where they were when play goes on.
+TEST_F(FlyModeTest, TheSkysBannersStandHiddenWhileTheGameIsPaused) {
+    Start();
+    TakeOff();
+    GamePanel& hud = *GamePanel::self;
+    const FlyRunPanel& panel = *hud.flyShootPanel->Get<FlyRunPanel>();
+    const auto showWarning = [&hud] { hud.SetFlyBossComeWarn(); };
+    for (const auto& [banner, show] : {std::pair{panel.flyStart, std::function<void()>{}},
+                                       std::pair{panel.flyBossComeWarn, std::function<void()>{showWarning}}}) {
+        SCOPED_TRACE(banner->Name());
+        if (show) {
+            show();
+        }
+        RunSeconds(0.3f);
+        ASSERT_TRUE(banner->IsShown());
+        EXPECT_GT(Canvas::DrawnAlpha(*banner), 0.9f);
+        hud.stopGame();
+        ASSERT_TRUE(hud.stopPanel->IsShown());
+        RunSeconds(0.5f);
+        EXPECT_TRUE(banner->IsShown());
+        EXPECT_EQ(Canvas::DrawnAlpha(*banner), 0);
+        hud.continueGame();
+        RunFrames(1);
+        EXPECT_GT(Canvas::DrawnAlpha(*banner), 0.9f);
+        RunSeconds(3);
+    }
 }
 
 TEST_F(FlyModeTest, AFliersBubbleSaysItsLineAndGoesWithIt) {

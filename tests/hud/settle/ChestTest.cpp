@@ -108,4 +108,23 @@ TEST_F(ChestTest, AGivenRoleWaitsForItsClaimAndPaysNothingElse) {
     EXPECT_EQ(data.EndLessBossWave, 0);
 }
 
+// A given role waits for its claim with the controls taken: its light turns as it is shown and comes to rest, and the
+// role alone goes on living.
+TEST_F(ChestTest, TheLightRoundAGivenRoleComesToRestWhileItWaitsForItsClaim) {
+    SetItemCount(static_cast<int>(ItemEnum::Role2_P), 0);
+    AtWave(10);
+    Data::self->beEndLessBoss = true;
+    PanelEndLessGetTreasure::OpenPanel();
+    RunUntil([this] { return chest->GetRoleTF->IsShown(); }, kWholeChest);
+    RunFrames(2);
+    const Object& light = *chest->GetRoleTF->Find("Rays");
+    const Mat4 shown = light.WorldMatrix();
+    RunSeconds(kWholeChest);
+    const Mat4 resting = light.WorldMatrix();
+    EXPECT_NE(resting, shown) << "the light stands still as the role is shown";
+    RunSeconds(1);
+    EXPECT_EQ(light.WorldMatrix(), resting) << "the light round the role still turns";
+    chest->GetRewardRole();
+}
+
 }  // namespace

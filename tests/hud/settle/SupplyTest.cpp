@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/animation/Animator.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Store.h"
@@ -116,6 +118,37 @@ TEST_F(SupplyTest, TheFirstPanelEverUsesTheFreeRepairUpEvenWhenItOffersARole) {
     Tap(supply->btnRepair);  // no coins: nothing is mended, and the panel waits
     EXPECT_TRUE(PanelSupply::bePanelActive());
     EXPECT_LT(Player::self->curHp, Data::self->_savePlayers[Data::self->curPlayerI].MaxHp);
+}
+
+// The game waits behind the station, so whatever still moves on it is all that is drawn: its light, its glow and its
+// wrench move as it opens, for a repair or for a role on offer, and then come to rest.
+TEST_F(SupplyTest, TheStationsLightGlowAndWrenchMoveAsItOpensAndComeToRest) {
+    SetItemCount(kStationTank, 0);
+    EndLessModeMgr::Instance->waveNum = 6;
+    const auto placements = [this] {
+        std::vector<Mat4> shown;
+        supply->Owner().Find("Card/Stage")->Visit(Hidden::Skip, [&](const Object& part) {
+            shown.push_back(part.WorldMatrix());
+            return true;
+        });
+        return shown;
+    };
+    for (const bool isOffered : {false, true}) {
+        SCOPED_TRACE(isOffered ? "a role on offer" : "a repair");
+        TarvelManager::GetInstance().beStationBuy = isOffered;
+        SetShares(0.5f, 0.5f);
+        Open();
+        ASSERT_TRUE(PanelSupply::bePanelActive());
+        EXPECT_EQ(supply->BtnBuyTF->IsShown(), isOffered);
+        const std::vector<Mat4> opening = placements();
+        RunSeconds(0.5f);
+        EXPECT_TRUE(placements() != opening) << "the station stands still as it opens";
+        RunSeconds(6);
+        const std::vector<Mat4> resting = placements();
+        RunSeconds(1);
+        EXPECT_TRUE(placements() == resting) << "the station still moves";
+        Tap(supply->btnBack);
+    }
 }
 
 // The finger on the first, free repair taps where the ring of its tap leaves the button's wrench and words in sight.

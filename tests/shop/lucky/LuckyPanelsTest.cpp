@@ -373,6 +373,21 @@ TEST_F(LuckyPanelsTest, TheFirstNormalHuntGivesTheFirstRowAndItsButtonsWaitForTh
     EXPECT_TRUE(PanelLuckyGet::self->btnAgainTF->IsActive());
 }
 
+// What a hunt found waits for the player's tap: the light behind it turns as the finds pop and comes to rest, so that
+// the screen left open is not drawn again and again for it.
+TEST_F(LuckyPanelsTest, TheLightBehindAHuntsFindsMovesAsTheyPopAndComesToRest) {
+    StartWithTables(kHuntTables);
+    SetItemCount(kDiamonds, 40);
+    PanelLucky::OpenPanel();
+    RunSeconds(kSettleSeconds);
+    Tap("Normal/Find", 0);
+    for (int frame = 0; frame < 90 && !PanelLuckyGet::self->particle_reward->IsShown(); ++frame) {
+        RunFrames(1);
+    }
+    ASSERT_TRUE(PanelLuckyGet::self->particle_reward->IsShown());
+    ExpectDecorationToComeToRest(PanelLuckyGet::self->Owner());
+}
+
 TEST_F(LuckyPanelsTest, TheBackKeyClosesAHuntMidRevealAndItsRewardsStay) {
     StartWithTables(kHuntTables);
     SetItemCount(kCoins, 1000);
