@@ -15,6 +15,7 @@
 #include "menus/hubs/PanelSelectTank.h"
 #include "menus/hubs/UpgradeScreen.h"
 #include "menus/roles/PanelRepairTips.h"
+#include "menus/roles/RoleRepair.h"
 #include "services/log/Logment.h"
 #include "services/sdk/TarvelManager.h"
 #include "shop/gifts/PanelGiftNoNormal.h"
@@ -28,8 +29,8 @@
 #include "state/tables/RoleCostData.h"
 
 REGISTER(RoleButtons, Component,
-         FIELDS(btnUnLock, btnUpdate, btnMaxLevel, btnRepair, unLockDebris, unLockDebrisCost, unLockDebrisImg,
-                upLVDianTF, upLVAniBreath, upLVAniLight, lvUpRedpoint, buyTF, unLockTF),
+         FIELDS(btnUnLock, btnUpdate, btnMaxLevel, btnRepair, repairShare, unLockDebris, unLockDebrisCost,
+                unLockDebrisImg, upLVDianTF, upLVAniBreath, upLVAniLight, lvUpRedpoint, buyTF, unLockTF),
          CALLS(BtnUnLock, BtnUpdateLV, BtnMaxLv, BtnRepair, BtnLoadProperty));
 REGISTER(TanksBtnCntrl, RoleButtons);
 REGISTER(PlaneBtnContrl, RoleButtons);
@@ -114,6 +115,9 @@ void RoleButtons::ShowOwned(bool beHideUpLVBtn, bool wasRepairShown) {
         } else {
             btnRepair->Show();
             repairShownFor = RoleI();
+            if (repairShare) {
+                repairShare->SetText(fmt::format("{}%", DurabilityPercentOf({roleType, RoleI()})));
+            }
         }
     }
     Highlight(CanRise());

@@ -18,6 +18,7 @@ public:
     Ref<ShowCostBtn> btnUpdate;
     Ref<ShowCostBtn> btnMaxLevel;  // a hub may have none
     Ref<Object> btnRepair;         // on the hubs only
+    Ref<Text> repairShare;         // the durability left, on the repair button; may be left out
 
     // The count of the role's fragments
     Ref<Object> unLockDebris;

@@ -11,13 +11,21 @@
 #include "state/items/LItemManager.h"
 #include "state/tables/RoleCostData.h"
 
+int DurabilityPercentOf(Role role) {
+    const Data::SavePlayer& record = Data::self->SaveOf(role.roleType, role.roleI);
+    if (record.Hp >= record.MaxHp) {
+        return 100;
+    }
+    const float share = static_cast<float>(record.Hp) / static_cast<float>(record.MaxHp);
+    return std::max(0, ToInt(share * 100));
+}
+
 std::optional<CostDatas> RepairPriceOf(Role role) {
     const Data::SavePlayer& record = Data::self->SaveOf(role.roleType, role.roleI);
     if (record.Hp >= record.MaxHp) {
         return std::nullopt;
     }
-    const float share = static_cast<float>(record.Hp) / static_cast<float>(record.MaxHp);
-    return RoleCostData::self->getRepairCost(std::max(0, ToInt(share * 100)));
+    return RoleCostData::self->getRepairCost(DurabilityPercentOf(role));
 }
 
 bool BuyRepair(Role role, int coins) {

@@ -6,6 +6,9 @@
 
 struct CostDatas;
 
+/// The share of its durability that the role has left, in whole percent cut toward zero.
+int DurabilityPercentOf(Role role);
+
 /// What repairing the role's saved durability to full costs now, by the share that it has left; none when it is whole.
 std::optional<CostDatas> RepairPriceOf(Role role);
 

@@ -462,6 +462,26 @@ TEST_F(ChapterScreensTest, TheShowcasesRepairAsksWhatItTakesAndNothingOnceWhole)
     }
 }
 
+/// The start asks for a repair of a wreck only, so the tabs tell what a worn tank or plane in use has left, whichever
+/// role the showcase offers, until it is repaired.
+TEST_F(ChapterScreensTest, TheTabsTellTheDurabilityLeftOfAWornRoleInUse) {
+    TarvelManager::GetInstance().bePopRole = false;
+    GameDataSave::AddMaxLevel(kTank, 0);
+    Data::SavePlayer& tank = Data::self->SaveOf(kTank, 0);
+    tank.Hp = tank.MaxHp / 8;
+    SetItemCount(kCoins, 1000);
+    OpenGoal(0);
+    EXPECT_EQ(TextOf("TankTab/Worn/Share"), "12%");
+    EXPECT_FALSE(Shown("PlaneTab/Worn"));
+    Tap("PlaneTab");
+    EXPECT_EQ(TextOf("TankTab/Worn/Share"), "12%");
+    Tap("TankTab");
+    Tap("Buy/Repair");
+    Tap(PanelRepairTips::self->btnRepair->Path());
+    EXPECT_EQ(tank.Hp, tank.MaxHp);
+    EXPECT_FALSE(Shown("TankTab/Worn"));
+}
+
 TEST_F(ChapterScreensTest, AnUnlockTakesItsPriceOnceAndMovesTheOfferOn) {
     TarvelManager::GetInstance().bePopRole = true;
     for (int i = 2; i < Data::RoleCount(kTank); ++i) {

@@ -171,6 +171,27 @@ TEST_F(HubFlowTest, TheRepairSwitchTradesTheRepairButtonForTheHighestLevel) {
     }
 }
 
+// A worn role looks like a whole one on the hub but for its repair button, so the button says how much is left: a tank
+// that came out of a chapter at a tenth of its durability shows so before it goes into the next.
+TEST_F(HubFlowTest, TheRepairButtonTellsTheDurabilityLeft) {
+    Start();
+    TarvelManager::GetInstance().beRepairBtn = true;
+    SetItemCount(kCoins, 100000);
+    for (const RoleType type : {kTank, kPlane}) {
+        Data::SavePlayer& role = Data::self->SaveOf(type, 0);
+        role.Hp = role.MaxHp / 10 - 1;
+        OpenHub(type, 0);
+        EXPECT_EQ(TextOf("Repair/Durability/Share"), "9%");
+        Tap("Repair");
+        Tap("Card/Repair");
+        EXPECT_EQ(role.Hp, role.MaxHp);
+        TarvelManager::GetInstance().beRepairBtn = false;
+        OpenHub(type, 0);
+        EXPECT_EQ(TextOf("Repair/Durability/Share"), "100%");
+        TarvelManager::GetInstance().beRepairBtn = true;
+    }
+}
+
 // Once the repair has made the tank whole, the highest level takes the repair button's place: it grows in, and a press
 // meant for another repair spends nothing until it has.
 TEST_F(HubFlowTest, TheHighestLevelInTheRepairsPlaceTakesNoPressUntilItHasGrownIn) {
