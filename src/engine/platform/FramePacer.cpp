@@ -17,14 +17,15 @@ float FramePacer::WaitForFrame(int framesPerSecond, const std::function<void()>&
         nextDrawing = (nextDrawing + 1) % kFramesRemembered;
     }
     // Counting from when the last frame was due evens out oversleeping; a late frame is not made up for.
-    due = std::max(due + period, done);
+    const Clock::time_point shownBefore = std::exchange(due, std::max(due + period, done));
     timing.sleepUntil(due);
     if (showDrawn) {
         showDrawn();
     }
+    // The next frame begins earlier or later as the lead changes; the world moves on as the frames are shown.
     timing.sleepUntil(due + period - Lead(period));
-    const Clock::time_point now = timing.now();
-    return std::chrono::duration<float>(now - std::exchange(previous, now)).count();
+    previous = timing.now();
+    return std::chrono::duration<float>(due - shownBefore).count();
 }
 
 FramePacer::Clock::duration FramePacer::Lead(Clock::duration period) const {

@@ -15,7 +15,7 @@ public:
 
     /// Where the time comes from and how it is waited for: the steady clock unless told otherwise.
     struct Timing {
-        std::function<Clock::time_point()> now = Clock::now;
+        std::function<Clock::time_point()> now = [] { return Clock::now(); };
         std::function<void(Clock::time_point)> sleepUntil = [](Clock::time_point due) {
             std::this_thread::sleep_until(due);
         };
@@ -25,7 +25,8 @@ public:
     explicit FramePacer(Timing timing);
 
     /// Sleeps until the next frame is due, shows there the frame that was drawn ahead for it, sleeps on until the next
-    /// should begin, and gives the seconds since the previous one began.
+    /// should begin, and gives the seconds by which the world moves on in that one: the spacing of the last two frames
+    /// shown, whatever the moment at which it begins.
     float WaitForFrame(int framesPerSecond, const std::function<void()>& showDrawn = {});
 
 private:

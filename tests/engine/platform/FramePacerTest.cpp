@@ -75,14 +75,21 @@ TEST(FramePacerTest, AFrameBeginsAsLateAsTheSlowestOfTheLastOnesAllows) {
     }
 }
 
-TEST(FramePacerTest, GivesTheSecondsSinceThePreviousFrameBegan) {
+TEST(FramePacerTest, TheWorldMovesOnByTheSpacingOfTheFramesShown) {
     FakeTime time;
     FramePacer pacer(time.Timing());
     pacer.WaitForFrame(50);
     time.Work(5);
     EXPECT_NEAR(pacer.WaitForFrame(50), 0.020, 1e-6);
     time.Work(30);
-    EXPECT_NEAR(pacer.WaitForFrame(50), 0.030, 1e-6) << "a late frame begins at once";
+    EXPECT_NEAR(pacer.WaitForFrame(50), 0.030, 1e-6) << "a late frame is shown late, and the world catches up";
+    // A frame slower than the others sets how early the next ones begin for as long as it is remembered. The one that
+    // begins later once it is forgotten is shown a frame's length after the one before, and so moves the world on by
+    // that: by the time since the frame before began, the world jumped ahead there.
+    for (int frame = 0; frame < 80; frame++) {
+        time.Work(frame == 10 ? 15 : 3);
+        EXPECT_NEAR(pacer.WaitForFrame(50), 0.020, 1e-6) << "frame " << frame;
+    }
 }
 
 }  // namespace

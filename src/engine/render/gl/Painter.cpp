@@ -234,11 +234,7 @@ bool Painter::MayKeepBackdropOf(const DrawList& list) const {
 /// the items that were laid so.
 Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget& target) {
     const size_t solids = SolidsAhead(list);
-    if (!keepsBackdrops || target.Samples() > 0 || solids == list.Items().size()) {
-        // Once the fight is left, its picture is let go.
-        if (++backdrop.listsWithout > kListsBeforeLettingGo) {
-            backdrop.Forget();
-        }
+    if (!MayKeepBackdropIn(list, target, solids)) {
         return {};
     }
     std::optional<Laid> laid = ReadyKeptBackdrop(list, target, solids, false);
@@ -256,10 +252,21 @@ Painter::Laid Painter::LayKeptBackdrop(const DrawList& list, const RenderTarget&
 Painter::Laid Painter::KeepBackdropUnderRects(DrawList& list, const RenderTarget& target) {
     BindTextures(list);
     const size_t solids = SolidsAhead(list);
-    if (!keepsBackdrops || target.Samples() > 0 || solids == list.Items().size()) {
+    if (!MayKeepBackdropIn(list, target, solids)) {
         return {};
     }
     return ReadyKeptBackdrop(list, target, solids, true).value_or(Laid());
+}
+
+bool Painter::MayKeepBackdropIn(const DrawList& list, const RenderTarget& target, size_t solids) {
+    if (keepsBackdrops && target.Samples() == 0 && solids < list.Items().size()) {
+        return true;
+    }
+    // Once the fight or the garage is left, its picture is let go.
+    if (++backdrop.listsWithout > kListsBeforeLettingGo) {
+        backdrop.Forget();
+    }
+    return false;
 }
 
 void Painter::DrawOverKeptBackdrop(DrawList& list, const RenderTarget& target, const PixelRect& within,

@@ -102,10 +102,10 @@ private:
         std::optional<RenderTarget> picture;
         RenderTarget::Depth depths = RenderTarget::Depth::None;  // how the picture keeps them
         std::uint64_t sceneBefore = 0;
-        std::unordered_map<std::uint64_t, int> framesStill;    // of each model drawn last, how many it has stood so
-        int framesToJoin = kFramesStillToJoin;                 // that a model must stand to be kept
-        int listsWithout = 0;                                  // drawn since the last list with a backdrop
-        int frame = 0;                                         // lists drawn with a backdrop
+        std::unordered_map<std::uint64_t, int> framesStill;  // of each model drawn last, how many it has stood so
+        int framesToJoin = kFramesStillToJoin;               // that a model must stand to be kept
+        int listsWithout = 0;                                // drawn since the last list with a backdrop
+        int frame = 0;  // lists drawn whole, and frames drawn in part, that looked to the kept picture
         std::unordered_map<std::uint64_t, int> tileLeftOutAt;  // the last such list in which a model came behind it
 
         void Forget() {
@@ -140,6 +140,9 @@ private:
                     ItemRange range, const Laid& laid);
     void BindTextures(DrawList& list);
     Laid LayKeptBackdrop(const DrawList& list, const RenderTarget& target);
+    /// Whether the list, whose first `solids` items are its solid models, may have its backdrop kept in the target.
+    /// Where it may not, it counts towards letting the picture go.
+    bool MayKeepBackdropIn(const DrawList& list, const RenderTarget& target, size_t solids);
     /// The kept picture as it is due for the list and the target, painted anew where it must be; nothing where there
     /// is none to copy.
     std::optional<Laid> ReadyKeptBackdrop(const DrawList& list, const RenderTarget& target, size_t solids,
