@@ -115,6 +115,17 @@ protected:
 
     Pixel Seen(Vec3 point) const { return At(Graphics::TakePicture(), point); }
 
+    /// Draws frames, changing the scene before each, and gives each one's picture with the triangles drawn for it.
+    static std::vector<std::pair<Bitmap, int>> DrawnFrames(int count, const std::function<void(int)>& change) {
+        std::vector<std::pair<Bitmap, int>> drawn;
+        for (int frame = 0; frame < count; frame++) {
+            change(frame);
+            const int triangles = Graphics::DrawFrame().triangles;
+            drawn.emplace_back(Graphics::TakePlayPicture(), triangles);
+        }
+        return drawn;
+    }
+
     Ref<Camera> camera;
 };
 
@@ -908,12 +919,7 @@ TEST_F(GraphicsTest, TheSkyTheFarLayersAndTheModelsThatStandStillAreKeptAndShowW
     // Each frame is drawn twice, as the game and as a picture of it; the triangles are those of the game's.
     const auto frames = [&](bool keeps, const std::function<void(int)>& change) {
         painter.KeepBackdrops(keeps);
-        std::vector<std::pair<Bitmap, int>> drawn;
-        for (int frame = 0; frame < 6; frame++) {
-            change(frame);
-            const int triangles = Graphics::DrawFrame().triangles;
-            drawn.emplace_back(Graphics::TakePlayPicture(), triangles);
-        }
+        auto drawn = DrawnFrames(6, change);
         painter.KeepBackdrops(true);
         return drawn;
     };
@@ -987,13 +993,10 @@ TEST_F(GraphicsTest, WhatStandsStillInAWorldOverASkyIsCopiedInUnderTheRectangles
         Graphics::CopyStillScenesOffscreen(false);
         Graphics::DrawFrame();
         Graphics::CopyStillScenesOffscreen(true);
-        std::vector<std::pair<Bitmap, int>> drawn;
-        for (int frame = 0; frame < 16; frame++) {
+        auto drawn = DrawnFrames(16, [&](int frame) {
             role->MoveBy({0, 0, 0.3f});
             change(frame);
-            const int triangles = Graphics::DrawFrame().triangles;
-            drawn.emplace_back(Graphics::TakePlayPicture(), triangles);
-        }
+        });
         painter.KeepBackdrops(true);
         return drawn;
     };
