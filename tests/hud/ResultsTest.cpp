@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Templates.h"
@@ -80,11 +83,13 @@ protected:
         RunSeconds(0.6f);
     }
 
-    /// Where what only decorates a screen between fights lies: its light of rays, its confetti or its rain.
+    /// Where what only decorates a screen between fights lies: its light of rays, its confetti or its rain, the lost
+    /// chapter's sulking cloud, and the wrench and the alarm of a repair bay.
     static std::vector<Mat4> DecorationsOf(const Object& panel) {
+        static const std::set<std::string, std::less<>> kNames{"Rays", "Cloud", "Wrench", "Alarm"};
         std::vector<Mat4> placements;
         panel.Visit(Hidden::Skip, [&](const Object& object) {
-            if (object.Name() == "Rays" || object.Name().starts_with("Piece")) {
+            if (kNames.contains(object.Name()) || object.Name().starts_with("Piece")) {
                 placements.push_back(object.WorldMatrix());
             }
             return true;

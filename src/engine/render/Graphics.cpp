@@ -701,11 +701,12 @@ void RedrawRects(std::span<DrawList> lists, const RenderTarget& picture, std::sp
     }
 }
 
-/// Whether the world moves over a backdrop that the painter may keep, as at the fence of a locked fight. Its frames are
-/// drawn whole over that picture, as measured there; a world that stands still, under the pause, is drawn in part under
-/// the panels that change, with the same picture copied in under each rectangle.
+/// Whether the world of a fight moves over a backdrop that the painter may keep, as at the fence of a locked fight. Its
+/// frames are drawn whole over that picture, as measured there; a world that stands still, under the pause, and that of
+/// a menu, where a few things move over a meadow that stands, are drawn in part, with the same picture copied in under
+/// each rectangle.
 bool MovesOverItsBackdrop(const DrawList& lowest, LastFrame& last) {
-    if (!TheStudio().painter.MayKeepBackdropOf(lowest)) {
+    if (TheStudio().showsMenu || !TheStudio().painter.MayKeepBackdropOf(lowest)) {
         last.lowestList = 0;
         return false;
     }

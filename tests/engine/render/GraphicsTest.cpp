@@ -92,6 +92,7 @@ protected:
 
     KeptScene SpawnKeptScene() {
         Painter::Get().KeepBackdrops(true);  // with no picture kept from a test before, nor its wait for models to join
+        Graphics::ShowsMenu(false);
         Spawn(R"({"Sky": {"colors": ["#2060FF", "#C0E0FF"]}})");
         const Ref<Object> layer = Spawn(R"({"Scenery": {"painted": true}})");
         Ball("#00FF00", {-150, 2, -12}, layer);
@@ -1064,6 +1065,35 @@ TEST_F(GraphicsTest, AStillFightIsDrawnWholeOverItsKeptBackdropAndNotInPart) {
     const int sky = Graphics::DrawFrame().triangles;
     Painter::Get().KeepBackdrops(true);
     EXPECT_EQ(drawn, ballAndSky - sky);
+}
+
+// The partners' meadow is a menu whose animals move over painted layers that stand: it was drawn whole over its kept
+// backdrop in every frame, as a fight at its fence is, with all that stands beside them drawn again.
+TEST_F(GraphicsTest, AMenusWorldOverItsKeptBackdropIsRedrawnOnlyWhereItMovesAndShowsWhatAFullDrawShows) {
+    Screen::SetMode({1280, 720});
+    Graphics::CopyStillScenesOffscreen(true);
+    const auto [layer, still, moving] = SpawnKeptScene();
+    AddCard(Color::Hex(0xFFFFFF).WithAlpha(0.5f), {0, -6, 16}, 0);  // a flag that stands far from the moving ball
+    const auto trianglesOnceSettled = [&](bool isMenu) {
+        Graphics::ShowsMenu(isMenu);
+        for (int frame = 0; frame < 12; frame++) {
+            moving->MoveBy({0, 0, 0.2f});
+            Graphics::DrawFrame();
+        }
+        moving->MoveBy({0, 0, 0.2f});
+        const int triangles = Graphics::DrawFrame().triangles;
+        const Bitmap kept = Graphics::TakePlayPicture();
+        Graphics::CopyStillScenesOffscreen(false);
+        const Bitmap full = Graphics::TakePlayPicture();
+        Graphics::CopyStillScenesOffscreen(true);
+        EXPECT_EQ(std::ranges::mismatch(kept.pixels, full.pixels).in1, kept.pixels.end()) << isMenu;
+        return triangles;
+    };
+    const int fight = trianglesOnceSettled(false);
+    const int menu = trianglesOnceSettled(true);
+    // The menu's rectangle round the moving ball leaves out the flag, which the fight's whole frame draws again.
+    EXPECT_EQ(menu, fight - 2);
+    Graphics::CopyStillScenesOffscreen(false);
 }
 
 // A monster that stops for a moment and walks on had the kept picture painted anew twice each time: as it joined the

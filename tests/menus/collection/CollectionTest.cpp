@@ -163,6 +163,42 @@ TEST_F(PartnerScreenTest, ATapPaysWholeMinutesUpToTheLimit) {
     EXPECT_TRUE(PanelSelectTank::bePanelActive());
 }
 
+// The partners move on the picnic for as long as it is shown; the windmills behind them turn as it opens and come to
+// rest, so that the meadow at rest is drawn again only round the partners.
+TEST_F(PartnerScreenTest, TheWindmillsBehindThePartnersComeToRestWhileThePartnersMoveOn) {
+    Start();
+    MyDataSup::SetGetPartner(2004);
+    OpenHub(kTank, 0);
+    const auto placements = [](std::string_view name) {
+        std::vector<Mat4> found;
+        PartnerPort::self->Owner().Visit(Hidden::Skip, [&](const Object& object) {
+            if (object.Name() == name) {
+                found.push_back(object.WorldMatrix());
+            }
+            return true;
+        });
+        return found;
+    };
+    for (const char* when : {"opened", "opened again"}) {
+        SCOPED_TRACE(when);
+        PanelSelectTank::self->ShowPartnerPanel();
+        RunSeconds(0.2f);
+        const std::vector<Mat4> opening = placements("Sails");
+        ASSERT_FALSE(opening.empty());
+        RunSeconds(0.5f);
+        EXPECT_NE(placements("Sails"), opening) << "the sails stand still as the meadow opens";
+        RunSeconds(5);
+        const std::vector<Mat4> sails = placements("Sails");
+        const std::vector<Mat4> partner = placements("Body");
+        ASSERT_FALSE(partner.empty());
+        RunSeconds(1);
+        EXPECT_EQ(placements("Sails"), sails) << "the sails still turn";
+        EXPECT_NE(placements("Body"), partner) << "the partner stands still";
+        Tap("Back");
+        RunSeconds(kSettleSeconds);
+    }
+}
+
 // A clock put back, before the partners are shown or while they are, starts the timer over from it, so that the
 // partner earns again after a minute and not once the clock has come round.
 TEST_F(PartnerScreenTest, AClockPutBackStartsTheTimerOver) {
