@@ -23,6 +23,7 @@ struct AtlasPage {
     int areaFilled = 0;       // by all the pictures painted into it
     int areaShown = 0;        // by the distinct pictures used in lastUsedFrame
     int areaShownBefore = 0;  // in the frame before it
+    int goneAt = -1;          // the frame in which it went from the budget while it showed pictures, which move out
 
     size_t Bytes() const { return sizeof(Pixel) * texture.Width() * texture.Height(); }
     std::optional<glm::ivec2> Reserve(int width, int height);
@@ -44,7 +45,14 @@ constexpr int kLargestSharedArea = kPageSize * kPageSize / 4;
 constexpr int kMargin = 1;
 
 std::vector<std::shared_ptr<AtlasPage>> pages;
+std::vector<std::shared_ptr<AtlasPage>> going;  // gone from the budget while they showed pictures, which move out
 int picturesPainted = 0;
+
+/// What this frame has painted again out of pages that go.
+struct Moved {
+    int frame = -1;
+    int area = 0;
+} moved;
 
 bool IsOverBudget(size_t bytesWanted) {
     return Atlas::Bytes() + bytesWanted > Atlas::kBudget;
@@ -62,9 +70,10 @@ void DropStalePages(size_t bytesWanted) {
 }
 
 /// Pictures that were shown once, at a scale that a panel passed through on its way in, leave most of a page unused
-/// while a few of its pictures stay on screen. Painting those again into a page with room sets the page free. A page
-/// that shows most of what was painted into it stays, however much of it is empty: its pictures would only be painted
-/// again into a page just as empty, and that page dropped in turn, in every frame.
+/// while a few of its pictures stay on screen. Painting those again into a page with room sets the page free; each is
+/// shown from the page that goes until its turn comes, so that no frame paints them all at once. A page that shows most
+/// of what was painted into it stays, however much of it is empty: its pictures would only be painted again into a page
+/// just as empty, and that page dropped in turn, in every frame.
 void DropThinPages(size_t bytesWanted) {
     const auto shownShare = [](const std::shared_ptr<AtlasPage>& page) {
         return static_cast<float>(page->AreaOnScreen()) / static_cast<float>(std::max(page->areaFilled, 1));
@@ -73,6 +82,10 @@ void DropThinPages(size_t bytesWanted) {
         const auto thinnest = std::ranges::min_element(pages, {}, shownShare);
         if (2 * (*thinnest)->AreaOnScreen() >= (*thinnest)->areaFilled) {
             return;
+        }
+        if ((*thinnest)->AreaOnScreen() > 0) {
+            (*thinnest)->goneAt = Time::FrameCount();
+            going.push_back(*thinnest);
         }
         pages.erase(thinnest);
     }
@@ -196,7 +209,17 @@ int AtlasPage::AreaOnScreen() const {
     return lastUsedFrame == now - 1 ? areaShown : 0;
 }
 
+bool AtlasSlot::IsDueToMove() const {
+    const auto home = page.lock();
+    const bool hasTurn = moved.frame != Time::FrameCount() || moved.area < Atlas::kAreaMovedAFrame;
+    return home && home->goneAt >= 0 && hasTurn;
+}
+
 void AtlasSlot::Fill(const Bitmap& picture) {
+    if (const auto before = page.lock(); before && before->goneAt >= 0) {
+        const int now = Time::FrameCount();
+        moved = {now, (moved.frame == now ? moved.area : 0) + area};
+    }
     shown = FromBottom(picture.Shown());
     std::ranges::transform(picture.Opaque(), opaque.begin(), FromBottom);
     Bitmap framed = WithMargin(picture.IsEmpty() ? Bitmap(1, 1) : picture);
@@ -229,6 +252,9 @@ AtlasRegion AtlasSlot::Use() const {
 void Atlas::Age() {
     const int now = Time::FrameCount();
     std::erase_if(pages, [now](const auto& page) { return now - page->lastUsedFrame > kIdleFrames; });
+    // A page that goes is let go once a frame shows nothing of it, or once its pictures have had their time to move.
+    std::erase_if(
+        going, [now](const auto& page) { return page->lastUsedFrame != now || now - page->goneAt >= kFramesToMove; });
 }
 
 size_t Atlas::Bytes() {
@@ -257,4 +283,6 @@ float Atlas::ScaleOf(int step) {
 
 void Atlas::Clear() {
     pages.clear();
+    going.clear();
+    moved = {};
 }

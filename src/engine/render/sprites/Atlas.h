@@ -12,6 +12,9 @@ struct AtlasPage;
 class AtlasSlot {
 public:
     bool IsFilled() const { return !page.expired(); }
+    /// Whether its picture should be painted again now, into a page with room: its page goes, and this frame has not
+    /// yet painted its share of such pictures. Until then the picture is shown from where it is.
+    bool IsDueToMove() const;
     /// Copies the picture into the atlas.
     void Fill(const Bitmap& picture);
     /// Where the picture is, which also keeps it there for this frame.
@@ -32,8 +35,17 @@ class Atlas {
 public:
     /// Beyond this, the pages that have gone unused for longest are dropped. When all are on screen, a page that shows
     /// less than half of what was painted into it goes, and its pictures on screen are painted again into a page with
-    /// room. Pages that show all they hold are kept even beyond it.
+    /// room, a few in each frame: until its turn comes, a picture is shown from the page that goes, which is kept for
+    /// that outside the budget. Pages that show all they hold are kept even beyond it.
     static constexpr size_t kBudget = 16 << 20;
+
+    /// How many pixels of pictures on screen a frame paints again out of a page that goes, at least one picture: about
+    /// two milliseconds of painting.
+    static constexpr int kAreaMovedAFrame = 32 * 1024;
+
+    /// How long a page that goes while it shows pictures is kept for them to move out: what is left in it then is
+    /// painted again as it is next drawn.
+    static constexpr int kFramesToMove = 30;
 
     /// A page that no frame has shown for this long goes, even within the budget: what a closed panel painted is not
     /// kept for the rest of the run. Two seconds, so that a panel that comes back soon finds its pictures.
@@ -42,6 +54,7 @@ public:
     /// Drops the pages that have gone unused for `kIdleFrames`. Runs after each drawn frame.
     static void Age();
 
+    /// Of the pages within the budget, not of those that go.
     static size_t Bytes();
 
     /// How many pictures have been painted into it since the start.

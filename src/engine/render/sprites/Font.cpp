@@ -44,7 +44,7 @@ Bitmap Whitened(const GlyphMask& mask) {
 const PaintedGlyph& Painted(char32_t character, int step, Layer layer, const TextStyle& style) {
     static std::unordered_map<uint64_t, PaintedGlyph> painted;
     PaintedGlyph& glyph = painted[KeyOf(character, step, layer, style)];
-    if (!glyph.slot.IsFilled()) {
+    if (!glyph.slot.IsFilled() || glyph.slot.IsDueToMove()) {
         const float pixelSize = Atlas::ScaleOf(step);
         const GlyphMask mask = layer == Layer::Stroke ? Lettering::Stroke(character, pixelSize, style)
                                                       : Typeface::Rasterize(character, pixelSize, 0);

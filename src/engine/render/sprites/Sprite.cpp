@@ -177,6 +177,10 @@ AtlasRegion Sprite::Region(float pixelsPerUnit) const {
 AtlasRegion Sprite::Painted(int step, float finest) const {
     const auto last = source->pictures.upper_bound(step + kSpareSteps);
     for (auto picture = source->pictures.lower_bound(step); picture != last; ++picture) {
+        if (picture->second.IsDueToMove()) {
+            // The same picture again, into a page that stays.
+            picture->second.Fill(Paint(std::min(Atlas::ScaleOf(picture->first), finest)));
+        }
         if (picture->second.IsFilled()) {
             return picture->second.Use();
         }

@@ -166,6 +166,47 @@ TEST_F(SpriteTest, PicturesStillOnScreenMoveOutOfPagesThatAreMostlyUnused) {
     EXPECT_TRUE(std::ranges::all_of(kept, &AtlasSlot::IsFilled));
 }
 
+TEST_F(SpriteTest, PicturesOnScreenMoveOutOfAPageThatGoesAFewInEachFrame) {
+    // A page of 64 pictures, 24 of them on screen: too few for it to stay once the budget is full, as a fight's
+    // numbers and effects leave the pages of its pop-ups' scales.
+    const Bitmap picture(126, 126);
+    std::vector<AtlasSlot> shownOnce(40);
+    std::vector<AtlasSlot> onScreen(24);
+    for (AtlasSlot& slot : shownOnce) {
+        slot.Fill(picture);
+    }
+    for (AtlasSlot& slot : onScreen) {
+        slot.Fill(picture);
+    }
+    std::vector<AtlasSlot> large(4);
+    int paintedAgain = 0;
+    int mostInAFrame = 0;
+    for (int frame = 0; frame < 16; frame++) {
+        RunFrames(1);
+        // The last large picture needs a page beyond the budget, and the page of the 24 goes.
+        if (frame < static_cast<int>(large.size())) {
+            large[frame].Fill(Bitmap(1000, 1000));
+        }
+        int painted = 0;
+        for (AtlasSlot& slot : onScreen) {
+            if (!slot.IsFilled() || slot.IsDueToMove()) {
+                slot.Fill(picture);
+                painted++;
+            }
+            EXPECT_TRUE(slot.Use().texture) << "frame " << frame;
+        }
+        for (int i = 0; i <= std::min(frame, static_cast<int>(large.size()) - 1); i++) {
+            large[i].Use();
+        }
+        Atlas::Age();
+        paintedAgain += painted;
+        mostInAFrame = std::max(mostInAFrame, painted);
+    }
+    EXPECT_FALSE(shownOnce.front().IsFilled());
+    EXPECT_EQ(paintedAgain, 24) << "each moved once";
+    EXPECT_LE(mostInAFrame * 128 * 128, Atlas::kAreaMovedAFrame);
+}
+
 TEST_F(SpriteTest, PagesThatShowAllTheyHoldAreNotPaintedAgainInEachFrame) {
     // Two of these fill a page only in part, and thirteen need more pages than the budget: as the chapter map does,
     // with its tall and wide pictures.
