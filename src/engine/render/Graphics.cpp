@@ -920,7 +920,7 @@ FrameCost Graphics::DrawFrame() {
         studio.governor.Record({elapsed.count(), cpuMilliseconds}, 1000.0 / std::max(Time::TargetFrameRate(), 1));
         TellQuality(before, studio.governor.Current());
     }
-    return {counts.triangles, counts.drawCalls, elapsed.count(), cpuMilliseconds, isShown};
+    return {counts.triangles, counts.drawCalls, elapsed.count(), cpuMilliseconds, isShown, counts.backdropsPainted};
 }
 
 void Graphics::ShowDrawnFrame() {

@@ -15,6 +15,7 @@ struct FrameCost {
     double milliseconds = 0;     // from the first drawable's submission to the last pixel
     double cpuMilliseconds = 0;  // of all threads: what a software renderer would need on one core
     bool isShown = true;         // false when nothing changed: the target was left showing the frame before
+    int backdropsPainted = 0;    // kept pictures of what stands behind the world painted anew, whole or in part
 };
 
 /// Draws what the cameras see. A run that calls none of this touches no graphics and builds no meshes.

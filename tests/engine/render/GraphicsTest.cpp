@@ -1104,19 +1104,18 @@ TEST_F(GraphicsTest, AModelThatStandsAMomentAndMovesOnTimeAfterTimeHasTheKeptBac
     const auto [layer, walker, runner] = SpawnKeptScene();
     const auto frame = [&] {
         runner->SetPosition(runner->Position() + Vec3(0, 0, 0.01f));
-        return Graphics::DrawFrame().triangles;
+        return Graphics::DrawFrame();
     };
     frame();
     frame();  // paints the picture
-    // A frame that paints it anew draws more than one that copies it with the same models kept.
-    const int copying = frame();
+    frame();
     int paintings = 0;
     for (int stop = 0; stop < 6; stop++) {
         for (int frames = 0; frames < 14; frames++) {
             if (frames >= 12) {
                 walker->SetPosition(walker->Position() + Vec3(0, 0, -0.1f));
             }
-            paintings += frame() > copying ? 1 : 0;
+            paintings += frame().backdropsPainted;
         }
     }
     EXPECT_LE(paintings, 3) << "two for each stop without waiting longer";
@@ -1125,12 +1124,42 @@ TEST_F(GraphicsTest, AModelThatStandsAMomentAndMovesOnTimeAfterTimeHasTheKeptBac
     EXPECT_EQ(std::ranges::mismatch(kept.pixels, Graphics::TakePlayPicture().pixels).in1, kept.pixels.end());
     Graphics::CopyStillScenesOffscreen(true);
     // One that stands for long is kept all the same.
-    const int withWalker = frame();
+    const int withWalker = frame().triangles;
     for (int frames = 0; frames < 40; frames++) {
         frame();
     }
-    EXPECT_LT(frame(), withWalker);
+    EXPECT_LT(frame().triangles, withWalker);
     Graphics::CopyStillScenesOffscreen(false);
+}
+
+// A monster kept in the picture that walked on had all of it painted anew: the sky, every tile and every model kept, in
+// one frame, a whole frame's drawing beside the frame's own.
+TEST_F(GraphicsTest, AKeptModelThatMovesOnHasTheKeptBackdropPaintedAnewOnlyWhereItWasAndShowsWhatAFullDrawShows) {
+    Screen::SetMode({640, 360});
+    Graphics::CopyStillScenesOffscreen(true);
+    const auto [layer, walker, runner] = SpawnKeptScene();
+    Ball("#FFFF00", {60, -3, 20});  // stands far from the walker, and is kept
+    const auto frame = [&] {
+        runner->SetPosition(runner->Position() + Vec3(0, 0, 0.01f));
+        return Graphics::DrawFrame();
+    };
+    for (int frames = 0; frames < 12; frames++) {
+        frame();  // the walker and the yellow ball join the picture
+    }
+    const int copying = frame().triangles;
+    walker->SetPosition(walker->Position() + Vec3(0, 0, -0.5f));
+    const FrameCost walkedOn = frame();
+    EXPECT_EQ(walkedOn.backdropsPainted, 1);
+    const Bitmap kept = Graphics::TakePlayPicture();
+    Graphics::CopyStillScenesOffscreen(false);
+    Painter::Get().KeepBackdrops(false);
+    const Bitmap full = Graphics::TakePlayPicture();
+    EXPECT_EQ(std::ranges::mismatch(kept.pixels, full.pixels).in1, kept.pixels.end());
+    // The frame draws the walker over the copy as a moving model, and paints anew only the sky where it was: not the
+    // layer's ball nor the yellow one, which a whole painting draws besides all that a frame drawn whole draws.
+    const int drawnWhole = Graphics::DrawFrame().triangles;
+    EXPECT_LT(walkedOn.triangles, drawnWhole) << "copying " << copying;
+    Painter::Get().KeepBackdrops(true);
 }
 
 // A monster that walks to and fro behind the hills had the kept picture painted anew each time that it came behind a
@@ -1146,16 +1175,14 @@ TEST_F(GraphicsTest, AModelThatWalksToAndFroBehindALayerHasTheKeptBackdropPainte
         const float z = walker->Position().z + step;
         step = z >= -8 || z <= -40 ? -step : step;
         walker->SetPosition({-170, 2, z});
-        return Graphics::DrawFrame().triangles;
+        return Graphics::DrawFrame().backdropsPainted;
     };
     for (int frames = 0; frames < 12; frames++) {
         frame();  // the ball that stands is kept, and the walker is not yet behind the far layer's ball
     }
-    // A frame that paints the picture anew draws the ball that stands again.
-    const int copying = frame();
     int paintings = 0;
     for (int frames = 0; frames < 100; frames++) {  // twice behind the far layer's ball, and out between
-        paintings += frame() > copying + 50 ? 1 : 0;
+        paintings += frame();
         const bool isBehind = walker->Position().z > -17;
         if (frames % 7 == 0 || (isBehind && frames % 3 == 0)) {
             const Bitmap kept = Graphics::TakePlayPicture();

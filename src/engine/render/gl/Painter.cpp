@@ -432,15 +432,24 @@ Painter::Laid Painter::PaintKeptBackdrop(const DrawList& list, const RenderTarge
         return {};
     }
     const RenderTarget::Depth kept = seen.copiesDepths ? seen.depths : RenderTarget::Depth::None;
+    std::optional<PixelRect> changed;
     if (!KeptPictureFits(target, seen) || backdrop.depths != kept) {
         backdrop.picture.emplace(ToInt(target.Size().x), ToInt(target.Size().y), 0, kept,
                                  seen.liesAsTheWindow ? RenderTarget::Order::Window : RenderTarget::Order::Upright);
         backdrop.depths = kept;
+    } else if (standsAsBefore) {
+        changed = ChangedInKeptBackdrop(list, seen, laid);
     }
-    backdrop.picture->Clear(kClear);
     std::vector<bool> rest = laid;
     rest.flip();
-    PaintItems(list, *backdrop.picture, std::nullopt, {}, {rest});
+    // Where only a few models or tiles joined or left it, it is painted anew only where they reach.
+    if (changed) {
+        backdrop.picture->Clear(kClear, *changed);
+    } else {
+        backdrop.picture->Clear(kClear);
+    }
+    PaintItems(list, *backdrop.picture, changed, {}, {rest});
+    counts.backdropsPainted++;
     backdrop.meshes.clear();
     for (size_t i = 0; i < seen.solids; i++) {
         if (laid[i]) {
@@ -448,6 +457,7 @@ Painter::Laid Painter::PaintKeptBackdrop(const DrawList& list, const RenderTarge
         }
     }
     backdrop.scene = seen.scene;
+    backdrop.reaches = ReachesOf(list, seen, laid);
     backdrop.solids = std::move(keptSolids);
     backdrop.fingerprint = BackdropPrint(list, seen);
     backdrop.tiles.clear();
@@ -457,6 +467,43 @@ Painter::Laid Painter::PaintKeptBackdrop(const DrawList& list, const RenderTarge
         }
     }
     return {std::move(laid), !backdrop.solids.empty()};
+}
+
+std::optional<PixelRect> Painter::ChangedInKeptBackdrop(const DrawList& list, const BackdropScene& seen,
+                                                        const std::vector<bool>& laid) const {
+    if (BackdropPrint(list, seen) != backdrop.fingerprint) {
+        return std::nullopt;
+    }
+    const std::unordered_map<std::uint64_t, PixelRect> reaches = ReachesOf(list, seen, laid);
+    PixelRect changed;
+    for (const auto& [item, reach] : backdrop.reaches) {
+        if (!reaches.contains(item)) {
+            changed = changed.Joined(reach);
+        }
+    }
+    for (const auto& [item, reach] : reaches) {
+        if (!backdrop.reaches.contains(item)) {
+            changed = changed.Joined(reach);
+        }
+    }
+    const PixelRect picture = list.Picture();
+    changed = changed.Within(picture);
+    if (changed.IsEmpty() || 2 * changed.Area() > picture.Area()) {
+        return std::nullopt;
+    }
+    return changed;
+}
+
+std::unordered_map<std::uint64_t, PixelRect> Painter::ReachesOf(const DrawList& list, const BackdropScene& seen,
+                                                                const std::vector<bool>& laid) const {
+    std::unordered_map<std::uint64_t, PixelRect> reaches;
+    for (size_t i = 0; i < laid.size(); i++) {
+        if (laid[i]) {
+            const DrawList::Item& item = list.Items()[i];
+            reaches[i < seen.solids ? seen.solidPrints[i] : list.FingerprintOf(item)] = list.Reach(item);
+        }
+    }
+    return reaches;
 }
 
 void Painter::ClearDepthIfDue(const DrawList::Item& item) {

@@ -30,6 +30,7 @@ public:
         int triangles = 0;
         int drawCalls = 0;
         int keptBackdrops = 0;  // lists drawn whole whose backdrop was laid from a kept picture: their view had stood
+        int backdropsPainted = 0;  // kept pictures painted anew, whole or in part
     };
 
     /// Of the items of a list, those that a kept picture drew, and whether it brought their depths.
@@ -94,10 +95,11 @@ private:
         /// that walks to and fro behind the hills does not have it painted anew each time it comes behind one.
         static constexpr int kFramesTileStaysOut = 128;
 
-        std::uint64_t scene = 0;                          // of the view that the picture holds
-        std::uint64_t fingerprint = 0;                    // of the sky and all the tiles as they were, laid or not
-        std::unordered_set<std::uint64_t> tiles;          // its part of the backdrop: the sky and the tiles laid
-        std::unordered_set<std::uint64_t> solids;         // its models
+        std::uint64_t scene = 0;                               // of the view that the picture holds
+        std::uint64_t fingerprint = 0;                         // of the sky and all the tiles as they were, laid or not
+        std::unordered_set<std::uint64_t> tiles;               // its part of the backdrop: the sky and the tiles laid
+        std::unordered_set<std::uint64_t> solids;              // its models
+        std::unordered_map<std::uint64_t, PixelRect> reaches;  // of its models and tiles, where each was drawn
         std::vector<std::shared_ptr<const Mesh>> meshes;  // held, so that no other mesh is made where one of them was
         std::optional<RenderTarget> picture;
         RenderTarget::Depth depths = RenderTarget::Depth::None;  // how the picture keeps them
@@ -113,6 +115,7 @@ private:
             tiles.clear();
             tileLeftOutAt.clear();
             solids.clear();
+            reaches.clear();
             meshes.clear();
             picture.reset();
             sceneBefore = 0;
@@ -167,6 +170,14 @@ private:
     void WaitLongerToJoinIfOneLeft(const BackdropScene& seen);
     /// The picture painted anew with the models that have stood long enough.
     Laid PaintKeptBackdrop(const DrawList& list, const RenderTarget& target, const BackdropScene& seen);
+    /// Where a picture that still fits the view, its sky and its tiles differs from one painted with these models and
+    /// these tiles laid: where a model or a tile joined or left it. Nothing where that is most of the picture, or where
+    /// the picture must be painted whole.
+    std::optional<PixelRect> ChangedInKeptBackdrop(const DrawList& list, const BackdropScene& seen,
+                                                   const std::vector<bool>& laid) const;
+    /// Of the models and the tiles laid, where each reaches.
+    std::unordered_map<std::uint64_t, PixelRect> ReachesOf(const DrawList& list, const BackdropScene& seen,
+                                                           const std::vector<bool>& laid) const;
     void DrawFlat(const DrawList::Item& item);
     void DrawMesh(const DrawList::Item& item);
     void DrawRange(const VertexArray& array, GpuMesh::Range range);
