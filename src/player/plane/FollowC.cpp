@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "framework/effects/TurnRed.h"
 #include "player/plane/PlaneTolk.h"
 #include "player/tank/Player.h"
@@ -163,13 +164,55 @@ void FollowC::SetPlayerTarget(Ref<Player> target) {
     player = target;
 }
 
-Vec3 FollowC::GetFollowPos() const {
+Vec3 FollowC::GetFollowPos() {
     if (!player) {
         return Owner().Position();
     }
     const Vec3 along = Data::self->isPlayerTrunX ? kRight : kForward;
-    return player->Owner().TransformPoint(along * static_cast<float>(distanceWithHero) +
-                                          kUp * static_cast<float>(standHightVal));
+    return KeptInView(player->Owner().TransformPoint(along * static_cast<float>(distanceWithHero) +
+                                                     kUp * static_cast<float>(standHightVal)));
+}
+
+Vec3 FollowC::KeptInView(Vec3 place) {
+    if (!CameraMgr::self || !CameraMgr::self->isFindTarget || !CameraMgr::self->thisCamera->IsEnabled()) {
+        return place;
+    }
+    const bool alongX = Data::self->isPlayerTrunX;
+    const int axis = alongX ? 0 : 2;
+    const auto [viewLow, viewHigh] = CameraMgr::self->ViewEnds(alongX);
+    const float position = Owner().Position()[axis];
+    // The boxes round its models reach farther than the picture does, and cost little: most of the time they show
+    // that it is well inside the view, and only then are the points of the models looked at.
+    Bounds boxes;
+    for (const PicturePart& part : PictureParts()) {
+        if (part.model->Owner().IsShown()) {
+            boxes.Include(part.model->WorldBounds());
+        }
+    }
+    if (boxes.IsEmpty()) {
+        return place;
+    }
+    if (viewLow <= place[axis] - (position - boxes.min[axis]) &&
+        place[axis] + (boxes.max[axis] - position) <= viewHigh) {
+        return place;
+    }
+    float lowest = kInfinity;
+    float highest = -kInfinity;
+    for (const PicturePart& part : PictureParts()) {
+        if (!part.model->Owner().IsShown()) {
+            continue;
+        }
+        const Mat4& placement = part.model->Owner().WorldMatrix();
+        for (const Vec3& point : part.points) {
+            const float along = (placement * Vec4(point, 1))[axis];
+            lowest = std::min(lowest, along);
+            highest = std::max(highest, along);
+        }
+    }
+    const float low = viewLow + (position - lowest);
+    const float high = viewHigh - (highest - position);
+    place[axis] = low <= high ? std::clamp(place[axis], low, high) : (low + high) / 2;
+    return place;
 }
 
 bool FollowC::IsToLeft() const {

@@ -132,7 +132,11 @@ public:
 
     void SetPlayerTarget(Ref<Player> target);
     void SetBody(bool isShown);
-    Vec3 GetFollowPos() const;
+    /// Its place beside the tank, moved in along the level where its body would not show whole in the view: backed
+    /// up to the edge at a level's start or at a door, the tank would leave it cut by the side of the screen.
+    Vec3 GetFollowPos();
+    /// The place moved in along the level as far as its picture needs to show whole in the view, if it would not.
+    Vec3 KeptInView(Vec3 place);
 
     /// Whether it faces the level's start.
     bool IsToLeft() const;

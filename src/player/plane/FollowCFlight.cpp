@@ -162,6 +162,8 @@ void FollowC::SetFlyModel() {
     }
     if (flyChangeAniCloud) {
         flyChangeAniCloud->Owner().Show();
+        // The clouds fill the screen while they hide the change of scene; a bar drawn over them would hang in the air.
+        GiveUpHpBar();
     }
     if (!Data::self->isDirectStart && GamePanel::self) {
         GamePanel::self->taskTopShow->Hide();
@@ -231,6 +233,7 @@ void FollowC::UpdateCloud() {
     if (played >= 1) {
         beChangeFlyAniOver = true;
         flyChangeAniCloud->Owner().Hide();
+        TakeHpBar();
     }
 }
 

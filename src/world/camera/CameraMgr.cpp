@@ -110,6 +110,12 @@ bool CameraMgr::IsInCameraViweX(float posX, float distance) {
     return IsBetween(posX, low, high, distance);
 }
 
+std::pair<float, float> CameraMgr::ViewEnds(bool alongX) {
+    const ViewCorners corners = getCornersPos();
+    const int axis = alongX ? 0 : 2;
+    return std::minmax(corners[kUpperLeft][axis], corners[kUpperRight][axis]);
+}
+
 float CameraMgr::GetGameraPosDis(CameraPos pos) {
     const ViewCorners corners = getCornersPos();
     switch (pos) {

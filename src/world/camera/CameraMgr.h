@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "engine/scene/Component.h"
 #include "framework/base/Tool.h"
@@ -62,6 +63,8 @@ public:
     bool IsInCameraViewZ(float posZ, float distance);
     bool IsInCameraViewY(float posY, float distance);
     bool IsInCameraViweX(float posX, float distance);
+    /// The lower and the higher end of the view along x (a level that runs along x) or along z.
+    std::pair<float, float> ViewEnds(bool alongX);
 
     /// The view's extent along an axis, now.
     float GetGameraPosDis(CameraPos pos);

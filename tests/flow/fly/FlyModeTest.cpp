@@ -25,6 +25,7 @@
 #include "framework/base/Tool.h"
 #include "framework/pool/Pool.h"
 #include "hud/GamePanel.h"
+#include "player/BiontHp.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
@@ -65,6 +66,24 @@ TEST_F(FlyModeTest, TheRoadEndsInTheSkyWithOrWithoutAPartner) {
         const float aboveTarget = Plane().Owner().Position().y - mode.targetPos->Position().y;
         EXPECT_NEAR(aboveTarget, 0, 3) << "it flies in the play area";
     }
+}
+
+TEST_F(FlyModeTest, ThePlanesBarGoesWithItBehindTheCloudsAndComesBackInTheSky) {
+    Start();
+    const auto isBarShown = [] {
+        const Ref<Object> bar = Plane().MyHPTF;
+        return bar && bar->IsShown() && bar->Get<BiontHp>()->HpShowTF->IsShown();
+    };
+    ASSERT_TRUE(isBarShown());
+    Object::Create("Gate")->Add<StartFly>()->SetFly();
+    RunUntil([] { return Plane().curStateType == PlaneState::FlyShoot_Fly; });
+    for (int frame = 0; !Plane().beChangeFlyAniOver; ++frame) {
+        ASSERT_LT(frame, 1000);
+        EXPECT_FALSE(isBarShown()) << "the clouds fill the screen, frame " << frame;
+        RunFrames(1);
+    }
+    RunFrames(1);
+    EXPECT_TRUE(isBarShown());
 }
 
 TEST_F(FlyModeTest, ThePlayAreaIsTheSkyCamerasViewAtThePlanesDepth) {

@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/reflect/Enums.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -128,6 +129,28 @@ TEST_F(PlaneTest, ComesBackFromOutsideTheViewOnEitherSide) {
         EXPECT_THAT(Place(), IsNear(Plane().GetFollowPos(), 0.3f));
         EXPECT_FALSE(Plane().IsToLeft());
     }
+}
+
+TEST_F(PlaneTest, StaysWholeInViewBehindATankBackedUpToTheEdge) {
+    Start();
+    Data::self->isAttackMode = false;  // out of a fight the tank backs up facing onward
+    Drive(false, 8);
+    const auto [viewLow, viewHigh] = CameraMgr::self->ViewEnds(false);
+    ASSERT_LT(TankPlace().z - viewLow, -Plane().distanceWithHero) << "the tank stands at the edge of the view";
+    float pictureStart = kInfinity;
+    for (const Ref<Model>& model : Plane().Owner().GetAllInChildren<Model>()) {
+        const Mat4& placement = model->Owner().WorldMatrix();
+        for (const Vertex& vertex : model->ReadMesh().vertices) {
+            pictureStart = std::min(pictureStart, Vec3(placement * Vec4(vertex.position, 1)).z);
+        }
+    }
+    EXPECT_GE(pictureStart, viewLow - 0.05f) << "its tail is in sight";
+    EXPECT_LT(Place().z, TankPlace().z) << "and it is still behind the tank";
+    EXPECT_FALSE(Plane().IsToLeft());
+
+    Drive(true, 3);
+    EXPECT_NEAR(Place().z, TankPlace().z + static_cast<float>(Plane().distanceWithHero), 0.3f)
+        << "back in its usual place once the tank has moved on";
 }
 
 TEST_F(PlaneTest, ATurnThatAHitCutsShortStillEndsAlongTheLevel) {
