@@ -47,8 +47,14 @@ void KeptStretch::StretchWithin(const RenderTarget& drawn, const PixelRect& with
     }
     const PixelRect reads = Stretch::Read(within, drawn.Size(), picture->Size());
     drawn.Read(reads, read);
-    Stretch::Into({read, reads}, drawn.Size(), picture->Size(), within, true, true, stretched);
-    picture->Write(within, stretched);
+    // Each band of rows goes into the picture as soon as it is stretched, while the next are stretched beside it.
+    const int width = within.right - within.left;
+    const int height = within.top - within.bottom;
+    Stretch::Into({read, reads}, drawn.Size(), picture->Size(), within, true, true, stretched, [&](int first, int end) {
+        const std::span<const std::uint32_t> rows(&stretched[static_cast<size_t>(height - end) * width],
+                                                  static_cast<size_t>(end - first) * width);
+        picture->Write({within.left, within.bottom + first, within.right, within.bottom + end}, rows);
+    });
 }
 
 void KeptStretch::Forget() {

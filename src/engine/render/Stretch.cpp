@@ -9,6 +9,7 @@
 #include <mutex>
 #include <stop_token>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -75,25 +76,36 @@ std::uint32_t WithRedAndBlueSwapped(std::uint32_t pixel) {
 }
 
 /// A few threads that stretch bands of rows beside the one that asks, so that a stretch over a large window takes a
-/// fraction of its time on the clock, where it lies between the drawing of the frame and its showing.
+/// fraction of its time on the clock, where it lies between the drawing of the frame and its showing. The one that
+/// asks hands each band on, in order, as soon as it is done, while the others are still stretched, and stretches
+/// bands itself while the next to hand on is not done.
 class Bands {
 public:
-    static constexpr int kThreads = 4;  // the thread that asks and three more
+    static constexpr int kThreads = 8;  // the thread that asks and seven more
 
-    /// Runs `band` for each band from 0 up to `count`, some on other threads, and returns once all are done.
-    void Run(int count, const std::function<void(int)>& band) {
+    /// Runs `band` for each band from 0 up to `count`, some on other threads, and `handOn` for each in order on this
+    /// one; returns once all are handed on.
+    void Run(int count, const std::function<void(int)>& band, const std::function<void(int)>& handOn) {
         std::unique_lock lock(mutex);
         while (helpers.size() + 1 < kThreads) {
             helpers.emplace_back([this](std::stop_token stop) { Help(stop); });
         }
         job = &band;
-        bands = count;
         next = 0;
-        finished = 0;
+        done.assign(static_cast<size_t>(count), false);
         round++;
         wake.notify_all();
-        TakeBands(lock);
-        done.wait(lock, [&] { return finished == bands; });
+        for (int handed = 0; handed < count;) {
+            if (done[handed]) {
+                lock.unlock();
+                handOn(handed++);
+                lock.lock();
+            } else if (next < count) {
+                TakeBand(lock);
+            } else {
+                finished.wait(lock);
+            }
+        }
         job = nullptr;
     }
 
@@ -103,30 +115,28 @@ private:
         std::uint64_t seen = round;
         while (wake.wait(lock, stop, [&] { return round != seen; })) {
             seen = round;
-            TakeBands(lock);
-        }
-    }
-
-    void TakeBands(std::unique_lock<std::mutex>& lock) {
-        while (job != nullptr && next < bands) {
-            const int band = next++;
-            const std::function<void(int)>& work = *job;
-            lock.unlock();
-            work(band);
-            lock.lock();
-            if (++finished == bands) {
-                done.notify_all();
+            while (job != nullptr && next < static_cast<int>(done.size())) {
+                TakeBand(lock);
             }
         }
     }
 
+    void TakeBand(std::unique_lock<std::mutex>& lock) {
+        const int band = next++;
+        const std::function<void(int)>& work = *job;
+        lock.unlock();
+        work(band);
+        lock.lock();
+        done[band] = true;
+        finished.notify_all();
+    }
+
     std::mutex mutex;
     std::condition_variable_any wake;
-    std::condition_variable done;
+    std::condition_variable finished;
     const std::function<void(int)>* job = nullptr;
-    int bands = 0;
     int next = 0;
-    int finished = 0;
+    std::vector<bool> done;  // of each band
     std::uint64_t round = 0;
     std::vector<std::jthread> helpers;  // last, so that they stop before what they use goes
 };
@@ -171,7 +181,7 @@ PixelRect Stretch::Read(const PixelRect& within, Vec2 from, Vec2 to) {
 }
 
 void Stretch::Into(const PixelRows& drawn, Vec2 from, Vec2 to, const PixelRect& within, bool topDown,
-                   bool swapsRedAndBlue, std::vector<std::uint32_t>& stretched) {
+                   bool swapsRedAndBlue, std::vector<std::uint32_t>& stretched, const Done& done) {
     const int width = within.right - within.left;
     const int height = within.top - within.bottom;
     stretched.resize(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0));
@@ -226,10 +236,19 @@ void Stretch::Into(const PixelRows& drawn, Vec2 from, Vec2 to, const PixelRect& 
         }
     };
     const int bands = std::clamp(height / kRowsABand, 1, kMostBands);
+    const auto rowsOf = [&](int band) { return std::pair(height * band / bands, height * (band + 1) / bands); };
+    const auto handOn = [&](int first, int end) {
+        if (done) {
+            done(first, end);
+        }
+    };
     if (bands == 1) {
         stretchBand(0, height);
+        handOn(0, height);
         return;
     }
     static Bands helpers;
-    helpers.Run(bands, [&](int band) { stretchBand(height * band / bands, height * (band + 1) / bands); });
+    helpers.Run(
+        bands, [&](int band) { std::apply(stretchBand, rowsOf(band)); },
+        [&](int band) { std::apply(handOn, rowsOf(band)); });
 }

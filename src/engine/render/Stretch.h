@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -24,11 +25,15 @@ public:
     /// those within `within` of it.
     static PixelRect Read(const PixelRect& within, Vec2 from, Vec2 to);
 
+    /// Told, on the thread that stretches, of the rows of the rectangle stretched, counted from its bottom: from the
+    /// first up to the end, each once, while later ones may still be stretched beside it.
+    using Done = std::function<void(int first, int end)>;
+
     /// The pixels within `within` of a picture of the size `to` stretched from `drawn`, a part of a picture of the
     /// size `from` that holds at least what `Read` gives: rows from the top down where `topDown`, else from the bottom
     /// up; red and blue swapped where `swapsRedAndBlue`.
     static void Into(const PixelRows& drawn, Vec2 from, Vec2 to, const PixelRect& within, bool topDown,
-                     bool swapsRedAndBlue, std::vector<std::uint32_t>& stretched);
+                     bool swapsRedAndBlue, std::vector<std::uint32_t>& stretched, const Done& done = {});
 
 private:
     /// For each pixel along one side of the larger picture, the first of the two pixels of the smaller one that it
