@@ -798,18 +798,21 @@ const RenderTarget& DrawOffscreen(Vec2 fullSize, WhenStill whenStill = WhenStill
     return plain;
 }
 
-/// A frame drawn smaller than the window is stretched over it. While frames are drawn in part in software, where a
-/// picture that lies as the window's is copied to it byte for byte, the stretched picture is kept, and only what they
-/// redrew is stretched into it again.
+/// A frame drawn smaller than the window is stretched over it. In software, where a picture that lies as the window's
+/// is copied to it byte for byte, it is stretched by the processor into a picture kept in that order, far cheaper than
+/// the renderer's own stretch; while frames are drawn in part, only what they redrew is stretched into it again. A
+/// graphics chip stretches it straight over the window, for nearly nothing.
 void StretchOverWindow(const RenderTarget& drawn, const RenderTarget& window) {
     Studio& studio = TheStudio();
-    const bool keeps = studio.last.wasPartial && KeptFor(window) == RenderTarget::Order::Window && Gui::IsEmpty();
-    if (!keeps) {
+    if (KeptFor(window) != RenderTarget::Order::Window || drawn.Size() == window.Size()) {
         studio.stretch.Forget();
         drawn.CopyTo(window);
         return;
     }
-    studio.stretch.Show(drawn, studio.last.redrawnRects, window, RenderTarget::Order::Window);
+    const bool inPart = studio.last.wasPartial && Gui::IsEmpty();
+    studio.stretch.Show(drawn,
+                        inPart ? std::optional(std::span<const PixelRect>(studio.last.redrawnRects)) : std::nullopt,
+                        window, RenderTarget::Order::Window);
 }
 
 void DrawIntoWindow(WhenStill whenStill) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/render/Stretch.h"
+
 namespace {
 
 /// The pixels of a row of `to` that read the pixels from `first` up to `last` of a row of `from` stretched over it: a
@@ -27,14 +29,32 @@ void KeptStretch::Show(const RenderTarget& drawn, std::optional<std::span<const 
                         RenderTarget::Depth::None, order);
     }
     if (!isKept || !redrawn) {
-        drawn.CopyTo(*picture);
+        StretchWithin(drawn, {0, 0, static_cast<int>(target.Size().x), static_cast<int>(target.Size().y)});
     } else {
         for (const PixelRect& rect : *redrawn) {
-            drawn.StretchTo(*picture, Reach(rect, drawn.Size(), target.Size()));
+            StretchWithin(drawn, Reach(rect, drawn.Size(), target.Size()));
         }
     }
     stretchedFrom = drawn.Size();
     picture->CopyTo(target);
+}
+
+void KeptStretch::StretchWithin(const RenderTarget& drawn, const PixelRect& within) {
+    // The processor writes only into a picture of colours of its own, which one in the window's order is.
+    if (!picture->IsUpsideDown() || drawn.IsUpsideDown() || drawn.Samples() > 0) {
+        drawn.StretchTo(*picture, within);
+        return;
+    }
+    const PixelRect reads = Stretch::Read(within, drawn.Size(), picture->Size());
+    drawn.Read(reads, read);
+    // Each band of rows goes into the picture as soon as it is stretched, while the next are stretched beside it.
+    const int width = within.right - within.left;
+    const int height = within.top - within.bottom;
+    Stretch::Into({read, reads}, drawn.Size(), picture->Size(), within, true, true, stretched, [&](int first, int end) {
+        const std::span<const std::uint32_t> rows(&stretched[static_cast<size_t>(height - end) * width],
+                                                  static_cast<size_t>(end - first) * width);
+        picture->Write({within.left, within.bottom + first, within.right, within.bottom + end}, rows);
+    });
 }
 
 void KeptStretch::Forget() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/RenderTarget.h"
@@ -10,6 +11,8 @@
 /// frame to frame and then copied to the target. A frame drawn in part stretches only what lies within reach of what it
 /// redrew; kept in the window's order in software, the copy to the window is one of bytes. A screen at rest after a
 /// fight, where the quality governor drew a smaller picture, then pays no stretch over all of the window each frame.
+/// Kept in the window's order, the picture is stretched by the processor (`Stretch`), which gives what the graphics
+/// library's filtered copy gives for a fraction of what a software renderer pays for that copy.
 class KeptStretch {
 public:
     /// Stretches `drawn` over `target` through the kept picture, which lies in `order`: all of it, or, while the kept
@@ -26,6 +29,11 @@ public:
     static PixelRect Reach(const PixelRect& changed, Vec2 from, Vec2 to);
 
 private:
+    /// Stretches `drawn` over the kept picture within the rectangle.
+    void StretchWithin(const RenderTarget& drawn, const PixelRect& within);
+
     std::optional<RenderTarget> picture;
     Vec2 stretchedFrom{0};
+    std::vector<std::uint32_t> read;  // of `drawn`, kept from frame to frame with the room they took
+    std::vector<std::uint32_t> stretched;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <ranges>
 
 #include "engine/platform/Screen.h"
@@ -708,6 +709,88 @@ TEST_F(GraphicsTest, APictureStretchedOnlyWhereItWasRedrawnShowsWhatAStretchOfAl
             }
             EXPECT_EQ(differing, 0) << small.x << "x" << small.y << " over " << large.x << "x" << large.y << ", "
                                     << (order == RenderTarget::Order::Window ? "in the window's order" : "upright");
+        }
+    }
+}
+
+TEST_F(GraphicsTest, APictureStretchedByTheProcessorShowsWhatTheGraphicsLibrarysFilteredCopyShows) {
+    Window::OpenOffscreen();
+    if (!RenderTarget::CanKeepWindowOrder()) {
+        GTEST_SKIP() << "no colours in the window's order here";
+    }
+    const auto differing = [](const Bitmap& shown, const Bitmap& wanted) {
+        std::pair<int, int> pixelsAndMost{0, 0};
+        for (size_t pixel = 0; pixel < wanted.pixels.size(); pixel++) {
+            const Pixel one = shown.pixels[pixel];
+            const Pixel other = wanted.pixels[pixel];
+            const int difference = std::max({std::abs(one.r - other.r), std::abs(one.g - other.g),
+                                             std::abs(one.b - other.b), std::abs(one.a - other.a)});
+            pixelsAndMost.first += difference > 0 ? 1 : 0;
+            pixelsAndMost.second = std::max(pixelsAndMost.second, difference);
+        }
+        return pixelsAndMost;
+    };
+    // The governor's half and three quarters of a window, and a size that does not divide, which this library's filter
+    // gives to the pixel; and half of the window that a window manager fits a 1920x1080 one to, whose sides are
+    // stretched by shares that are not whole, where the library, working in fewer bits, puts the middles of some
+    // pixels a hair away and weighs them a 256th otherwise.
+    struct Case {
+        Vec2 small;
+        Vec2 large;
+        double mostDiffering;  // of the pixels
+    };
+    for (const auto& [small, large, mostDiffering] :
+         {Case{{160, 90}, {320, 180}, 0}, Case{{240, 135}, {320, 180}, 0}, Case{{161, 91}, {321, 181}, 0},
+          Case{{938, 528}, {1875, 1055}, 0.01}}) {
+        const int smallWidth = ToInt(small.x);
+        const int smallHeight = ToInt(small.y);
+        // Pixels of any colour, so that the filter mixes every kind of neighbour and each rounding shows.
+        std::mt19937 random(smallWidth);
+        const RenderTarget painted(smallWidth, smallHeight, 0, RenderTarget::Depth::None, RenderTarget::Order::Window);
+        const RenderTarget drawn(smallWidth, smallHeight, 0, RenderTarget::Depth::None);
+        const auto paint = [&] {
+            std::vector<std::uint32_t> noise(static_cast<size_t>(smallWidth) * smallHeight);
+            std::ranges::generate(noise, [&] { return static_cast<std::uint32_t>(random()); });
+            painted.Write({0, 0, smallWidth, smallHeight}, noise);
+            painted.CopyTo(drawn);
+        };
+        const auto copiedByTheLibrary = [&](RenderTarget::Order order) {
+            const RenderTarget copied(ToInt(large.x), ToInt(large.y), 0, RenderTarget::Depth::None, order);
+            drawn.CopyTo(copied);
+            return copied.Read();
+        };
+        for (const RenderTarget::Order order : {RenderTarget::Order::Window, RenderTarget::Order::Upright}) {
+            const std::string where =
+                fmt::format("{}x{} over {}x{}, {}", small.x, small.y, large.x, large.y,
+                            order == RenderTarget::Order::Window ? "into the window's order" : "upright");
+            paint();
+            const RenderTarget target(ToInt(large.x), ToInt(large.y), 0, RenderTarget::Depth::None, order);
+            KeptStretch kept;
+            kept.Show(drawn, std::nullopt, target, RenderTarget::Order::Window);
+            const Bitmap before = copiedByTheLibrary(order);
+            const auto [whole, mostInWhole] = differing(target.Read(), before);
+            // Then another picture, stretched again only within rectangles: in the middle, in a single pixel and at
+            // two corners. Only their reach is the new picture's.
+            paint();
+            const std::vector<PixelRect> redrawn{
+                {40, 20, 77, 51}, {100, 60, 101, 61}, {0, 70, 30, smallHeight}, {smallWidth - 9, 0, smallWidth, 12}};
+            kept.Show(drawn, redrawn, target, RenderTarget::Order::Window);
+            const Bitmap after = copiedByTheLibrary(order);
+            Bitmap wanted = before;
+            for (const PixelRect& rect : redrawn) {
+                const PixelRect reach = KeptStretch::Reach(rect, small, large);
+                for (int y = reach.bottom; y < reach.top; y++) {
+                    for (int x = reach.left; x < reach.right; x++) {
+                        wanted.At(x, wanted.height - 1 - y) = after.At(x, after.height - 1 - y);
+                    }
+                }
+            }
+            const auto [inPart, mostInPart] = differing(target.Read(), wanted);
+            const double pixels = large.x * large.y;
+            EXPECT_LE(mostInWhole, 2) << where;
+            EXPECT_LE(mostInPart, 2) << where << ", in part";
+            EXPECT_LE(whole, pixels * mostDiffering) << where;
+            EXPECT_LE(inPart, pixels * mostDiffering) << where << ", in part";
         }
     }
 }

@@ -168,3 +168,24 @@ Bitmap RenderTarget::Read() const {
     }
     return picture;
 }
+
+void RenderTarget::Read(const PixelRect& within, std::vector<std::uint32_t>& pixels) const {
+    const PixelRect rows = RowsOf(within);
+    pixels.resize(static_cast<size_t>(within.Area()));
+    if (pixels.empty()) {
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadPixels(rows.left, rows.bottom, rows.right - rows.left, rows.top - rows.bottom, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+}
+
+void RenderTarget::Write(const PixelRect& within, std::span<const std::uint32_t> pixels) const {
+    const PixelRect rows = RowsOf(within);
+    if (within.IsEmpty() || colorTexture == 0) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, colorTexture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, rows.left, rows.bottom, rows.right - rows.left, rows.top - rows.bottom,
+                    GL_BGRA_EXT, GL_UNSIGNED_BYTE, pixels.data());
+}

@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
@@ -71,6 +75,14 @@ public:
 
     /// Only for a target with one sample a pixel.
     Bitmap Read() const;
+
+    /// The pixels within the rectangle, four bytes a pixel in red, green, blue and alpha, their rows from the bottom
+    /// up. Only for an upright target with one sample a pixel.
+    void Read(const PixelRect& within, std::vector<std::uint32_t>& pixels) const;
+
+    /// Puts these pixels in place of those within the rectangle, counted from the bottom left: four bytes a pixel in
+    /// blue, green, red and alpha, their rows from the top down. Only for a target in the window's order.
+    void Write(const PixelRect& within, std::span<const std::uint32_t> pixels) const;
 
 private:
     struct WindowPixels {};
