@@ -22,11 +22,6 @@ constexpr int kLongestPatience = 32;  // rounds
 // window costs more than the pixels saved. One that costs about as much may yet lead to one that saves.
 constexpr double kClearlyDearer = 1.1;
 
-// In software, play whose frames keep more cores than this busy steps down to a smaller picture, though it keeps up
-// with the clock: the processor stretches a smaller picture over the window for a fraction of the pixels saved. A step
-// left so is not taken again in that fight, so that the picture does not change size back and forth.
-constexpr double kMostCoresInPlay = 2;
-
 double Median(std::vector<double>& values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -72,23 +67,16 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
     if (isSoftware && processorAtTheFinerStep > 0 && processorShare > processorAtTheFinerStep * kClearlyDearer) {
         step--;
         standing.coarsest = step;
-        standing.finest = std::min(standing.finest, step);
         standing.easyRounds = 0;
         return;
     }
-    const bool keepsTooManyCores = isSoftware && shown != static_cast<size_t>(Scene::Menu) &&
-                                   processorShare > kMostCoresInPlay && share <= kTooSlow && !isTooDear;
-    if ((share > kTooSlow || isTooDear || keepsTooManyCores) && step + 1 < std::size(kSteps) &&
-        step < standing.coarsest) {
+    if ((share > kTooSlow || isTooDear) && step + 1 < std::size(kSteps) && step < standing.coarsest) {
         const bool shrinks = kSteps[step + 1].resolution < kSteps[step].resolution;
         standing.processorBeforeShrinking = shrinks ? processorShare : 0;
         step++;
-        if (keepsTooManyCores) {
-            standing.finest = step;
-        }
         // Each retreat makes the next try wait longer, so that the picture does not keep changing.
         standing.easyRoundsNeeded = std::min(standing.easyRoundsNeeded * 2, kLongestPatience);
-    } else if (standing.easyRounds >= standing.easyRoundsNeeded && step > std::max(bestStep, standing.finest)) {
+    } else if (standing.easyRounds >= standing.easyRoundsNeeded && step > bestStep) {
         step--;
         standing.easyRounds = 0;
     }
@@ -123,11 +111,9 @@ void QualityGovernor::Show(Scene scene) {
     shown = standing;
     hasRestedInVain = false;
     if (scene == Scene::Menu) {
-        // The fight is left: the next may be heavier, and a smaller picture cheaper there, or lighter, and a larger one
-        // within the processor's share.
+        // The fight is left: the next may be heavier, and a smaller picture cheaper there.
         for (const Scene play : {Scene::Play, Scene::StillPlay}) {
             standings[static_cast<size_t>(play)].coarsest = std::numeric_limits<size_t>::max();
-            standings[static_cast<size_t>(play)].finest = 0;
         }
     }
     // The frames of the round begun are of the other kind.

@@ -36,8 +36,7 @@ public:
     const Quality& Current() const;
 
     /// `budget` is the length of a frame at the target rate. A graphics chip is judged by the clock alone; software
-    /// also by the processor's time, which its threads share: play that keeps more than two cores busy steps down where
-    /// a smaller picture saves.
+    /// also by the processor's time, which its threads share.
     void Record(const FrameTime& time, double budget);
 
     /// Lets go of the frames of an unfinished round, so that the next round is judged by its own frames alone. A round
@@ -62,7 +61,6 @@ private:
         int easyRounds = 0;
         int easyRoundsNeeded = 2;
         size_t coarsest = std::numeric_limits<size_t>::max();  // the lowest step worth taking
-        size_t finest = 0;  // the highest step to climb back to, below one that kept too many cores busy
         double processorBeforeShrinking = 0;  // of the round that made the picture smaller, until the next is judged
     };
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 namespace {
 
 constexpr double kBudget = 22;
@@ -224,51 +222,6 @@ TEST(QualityTest, ASmallerPictureThatCostsAboutAsMuchMayLeadToOneThatSaves) {
         governor.Record({processor / 4, processor}, kBudget);
     }
     EXPECT_EQ(governor.Current().resolution, 0.5f);
-}
-
-TEST(QualityTest, InSoftwareAFightThatKeepsMoreThanTwoCoresBusyStepsDownWhereASmallerPictureSavesAndStaysThere) {
-    // A fence that keeps up with the clock at the window's size: the drawing costs the processor in proportion to the
-    // pixels and the detail, and a smaller picture adds its stretch over the window.
-    struct Case {
-        const char* what;
-        bool isSoftware;
-        double drawing;  // ms of the processor a frame at the window's size and detail 1
-        double stretch;
-        bool isSmaller;  // where it ends
-    };
-    for (const auto& [what, isSoftware, drawing, stretch, isSmaller] :
-         {Case{"three cores, stretched cheaply", true, 66, 6, true},
-          Case{"three cores, a stretch dearer than what it saves", true, 66, 60, false},
-          Case{"within two cores", true, 40, 6, false}, Case{"three cores on a chip", false, 66, 6, false}}) {
-        QualityGovernor governor(isSoftware);
-        governor.Show(QualityGovernor::Scene::StillPlay);
-        const auto fence = [&](double weight, int frames) {
-            int changes = 0;
-            double processor = 0;
-            for (int frame = 0; frame < frames; frame++) {
-                const Quality now = governor.Current();
-                const double pixels = now.resolution * now.resolution;
-                const double cost = weight * drawing * pixels * (0.5 + now.detail / 2) + (pixels < 1 ? stretch : 0);
-                governor.Record({cost / 4, cost}, kBudget);
-                processor += cost / frames;
-                changes += governor.Current().resolution != now.resolution;
-            }
-            return std::pair(changes, processor);
-        };
-        fence(1, 1500);
-        const auto [changes, processor] = fence(1, 3000);
-        EXPECT_EQ(governor.Current().resolution < 1, isSmaller) << what;
-        EXPECT_EQ(changes, 0) << what << ": no climb back and forth";
-        if (isSmaller) {
-            EXPECT_LT(processor, 2 * kBudget) << what;
-            // After the fight, a lighter one comes back to the window's size.
-            governor.Show(QualityGovernor::Scene::Menu);
-            RunMachine(governor, 3, 300);
-            governor.Show(QualityGovernor::Scene::StillPlay);
-            fence(0.5, 3000);
-            EXPECT_EQ(governor.Current().resolution, 1) << what;
-        }
-    }
 }
 
 TEST(QualityTest, AChipJudgesAFightWhoseViewStandsAsAnyPlay) {
