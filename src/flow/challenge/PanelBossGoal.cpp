@@ -33,6 +33,11 @@ void PanelBossGoal::OnCreate() {
     WhenClicked(videoObj, WithClickSound([this] { OnClickVideoGetCount(); }));
 }
 
+void PanelBossGoal::ClosePanel() {
+    PlayClickSound();
+    exitPanel();
+}
+
 void PanelBossGoal::openPanel() {
     Owner().Show();
     Init();

@@ -41,7 +41,7 @@ public:
     void BtnStart(bool showRepairTank, bool showRepairPlane);
 
     void OnClickVideoGetCount();
-    void ClosePanel() { exitPanel(); }
+    void ClosePanel();
     void ClearData();
     void showLevelTarget();
 

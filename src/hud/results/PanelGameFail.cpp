@@ -46,6 +46,7 @@ void PanelGameFail::BtnNext() {
 }
 
 void PanelGameFail::BtnVip() {
+    // Its router has played the click sound.
     Logment::GetInstance().SendPageLog(false, "VIP按钮", "VIP");
-    ResultScreen::BtnVip();
+    OpenVip();
 }

@@ -5,6 +5,7 @@
 #include "flow/story/PanelStoryDialog.h"
 #include "flow/story/StoryDialogMgr.h"
 #include "flow/teach/PanelTeach.h"
+#include "framework/ui/ClickRouter.h"
 #include "hud/GamePanel.h"
 #include "hud/results/SettleReward.h"
 #include "hud/results/SettleStars.h"
@@ -128,6 +129,7 @@ bool PanelGameSuccess::HandOutCard() {
 }
 
 void PanelGameSuccess::BtnVideoDoubleReward() {
+    PlayClickSound();
     VideoPlayerManager::PlayVideoAds(VideoPosition::关卡结算双倍奖励, Guarded([this] {
                                          for (const GameItemData& line : settleReward->gameItems) {
                                              LItemManager::Instance().AddItem(static_cast<int>(line.itemEnum),

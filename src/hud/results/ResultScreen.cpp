@@ -3,6 +3,7 @@
 #include "engine/reflect/Register.h"
 #include "flow/teach/PanelTeach.h"
 #include "flow/teach/TeachMgr.h"
+#include "framework/ui/ClickRouter.h"
 #include "hud/GamePanel.h"
 #include "hud/results/SettleBtnContrl.h"
 #include "hud/results/SettleReward.h"
@@ -29,6 +30,11 @@ constexpr int kLastFlyLessonChapter = 4;
 }  // namespace
 
 void ResultScreen::BtnVip() {
+    PlayClickSound();
+    OpenVip();
+}
+
+void ResultScreen::OpenVip() {
     PanelVip::OpenPanel(false);
 }
 

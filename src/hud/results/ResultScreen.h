@@ -26,12 +26,15 @@ public:
     virtual void BtnNext() = 0;
     void BtnBack() final { BtnNext(); }
 
+    /// The VIP button where the scene binds it, with its click sound.
     virtual void BtnVip();
 
     /// Shows the offered role as it is now. One that can rise no further gives way to the role in use.
     void showSettlePushPay();
 
 protected:
+    static void OpenVip();
+
     /// Picks the role to offer after that many chapters or runs, and shows it.
     void PushRole(int played);
 

@@ -3,6 +3,7 @@
 #include "engine/reflect/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/ClickRouter.h"
 #include "menus/collection/CardRewards.h"
 
 REGISTER(CardInfoPanel, StackedPanel,
@@ -10,10 +11,16 @@ REGISTER(CardInfoPanel, StackedPanel,
          CALLS(MoveCheckCard, ClosePanel));
 
 void CardInfoPanel::MoveCheckCard(bool isLeft) {
+    PlayClickSound();
     const List<int> ids = MyDataSup::GetCardIdList();
     const int step = isLeft ? ids.Count() - 1 : 1;
     curCardId = ids[(ids.IndexOf(curCardId) + step) % ids.Count()];
     ShowCard();
+}
+
+void CardInfoPanel::ClosePanel() {
+    PlayClickSound();
+    exitPanel();
 }
 
 void CardInfoPanel::ShowCard() {

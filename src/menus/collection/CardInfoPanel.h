@@ -20,7 +20,7 @@ public:
 
     /// True shows the previous card. Both ends wrap.
     void MoveCheckCard(bool isLeft);
-    void ClosePanel() { exitPanel(); }
+    void ClosePanel();
 
 private:
     void OnOpened() override { ShowCard(); }

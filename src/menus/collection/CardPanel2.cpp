@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/base/Tool.h"
 #include "framework/base/WDebug.h"
+#include "framework/ui/ClickRouter.h"
 #include "menus/collection/CardInfoPanel.h"
 #include "menus/collection/CardRewards.h"
 #include "menus/hubs/PanelSelectTank.h"
@@ -71,6 +72,7 @@ void CardPanel2::OnOpened() {
 void CardPanel2::ClosePanel() {
     WDebug::WLog("卡片界面关闭界面");
     if (isCanClick) {
+        PlayClickSound();
         UiMgr::self->HidePanel(PanelName);
         PanelSelectTank::OpenPanel(false, false, false, false);
     }
@@ -80,6 +82,7 @@ void CardPanel2::BtnArrow(bool isLeft) {
     if (!isCanClick) {
         return;
     }
+    PlayClickSound();
     isCanClick = false;
     rewardBtn->Hide();
     doubleRewardBtn->Hide();
@@ -128,6 +131,7 @@ void CardPanel2::ShowCardInfo() {
     if (isSlider || std::abs(Input::MousePosition().x - middle) > kTapReach) {
         return;
     }
+    PlayClickSound();
     UiMgr::self->OpenPanel(CardInfoPanel::PanelName, [] { CardInfoPanel::curCardId = CurShowCardID; });
 }
 
@@ -135,6 +139,7 @@ void CardPanel2::ShowWaitingCard() {
     if (!isCanClick) {
         return;
     }
+    PlayClickSound();
     // The next one after the centre, round the ring, so that each press brings another while several wait.
     for (int offset = 1; offset <= CardCount(); ++offset) {
         if (HasRewardWaiting(CardAtOffset(offset))) {
@@ -147,6 +152,7 @@ void CardPanel2::ShowWaitingCard() {
 }
 
 void CardPanel2::GetCardReward(bool isDouble) {
+    PlayClickSound();
     // The ring may have turned by the time the video answers.
     const int cardID = CurShowCardID;
     if (isDouble) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/pool/Pool.h"
+#include "framework/ui/ClickRouter.h"
 #include "menus/collection/Partner.h"
 #include "menus/collection/PartnerPort.h"
 #include "menus/hubs/PanelSelectTank.h"
@@ -69,6 +70,7 @@ void PartnerPanel::Update() {
 }
 
 void PartnerPanel::ClosePanel() {
+    PlayClickSound();
     UiMgr::self->HidePanel(PanelName);
     PartnerPort::SetPartnerScene(false);
     PanelSelectTank::OpenPanel(false, false, false, false);

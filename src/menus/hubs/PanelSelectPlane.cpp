@@ -1,6 +1,7 @@
 #include "menus/hubs/PanelSelectPlane.h"
 
 #include "engine/reflect/Register.h"
+#include "framework/ui/ClickRouter.h"
 #include "menus/garage/PanelCarport.h"
 #include "menus/hubs/PanelSelectTank.h"
 #include "services/ads/VideoPlayerManager.h"
@@ -55,5 +56,6 @@ void PanelSelectPlane::BtnBack() {
 }
 
 void PanelSelectPlane::BtnBuyPanelGift() {
+    PlayClickSound();
     PanelGiftRole2WD::OpenPanel(false, {});
 }

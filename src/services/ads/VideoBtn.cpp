@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Register.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/ClickRouter.h"
 #include "framework/ui/UiMgr.h"
 #include "services/ads/VideoPlayerManager.h"
 #include "state/items/ItemID.h"
@@ -23,6 +24,7 @@ void VideoBtn::OnEnable() {
 }
 
 void VideoBtn::PlayVideo() {
+    PlayClickSound();
     const bool paysCoins = videoUse == VideoUSE::获得金币;
     if (GetCount == 0) {
         GetCount = paysCoins ? kUsualCoins : kUsualDiamonds;

@@ -50,15 +50,17 @@ void PanelGiftDino::OnOpened() {
 }
 
 void PanelGiftDino::BtnBuy() {
+    PlayClickSound();
     GiftPack::BuyWithMoney(ItemID::Gift_Dino, [panel = Ref<PanelGiftDino>(this)] {
         WDebug::WLog("购买岩甲小队礼包成功");
         BuyBack();
         if (panel) {
-            panel->ClosePanel();
+            UiMgr::self->HidePanel(kPanelName);
         }
     });
 }
 
 void PanelGiftDino::ClosePanel() {
+    PlayClickSound();
     UiMgr::self->HidePanel(kPanelName);
 }

@@ -3,6 +3,7 @@
 #include "engine/reflect/Register.h"
 #include "engine/ui/Text.h"
 #include "flow/video/VideoPlayManager.h"
+#include "framework/ui/ClickRouter.h"
 #include "services/ads/VideoPlayerManager.h"
 #include "state/items/ItemID.h"
 #include "state/items/LItemManager.h"
@@ -29,6 +30,7 @@ void PanelGiftVideo::OnOpened() {
 }
 
 void PanelGiftVideo::ClickGet() {
+    PlayClickSound();
     VideoPlayerManager::PlayVideoAds(VideoPosition::视频礼包, [panel = Ref<PanelGiftVideo>(this), coins = coinCount,
                                                                diamonds = diaCount] { Give(panel, coins, diamonds); });
 }
@@ -48,6 +50,7 @@ void PanelGiftVideo::ClickClose() {
     if (!CanCancel) {
         return;
     }
+    PlayClickSound();
     videoPlayer->HideVideo();
     UiMgr::self->HidePanel(kPanelName);
 }

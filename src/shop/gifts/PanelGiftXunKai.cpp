@@ -4,6 +4,7 @@
 #include "engine/reflect/Register.h"
 #include "engine/ui/Text.h"
 #include "flow/video/VideoPlayManager.h"
+#include "framework/ui/ClickRouter.h"
 #include "services/pay/LPayItem.h"
 #include "services/sdk/TarvelManager.h"
 #include "shop/gifts/GiftPack.h"
@@ -52,6 +53,13 @@ void PanelGiftXunKai::Update() {
 }
 
 void PanelGiftXunKai::ClickClose() {
+    if (CanCancel) {
+        PlayClickSound();
+    }
+    Close();
+}
+
+void PanelGiftXunKai::Close() {
     if (!CanCancel) {
         return;
     }
@@ -60,9 +68,10 @@ void PanelGiftXunKai::ClickClose() {
 }
 
 void PanelGiftXunKai::ClickSure() {
+    PlayClickSound();
     // Already bought, by an earlier press or elsewhere: the roles are owned, so nothing more is sold.
     if (CheckBuy()) {
-        ClickClose();
+        Close();
         return;
     }
     if (!GiftPack::SpendDiamonds(ItemID::Gift_XunKai, payItem)) {
@@ -74,5 +83,5 @@ void PanelGiftXunKai::ClickSure() {
         successCalllBack = nullptr;
         success();
     }
-    ClickClose();
+    Close();
 }

@@ -39,5 +39,8 @@ private:
     void OnOpened() override;
     void Update() override;
 
+    /// Hides the pack, once it may be cancelled.
+    void Close();
+
     const LPayItem* payItem = nullptr;
 };

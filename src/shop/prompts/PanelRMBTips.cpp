@@ -91,5 +91,6 @@ void PanelRMBTips::BtnBuy() {
 }
 
 void PanelRMBTips::BtnGetCur() {
+    PlayClickSound();
     VideoPlayerManager::PlayVideoAds(kVideo, [missingItem = buyItemId] { PayForVideo(missingItem); });
 }

@@ -99,17 +99,19 @@ void PanelLucky::BtnFind(int index) {
 
 void PanelLucky::BtnBack() {
     if (luckyInfoPar->IsActive()) {
-        CloseLuckyInfo();
+        luckyInfoPar->Hide();
     } else {
         Owner().Hide();
     }
 }
 
 void PanelLucky::ShowLuckyInfo() {
+    PlayClickSound();
     luckyInfoPar->Show();
 }
 
 void PanelLucky::CloseLuckyInfo() {
+    PlayClickSound();
     luckyInfoPar->Hide();
 }
 

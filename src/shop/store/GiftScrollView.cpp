@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/base/WDebug.h"
 #include "framework/sound/SoundEffectMgr.h"
+#include "framework/ui/ClickRouter.h"
 #include "framework/ui/UiMgr.h"
 #include "services/ads/VideoPlayerManager.h"
 #include "services/pay/PaymentConfig.h"
@@ -145,6 +146,7 @@ std::function<void()> GiftScrollView::Refresh() {
 }
 
 void GiftScrollView::ShowGift(int itemId) {
+    PlayClickSound();
     const std::function<void()> refresh = Refresh();
     switch (itemId) {
         case ItemID::VIP1:
