@@ -24,7 +24,8 @@ std::optional<Handles> HandlesOf(SDL_Window* window) {
     return Handles{info.info.x11.display, info.info.x11.window};
 }
 
-/// The display's own GL, as far as a part of the hidden buffer is shown with it.
+/// The display's own GL, as far as a part of the hidden buffer is shown with it. Looked up again with each window, as
+/// the library may be let go with the last one.
 struct Glx {
     using CurrentDisplay = Display* (*)();
     using CurrentDrawable = XID (*)();
@@ -36,20 +37,21 @@ struct Glx {
     Extensions extensions = nullptr;
     CopyPart copyPart = nullptr;
 
-    static const Glx& Get() {
-        static const Glx glx{
+    static Glx LookedUp() {
+        return {
             reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay")),
             reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable")),
             reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString")),
             reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA")),
         };
-        return glx;
     }
 
     bool IsComplete() const {
         return currentDisplay != nullptr && currentDrawable != nullptr && extensions != nullptr && copyPart != nullptr;
     }
 };
+
+Glx glx;  // of the window that was last asked whether it can show parts
 
 bool NamesExtension(std::string_view extensions, std::string_view name) {
     for (size_t start = 0; start < extensions.size();) {
@@ -200,7 +202,7 @@ void MoveTo(SDL_Window* window, const Place& place) {
 
 bool CanShowParts(SDL_Window* window) {
     const std::optional<Handles> handles = HandlesOf(window);
-    const Glx& glx = Glx::Get();
+    glx = Glx::LookedUp();
     if (!handles || !glx.IsComplete()) {
         return false;
     }
@@ -214,7 +216,6 @@ bool CanShowParts(SDL_Window* window) {
 }
 
 void ShowPart(int x, int y, int width, int height) {
-    const Glx& glx = Glx::Get();
     glx.copyPart(glx.currentDisplay(), glx.currentDrawable(), x, y, width, height);
 }
 
