@@ -131,6 +131,14 @@ private:
     int fullFramesLeft = 0;
 };
 
+/// The window's hidden buffer, while frames drawn in part at the window's size copy their kept picture into it, and
+/// the window can be shown a part of it alone: only what a frame redrew is then copied in and shown.
+struct WindowBuffer {
+    bool holdsLast = false;   // all of the kept picture as the frame drawn last left it, with nothing over it
+    bool copiedInto = false;  // in the frame being drawn: the kept picture, in all or in part
+    std::optional<std::vector<PixelRect>> changed;  // of the frame waiting to be shown: all that it changed
+};
+
 /// What lasts from one drawn frame to the next.
 struct Studio {
     Painter& painter = Painter::Get();
@@ -149,6 +157,7 @@ struct Studio {
     /// The quality of the last frame shown, while its target still shows just that frame with nothing over it.
     std::optional<Quality> shownAt;
     bool wasLeftAsShown = false;  // in the last frame: nothing changed, so nothing was drawn, copied or shown
+    WindowBuffer window;
 
     Studio() { painter.KeepPicturesOfTheWindowInItsOrder(isSoftware && RenderTarget::CanKeepWindowOrder()); }
 };
@@ -684,13 +693,16 @@ void RedrawRects(std::span<DrawList> lists, const RenderTarget& picture, std::sp
     const Painter::Laid kept =
         under.underlay || rects.empty() ? Painter::Laid() : painter.KeepBackdropUnderRects(lists.front(), picture);
     for (const PixelRect& rect : rects) {
-        picture.Clear(ground, rect);
+        // The kept picture brings its depths along, and so leaves nothing of the rectangle to clear.
+        if (kept.items.empty() || !kept.hasDepths) {
+            picture.Clear(ground, rect);
+        }
         if (under.underlay) {
             under.underlay->CopyTo(picture, rect);
         }
         for (size_t list = 0; list < lists.size(); list++) {
             if (list == 0 && !kept.items.empty()) {
-                painter.DrawOverKeptBackdrop(lists.front(), picture, rect, kept);
+                painter.DrawOverKeptBackdrop(lists.front(), picture, rect, kept, ground);
                 continue;
             }
             const size_t first = under.underlay ? under.candidate.FirstItemAbove(list) : 0;
@@ -712,6 +724,27 @@ bool MovesOverItsBackdrop(const DrawList& lowest, LastFrame& last) {
     }
     const std::uint64_t before = std::exchange(last.lowestList, lowest.Fingerprint());
     return last.lowestList != before;
+}
+
+/// Copies the picture kept of the frame to the target. Where that is the window's hidden buffer, in software, and the
+/// window can be shown a part of it alone, a frame drawn in part copies only what it redrew while the buffer holds the
+/// frame before, and is shown only there while the window shows that frame with nothing over it.
+void CopyKeptPicture(const RenderTarget& target, const std::vector<PixelRect>* redrawn, WhenStill whenStill) {
+    Studio& studio = TheStudio();
+    WindowBuffer& buffer = studio.window;
+    const bool inParts = redrawn != nullptr && target.IsWindow() && studio.isSoftware && Window::PresentsParts();
+    if (inParts && buffer.holdsLast) {
+        for (const PixelRect& rect : *redrawn) {
+            studio.last.picture->CopyTo(target, rect);
+        }
+    } else {
+        studio.last.picture->CopyTo(target);
+    }
+    buffer.copiedInto = target.IsWindow();
+    buffer.holdsLast = buffer.copiedInto && Gui::IsEmpty();
+    if (inParts && whenStill == WhenStill::Leave) {
+        buffer.changed = *redrawn;
+    }
 }
 
 /// While little of a frame changes, keeps its picture and redraws only where it did, each list only where it
@@ -750,13 +783,13 @@ void PaintChanges(std::span<DrawList> lists, const RenderTarget& target, Color g
         RedrawRects(lists, *last.picture, *redrawn, {underlay, candidate}, ground);
         last.wasPartial = true;
         last.redrawnRects = *redrawn;
-    } else {
-        const RenderTarget& picture =
-            Fitted(last.picture, target.Size(), 0, RenderTarget::Depth::Kept, KeptFor(target));
-        picture.Clear(ground);
-        PaintLists(lists, picture);
+        CopyKeptPicture(target, &last.redrawnRects, whenStill);
+        return;
     }
-    last.picture->CopyTo(target);
+    const RenderTarget& picture = Fitted(last.picture, target.Size(), 0, RenderTarget::Depth::Kept, KeptFor(target));
+    picture.Clear(ground);
+    PaintLists(lists, picture);
+    CopyKeptPicture(target, nullptr, whenStill);
 }
 
 void DrawCameras(const RenderTarget& target, float detail, WhenStill whenStill = WhenStill::Draw) {
@@ -893,11 +926,17 @@ FrameCost Graphics::DrawFrame() {
     const std::clock_t cpuStart = std::clock();
     studio.painter.TakeCounts();
     studio.wasLeftAsShown = false;
+    studio.window.copiedInto = false;
+    studio.window.changed.reset();
     const WhenStill whenStill = WhenStillNow();
     if (Window::IsOpen()) {
         DrawIntoWindow(whenStill);
     } else {
         DrawOffscreen(Screen::Size(), whenStill);
+    }
+    // Whatever else drew into the window's hidden buffer, it holds no kept picture now.
+    if (!studio.wasLeftAsShown && !studio.window.copiedInto) {
+        studio.window.holdsLast = false;
     }
     glFinish();
     const Painter::Counts counts = studio.painter.TakeCounts();
@@ -927,9 +966,26 @@ FrameCost Graphics::DrawFrame() {
 }
 
 void Graphics::ShowDrawnFrame() {
-    if (std::exchange(frameWaitsToBeShown, false)) {
-        Window::Present();
+    if (!std::exchange(frameWaitsToBeShown, false)) {
+        return;
     }
+    WindowBuffer& buffer = TheStudio().window;
+    if (!buffer.changed) {
+        Window::Present();
+        // A swap may leave the hidden buffer with anything.
+        buffer.holdsLast = false;
+        return;
+    }
+    const std::vector<PixelRect> changed = *std::exchange(buffer.changed, std::nullopt);
+    const Window::Size size = Window::PixelSize();
+    std::vector<Window::Part> parts;
+    for (const PixelRect& rect : changed) {
+        const PixelRect within = rect.Within({0, 0, size.width, size.height});
+        if (!within.IsEmpty()) {
+            parts.push_back({within.left, within.bottom, within.right - within.left, within.top - within.bottom});
+        }
+    }
+    Window::PresentParts(parts);
 }
 
 void Graphics::ShowsMenu(bool isMenu) {
@@ -939,6 +995,7 @@ void Graphics::ShowsMenu(bool isMenu) {
 
 void Graphics::ShowWholeFrame() {
     TheStudio().shownAt.reset();
+    TheStudio().window.holdsLast = false;
 }
 
 Bitmap Graphics::TakePicture() {

@@ -21,6 +21,7 @@ constexpr int kStencilBits = 8;
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 bool onScreen = false;
+bool showsParts = false;    // of its hidden buffer, alone
 X11Window::Place windowed;  // where a window that no manager looks after goes back to from the full screen
 std::optional<Window::Size> windowedSize;  // what a window opened full screen was asked to be, until it leaves it
 
@@ -170,6 +171,7 @@ void Window::Open(const std::string& title, int width, int height, bool fullScre
         X11Window::MoveTo(window, DisplayPlace());
     }
     SDL_GL_SetSwapInterval(0);  // the game paces its own frames
+    showsParts = X11Window::CanShowParts(window);
     X11Window::WatchCover(window);
     onScreen = true;
 }
@@ -194,6 +196,7 @@ void Window::Close() {
     context = nullptr;
     window = nullptr;
     onScreen = false;
+    showsParts = false;
 }
 
 bool Window::IsOpen() {
@@ -281,5 +284,19 @@ void Window::SetFullScreen(bool fullScreen) {
 void Window::Present() {
     if (onScreen) {
         SDL_GL_SwapWindow(window);
+    }
+}
+
+bool Window::PresentsParts() {
+    return onScreen && showsParts;
+}
+
+void Window::PresentParts(std::span<const Part> parts) {
+    if (!PresentsParts()) {
+        Present();
+        return;
+    }
+    for (const Part& part : parts) {
+        X11Window::ShowPart(part.x, part.y, part.width, part.height);
     }
 }

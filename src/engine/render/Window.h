@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 /// The one window, and the graphics context that goes with it.
@@ -35,6 +36,19 @@ public:
     static void KeepFitting();
     static void SetFullScreen(bool fullScreen);
     static void Present();
+
+    /// A part of the picture drawn, in pixels from its bottom left.
+    struct Part {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    /// Whether `PresentParts` shows the parts alone: the window then goes on showing the rest as it showed it, and
+    /// the hidden buffer keeps all that was drawn into it, where a swap may leave it with anything.
+    static bool PresentsParts();
+    /// Shows these parts of the picture drawn where the window `PresentsParts`, and all of it otherwise.
+    static void PresentParts(std::span<const Part> parts);
 
     /// The largest size of the wanted one's shape that lies within the room; the wanted size where it fits, or where
     /// the room is not known.

@@ -5,6 +5,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 struct Handles {
@@ -19,6 +22,46 @@ std::optional<Handles> HandlesOf(SDL_Window* window) {
         return std::nullopt;
     }
     return Handles{info.info.x11.display, info.info.x11.window};
+}
+
+/// The display's own GL, as far as a part of the hidden buffer is shown with it. Looked up again with each window, as
+/// the library may be let go with the last one.
+struct Glx {
+    using CurrentDisplay = Display* (*)();
+    using CurrentDrawable = XID (*)();
+    using Extensions = const char* (*)(Display*, int);
+    using CopyPart = void (*)(Display*, XID, int, int, int, int);
+
+    CurrentDisplay currentDisplay = nullptr;
+    CurrentDrawable currentDrawable = nullptr;
+    Extensions extensions = nullptr;
+    CopyPart copyPart = nullptr;
+
+    static Glx LookedUp() {
+        return {
+            reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay")),
+            reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable")),
+            reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString")),
+            reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA")),
+        };
+    }
+
+    bool IsComplete() const {
+        return currentDisplay != nullptr && currentDrawable != nullptr && extensions != nullptr && copyPart != nullptr;
+    }
+};
+
+Glx glx;  // of the window that was last asked whether it can show parts
+
+bool NamesExtension(std::string_view extensions, std::string_view name) {
+    for (size_t start = 0; start < extensions.size();) {
+        const size_t end = std::min(extensions.find(' ', start), extensions.size());
+        if (extensions.substr(start, end - start) == name) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
 }
 
 int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) {
@@ -155,6 +198,25 @@ void MoveTo(SDL_Window* window, const Place& place) {
         XRaiseWindow(handles->display, handles->window);
         XFlush(handles->display);
     }
+}
+
+bool CanShowParts(SDL_Window* window) {
+    const std::optional<Handles> handles = HandlesOf(window);
+    glx = Glx::LookedUp();
+    if (!handles || !glx.IsComplete()) {
+        return false;
+    }
+    // Through EGL, or a GL of its own, nothing of the display's GL is current for the window.
+    Display* display = glx.currentDisplay();
+    if (display == nullptr || glx.currentDrawable() != handles->window) {
+        return false;
+    }
+    const char* extensions = glx.extensions(display, DefaultScreen(display));
+    return extensions != nullptr && NamesExtension(extensions, "GLX_MESA_copy_sub_buffer");
+}
+
+void ShowPart(int x, int y, int width, int height) {
+    glx.copyPart(glx.currentDisplay(), glx.currentDrawable(), x, y, width, height);
 }
 
 }  // namespace X11Window

@@ -52,4 +52,12 @@ void MoveFrameTo(SDL_Window* window, int x, int y);
 /// Moves and sizes the window at once. Only a window that no manager looks after is sure to go there.
 void MoveTo(SDL_Window* window, const Place& place);
 
+/// Whether the window's graphics context can copy a part of its hidden buffer to the window alone, which then goes on
+/// showing the rest as it was, and leaves the hidden buffer as it is: where it draws through the display's own GL, and
+/// that offers such a copy (`GLX_MESA_copy_sub_buffer`). Asks the context that is current.
+bool CanShowParts(SDL_Window* window);
+
+/// Copies that part of the hidden buffer, in pixels from its bottom left, to the window; only where it `CanShowParts`.
+void ShowPart(int x, int y, int width, int height);
+
 }  // namespace X11Window

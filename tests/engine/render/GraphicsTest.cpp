@@ -660,6 +660,48 @@ TEST_F(GraphicsTest, APictureKeptInTheWindowsOrderShowsWhatAnUprightOneShows) {
     EXPECT_THAT(At(turned, {0, 5, 10}), Shows(Pixel{0, 64, 255, 255})) << "the card";
 }
 
+// The window is shown only what a frame drawn in part redrew, copied from the kept picture, which lies as the window's
+// does: the rectangle must land where it lies in the picture, not in its rows counted from the other end.
+TEST_F(GraphicsTest, ARectangleCopiedBetweenPicturesThatLieEachTheirWayLandsWhereItLies) {
+    Window::OpenOffscreen();
+    if (!RenderTarget::CanKeepWindowOrder()) {
+        GTEST_SKIP() << "no colours in the window's order here";
+    }
+    using Order = RenderTarget::Order;
+    constexpr int kWidth = 64;
+    constexpr int kHeight = 36;
+    const PixelRect within{10, 4, 30, 22};  // nearer the bottom than the top
+    for (const auto& [from, to] : {std::pair(Order::Window, Order::Upright), std::pair(Order::Upright, Order::Window),
+                                   std::pair(Order::Window, Order::Window)}) {
+        const RenderTarget picture(kWidth, kHeight, 0, RenderTarget::Depth::None, from);
+        for (int y = 0; y < kHeight; y += 2) {
+            for (int x = 0; x < kWidth; x += 2) {
+                const auto shade = [&](int factor) { return static_cast<float>((x * factor + y * 9) % 256) / 255; };
+                picture.Clear(Color(shade(5), shade(3), shade(11), 1), {x, y, x + 2, y + 2});
+            }
+        }
+        const RenderTarget copied(kWidth, kHeight, 0, RenderTarget::Depth::None, to);
+        copied.Clear(kBlack);
+        picture.CopyTo(copied, within);
+        const RenderTarget whole(kWidth, kHeight, 0, RenderTarget::Depth::None, to);
+        picture.CopyTo(whole);
+        const Bitmap shown = copied.Read();
+        const Bitmap wanted = whole.Read();
+        int differing = 0;
+        for (int y = 0; y < kHeight; y++) {
+            for (int x = 0; x < kWidth; x++) {
+                // `Read` counts rows from the top, the rectangle from the bottom.
+                const bool inside = x >= within.left && x < within.right && kHeight - 1 - y >= within.bottom &&
+                                    kHeight - 1 - y < within.top;
+                const Pixel expected = inside ? wanted.At(x, y) : Pixel{0, 0, 0, 255};
+                differing += shown.At(x, y) == expected ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0) << (from == Order::Window ? "from the window's order" : "from upright")
+                                << (to == Order::Window ? " into the window's order" : " into upright");
+    }
+}
+
 TEST_F(GraphicsTest, APictureStretchedOnlyWhereItWasRedrawnShowsWhatAStretchOfAllOfItShows) {
     Window::OpenOffscreen();
     if (!RenderTarget::CanKeepWindowOrder()) {

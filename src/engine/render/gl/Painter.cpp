@@ -270,10 +270,11 @@ bool Painter::MayKeepBackdropIn(const DrawList& list, const RenderTarget& target
 }
 
 void Painter::DrawOverKeptBackdrop(DrawList& list, const RenderTarget& target, const PixelRect& within,
-                                   const Laid& laid) {
+                                   const Laid& laid, Color ground) {
     BindTextures(list);
     if (!backdrop.picture->CopyTo(target, within, laid.hasDepths)) {
         RefuseDepthsOf(target);
+        target.Clear(ground, within);
         PaintItems(list, target, within, {}, {});
         return;
     }

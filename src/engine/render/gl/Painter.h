@@ -77,8 +77,10 @@ public:
     Laid KeepBackdropUnderRects(DrawList& list, const RenderTarget& target);
 
     /// Copies the kept picture readied for the frame, colours and depths, into the rectangle of the target and draws
-    /// there only the items of the list that it does not hold.
-    void DrawOverKeptBackdrop(DrawList& list, const RenderTarget& target, const PixelRect& within, const Laid& laid);
+    /// there only the items of the list that it does not hold. Where the target refuses the depths, the rectangle is
+    /// cleared to the ground and all of the list drawn there.
+    void DrawOverKeptBackdrop(DrawList& list, const RenderTarget& target, const PixelRect& within, const Laid& laid,
+                              Color ground);
 
 private:
     enum class Shading { Flat, Matte, Glossy };

@@ -119,9 +119,12 @@ bool RenderTarget::CopyTo(const RenderTarget& other, bool withDepths) const {
 void RenderTarget::CopyTo(const RenderTarget& other, const PixelRect& within) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
-    const PixelRect rows = RowsOf(within);
-    glBlitFramebuffer(rows.left, rows.bottom, rows.right, rows.top, rows.left, rows.bottom, rows.right, rows.top,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const PixelRect from = RowsOf(within);
+    const PixelRect to = other.RowsOf(within);
+    // Between a picture that lies as the window's and one upright, the rows are turned on their way.
+    const bool turned = upsideDown != other.upsideDown;
+    glBlitFramebuffer(from.left, from.bottom, from.right, from.top, to.left, turned ? to.top : to.bottom, to.right,
+                      turned ? to.bottom : to.top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 bool RenderTarget::CopyTo(const RenderTarget& other, const PixelRect& within, bool withDepths) const {

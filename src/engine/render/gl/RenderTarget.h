@@ -63,7 +63,8 @@ public:
     /// nothing copied, where it does not.
     bool CopyTo(const RenderTarget& other, bool withDepths) const;
 
-    /// Copies a rectangle of its picture into the same place of another target of its size that lies as it does.
+    /// Copies a rectangle of its picture into the same place of another target of its size, upright or upside down
+    /// as each is: from a picture that lies as the window's into the window, a copy of bytes in software.
     void CopyTo(const RenderTarget& other, const PixelRect& within) const;
 
     /// The same with its depths, where both keep them alike. False, and nothing copied, where they do not.
