@@ -52,6 +52,10 @@ void Data::UpdateLvRoleHp(RoleType roleType, int roleI, bool beUpLv) {
     save.Hp = level == 1 ? maxHp : save.Hp + maxHp - save.MaxHp;
     save.MaxHp = maxHp;
     GameDataSave::SaveRoleProperty();
+    // A tank raised in a level, from its relive panel, shows its new maximum at once and not only once it is back.
+    if (roleType == RoleType::T_Tank && Player::self && Player::self->id == roleI && !Player::self->IsShiYong) {
+        Player::self->TakeLevel();
+    }
     if (beUpLv && level != 1 && UiMgr::self) {
         UiMgr::self->panelShowTips->ShowRoleUpLvAni();
     }

@@ -123,10 +123,7 @@ void Player::SetInit() {
 }
 
 void Player::SetInitAttribute() {
-    const Data::PlayerProperty& property = Data::self->PlayerPropertys[id];
-    curLevel = GameDataSave::GetLevel(RoleType::T_Tank, id);
-    maxHp = property.HpAt(curLevel);
-    curAttack = property.DamageAt(curLevel);
+    TakeLevel();
 
     const int savedHp = Data::self->SaveOf(RoleType::T_Tank, id).Hp;
     if (IsShiYong) {
@@ -134,6 +131,13 @@ void Player::SetInitAttribute() {
     } else {
         curHp = savedHp > 0 ? savedHp : ToInt(static_cast<float>(maxHp) * temporaryHpMutiple);
     }
+}
+
+void Player::TakeLevel() {
+    const Data::PlayerProperty& property = Data::self->PlayerPropertys[id];
+    curLevel = GameDataSave::GetLevel(RoleType::T_Tank, id);
+    maxHp = property.HpAt(curLevel);
+    curAttack = property.DamageAt(curLevel);
 }
 
 void Player::TakeHpBar() {

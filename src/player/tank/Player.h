@@ -195,6 +195,9 @@ public:
 
     void SetInit();
     void SetInitAttribute();
+    /// Takes the level that its role has now, with that level's attack and maximum hit points, keeping the hit points
+    /// it has.
+    void TakeLevel();
     void SetHpInit();
     void SetChangeRoleInGameRun() { beChangeRoleInGameRun = true; }
     void SetShowTank(bool isKaiChe);
