@@ -21,6 +21,7 @@ public:
     /// True shows the previous card. Both ends wrap.
     void MoveCheckCard(bool isLeft);
     void ClosePanel();
+    void BtnBack() override { ClosePanel(); }
 
 private:
     void OnOpened() override { ShowCard(); }

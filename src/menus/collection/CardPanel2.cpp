@@ -131,7 +131,6 @@ void CardPanel2::ShowCardInfo() {
     if (isSlider || std::abs(Input::MousePosition().x - middle) > kTapReach) {
         return;
     }
-    PlayClickSound();
     UiMgr::self->OpenPanel(CardInfoPanel::PanelName, [] { CardInfoPanel::curCardId = CurShowCardID; });
 }
 
