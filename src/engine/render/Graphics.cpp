@@ -842,10 +842,15 @@ void StretchOverWindow(const RenderTarget& drawn, const RenderTarget& window) {
         drawn.CopyTo(window);
         return;
     }
-    const bool inPart = studio.last.wasPartial && Gui::IsEmpty();
+    const bool isOverlaid = !Gui::IsEmpty();
+    const bool inPart = studio.last.wasPartial && !isOverlaid;
     studio.stretch.Show(drawn,
                         inPart ? std::optional(std::span<const PixelRect>(studio.last.redrawnRects)) : std::nullopt,
                         window, RenderTarget::Order::Window);
+    // The overlay lies in the stretched picture now, and the frame after it redraws nothing where it was.
+    if (isOverlaid) {
+        studio.stretch.StretchWholeNext();
+    }
 }
 
 void DrawIntoWindow(WhenStill whenStill) {

@@ -28,7 +28,8 @@ void KeptStretch::Show(const RenderTarget& drawn, std::optional<std::span<const 
         picture.emplace(static_cast<int>(target.Size().x), static_cast<int>(target.Size().y), 0,
                         RenderTarget::Depth::None, order);
     }
-    if (!isKept || !redrawn) {
+    const bool wasOverlaid = std::exchange(isOverlaid, false);
+    if (!isKept || !redrawn || wasOverlaid) {
         StretchWithin(drawn, {0, 0, static_cast<int>(target.Size().x), static_cast<int>(target.Size().y)});
     } else {
         for (const PixelRect& rect : *redrawn) {
@@ -60,6 +61,7 @@ void KeptStretch::StretchWithin(const RenderTarget& drawn, const PixelRect& with
 void KeptStretch::Forget() {
     picture.reset();
     stretchedFrom = Vec2(0);
+    isOverlaid = false;
 }
 
 PixelRect KeptStretch::Reach(const PixelRect& changed, Vec2 from, Vec2 to) {

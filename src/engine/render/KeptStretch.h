@@ -24,6 +24,10 @@ public:
     /// The next frame is stretched whole.
     void Forget();
 
+    /// The next frame is stretched whole into the kept picture: what was stretched last held something over the frame
+    /// that the next picture will not hold, such as an overlay, and that redraws nothing where it was.
+    void StretchWholeNext() { isOverlaid = true; }
+
     /// The pixels of a picture of the size `to` that a stretch from a picture of the size `from` changes where that
     /// picture changed within `changed`: each pixel whose filter reads a pixel of it.
     static PixelRect Reach(const PixelRect& changed, Vec2 from, Vec2 to);
@@ -34,6 +38,7 @@ private:
 
     std::optional<RenderTarget> picture;
     Vec2 stretchedFrom{0};
+    bool isOverlaid = false;          // what it holds is not only what was drawn
     std::vector<std::uint32_t> read;  // of `drawn`, kept from frame to frame with the room they took
     std::vector<std::uint32_t> stretched;
 };

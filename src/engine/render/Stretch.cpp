@@ -81,13 +81,14 @@ std::uint32_t WithRedAndBlueSwapped(std::uint32_t pixel) {
 /// bands itself while the next to hand on is not done.
 class Bands {
 public:
-    static constexpr int kThreads = 8;  // the thread that asks and seven more
+    /// The thread that asks and up to seven more, no more than the machine has cores.
+    static int Threads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 8U)); }
 
     /// Runs `band` for each band from 0 up to `count`, some on other threads, and `handOn` for each in order on this
     /// one; returns once all are handed on.
     void Run(int count, const std::function<void(int)>& band, const std::function<void(int)>& handOn) {
         std::unique_lock lock(mutex);
-        while (helpers.size() + 1 < kThreads) {
+        while (static_cast<int>(helpers.size()) + 1 < Threads()) {
             helpers.emplace_back([this](std::stop_token stop) { Help(stop); });
         }
         job = &band;
@@ -112,7 +113,7 @@ public:
 private:
     void Help(std::stop_token stop) {
         std::unique_lock lock(mutex);
-        std::uint64_t seen = round;
+        std::uint64_t seen = 0;  // so that a helper started for a round takes part in it
         while (wake.wait(lock, stop, [&] { return round != seen; })) {
             seen = round;
             while (job != nullptr && next < static_cast<int>(done.size())) {
@@ -215,10 +216,9 @@ void Stretch::Into(const PixelRows& drawn, Vec2 from, Vec2 to, const PixelRect& 
                     std::transform(pixels, pixels + drawnWidth, swapped.begin(), WithRedAndBlueSwapped);
                     pixels = swapped.data();
                 }
-                pixels -= drawn.area.left;
                 for (size_t x = 0; x < columns.size(); x++) {
-                    firsts[x] = pixels[columns[x].first];
-                    seconds[x] = pixels[columns[x].second];
+                    firsts[x] = pixels[columns[x].first - drawn.area.left];
+                    seconds[x] = pixels[columns[x].second - drawn.area.left];
                 }
                 Mix(reinterpret_cast<const std::uint8_t*>(firsts.data()),
                     reinterpret_cast<const std::uint8_t*>(seconds.data()), WeightEach{weights.data()},

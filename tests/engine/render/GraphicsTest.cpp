@@ -755,6 +755,31 @@ TEST_F(GraphicsTest, APictureStretchedOnlyWhereItWasRedrawnShowsWhatAStretchOfAl
     }
 }
 
+TEST_F(GraphicsTest, AnOverlayStretchedIntoTheKeptPictureGoesWithTheFrameAfterIt) {
+    Window::OpenOffscreen();
+    if (!RenderTarget::CanKeepWindowOrder()) {
+        GTEST_SKIP() << "no colours in the window's order here";
+    }
+    const RenderTarget drawn(160, 90, 0, RenderTarget::Depth::None);
+    const RenderTarget window(320, 180, 0, RenderTarget::Depth::None);
+    const Color white(1, 1, 1, 1);
+    KeptStretch kept;
+    // A frame with an overlay over its top left, stretched whole as every frame with an overlay is.
+    drawn.Clear(white);
+    drawn.Clear(Color(1, 0, 0, 1), {0, 45, 80, 90});
+    kept.Show(drawn, std::nullopt, window, RenderTarget::Order::Window);
+    kept.StretchWholeNext();
+    // The overlay closed over a screen at rest: the frame after redrew nothing, and holds no overlay.
+    drawn.Clear(white);
+    kept.Show(drawn, std::span<const PixelRect>(), window, RenderTarget::Order::Window);
+    const Bitmap shown = window.Read();
+    int red = 0;
+    for (const Pixel& pixel : shown.pixels) {
+        red += pixel.g < 255 ? 1 : 0;
+    }
+    EXPECT_EQ(red, 0) << "pixels of the overlay that went are still shown";
+}
+
 TEST_F(GraphicsTest, APictureStretchedByTheProcessorShowsWhatTheGraphicsLibrarysFilteredCopyShows) {
     Window::OpenOffscreen();
     if (!RenderTarget::CanKeepWindowOrder()) {
