@@ -6,7 +6,7 @@
 #include "engine/ui/Pointers.h"
 #include "engine/ui/Text.h"
 
-REGISTER(InputField, Control, FIELDS(text, label, placeholder, characterLimit, onValueChanged, onEndEdit),
+REGISTER(InputField, Control, FIELDS(text, label, placeholder, characterLimit, onValueChanged, onEndEdit, onSubmit),
          STATE(isEditing), CALLS(SetText));
 
 void InputField::SetText(std::string newText) {
@@ -50,6 +50,7 @@ void InputField::Type(char32_t character) {
     std::u32string characters = DecodeUtf8(text);
     if (character == U'\n') {
         Pointers::Select(nullptr);
+        onSubmit.Invoke(text);
     } else if (character == U'\b' && !characters.empty()) {
         characters.pop_back();
         SetText(EncodeUtf8(characters));

@@ -14,6 +14,7 @@ public:
     int characterLimit = 32;
     UiEvent<std::string> onValueChanged;
     UiEvent<std::string> onEndEdit;  // on a return, or a press elsewhere
+    UiEvent<std::string> onSubmit;   // on a return alone, after onEndEdit
 
     const std::string& GetText() const { return text; }
 

@@ -58,6 +58,8 @@ void CDKeyPanel::OpenPanel() {
 
 void CDKeyPanel::OnCreate() {
     WhenClicked(btnSure, &CDKeyPanel::getCdKeyBack);
+    // A return in the box sends the code, as the button beneath it does.
+    cdkeyInput->onSubmit.AddListener(Guarded([this](const std::string&) { getCdKeyBack(); }));
 }
 
 void CDKeyPanel::OnOpened() {

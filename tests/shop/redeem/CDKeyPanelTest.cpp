@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Input.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/UiProbe.h"
 #include "shop/redeem/CDKeyPanel.h"
 #include "tests/services/sdk/SdkTest.h"
 
@@ -45,6 +49,23 @@ TEST_F(CDKeyPanelTest, OnlyTheConfiguredCodeStaysHereAndAnyOtherGoesToTheServer)
         EXPECT_EQ(isSent, !row.makesSpecialUser) << testing::PrintToString(calls);
         EXPECT_FALSE(LogContains("specialpal"));
     }
+}
+
+// A player types a code into the box and presses return: the code goes as if the button under it had been pressed.
+TEST_F(CDKeyPanelTest, AReturnInTheBoxSendsTheCode) {
+    Start(R"({"online": true})");
+    CDKeyPanel::OpenPanel();
+    RunFrames(1);
+    Input::InjectPress(UiProbe::ScreenRect(CDKeyPanel::self->cdkeyInput->Owner())->Center());
+    Input::InjectRelease();
+    RunFrames(2);
+    TakeCalls();
+    Input::InjectText("welcome\n");
+    RunFrames(2);
+
+    EXPECT_FALSE(CDKeyPanel::bePanelActive());
+    EXPECT_THAT(TakeCalls(), testing::Contains(testing::StartsWith("getCDKeyT('welcome'")));
+    EXPECT_EQ(ItemCount(kCoins), 500);
 }
 
 }  // namespace
