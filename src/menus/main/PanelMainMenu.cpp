@@ -107,6 +107,10 @@ void PanelMainMenu::OnCreate() {
     TarvelManager::GetInstance().TakeMenuSwitches();
     btnLottery->Hide();
     OnPrivacyToggled(true);
+    // The box answers a tap with the links' sound; its change listener also runs when the screen sets it.
+    if (privacyToggled) {
+        privacyToggled->onClick.AddListener([] { PlayClickSound(); });
+    }
 }
 
 void PanelMainMenu::OnEnable() {
