@@ -1,6 +1,7 @@
 #include "menus/collection/Partner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/reflect/Register.h"
 #include "framework/base/WDebug.h"
@@ -28,6 +29,12 @@ void Partner::CheckShowCoin() {
 
 bool Partner::IsCanClick() const {
     return (DateTime::Now() - curTime).TotalMinutes() >= 1;
+}
+
+int Partner::SecondsToCoins() const {
+    constexpr double kSecondsPerMinute = 60;
+    const double waited = (DateTime::Now() - curTime).TotalSeconds();
+    return static_cast<int>(std::clamp(std::ceil(kSecondsPerMinute - waited), 0.0, kSecondsPerMinute));
 }
 
 void Partner::CollectCoin() {

@@ -15,6 +15,9 @@ public:
     /// Whether a whole minute has passed since the last collection.
     bool IsCanClick() const;
 
+    /// The whole seconds left until that minute is full; 0 once it is.
+    int SecondsToCoins() const;
+
     /// Pays what it has saved, up to its limit, and starts again.
     void CollectCoin();
 

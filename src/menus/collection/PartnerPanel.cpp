@@ -1,5 +1,7 @@
 #include "menus/collection/PartnerPanel.h"
 
+#include <fmt/core.h>
+
 #include "engine/animation/Tween.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/pool/Pool.h"
 #include "framework/ui/ClickRouter.h"
+#include "framework/ui/UiMgr.h"
 #include "menus/collection/Partner.h"
 #include "menus/collection/PartnerPort.h"
 #include "menus/hubs/PanelSelectTank.h"
@@ -109,7 +112,13 @@ void PartnerPanel::ShowCurrencyUI() {
 }
 
 void PartnerPanel::CollectCoin(Ref<Partner> par) {
-    if (!par || !par->IsCanClick()) {
+    if (!par) {
+        return;
+    }
+    if (!par->IsCanClick()) {
+        // Nothing is paid before a whole minute, but the partner still answers the tap.
+        PlayClickSound();
+        UiMgr::Toast(fmt::format("再过{}秒，就能收集金币啦", par->SecondsToCoins()));
         return;
     }
     par->CollectCoin();

@@ -163,6 +163,28 @@ TEST_F(PartnerScreenTest, ATapPaysWholeMinutesUpToTheLimit) {
     EXPECT_TRUE(PanelSelectTank::bePanelActive());
 }
 
+// Before its first minute a partner pays nothing, but a tap on it still answers, with the time left to wait.
+TEST_F(PartnerScreenTest, ATapBeforeTheMinuteSaysHowLongToWait) {
+    Start();
+    MyDataSup::SetGetPartner(2004);
+    OpenHub(kTank, 0);
+    PanelSelectTank::self->ShowPartnerPanel();
+    RunSeconds(kSettleSeconds);
+    const Ref<Partner> duck = PartnerPort::self->Owner().GetAllInChildren<Partner>()[0];
+    SetItemCount(kCoins, 0);
+    UiMgr::ClearToasts();
+    WallClock::Set(DateTime::Now() + TimeSpan::FromSeconds(45));
+    RunFrames(1);
+    Input::InjectPress(Vec2(Camera::Main()->WorldToScreenPoint(duck->Owner().Position() + kUp * 2.0f)));
+    RunFrames(1);
+    Input::InjectRelease();
+    RunSeconds(0.5f);
+    EXPECT_EQ(ItemCount(kCoins), 0);
+    // The stored timer keeps whole seconds.
+    EXPECT_THAT(Toasts(),
+                testing::ElementsAre(testing::AnyOf(testing::StartsWith("再过14秒"), testing::StartsWith("再过15秒"))));
+}
+
 // The partners move on the picnic for as long as it is shown; the windmills behind them turn as it opens and come to
 // rest, so that the meadow at rest is drawn again only round the partners.
 TEST_F(PartnerScreenTest, TheWindmillsBehindThePartnersComeToRestWhileThePartnersMoveOn) {
