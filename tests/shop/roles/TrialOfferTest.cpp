@@ -175,6 +175,23 @@ TEST_F(TrialOfferTest, TheFingerOnTheTryButtonStaysOnTheScreen) {
     }
 }
 
+// On a wide window the canvas is at its shortest, and the headline's banner reached the window's top edge.
+TEST_F(TrialOfferTest, TheHeadlineKeepsClearOfTheTopEdge) {
+    constexpr float kClearance = 16;  // pixels
+    StartLevel();
+    for (const char* size : {"1600x600", "1280x720", "1024x768", "2560x1080"}) {
+        SCOPED_TRACE(size);
+        Screen::SetMode(ScreenMode::Parse(size));
+        OfferDragon();
+        RunSeconds(1);
+        ASSERT_TRUE(Shown("Headline"));
+        EXPECT_LE(UiProbe::ScreenRect(*Shown("Headline"))->max.y, Screen::Size().y - kClearance);
+        EXPECT_LT(LinesOf(*Shown("Words")).max.y, UiProbe::ScreenRect(*Shown("Headline/Label"))->min.y);
+        PanelTryUseRole::self->exitPanel();
+        RunFrames(1);
+    }
+}
+
 TEST_F(TrialOfferTest, ATriedPlaneBecomesThePartnerAndOnlyTheSkyPlaneInTheSkyChangesTheControls) {
     StartLevel();
     struct Case {
