@@ -4,6 +4,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/reflect/Register.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Pointers.h"
 #include "framework/ui/ClickRouter.h"
 #include "menus/main/PanelMainMenu.h"
 #include "services/sdk/TarvelManager.h"
@@ -64,6 +65,14 @@ void CDKeyPanel::OnCreate() {
 
 void CDKeyPanel::OnOpened() {
     cdkeyInput->SetText("");
+    Run(SelectBox());
+}
+
+// The box takes what is typed from the start, so that a code can be typed and sent without a tap. Its field can be
+// selected once the whole panel is shown.
+Routine CDKeyPanel::SelectBox() {
+    co_await NextFrame();
+    Pointers::Select(&cdkeyInput->Owner());
 }
 
 void CDKeyPanel::getCdKeyBack() {

@@ -24,4 +24,5 @@ private:
     void OnCreate() override;
     bool TakesDepth() const override { return false; }
     void OnOpened() override;
+    Routine SelectBox();
 };

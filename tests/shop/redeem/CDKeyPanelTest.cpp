@@ -51,21 +51,30 @@ TEST_F(CDKeyPanelTest, OnlyTheConfiguredCodeStaysHereAndAnyOtherGoesToTheServer)
     }
 }
 
-// A player types a code into the box and presses return: the code goes as if the button under it had been pressed.
+// A player types a code into the box and presses return: the code goes as if the button under it had been pressed. The
+// box takes the typing from the start, and still after a tap on it.
 TEST_F(CDKeyPanelTest, AReturnInTheBoxSendsTheCode) {
     Start(R"({"online": true})");
-    CDKeyPanel::OpenPanel();
-    RunFrames(1);
-    Input::InjectPress(UiProbe::ScreenRect(CDKeyPanel::self->cdkeyInput->Owner())->Center());
-    Input::InjectRelease();
-    RunFrames(2);
-    TakeCalls();
-    Input::InjectText("welcome\n");
-    RunFrames(2);
+    for (const bool isTapped : {false, true}) {
+        SCOPED_TRACE(isTapped ? "tapped" : "as opened");
+        SetItemCount(kCoins, 0);
+        CDKeyPanel::OpenPanel();
+        RunFrames(1);
+        if (isTapped) {
+            Input::InjectPress(UiProbe::ScreenRect(CDKeyPanel::self->cdkeyInput->Owner())->Center());
+            Input::InjectRelease();
+            RunFrames(2);
+        }
+        TakeCalls();
+        const std::string code = isTapped ? "WELCOME" : "welcome";
+        Input::InjectText(code + "\n");
+        RunFrames(2);
 
-    EXPECT_FALSE(CDKeyPanel::bePanelActive());
-    EXPECT_THAT(TakeCalls(), testing::Contains(testing::StartsWith("getCDKeyT('welcome'")));
-    EXPECT_EQ(ItemCount(kCoins), 500);
+        EXPECT_FALSE(CDKeyPanel::bePanelActive());
+        EXPECT_THAT(TakeCalls(), testing::Contains(testing::StartsWith("getCDKeyT('" + code + "'")));
+        EXPECT_EQ(ItemCount(kCoins), isTapped ? 0 : 500);
+        EXPECT_FALSE(Input::IsTextEntryOn());
+    }
 }
 
 }  // namespace
