@@ -73,7 +73,8 @@ void RunUntilQuit(Engine& engine, Desktop& desktop) {
             // The pace sees every frame, also those of a covered window, so that its quiet time and the pointer it
             // holds input against are this frame's when the window shows again.
             const bool isDrawn = pace.IsDrawn(ThisMoment(desktop, pointer), seconds);
-            if (desktop.IsSeen() && isDrawn) {
+            // A window whose picture was spoilt is drawn at once, whatever the pace.
+            if (desktop.IsSeen() && (isDrawn || Graphics::OwesWholeFrame())) {
                 Graphics::ShowsMenu(IsMenuScene(Scenes::Current()));
                 Faults::Guard("drawing", Graphics::DrawFrame);
             }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # window.sh BUILD: the game in a real window on a 1920x1080 display, with no window manager and with one. F11 fills the
-# display and gives the window back; a resized window is drawn whole at its new shape; a click after a resize lands on
-# what it points at; a window wholly covered by another draws nothing; a window asked for as large as the display, or
-# larger, lies on it whole, with its frame. Each picture is held against what playtest draws at that size. Skips only where no X server starts.
+# display and gives the window back; a resized window is drawn whole at its new shape; a part uncovered is shown again
+# at once; a click after a resize lands on what it points at; a window wholly covered by another draws nothing; a
+# window asked for as large as the display, or larger, lies on it whole, with its frame. Each picture is held against what playtest draws at that size. Skips only where no X server starts.
 set -Eeuo pipefail
 trap 'echo "failed at line $LINENO"' ERR
 
@@ -186,6 +186,85 @@ unseen() {
     wait $cover || true
 }
 
+# uncovered: a part of the window uncovered by another window is shown again at once, not a few frames later when
+# the next frame drawn is due. The other window has the keyboard, as when the player moves it over the game, and is
+# of a colour that the game never shows; each time, the milliseconds until none of nine spots under it shows it or
+# black.
+uncovered() {
+    local left top
+    read -r left top <<<"$(xwininfo -id "$window" | awk '
+        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x + 100, y + 100 }')"
+    local waits
+    waits=$(python3 - "$left" "$top" 300 200 8 <<'PYTHON'
+import ctypes, ctypes.util, statistics, sys, time
+
+x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                          ctypes.c_ulong, ctypes.c_int]
+x11.XGetPixel.restype = ctypes.c_ulong
+x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+x11.XDestroyImage.argtypes = [ctypes.c_void_p]
+x11.XCreateSimpleWindow.restype = ctypes.c_ulong
+x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                    ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
+for name in ("XMapRaised", "XUnmapWindow"):
+    getattr(x11, name).argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+
+
+class Attributes(ctypes.Structure):
+    _fields_ = [("background_pixmap", ctypes.c_ulong), ("background_pixel", ctypes.c_ulong),
+                ("border_pixmap", ctypes.c_ulong), ("border_pixel", ctypes.c_ulong), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("event_mask", ctypes.c_long),
+                ("do_not_propagate_mask", ctypes.c_long), ("override_redirect", ctypes.c_int),
+                ("colormap", ctypes.c_ulong), ("cursor", ctypes.c_ulong)]
+
+
+x11.XChangeWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.POINTER(Attributes)]
+
+left, top, width, height, rounds = (int(value) for value in sys.argv[1:6])
+display = x11.XOpenDisplay(None)
+root = x11.XDefaultRootWindow(display)
+cover = x11.XCreateSimpleWindow(display, root, left, top, width, height, 0, 0, 0xFF00FF)
+overridden = Attributes(override_redirect=1)
+x11.XChangeWindowAttributes(display, cover, 1 << 9, ctypes.byref(overridden))  # CWOverrideRedirect
+spots = [(left + width * i // 4, top + height * j // 4) for i in (1, 2, 3) for j in (1, 2, 3)]
+
+
+def stale():
+    image = x11.XGetImage(display, root, left, top, width, height, 0xFFFFFF, 2)  # ZPixmap
+    pixels = [x11.XGetPixel(image, x - left, y - top) & 0xFFFFFF for x, y in spots]
+    x11.XDestroyImage(image)
+    return sum(pixel in (0xFF00FF, 0) for pixel in pixels)
+
+
+waits = []
+for _ in range(rounds):
+    x11.XMapRaised(display, cover)
+    x11.XSync(display, 0)
+    x11.XSetInputFocus(display, cover, 1, 0)  # the player is at the other window
+    time.sleep(0.6)
+    x11.XUnmapWindow(display, cover)
+    x11.XSync(display, 0)
+    start = time.monotonic()
+    while stale() and time.monotonic() - start < 2:
+        time.sleep(0.001)
+    waits.append(1000 * (time.monotonic() - start))
+    time.sleep(0.3)
+print(" ".join(f"{wait:.0f}" for wait in waits), f"median {statistics.median(waits):.0f}")
+PYTHON
+    )
+    echo "uncovered under $manager, ms until shown again: $waits"
+    test "${waits##* }" -lt 40
+}
+
 play() {
     manager=$1
     if [ "$manager" = openbox ]; then
@@ -212,6 +291,7 @@ play() {
     xdotool windowsize "$window" 1280 720
     await 1280x720
     looks_like 1280x720
+    uncovered
     read -r x y <<<"$(centre_of 1280x720 Card/Accept)"
     xdotool mousemove --window "$window" "$x" "$y" click 1
     sleep 2

@@ -77,7 +77,7 @@ void Desktop::SyncScreen() {
     if (const std::optional<ScreenMode> request = Screen::TakeRequest()) {
         SetFullScreen(request->fullScreen);
         Window::Resize(request->width, request->height);
-        Graphics::ShowWholeFrame();
+        Graphics::ShowWindowAgain();
     }
     Window::KeepFitting();
     const Window::Size size = Window::PixelSize();
@@ -90,8 +90,9 @@ void Desktop::Handle(const SDL_Event& event) {
             Application::Quit();
             break;
         case SDL_WINDOWEVENT:
-            // Exposed, resized, shown, focused: whatever the window's system tells may have spoilt its picture.
-            Graphics::ShowWholeFrame();
+            // Exposed, resized, shown, focused: whatever the window's system tells may have spoilt its picture, which
+            // is shown again at once.
+            Graphics::ShowWindowAgain();
             HandleWindow(event.window);
             break;
         case SDL_SYSWMEVENT:
@@ -194,13 +195,13 @@ void Desktop::SetMinimized(bool on) {
 
 void Desktop::SetCovered(bool on) {
     if (covered && !on) {
-        Graphics::ShowWholeFrame();
+        Graphics::ShowWindowAgain();
     }
     covered = on;
 }
 
 void Desktop::SetFullScreen(bool on) {
-    Graphics::ShowWholeFrame();
+    Graphics::ShowWindowAgain();
     fullScreen = on;
     Window::SetFullScreen(on);
 }

@@ -137,6 +137,8 @@ struct WindowBuffer {
     bool holdsLast = false;   // all of the kept picture as the frame drawn last left it, with nothing over it
     bool copiedInto = false;  // in the frame being drawn: the kept picture, in all or in part
     std::optional<std::vector<PixelRect>> changed;  // of the frame waiting to be shown: all that it changed
+    Window::Size drawnAt;                           // the window's size when its hidden buffer was last drawn into
+    bool owesWholeFrame = false;  // to a window whose picture was spoilt and could not be shown again from the buffer
 };
 
 /// What lasts from one drawn frame to the next.
@@ -859,6 +861,7 @@ void DrawIntoWindow(WhenStill whenStill) {
     if (window.Size().x < 1 || window.Size().y < 1) {
         return;
     }
+    TheStudio().window.drawnAt = Window::PixelSize();
     if (quality.samples == 0 && quality.resolution == 1) {
         TheStudio().stretch.Forget();
         DrawCameras(window, quality.detail, whenStill);
@@ -967,6 +970,10 @@ FrameCost Graphics::DrawFrame() {
         studio.governor.Record({elapsed.count(), cpuMilliseconds}, 1000.0 / std::max(Time::TargetFrameRate(), 1));
         TellQuality(before, studio.governor.Current());
     }
+    // The window has shown a spoilt picture long enough.
+    if (std::exchange(studio.window.owesWholeFrame, false)) {
+        ShowDrawnFrame();
+    }
     return {counts.triangles, counts.drawCalls, elapsed.count(), cpuMilliseconds, isShown, counts.backdropsPainted};
 }
 
@@ -1001,6 +1008,27 @@ void Graphics::ShowsMenu(bool isMenu) {
 void Graphics::ShowWholeFrame() {
     TheStudio().shownAt.reset();
     TheStudio().window.holdsLast = false;
+}
+
+void Graphics::ShowWindowAgain() {
+    WindowBuffer& buffer = TheStudio().window;
+    const Window::Size size = Window::PixelSize();
+    const bool fits = buffer.drawnAt.width == size.width && buffer.drawnAt.height == size.height;
+    if (fits && frameWaitsToBeShown) {
+        // The hidden buffer holds all of the frame drawn last, which is shown whole a moment early.
+        buffer.changed.reset();
+        ShowDrawnFrame();
+    } else if (fits && buffer.holdsLast && Window::PresentsParts()) {
+        const Window::Part whole{0, 0, size.width, size.height};
+        Window::PresentParts({&whole, 1});
+    } else {
+        buffer.owesWholeFrame = true;
+    }
+    ShowWholeFrame();
+}
+
+bool Graphics::OwesWholeFrame() {
+    return TheStudio().window.owesWholeFrame;
 }
 
 Bitmap Graphics::TakePicture() {

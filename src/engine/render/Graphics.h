@@ -39,6 +39,15 @@ public:
     /// whole, where a frame in which nothing changed is otherwise left undrawn and unshown.
     static void ShowWholeFrame();
 
+    /// The window's system told of the window: it may have been exposed, uncovered, resized or shown again. It is
+    /// shown all of its frame again at once where its hidden buffer holds that frame at the window's size; otherwise
+    /// the next frame is owed: drawn whatever the pace, and shown as soon as it is drawn. Either way the next frame
+    /// drawn is shown whole, as after `ShowWholeFrame`.
+    static void ShowWindowAgain();
+
+    /// Whether a frame is owed to a window whose picture was spoilt (`ShowWindowAgain`).
+    static bool OwesWholeFrame();
+
     /// A frame whose cameras see just what they saw in the frame before copies their picture rather than drawing it
     /// again: in the window always, off screen, where frames are drawn to be timed, only once this is set.
     static void CopyStillScenesOffscreen(bool copies);

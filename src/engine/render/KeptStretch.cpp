@@ -51,7 +51,7 @@ void KeptStretch::StretchWithin(const RenderTarget& drawn, const PixelRect& with
     // Each band of rows goes into the picture as soon as it is stretched, while the next are stretched beside it.
     const int width = within.right - within.left;
     const int height = within.top - within.bottom;
-    Stretch::Into({read, reads}, drawn.Size(), picture->Size(), within, true, true, stretched, [&](int first, int end) {
+    Stretch::Into({read, reads}, drawn.Size(), picture->Size(), within, stretched, [&](int first, int end) {
         const std::span<const std::uint32_t> rows(&stretched[static_cast<size_t>(height - end) * width],
                                                   static_cast<size_t>(end - first) * width);
         picture->Write({within.left, within.bottom + first, within.right, within.bottom + end}, rows);

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
 #include <functional>
-#include <mutex>
-#include <stop_token>
-#include <thread>
 #include <tuple>
 #include <utility>
+
+#include "engine/render/Bands.h"
 
 namespace {
 
@@ -75,73 +73,6 @@ std::uint32_t WithRedAndBlueSwapped(std::uint32_t pixel) {
     return (pixel & ~kRedAndBlue) | (redAndBlue >> 16) | ((redAndBlue << 16) & kRedAndBlue);
 }
 
-/// A few threads that stretch bands of rows beside the one that asks, so that a stretch over a large window takes a
-/// fraction of its time on the clock, where it lies between the drawing of the frame and its showing. The one that
-/// asks hands each band on, in order, as soon as it is done, while the others are still stretched, and stretches
-/// bands itself while the next to hand on is not done.
-class Bands {
-public:
-    /// The thread that asks and up to seven more, no more than the machine has cores.
-    static int Threads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 8U)); }
-
-    /// Runs `band` for each band from 0 up to `count`, some on other threads, and `handOn` for each in order on this
-    /// one; returns once all are handed on.
-    void Run(int count, const std::function<void(int)>& band, const std::function<void(int)>& handOn) {
-        std::unique_lock lock(mutex);
-        while (static_cast<int>(helpers.size()) + 1 < Threads()) {
-            helpers.emplace_back([this](std::stop_token stop) { Help(stop); });
-        }
-        job = &band;
-        next = 0;
-        done.assign(static_cast<size_t>(count), false);
-        round++;
-        wake.notify_all();
-        for (int handed = 0; handed < count;) {
-            if (done[handed]) {
-                lock.unlock();
-                handOn(handed++);
-                lock.lock();
-            } else if (next < count) {
-                TakeBand(lock);
-            } else {
-                finished.wait(lock);
-            }
-        }
-        job = nullptr;
-    }
-
-private:
-    void Help(std::stop_token stop) {
-        std::unique_lock lock(mutex);
-        std::uint64_t seen = 0;  // so that a helper started for a round takes part in it
-        while (wake.wait(lock, stop, [&] { return round != seen; })) {
-            seen = round;
-            while (job != nullptr && next < static_cast<int>(done.size())) {
-                TakeBand(lock);
-            }
-        }
-    }
-
-    void TakeBand(std::unique_lock<std::mutex>& lock) {
-        const int band = next++;
-        const std::function<void(int)>& work = *job;
-        lock.unlock();
-        work(band);
-        lock.lock();
-        done[band] = true;
-        finished.notify_all();
-    }
-
-    std::mutex mutex;
-    std::condition_variable_any wake;
-    std::condition_variable finished;
-    const std::function<void(int)>* job = nullptr;
-    int next = 0;
-    std::vector<bool> done;  // of each band
-    std::uint64_t round = 0;
-    std::vector<std::jthread> helpers;  // last, so that they stop before what they use goes
-};
-
 /// The fewest rows worth handing to another thread. Several bands to a thread, so that a thread that waits for a core
 /// leaves its share to the others.
 constexpr int kRowsABand = 64;
@@ -181,8 +112,8 @@ PixelRect Stretch::Read(const PixelRect& within, Vec2 from, Vec2 to) {
     return {left, bottom, right, top};
 }
 
-void Stretch::Into(const PixelRows& drawn, Vec2 from, Vec2 to, const PixelRect& within, bool topDown,
-                   bool swapsRedAndBlue, std::vector<std::uint32_t>& stretched, const Done& done) {
+void Stretch::Into(const PixelRows& drawn, Vec2 from, Vec2 to, const PixelRect& within,
+                   std::vector<std::uint32_t>& stretched, const Done& done) {
     const int width = within.right - within.left;
     const int height = within.top - within.bottom;
     stretched.resize(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0));
@@ -201,7 +132,7 @@ void Stretch::Into(const PixelRows& drawn, Vec2 from, Vec2 to, const PixelRect& 
     const auto stretchBand = [&](int first, int end) {
         std::vector<std::uint32_t> firsts(static_cast<size_t>(width));
         std::vector<std::uint32_t> seconds(static_cast<size_t>(width));
-        std::vector<std::uint32_t> swapped(swapsRedAndBlue ? static_cast<size_t>(drawnWidth) : 0);
+        std::vector<std::uint32_t> swapped(static_cast<size_t>(drawnWidth));
         std::array<StretchedRow, 2> rows;
         for (StretchedRow& row : rows) {
             row.pixels.resize(static_cast<size_t>(width));
@@ -212,10 +143,8 @@ void Stretch::Into(const PixelRows& drawn, Vec2 from, Vec2 to, const PixelRect& 
                 kept.row = row;
                 const std::uint32_t* pixels = &drawn.pixels[static_cast<size_t>(row - drawn.area.bottom) * drawnWidth];
                 // Each channel is mixed alone, so they may change places first.
-                if (swapsRedAndBlue) {
-                    std::transform(pixels, pixels + drawnWidth, swapped.begin(), WithRedAndBlueSwapped);
-                    pixels = swapped.data();
-                }
+                std::transform(pixels, pixels + drawnWidth, swapped.begin(), WithRedAndBlueSwapped);
+                pixels = swapped.data();
                 for (size_t x = 0; x < columns.size(); x++) {
                     firsts[x] = pixels[columns[x].first - drawn.area.left];
                     seconds[x] = pixels[columns[x].second - drawn.area.left];
@@ -230,7 +159,7 @@ void Stretch::Into(const PixelRows& drawn, Vec2 from, Vec2 to, const PixelRect& 
             const Tap tap = TapOf(within.bottom + y, static_cast<int>(from.y), static_cast<int>(to.y));
             const std::uint8_t* lower = stretchedRow(tap.first);
             const std::uint8_t* upper = stretchedRow(tap.second);
-            const size_t line = static_cast<size_t>(topDown ? height - 1 - y : y);
+            const size_t line = static_cast<size_t>(height - 1 - y);
             Mix(lower, upper, SameWeight{static_cast<std::uint16_t>(tap.weight)},
                 reinterpret_cast<std::uint8_t*>(&stretched[line * width]), channels);
         }

@@ -30,10 +30,10 @@ public:
     using Done = std::function<void(int first, int end)>;
 
     /// The pixels within `within` of a picture of the size `to` stretched from `drawn`, a part of a picture of the
-    /// size `from` that holds at least what `Read` gives: rows from the top down where `topDown`, else from the bottom
-    /// up; red and blue swapped where `swapsRedAndBlue`.
-    static void Into(const PixelRows& drawn, Vec2 from, Vec2 to, const PixelRect& within, bool topDown,
-                     bool swapsRedAndBlue, std::vector<std::uint32_t>& stretched, const Done& done = {});
+    /// size `from` that holds at least what `Read` gives, as a picture in the window's order holds them: rows from the
+    /// top down, red and blue swapped.
+    static void Into(const PixelRows& drawn, Vec2 from, Vec2 to, const PixelRect& within,
+                     std::vector<std::uint32_t>& stretched, const Done& done = {});
 
 private:
     /// For each pixel along one side of the larger picture, the first of the two pixels of the smaller one that it

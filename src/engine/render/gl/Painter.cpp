@@ -433,13 +433,14 @@ Painter::Laid Painter::PaintKeptBackdrop(const DrawList& list, const RenderTarge
         return {};
     }
     const RenderTarget::Depth kept = seen.copiesDepths ? seen.depths : RenderTarget::Depth::None;
+    std::unordered_map<std::uint64_t, PixelRect> reaches = ReachesOf(list, seen, laid);
     std::optional<PixelRect> changed;
     if (!KeptPictureFits(target, seen) || backdrop.depths != kept) {
         backdrop.picture.emplace(ToInt(target.Size().x), ToInt(target.Size().y), 0, kept,
                                  seen.liesAsTheWindow ? RenderTarget::Order::Window : RenderTarget::Order::Upright);
         backdrop.depths = kept;
     } else if (standsAsBefore) {
-        changed = ChangedInKeptBackdrop(list, seen, laid);
+        changed = ChangedInKeptBackdrop(list, seen, reaches);
     }
     std::vector<bool> rest = laid;
     rest.flip();
@@ -458,7 +459,7 @@ Painter::Laid Painter::PaintKeptBackdrop(const DrawList& list, const RenderTarge
         }
     }
     backdrop.scene = seen.scene;
-    backdrop.reaches = ReachesOf(list, seen, laid);
+    backdrop.reaches = std::move(reaches);
     backdrop.solids = std::move(keptSolids);
     backdrop.fingerprint = BackdropPrint(list, seen);
     backdrop.tiles.clear();
@@ -470,12 +471,12 @@ Painter::Laid Painter::PaintKeptBackdrop(const DrawList& list, const RenderTarge
     return {std::move(laid), !backdrop.solids.empty()};
 }
 
-std::optional<PixelRect> Painter::ChangedInKeptBackdrop(const DrawList& list, const BackdropScene& seen,
-                                                        const std::vector<bool>& laid) const {
+std::optional<PixelRect> Painter::ChangedInKeptBackdrop(
+    const DrawList& list, const BackdropScene& seen,
+    const std::unordered_map<std::uint64_t, PixelRect>& reaches) const {
     if (BackdropPrint(list, seen) != backdrop.fingerprint) {
         return std::nullopt;
     }
-    const std::unordered_map<std::uint64_t, PixelRect> reaches = ReachesOf(list, seen, laid);
     PixelRect changed;
     for (const auto& [item, reach] : backdrop.reaches) {
         if (!reaches.contains(item)) {

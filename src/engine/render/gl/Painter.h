@@ -172,11 +172,11 @@ private:
     void WaitLongerToJoinIfOneLeft(const BackdropScene& seen);
     /// The picture painted anew with the models that have stood long enough.
     Laid PaintKeptBackdrop(const DrawList& list, const RenderTarget& target, const BackdropScene& seen);
-    /// Where a picture that still fits the view, its sky and its tiles differs from one painted with these models and
-    /// these tiles laid: where a model or a tile joined or left it. Nothing where that is most of the picture, or where
-    /// the picture must be painted whole.
+    /// Where a picture that still fits the view, its sky and its tiles differs from one painted with the models and
+    /// the tiles laid, which reach where `reaches` says: where a model or a tile joined or left it. Nothing where that
+    /// is most of the picture, or where the picture must be painted whole.
     std::optional<PixelRect> ChangedInKeptBackdrop(const DrawList& list, const BackdropScene& seen,
-                                                   const std::vector<bool>& laid) const;
+                                                   const std::unordered_map<std::uint64_t, PixelRect>& reaches) const;
     /// Of the models and the tiles laid, where each reaches.
     std::unordered_map<std::uint64_t, PixelRect> ReachesOf(const DrawList& list, const BackdropScene& seen,
                                                            const std::vector<bool>& laid) const;

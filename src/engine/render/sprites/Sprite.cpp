@@ -175,18 +175,19 @@ AtlasRegion Sprite::Region(float pixelsPerUnit) const {
 }
 
 AtlasRegion Sprite::Painted(int step, float finest) const {
+    const auto paintInto = [&](int at, AtlasSlot& slot) { slot.Fill(Paint(std::min(Atlas::ScaleOf(at), finest))); };
     const auto last = source->pictures.upper_bound(step + kSpareSteps);
     for (auto picture = source->pictures.lower_bound(step); picture != last; ++picture) {
         if (picture->second.IsDueToMove()) {
             // The same picture again, into a page that stays.
-            picture->second.Fill(Paint(std::min(Atlas::ScaleOf(picture->first), finest)));
+            paintInto(picture->first, picture->second);
         }
         if (picture->second.IsFilled()) {
             return picture->second.Use();
         }
     }
     AtlasSlot& slot = source->pictures[step];
-    slot.Fill(Paint(std::min(Atlas::ScaleOf(step), finest)));
+    paintInto(step, slot);
     return slot.Use();
 }
 
