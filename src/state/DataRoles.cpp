@@ -49,7 +49,14 @@ void Data::UpdateLvRoleHp(RoleType roleType, int roleI, bool beUpLv) {
     SavePlayer& save = SaveOf(roleType, roleI);
     const int level = GameDataSave::GetLevel(roleType, roleI);
     const int maxHp = PropertyOf(roleType, roleI).HpAt(level);
-    save.Hp = level == 1 ? maxHp : save.Hp + maxHp - save.MaxHp;
+    // A wreck stays one until it is repaired: a level's growth mends nothing, or the wreck would slip past the repair
+    // that the goal screen asks for at 0 and start its next fight with a sliver of durability.
+    const bool isWreck = save.MaxHp > 0 && save.Hp <= 0;
+    if (level == 1) {
+        save.Hp = maxHp;
+    } else if (!isWreck) {
+        save.Hp += maxHp - save.MaxHp;
+    }
     save.MaxHp = maxHp;
     GameDataSave::SaveRoleProperty();
     // A tank raised in a level, from its relive panel, shows its new maximum at once and not only once it is back.

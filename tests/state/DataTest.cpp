@@ -146,6 +146,28 @@ TEST_F(DataTest, ALevelIsPaidForAndAddsItsGrowthToTheWounded) {
     EXPECT_EQ(successes, 3);
 }
 
+TEST_F(DataTest, AWreckRaisedAnywhereStaysAWreckUntilRepaired) {
+    SetItemCount(kCoin, 100'000);
+    SetItemCount(kDiamond, 1000);
+    const struct {
+        RoleType type;
+        bool toTheTop;
+    } raises[] = {{kTank, false}, {kPlane, false}, {kTank, true}};
+    for (const auto& raise : raises) {
+        Data::SavePlayer& record = raise.type == kTank ? data._savePlayers[0] : data._saveFollowC[0];
+        record.Hp = 0;
+        if (raise.toTheTop) {
+            data.maxLVGameRoleBuy(raise.type, 0, success);
+        } else {
+            data.upLVGameRoleBuy(raise.type, 0, false, success);
+        }
+        EXPECT_EQ(record.MaxHp, data.PropertyOf(raise.type, 0).HpAt(GameDataSave::GetLevel(raise.type, 0)));
+        EXPECT_EQ(record.Hp, 0);
+    }
+    EXPECT_EQ(LPlayerUtils::GetInt("Player0Hp"), 0);
+    EXPECT_EQ(successes, 3);
+}
+
 TEST_F(DataTest, NothingIsSoldToARoleAtTheHighestLevel) {
     data.UPRoleLv(kTank, 0, true);
     SetItemCount(kCoin, 100'000);

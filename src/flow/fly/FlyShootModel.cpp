@@ -12,6 +12,7 @@
 #include "framework/ui/OnTheScreen.h"
 #include "framework/ui/OptionalPart.h"
 #include "hud/GamePanel.h"
+#include "hud/widgets/BossHp.h"
 #include "player/plane/FollowC.h"
 #include "player/plane/PlaneTolk.h"
 #include "player/tank/Player.h"
@@ -122,7 +123,10 @@ std::optional<Rect> FlyShootModel::TopHudPixels() {
     if (!GamePanel::bePanelActive()) {
         return std::nullopt;
     }
-    return CoveredPixels({GamePanel::self->taskTopShow, GamePanel::self->pauseObj});
+    const GamePanel& hud = *GamePanel::self;
+    // A boss's bar lies along the top beside them, so the corner begins at the bar's left end while it is shown.
+    const Ref<Object> bossBar = hud.bossHp ? Ref<Object>(hud.bossHp->Owner()) : nullptr;
+    return CoveredPixels({hud.taskTopShow, hud.pauseObj, bossBar});
 }
 
 List<FlyShootModel::CoveredCorner> FlyShootModel::HudCorners() const {

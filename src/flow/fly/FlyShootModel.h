@@ -56,14 +56,15 @@ public:
     int showDis = 0;  // the distance flown, for the HUD
 
     /// A right-hand corner of the sky that the HUD covers, at the plane's depth: right of `fromZ`, and above `edgeY`
-    /// at the top (the counter and the pause button) or below it at the bottom (the button of the fly skill).
+    /// at the top (the counter, the pause button and a boss's bar) or below it at the bottom (the fly skill's button).
     struct CoveredCorner {
         float fromZ = 0;
         float edgeY = 0;
         bool isTop = true;
     };
 
-    /// The pixels that the counter and the pause button cover at the top right; none without the HUD.
+    /// The pixels that the counter and the pause button cover at the top right, with a boss's bar while it is shown
+    /// beside them; none without the HUD.
     static std::optional<Rect> TopHudPixels();
 
     /// The corners that the HUD shows something in: none, one or both.

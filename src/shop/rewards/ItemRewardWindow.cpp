@@ -4,6 +4,7 @@
 #include "engine/reflect/Register.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/ClickRouter.h"
 #include "framework/ui/UiMgr.h"
 #include "state/collection/MyDataSup.h"
 #include "state/items/LItemManager.h"
@@ -96,6 +97,7 @@ void ItemRewardWindow::ShowCard() {
 }
 
 void ItemRewardWindow::ClosePanel() {
+    PlayClickSound();
     if (isShowItem) {
         UiMgr::self->HidePanel(PanelName);
         return;

@@ -16,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiProbe.h"
 #include "flow/fly/FlyDialog.h"
@@ -25,6 +26,7 @@
 #include "framework/base/Tool.h"
 #include "framework/pool/Pool.h"
 #include "hud/GamePanel.h"
+#include "hud/widgets/BossHp.h"
 #include "player/BiontHp.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
@@ -399,6 +401,32 @@ TEST_F(FlyDragTest, ThePlaneStaysOutFromUnderTheHudInTheSkysRightCorners) {
             }
         }
     }
+}
+
+// A boss in the sky shows its bar along the top, left of the counter. The plane dragged up under it stops below it,
+// where it flew hidden behind the bar, and may still climb to the top left of it.
+TEST_F(FlyDragTest, ThePlaneStaysOutFromUnderABossesBarAtTheTop) {
+    GamePanel::self->showBossHp(900, 100, 1000, ChapterBossEnum::Boss_病毒大魔王);
+    RunSeconds(1);                                                      // the bar has dropped into its place
+    const Ref<Object> bar(GamePanel::self->bossHp->hpBottom->Owner());  // the full bar under the shrinking one
+    ASSERT_TRUE(bar->IsShown());
+    const Rect covered = *UiProbe::ScreenRect(*bar);
+    const auto bodyOnScreen = [] {
+        const Bounds& body = Plane().GetCapsuleCollider()->WorldBounds();
+        return Mode().thisCamera->WorldToScreenPoint(Vec3(body.Center().x, body.max.y, body.Center().z));
+    };
+    const auto dragUp = [this] { Drag({{0, 0}, {0, 300}, {0, 600}, {0, 900}, {0, 1200}, {0, 1500}}, 120); };
+    for (const float across : {0.25f, 0.75f}) {
+        SCOPED_TRACE(fmt::format("under the bar {} of the way along", across));
+        const float towards = covered.min.x + across * covered.Size().x - bodyOnScreen().x;
+        Drag({{0, 0}, {towards / 2, 0}, {towards, 0}}, 60);
+        ASSERT_NEAR(bodyOnScreen().x, covered.min.x + across * covered.Size().x, covered.Size().x / 4);
+        dragUp();
+        EXPECT_LE(bodyOnScreen().y, covered.min.y + 1) << "the top of its body is below the bar";
+    }
+    Drag({{0, 0}, {-300, 0}, {-600, 0}, {-900, 0}, {-1200, 0}}, 60);
+    dragUp();
+    EXPECT_GT(bodyOnScreen().y, covered.min.y) << "left of the bar it climbs as high as before";
 }
 
 TEST_F(FlyDragTest, InTheDashADragOnlyClimbsOrDives) {

@@ -1,6 +1,10 @@
+#include "engine/animation/Animator.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "framework/widgets/SpriteNumber.h"
 #include "menus/garage/PanelCarport.h"
+#include "menus/garage/models/UiRole.h"
 #include "menus/hubs/UpgradeScreen.h"
 #include "menus/main/PanelMainMenu.h"
 #include "menus/roles/SortCompent.h"
@@ -306,6 +310,81 @@ TEST_F(HubFlowTest, NoButtonIsCoveredOrCutOffOnAnyScreenShape) {
             ExpectAllInReach(*UiMgr::self->uiCanvas);
             Tap("Back");
             ExpectAllInReach(*UiMgr::self->uiCanvas);
+        }
+    }
+}
+
+/// Where the surfaces of the role shown on a carport lie on the screen, in pixels from the bottom left.
+class RoleReach {
+public:
+    static constexpr Rect kNothing{Vec2(kInfinity), Vec2(-kInfinity)};
+
+    static Rect Joined(const Rect& one, const Rect& other) {
+        return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+    }
+
+    Rect Of(const CarportRoles& carport) {
+        Rect reach = kNothing;
+        const Camera& camera = *Camera::Main();
+        for (const Ref<Model>& model : carport.uiRoles[carport.roleI]->GetAllInChildren<Model>()) {
+            const Mat4 placement = model->Owner().WorldMatrix();
+            for (const Vertex& vertex : MeshOf(*model).vertices) {
+                const Vec2 point(camera.WorldToScreenPoint(Vec3(placement * Vec4(vertex.position, 1))));
+                reach = Joined(reach, {point, point});
+            }
+        }
+        return reach;
+    }
+
+private:
+    const MeshData& MeshOf(const Model& model) {
+        auto [found, isNew] = meshes.try_emplace(&model);
+        if (isNew) {
+            found->second = model.ReadMesh();
+        }
+        return found->second;
+    }
+
+    std::unordered_map<const Model*, MeshData> meshes;
+};
+
+// Each role arrives by the arrows, as a player brings it, and is watched through its entrance, a tap's trick and the
+// transformations that two tanks make by themselves: all of it, outline included, stays below the top bar, and
+// within the window's sides once the carport has slid home.
+TEST_F(HubFlowTest, EveryRoleStaysWholeInViewOnItsTurntable) {
+    constexpr float kCycleSeconds = 12;
+    constexpr float kHomeAt = 0.6f;  // after the carport's slide out and back
+    constexpr float kTrickAt = 3;
+    constexpr int kFramesAStep = 2;
+    constexpr float kStep = kFramesAStep * kFrame;
+    constexpr float kOutline = 3.0f / 720;  // of the window's height
+    RoleReach role;
+    Start();
+    for (const char* size : {"1280x720", "1024x768", "1920x1080", "1800x700"}) {
+        Screen::SetMode(ScreenMode::Parse(size));
+        for (const RoleType type : {kTank, kPlane}) {
+            const int count = Data::RoleCount(type);
+            OpenHub(type, count - 1);
+            const CarportRoles& carport = PanelCarport::self->CarportOf(type);
+            for (int roleI = 0; roleI < count; ++roleI) {
+                Tap("Right", 0);
+                Rect reach = RoleReach::kNothing;
+                float highest = -kInfinity;
+                for (float seconds = 0; seconds < kCycleSeconds; seconds += kStep) {
+                    if (seconds < kTrickAt && seconds + kStep >= kTrickAt) {
+                        carport.roles[roleI]->Get<UiRole>()->SetShowSpecialAni();
+                    }
+                    RunFrames(kFramesAStep);
+                    const Rect now = role.Of(carport);
+                    highest = std::max(highest, now.max.y);
+                    reach = seconds >= kHomeAt ? RoleReach::Joined(reach, now) : reach;
+                }
+                SCOPED_TRACE(fmt::format("{} {} at {}", type == kTank ? "tank" : "plane", roleI, size));
+                const float outline = kOutline * Screen::Size().y;
+                EXPECT_LE(highest + outline, UiProbe::ScreenRect(*Shown("TopBar"))->min.y) << "under the top bar";
+                EXPECT_GE(reach.min.x - outline, 0);
+                EXPECT_LE(reach.max.x + outline, Screen::Size().x);
+            }
         }
     }
 }
