@@ -1,4 +1,3 @@
-#include "engine/animation/Animator.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
