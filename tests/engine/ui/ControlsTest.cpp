@@ -54,7 +54,9 @@ TEST_F(ControlsTest, ASliderFollowsThePointerUnlessItIsOnlyABar) {
 TEST_F(ControlsTest, AnInputFieldTakesWholeCharactersWhileSelected) {
     const Ref<InputField> field = Add(R"({"base": "ui/input_field", "with": {"limit": 3}})")->Get<InputField>();
     std::vector<std::string> finished;
+    std::vector<std::string> submitted;
     field->onEndEdit.AddListener([&](std::string text) { finished.push_back(text); });
+    field->onSubmit.AddListener([&](std::string text) { submitted.push_back(text); });
     const auto type = [&](const std::string& text) {
         Input::InjectText(text);
         RunFrames(1);
@@ -75,6 +77,9 @@ TEST_F(ControlsTest, AnInputFieldTakesWholeCharactersWhileSelected) {
     Tap({0, 0});
     type("\b");
     EXPECT_EQ(field->GetText(), "a坦");
+    Tap({300, 300});
+    EXPECT_THAT(finished, testing::ElementsAre("a坦车", "a坦"));
+    EXPECT_THAT(submitted, testing::ElementsAre("a坦车")) << "only a return submits";
 }
 
 TEST_F(ControlsTest, AListIsDraggedFlungAndSpringsBack) {

@@ -16,6 +16,8 @@
 #include "menus/chapters/PanelLevelGoalEndLess.h"
 #include "menus/chapters/PanelSelectChapter.h"
 #include "menus/chapters/PushRoleShow.h"
+#include "menus/garage/ShowPlanes.h"
+#include "menus/garage/ShowTanks.h"
 #include "menus/roles/PanelRepairTips.h"
 #include "shop/gifts/PanelGiftDino.h"
 #include "shop/gifts/PanelGiftJqr.h"
@@ -23,6 +25,7 @@
 #include "shop/store/PanelGameShop.h"
 #include "state/tables/RoleCostData.h"
 #include "tests/menus/hubs/HubTest.h"
+#include "tests/menus/hubs/RoleReach.h"
 
 namespace {
 
@@ -480,6 +483,44 @@ TEST_F(ChapterScreensTest, TheTabsTellTheDurabilityLeftOfAWornRoleInUse) {
     Tap(PanelRepairTips::self->btnRepair->Path());
     EXPECT_EQ(tank.Hp, tank.MaxHp);
     EXPECT_FALSE(Shown("TankTab/Worn"));
+}
+
+/// The role in the showcase, with its tricks, keeps clear of the tabs beside it and of what they tell of a worn role,
+/// whichever tank or plane is in use, on any screen shape.
+TEST_F(ChapterScreensTest, TheShowcasesRoleKeepsClearOfTheTabs) {
+    constexpr float kWatchSeconds = 6;
+    TarvelManager::GetInstance().bePopRole = false;
+    RoleReach role;
+    for (const RoleType type : {kTank, kPlane}) {
+        for (int roleI = 0; roleI < Data::RoleCount(type); ++roleI) {
+            GameDataSave::BuyRole(type, roleI);
+            Data::SavePlayer& save = Data::self->SaveOf(type, roleI);
+            save.Hp = save.MaxHp / 2;
+        }
+    }
+    for (const char* size : {"1280x720", "1024x768", "1800x700"}) {
+        Screen::SetMode(ScreenMode::Parse(size));
+        for (const RoleType type : {kTank, kPlane}) {
+            for (int roleI = 0; roleI < Data::RoleCount(type); ++roleI) {
+                Selection(type) = roleI;
+                OpenGoal(0);
+                if (type == kPlane) {
+                    Tap("PlaneTab");
+                }
+                const Object& showcase = type == kTank ? Offer().tankTF->Owner() : Offer().planeTF->Owner();
+                Rect reach = RoleReach::kNothing;
+                for (float seconds = 0; seconds < kWatchSeconds; seconds += 2 * kFrame) {
+                    RunFrames(2);
+                    reach = RoleReach::Joined(reach, role.Of(showcase));
+                }
+                SCOPED_TRACE(fmt::format("{} {} at {}", type == kTank ? "tank" : "plane", roleI, size));
+                for (const char* beside : {"TankTab", "TankTab/Worn", "PlaneTab", "PlaneTab/Worn"}) {
+                    ASSERT_TRUE(Shown(beside)) << beside;
+                    EXPECT_FALSE(Meet(reach, *UiProbe::ScreenRect(*Shown(beside)))) << "meets " << beside;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ChapterScreensTest, AnUnlockTakesItsPriceOnceAndMovesTheOfferOn) {

@@ -1,7 +1,4 @@
-#include "engine/animation/Animator.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Model.h"
 #include "framework/widgets/SpriteNumber.h"
 #include "menus/garage/PanelCarport.h"
 #include "menus/garage/models/UiRole.h"
@@ -12,6 +9,7 @@
 #include "shop/rewards/ItemRewardWindow.h"
 #include "state/items/LItemManager.h"
 #include "tests/menus/hubs/HubTest.h"
+#include "tests/menus/hubs/RoleReach.h"
 
 namespace {
 
@@ -314,40 +312,6 @@ TEST_F(HubFlowTest, NoButtonIsCoveredOrCutOffOnAnyScreenShape) {
     }
 }
 
-/// Where the surfaces of the role shown on a carport lie on the screen, in pixels from the bottom left.
-class RoleReach {
-public:
-    static constexpr Rect kNothing{Vec2(kInfinity), Vec2(-kInfinity)};
-
-    static Rect Joined(const Rect& one, const Rect& other) {
-        return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
-    }
-
-    Rect Of(const CarportRoles& carport) {
-        Rect reach = kNothing;
-        const Camera& camera = *Camera::Main();
-        for (const Ref<Model>& model : carport.uiRoles[carport.roleI]->GetAllInChildren<Model>()) {
-            const Mat4 placement = model->Owner().WorldMatrix();
-            for (const Vertex& vertex : MeshOf(*model).vertices) {
-                const Vec2 point(camera.WorldToScreenPoint(Vec3(placement * Vec4(vertex.position, 1))));
-                reach = Joined(reach, {point, point});
-            }
-        }
-        return reach;
-    }
-
-private:
-    const MeshData& MeshOf(const Model& model) {
-        auto [found, isNew] = meshes.try_emplace(&model);
-        if (isNew) {
-            found->second = model.ReadMesh();
-        }
-        return found->second;
-    }
-
-    std::unordered_map<const Model*, MeshData> meshes;
-};
-
 // Each role arrives by the arrows, as a player brings it, and is watched through its entrance, a tap's trick and the
 // transformations that two tanks make by themselves: all of it, outline included, stays below the top bar, and
 // within the window's sides once the carport has slid home.
@@ -375,7 +339,7 @@ TEST_F(HubFlowTest, EveryRoleStaysWholeInViewOnItsTurntable) {
                         carport.roles[roleI]->Get<UiRole>()->SetShowSpecialAni();
                     }
                     RunFrames(kFramesAStep);
-                    const Rect now = role.Of(carport);
+                    const Rect now = role.Of(*carport.uiRoles[carport.roleI]);
                     highest = std::max(highest, now.max.y);
                     reach = seconds >= kHomeAt ? RoleReach::Joined(reach, now) : reach;
                 }
