@@ -62,12 +62,13 @@ void MakeWhole(RoleType roleType, int roleI, int level) {
 }
 
 void ReadRole(RoleType roleType, int roleI) {
-    // The first tank and plane are never bought, so they may be owned with nothing stored.
-    const bool isStarter = roleI == 0;
+    // The first tank and plane are never bought, so they may be owned with nothing stored; so may a role that a code
+    // or a pack handed over just before the game ended. Either is whole, not a wreck with no maximum to repair to.
+    const bool isWholeWhenUnstored = roleI == 0 || GameDataSave::BeHas(roleType, roleI);
     const int wholeHp = Data::self->PropertyOf(roleType, roleI).HpAt(GameDataSave::GetLevel(roleType, roleI));
     Data::SavePlayer& save = Data::self->SaveOf(roleType, roleI);
-    save.Hp = LPlayerUtils::GetInt(RoleKey(roleType, roleI, "Hp"), isStarter ? wholeHp : 0);
-    save.MaxHp = LPlayerUtils::GetInt(RoleKey(roleType, roleI, "MaxHp"), isStarter ? save.Hp : 0);
+    save.Hp = LPlayerUtils::GetInt(RoleKey(roleType, roleI, "Hp"), isWholeWhenUnstored ? wholeHp : 0);
+    save.MaxHp = LPlayerUtils::GetInt(RoleKey(roleType, roleI, "MaxHp"), isWholeWhenUnstored ? save.Hp : 0);
     if (roleType == RoleType::T_Tank) {
         save.beTry = LPlayerUtils::GetInt(RoleKey(roleType, roleI, "beTry"));
     }

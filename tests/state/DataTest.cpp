@@ -168,6 +168,22 @@ TEST_F(DataTest, AWreckRaisedAnywhereStaysAWreckUntilRepaired) {
     EXPECT_EQ(successes, 3);
 }
 
+// A role handed over as an item, with the game ended before its hit points were stored, is read whole and not as a
+// wreck whose repair finds nothing to mend.
+TEST_F(DataTest, ARoleOwnedWithNothingStoredIsReadWhole) {
+    for (const RoleType type : {kTank, kPlane}) {
+        SetItemCount(ItemID::GetRoleItemID(type, 2), 1);
+        LItemManager::Instance().UpgradeItemTo(ItemID::GetRoleItemID(type, 2), 5);
+    }
+    GameDataSave::ReadRoleProperty();
+    for (const RoleType type : {kTank, kPlane}) {
+        const Data::SavePlayer& record = data.SaveOf(type, 2);
+        EXPECT_EQ(record.MaxHp, data.PropertyOf(type, 2).HpAt(5));
+        EXPECT_EQ(record.Hp, record.MaxHp);
+    }
+    EXPECT_EQ(data._savePlayers[3].Hp, data.PlayerPropertys[3].HpAt(1));
+}
+
 TEST_F(DataTest, NothingIsSoldToARoleAtTheHighestLevel) {
     data.UPRoleLv(kTank, 0, true);
     SetItemCount(kCoin, 100'000);

@@ -131,6 +131,25 @@ TEST_F(TankDamage, StartsWithItsSavedHitPointsOrElseAShare) {
     EXPECT_EQ(tank.curHp, tank.maxHp / 2);
 }
 
+// Only a wreck that went without its repair starts short: a new save's tank, a tank just bought and a trial start
+// whole.
+TEST_F(TankDamage, AWreckWithoutItsRepairStartsAtATenthAndEveryFreshTankWhole) {
+    const Player& starter = Arrive();
+    EXPECT_EQ(starter.curHp, starter.maxHp);
+    GameDataSave::BuyRole(RoleType::T_Tank, 1);
+    const Player& bought = Arrive(R"("base": "tanks/tank1")");
+    EXPECT_EQ(bought.curHp, bought.maxHp);
+
+    Data::self->SaveOf(RoleType::T_Tank, 1).Hp = 0;
+    const Player& wreck = Arrive(R"("base": "tanks/tank1")");
+    EXPECT_GT(wreck.curHp, 0);
+    EXPECT_EQ(wreck.curHp, wreck.maxHp / 10);
+    Place(R"("base": "tanks/tank1")");
+    Player::self->IsShiYong = true;
+    RunSeconds(2);
+    EXPECT_EQ(Player::self->curHp, Player::self->maxHp);
+}
+
 TEST_F(TankDamage, TheBarTrailsALossAndKeepsItsWarning) {
     Player& tank = Arrive();
     BiontHp& bar = *tank.MyHPTF->Get<BiontHp>();
