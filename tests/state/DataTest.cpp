@@ -165,6 +165,7 @@ TEST_F(DataTest, AWreckRaisedAnywhereStaysAWreckUntilRepaired) {
         EXPECT_EQ(record.Hp, 0);
     }
     EXPECT_EQ(LPlayerUtils::GetInt("Player0Hp"), 0);
+    EXPECT_EQ(LPlayerUtils::GetInt("FollowC0Hp"), 0);
     EXPECT_EQ(successes, 3);
 }
 

@@ -72,6 +72,6 @@ void InputField::ShowText() {
         label->showsCaret = isEditing;
     }
     if (placeholder) {
-        placeholder->SetActive(text.empty() && !isEditing);
+        placeholder->SetActive(text.empty());
     }
 }

@@ -10,7 +10,7 @@ class Text;
 class InputField : public Control, public SelectionHandler {
 public:
     Ref<Text> label;
-    Ref<Object> placeholder;  // shown while there is no text and no caret
+    Ref<Object> placeholder;  // shown while there is no text, also beside the caret
     int characterLimit = 32;
     UiEvent<std::string> onValueChanged;
     UiEvent<std::string> onEndEdit;  // on a return, or a press elsewhere

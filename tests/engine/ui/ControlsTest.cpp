@@ -63,9 +63,10 @@ TEST_F(ControlsTest, AnInputFieldTakesWholeCharactersWhileSelected) {
     };
     type("x");
     Tap({0, 0});
-    EXPECT_FALSE(field->placeholder->IsActive());
+    EXPECT_TRUE(field->placeholder->IsActive()) << "the hint says what to type until something is typed";
     type("\ba坦克\b车长\nz");
     EXPECT_EQ(field->label->text, "a坦车");
+    EXPECT_FALSE(field->placeholder->IsActive());
     EXPECT_THAT(finished, testing::ElementsAre("a坦车"));
     EXPECT_FALSE(Input::IsTextEntryOn());
 
