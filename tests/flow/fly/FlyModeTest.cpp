@@ -40,6 +40,21 @@ namespace {
 
 using PlaneState = FollowC::StateEnum;
 
+// In the sky too each plane's bar stands over the highest of it, if a little higher than on the road: the bar's height
+// is the road's, where the hover lifts the wings and blades further.
+TEST_F(FlyModeTest, EachPlanesBarStandsJustOverItInTheSky) {
+    for (int id = 0; id < Data::MaxFollowC; ++id) {
+        SCOPED_TRACE("plane " + std::to_string(id));
+        Data::self->curFollowCI = id;
+        Start();
+        TakeOff();
+        float closest = 0;
+        ClosestOfThePlanesBarOverIt(closest);
+        EXPECT_GT(closest, 0);
+        EXPECT_LT(closest, Screen::Size().y / 45);
+    }
+}
+
 TEST_F(FlyModeTest, TheRoadEndsInTheSkyWithOrWithoutAPartner) {
     for (const bool hasPartner : {true, false}) {
         SCOPED_TRACE(hasPartner ? "with its partner" : "after the partner was taken away");

@@ -18,6 +18,7 @@
 #include "player/BiontHp.h"
 #include "player/plane/PlaneTolk.h"
 #include "player/tank/Player.h"
+#include "state/Data.h"
 #include "state/GameDataSave.h"
 #include "tests/game_support/LevelTest.h"
 #include "world/camera/CameraMgr.h"
@@ -562,3 +563,16 @@ TEST_P(EveryPlaneTest, HurtsAMonsterWithItsGunItsMissileAndItsSkill) {
 INSTANTIATE_TEST_SUITE_P(ByIndex, EveryPlaneTest, testing::Range(0, Data::MaxFollowC));
 
 }  // namespace
+
+// Each plane's bar stands just over its pilot and whatever else rises highest on it, as a tank's over its rider: the
+// planes differ in size and shape, and one height for all left it far above the small ones and in the wings of others.
+TEST_F(PlaneTest, EachPlanesBarStandsJustOverTheTopOfItsModel) {
+    for (int id = 0; id < Data::MaxFollowC; ++id) {
+        SCOPED_TRACE("plane " + std::to_string(id));
+        Start(id);
+        float closest = 0;
+        ClosestOfThePlanesBarOverIt(closest);
+        EXPECT_GT(closest, 0);
+        EXPECT_LT(closest, Screen::Size().y / 60);
+    }
+}
