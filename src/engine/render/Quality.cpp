@@ -58,7 +58,14 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
     const bool isEasy = share < kEasy && (!isDearer || processorShare < kEasy);
     standing.easyRounds = isEasy ? standing.easyRounds + 1 : 0;
     hasRestedInVain = isRoundAtRest && !isEasy;
-    if (std::exchange(isRoundAtRest, false) && !isEasy) {
+    if (std::exchange(isRoundAtRest, false)) {
+        // A screen at rest is judged by a round in full only now and then, and shows frames drawn in part that cost
+        // less: one easy round earns it the finer step, where a busy screen waits for several so that its picture
+        // does not keep changing size. It would otherwise stay soft for minutes after a busy moment.
+        if (isEasy && step > bestStep) {
+            step--;
+            standing.easyRounds = 0;
+        }
         return;
     }
     // A smaller picture is stretched over the window, which software pays for too: where that costs the processor more

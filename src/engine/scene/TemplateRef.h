@@ -16,6 +16,9 @@ public:
     Object& operator*() const;
     Object* operator->() const { return &**this; }
 
+    /// Whether content named one.
+    explicit operator bool() const { return !name.empty(); }
+
 private:
     std::string name;
 };

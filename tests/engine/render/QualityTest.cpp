@@ -119,12 +119,15 @@ TEST(QualityTest, ARoundAtRestMayOnlyLeadToAFinerStepAndOneInVainWaitsForTheScre
     RunMachine(governor, 40, kRound);
     EXPECT_TRUE(governor.WantsRoundsAtRest()) << "the screen drew a round of its own";
 
-    // The machine has become quiet: rounds at rest, one after another, bring back the window's size.
-    for (int round = 0; round < 200 && governor.WantsRoundsAtRest(); round++) {
+    // The machine has become quiet: each easy round at rest takes a finer step, however often the busy screen stepped
+    // down before it, so that the window's size comes back within a round for each step.
+    int rounds = 0;
+    for (; rounds < 200 && governor.WantsRoundsAtRest(); rounds++) {
         governor.StartRound(true);
         RunMachine(governor, 3, kRound);
     }
     EXPECT_EQ(governor.Current().resolution, 1);
+    EXPECT_LE(rounds, 2) << "one round at rest for each step between half the window's size and the whole";
 }
 
 /// A fight in software as the window shows it: its drive, whose camera moves, costs the processor 300 ms a frame at the
