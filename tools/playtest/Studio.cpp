@@ -18,6 +18,11 @@ constexpr float kEffectRadius = 8;
 
 /// Game components expect a game around them.
 void KeepOnlyLooks(Object& object) {
+    // An animator binds its events when it is first used: it does so while their receivers are still there, and its
+    // events then reach no one, rather than finding a part without the receiver that its graph names.
+    for (const Ref<Animator>& animator : object.GetAllInChildren<Animator>(Hidden::Include)) {
+        animator->CurrentState();
+    }
     for (const Ref<Component>& component : object.GetAllInChildren<Component>(Hidden::Include)) {
         if (!component.As<Drawable>() && !component.As<Animator>()) {
             component->DestroyComponent();
