@@ -39,7 +39,9 @@ Studio::Studio(Playtest& game, const std::string& templateName) {
     camera->cullingMask = ~LayerMask::Of("UI");
     const Object& source = Templates::Get(templateName);
     if (source.Has<RectTransform>()) {
-        subject = source.Copy(Playtest::Find("Canvas"));
+        // The studio's own canvas: a panel put under the kept one, which a level leaves, would stay over every later
+        // picture.
+        subject = source.Copy(Playtest::Find("StudioUi/Canvas"));
     } else {
         subject = source.Copy(Playtest::Find("Wings"));
         KeepOnlyLooks(*subject);
