@@ -25,6 +25,8 @@ fails "${playtest[@]}" view models/hopper none.png --state Swim | grep '"error":
 "${playtest[@]}" gallery pictures --match PanelSample | grep '"pictures":1,"faults":0'
 test -s pictures/PanelSample.png
 "${playtest[@]}" gallery pictures --match Panel | grep '"faults":0'
+# A boss's animator calls a part that the studio strips, as his throws: its pictures stand without it.
+"${playtest[@]}" gallery pictures --only bosses --match BossFly/Attack2 | grep '"pictures":1,"faults":0'
 
 # A class that a template names through a parameter, as "${kind}", is placed; the same name in another field is not.
 unplaced() {

@@ -32,8 +32,9 @@ void Boot(Playtest& game) {
     game.LoadScene("Clear");
     LocalHost::Install(HostManner::Silent);
     PlaceKeptObjects();
-    // A level ends in the garage.
-    Templates::Build("garage/PanelCarport", Json());
+    // What the menus' scene makes for the whole run: a level ends in the garage, and the partners' stage, the monthly
+    // card and the treasure hunts are there when their panels open.
+    Templates::Build("boot/Menus", Json());
     game.RunFrame();
     GameDataSave::ReadGameData();
 }

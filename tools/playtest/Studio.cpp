@@ -18,6 +18,11 @@ constexpr float kEffectRadius = 8;
 
 /// Game components expect a game around them.
 void KeepOnlyLooks(Object& object) {
+    // An animator binds its events when it is first used: it does so while their receivers are still there, and its
+    // events then reach no one, rather than finding a part without the receiver that its graph names.
+    for (const Ref<Animator>& animator : object.GetAllInChildren<Animator>(Hidden::Include)) {
+        animator->CurrentState();
+    }
     for (const Ref<Component>& component : object.GetAllInChildren<Component>(Hidden::Include)) {
         if (!component.As<Drawable>() && !component.As<Animator>()) {
             component->DestroyComponent();
@@ -34,7 +39,9 @@ Studio::Studio(Playtest& game, const std::string& templateName) {
     camera->cullingMask = ~LayerMask::Of("UI");
     const Object& source = Templates::Get(templateName);
     if (source.Has<RectTransform>()) {
-        subject = source.Copy(Playtest::Find("Canvas"));
+        // The studio's own canvas: a panel put under the kept one, which a level leaves, would stay over every later
+        // picture.
+        subject = source.Copy(Playtest::Find("StudioUi/Canvas"));
     } else {
         subject = source.Copy(Playtest::Find("Wings"));
         KeepOnlyLooks(*subject);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "flow/boot/BareBoot.h"
@@ -45,6 +46,9 @@ void EnterMenus(Playtest& game) {
     }
     if (Data::self->beGameRunning) {
         LeaveLevel();
+        game.LoadScene("Clear");
+    } else if (Scenes::Current() == "Studio") {
+        // The models' pictures, taken after a level had set the menus up, would leave their last subject in the garage.
         game.LoadScene("Clear");
     }
     ClosePanels();
