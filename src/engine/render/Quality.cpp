@@ -29,8 +29,7 @@ double Median(std::vector<double>& values) {
 
 }  // namespace
 
-QualityGovernor::QualityGovernor(bool isSoftware)
-    : isSoftware(isSoftware), bestStep(isSoftware ? kBestSoftwareStep : 0), standings{} {
+QualityGovernor::QualityGovernor(bool isSoftware) : isSoftware(isSoftware), standings{} {
     standings.fill({.step = isSoftware ? kFirstSoftwareStep : 0});
 }
 
@@ -62,7 +61,7 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
         // A screen at rest is judged by a round in full only now and then, and shows frames drawn in part that cost
         // less: one easy round earns it the finer step, where a busy screen waits for several so that its picture
         // does not keep changing size. It would otherwise stay soft for minutes after a busy moment.
-        if (isEasy && step > bestStep) {
+        if (isEasy && step > FinestStep()) {
             step--;
             standing.easyRounds = 0;
         }
@@ -83,7 +82,7 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
         step++;
         // Each retreat makes the next try wait longer, so that the picture does not keep changing.
         standing.easyRoundsNeeded = std::min(standing.easyRoundsNeeded * 2, kLongestPatience);
-    } else if (standing.easyRounds >= standing.easyRoundsNeeded && step > bestStep) {
+    } else if (standing.easyRounds >= standing.easyRoundsNeeded && step > FinestStep()) {
         step--;
         standing.easyRounds = 0;
     }
@@ -98,8 +97,17 @@ void QualityGovernor::StartRound(bool isAtRest) {
 }
 
 bool QualityGovernor::WantsRoundsAtRest() const {
-    const bool mayGrowFiner = isSoftware ? Current().resolution < 1 : standings[shown].step > bestStep;
+    const bool mayGrowFiner = isSoftware ? Current().resolution < 1 : standings[shown].step > FinestStep();
     return mayGrowFiner && !hasRestedInVain;
+}
+
+size_t QualityGovernor::FinestStep() const {
+    if (!isSoftware) {
+        return 0;
+    }
+    // A view that stands is drawn over a kept picture, which holds one sample a pixel. With several, every frame would
+    // be drawn whole, the view would no longer stand, and the fight would go back and forth between the two steps.
+    return shown == static_cast<size_t>(Scene::StillPlay) ? kFirstSoftwareStep : kBestSoftwareStep;
 }
 
 size_t QualityGovernor::StandingOf(Scene scene) const {

@@ -69,8 +69,10 @@ private:
     /// The standing that frames of this kind of scene earn.
     size_t StandingOf(Scene shown) const;
 
+    /// The finest step that the scene shown may take.
+    size_t FinestStep() const;
+
     bool isSoftware;
-    size_t bestStep;
     size_t shown = 0;  // whose standing is the one now judged
     std::array<Standing, kScenes> standings;
     bool isRoundAtRest = false;

@@ -259,6 +259,29 @@ TEST(QualityTest, AViewStandsOnceItsBackdropWasKeptAWhileAndMovesAtOnce) {
     EXPECT_FALSE(count(false, StandingView::kFramesToMove));
 }
 
+// On a fast machine a cheap fight earned several samples a pixel for a view that stands. Its backdrop is kept only at
+// one sample, so at several the view moved again at once: the picture went back and forth every 32 frames.
+TEST(QualityTest, AViewThatStandsInSoftwareKeepsOneSampleAPixelAndStandsOnACheapMachine) {
+    QualityGovernor governor(true);
+    StandingView view;
+    int changes = 0;
+    int framesAtSeveralSamples = 0;
+    for (int frame = 0; frame < 3000; frame++) {
+        const Quality before = governor.Current();
+        governor.Show(view.HasStood() ? QualityGovernor::Scene::StillPlay : QualityGovernor::Scene::Play);
+        const Quality now = governor.Current();
+        const double work = now.samples > 0 ? 6 : 3;
+        governor.Record({work, work}, kBudget);
+        view.Count(now.samples == 0);
+        changes += governor.Current() != before;
+        framesAtSeveralSamples += view.HasStood() && governor.Current().samples > 0;
+    }
+    EXPECT_TRUE(view.HasStood());
+    EXPECT_EQ(governor.Current().samples, 0);
+    EXPECT_EQ(framesAtSeveralSamples, 0);
+    EXPECT_LE(changes, 2);
+}
+
 TEST(QualityTest, SoftwareTakesSeveralSamplesOnlyWhileTheyCostLessThanACore) {
     struct Case {
         double milliseconds;  // of the processor, at one sample
