@@ -22,7 +22,7 @@ constexpr float kRowStep = 2;
 constexpr int kSettlingFrames = 20;
 constexpr int kDrawnFrames = 40;
 constexpr double kKibibyte = 1 << 10;
-constexpr std::chrono::microseconds kHeapLookedAtEvery(50);
+constexpr std::chrono::milliseconds kHeapLookedAtEvery(1);
 
 /// In rows and columns about the middle of the picture, all on screen. Their rules are switched off, so that they stand
 /// where they are put, but their animators play.
