@@ -9,7 +9,8 @@
 /// whatever is on screen, while the renderer's threads draw one batch as the next is set up.
 class Batches {
 public:
-    /// Triangles sent from one batch to the next.
+    /// Triangles sent in each batch: more hold more, fewer cost the processor more, as each batch wakes all of the
+    /// renderer's threads.
     static constexpr int kTriangles = 6000;
 
     /// Whether batches are handed over before the finish. Off unless told.
