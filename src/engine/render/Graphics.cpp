@@ -161,7 +161,10 @@ struct Studio {
     bool wasLeftAsShown = false;  // in the last frame: nothing changed, so nothing was drawn, copied or shown
     WindowBuffer window;
 
-    Studio() { painter.KeepPicturesOfTheWindowInItsOrder(isSoftware && RenderTarget::CanKeepWindowOrder()); }
+    Studio() {
+        painter.KeepPicturesOfTheWindowInItsOrder(isSoftware && RenderTarget::CanKeepWindowOrder());
+        painter.HandOverInBatches(isSoftware);
+    }
 };
 
 /// The frame drawn last is in the window's hidden buffer, to be shown when it is due.
@@ -946,7 +949,7 @@ FrameCost Graphics::DrawFrame() {
     if (!studio.wasLeftAsShown && !studio.window.copiedInto) {
         studio.window.holdsLast = false;
     }
-    glFinish();
+    studio.painter.Finish();
     const Painter::Counts counts = studio.painter.TakeCounts();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     const double cpuMilliseconds = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;

@@ -8,6 +8,7 @@
 #include <random>
 #include <ranges>
 
+#include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -902,6 +903,51 @@ TEST_F(GraphicsTest, SeeThroughThingsBlendFromFarToNearBehindSolidsAndShareADraw
     EXPECT_THAT(Seen(kZero), Shows(kBlue));
     ball->Get<Model>()->OwnMaterial().SetColor("_Color", kWhite.WithAlpha(0.5f));
     EXPECT_THAT(Seen(kZero), Shows(Pixel{64, 128, 128}));
+}
+
+// A software renderer keeps what it set up for each triangle until the batch that holds it is drawn, and a frame's
+// triangles went to it in one batch: after a frame it held some 300 bytes for each triangle that faced the camera.
+TEST_F(GraphicsTest, AFrameOfManyTrianglesHoldsTheSetUpOfAFewBatchesAndShowsWhatOneBatchShows) {
+    if (!Graphics::IsSoftware()) {
+        GTEST_SKIP() << "a graphics chip sets up its own triangles";
+    }
+    Screen::SetMode({1280, 720});
+    std::vector<Ref<Object>> balls;
+    // In layers one behind the other: those behind are set up too, and then hidden.
+    for (int layer = 0; layer < 4; layer++) {
+        for (int row = 0; row < 9; row++) {
+            for (int column = 0; column < 16; column++) {
+                const Ref<Object> ball = Spawn(R"({"Model": {"shapes": {"ball": 0.9, "color": "#FF8000"}}})");
+                ball->SetPosition({-3.f * static_cast<float>(layer), 2.f * static_cast<float>(row) - 8,
+                                   2.f * static_cast<float>(column) - 15});
+                balls.push_back(ball);
+            }
+        }
+    }
+    // See-through cards over them blend in the order that they are drawn, whichever batch each falls in.
+    for (int card = 0; card < 6; card++) {
+        AddCard(Color::Hex(0x2040FF).WithAlpha(0.4f),
+                {5.f + static_cast<float>(card), 0, 3.f * static_cast<float>(card) - 8}, 0);
+    }
+    const auto heldAfterShowing = [&](size_t shown) {
+        for (size_t ball = 0; ball < balls.size(); ball++) {
+            balls[ball]->SetActive(ball < shown);
+        }
+        Graphics::DrawFrame();
+        const int triangles = Graphics::DrawFrame().triangles;
+        return std::pair(Device::Memory().heapUsed, triangles);
+    };
+    heldAfterShowing(balls.size());  // what a ball makes as it is first drawn stays with it
+    const auto [heldForSome, some] = heldAfterShowing(balls.size() / 4);
+    const auto [heldForAll, all] = heldAfterShowing(balls.size());
+    EXPECT_GT(all - some, 60'000);
+    EXPECT_LT(heldForAll - heldForSome, 2 << 20) << all - some << " more triangles";
+
+    const Bitmap batched = Graphics::TakePlayPicture();
+    Painter::Get().HandOverInBatches(false);
+    const Bitmap whole = Graphics::TakePlayPicture();
+    Painter::Get().HandOverInBatches(true);
+    EXPECT_EQ(std::ranges::mismatch(batched.pixels, whole.pixels).in1, batched.pixels.end());
 }
 
 TEST_F(GraphicsTest, TexturesAreUprightUpdatedInPartAndClipped) {

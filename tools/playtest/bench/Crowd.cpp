@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "enemies/base/Enemy.h"
 #include "engine/platform/Device.h"
@@ -19,6 +22,7 @@ constexpr float kRowStep = 2;
 constexpr int kSettlingFrames = 20;
 constexpr int kDrawnFrames = 40;
 constexpr double kKibibyte = 1 << 10;
+constexpr std::chrono::milliseconds kHeapLookedAtEvery(1);
 
 /// In rows and columns about the middle of the picture, all on screen. Their rules are switched off, so that they stand
 /// where they are put, but their animators play.
@@ -40,6 +44,33 @@ void Place(int count) {
 double HeapKib() {
     return static_cast<double>(Device::Memory().heapUsed) / kKibibyte;
 }
+
+/// The most that the heap holds from its start to its stop, looked at from a thread of its own: the renderer hands back
+/// within a frame what it set up for the batches drawn, so the heap after a frame may be less than its peak.
+class HeapPeak {
+public:
+    HeapPeak()
+        : watcher([this] {
+              while (!done) {
+                  peak = std::max(peak.load(), HeapKib());
+                  std::this_thread::sleep_for(kHeapLookedAtEvery);
+              }
+          }) {}
+    ~HeapPeak() { Stop(); }
+
+    double Stop() {
+        done = true;
+        if (watcher.joinable()) {
+            watcher.join();
+        }
+        return std::max(peak.load(), HeapKib());
+    }
+
+private:
+    std::atomic<bool> done = false;
+    std::atomic<double> peak = 0;
+    std::thread watcher;
+};
 
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
@@ -63,17 +94,20 @@ void MeasureCrowd(Playtest& game, Figures& figures) {
         std::vector<double> drawCalls;
         std::vector<double> cpuTimes;
         std::vector<double> times;
-        for (int frame = -kSettlingFrames; frame < kDrawnFrames; ++frame) {
+        for (int frame = 0; frame < kSettlingFrames; ++frame) {
+            game.RunFrame();
+            Graphics::DrawFrame();
+        }
+        HeapPeak heapPeak;
+        for (int frame = 0; frame < kDrawnFrames; ++frame) {
             game.RunFrame();
             const FrameCost cost = Graphics::DrawFrame();
-            if (frame >= 0) {
-                times.push_back(cost.milliseconds);
-                triangles.push_back(cost.triangles);
-                drawCalls.push_back(cost.drawCalls);
-                cpuTimes.push_back(cost.cpuMilliseconds);
-            }
+            times.push_back(cost.milliseconds);
+            triangles.push_back(cost.triangles);
+            drawCalls.push_back(cost.drawCalls);
+            cpuTimes.push_back(cost.cpuMilliseconds);
         }
-        const double drawnHeap = HeapKib();
+        const double drawnHeap = heapPeak.Stop();
         const std::string name = fmt::format("crowd{}_", count);
         figures.Set(name + "triangles", Median(triangles));
         figures.Set(name + "draw_calls", Median(drawCalls));

@@ -211,6 +211,14 @@ Painter::Counts Painter::TakeCounts() {
     return std::exchange(counts, {});
 }
 
+void Painter::HandOverInBatches(bool hands) {
+    batches.HandOverBeforeTheFinish(hands);
+}
+
+void Painter::Finish() {
+    batches.Finish();
+}
+
 void Painter::KeepPicturesOfTheWindowInItsOrder(bool keeps) {
     keepsWindowOrder = keeps;
 }
@@ -567,6 +575,7 @@ void Painter::DrawRange(const VertexArray& array, GpuMesh::Range range) {
         array.Draw(range.first, range.count);
         counts.triangles += static_cast<int>(range.count / 3);
         counts.drawCalls++;
+        batches.Sent(static_cast<int>(range.count / 3));
     }
 }
 

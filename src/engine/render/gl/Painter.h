@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/gl/Batches.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/RenderTarget.h"
@@ -55,6 +56,14 @@ public:
 
     /// What has been drawn since the last call.
     Counts TakeCounts();
+
+    /// Whether the triangles sent are handed to the renderer in batches of a few thousand rather than all at the
+    /// frame's finish, so that a software renderer holds what it set up for a few thousand at most (`Batches`). Off
+    /// unless told.
+    void HandOverInBatches(bool hands);
+
+    /// Waits for all that was sent to be drawn.
+    void Finish();
 
     /// Whether the sky and the painted far layers behind the world, and the solid models that stand still before them,
     /// are kept in a picture of their own while they stay as they are, and copied in under what moves in place of being
@@ -194,6 +203,7 @@ private:
     // By shading, texture, light map, and whether the mesh brings its light-map coordinates.
     std::map<std::tuple<Shading, bool, bool, bool>, Program> programs;
     Counts counts;
+    Batches batches;
     KeptBackdrop backdrop;
     bool keepsBackdrops = true;
     bool keepsWindowOrder = false;
