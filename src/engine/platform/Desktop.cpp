@@ -80,6 +80,10 @@ void Desktop::SyncScreen() {
         Graphics::ShowWindowAgain();
     }
     Window::KeepFitting();
+    ReadScreenSize();
+}
+
+void Desktop::ReadScreenSize() const {
     const Window::Size size = Window::PixelSize();
     Screen::SetMode({size.width, size.height, fullScreen});
 }
@@ -141,6 +145,10 @@ void Desktop::HandleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SHOWN:
             hidden = event.event == SDL_WINDOWEVENT_HIDDEN;
             break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The frame that follows is laid out for the new shape, and what comes after in this poll lands on it.
+            ReadScreenSize();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
@@ -165,6 +173,7 @@ void Desktop::HandleKey(const SDL_KeyboardEvent& event) {
         Input::InjectKey(*key, down);
     } else if (down && code == SDL_SCANCODE_F11) {
         SetFullScreen(!fullScreen);
+        ReadScreenSize();
     }
 }
 

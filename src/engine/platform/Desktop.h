@@ -30,6 +30,8 @@ public:
 
 private:
     void SyncScreen();
+    /// What the window has become, for the screen's layout.
+    void ReadScreenSize() const;
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);

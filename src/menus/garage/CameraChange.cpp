@@ -8,7 +8,7 @@ REGISTER(CameraChange, Component, FIELDS(cameraTF, leftRightTime, curTweenPath),
 namespace {
 
 constexpr float kHubYaw = -57;
-constexpr float kUpgradeYaw = -43;
+constexpr float kUpgradeYaw = -45;
 
 }  // namespace
 

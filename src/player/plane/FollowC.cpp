@@ -20,7 +20,7 @@ ENUM(FollowC::StateEnum, None, Come, Stand, MoveToAttack, Follow, AwayEnemy, Mov
 REGISTER(FollowC, Biont,
          FIELDS(id, distanceWithHero, standHightVal, EnterPosZ, CanAttackDis, FoundMonsterDis, LockSceneDis,
                 normalAttack, followCskill, shootpoint, perShootTime, ShootNumToMissile, skillEffect,
-                ContrlSkillCanMoveTime, skillTalkAudio, skillAudioClip, HpWarningNum, BloodBarHeight, turnRed,
+                ContrlSkillCanMoveTime, skillTalkAudio, skillAudioClip, HpWarningNum, BloodBarHeight, barOver, turnRed,
                 greatHurtAudio, hurtAcCD, deadAudioClip, reviveAC, bodies, flyEffect, flyEffect2, PlaneDeadBom,
                 relifeeffect, shieldEffect, accelerateEffect, tryflyeffect, attractR, flyShoot, flyMoveSpeed,
                 flyMoveASpeed, FlyComeInAni, flySkill, buffPoints, disToReduceTm, reduceTmVal, reduceSpeed, maxBuffNum),

@@ -75,6 +75,7 @@ public:
 
     float HpWarningNum = 0.2f;
     float BloodBarHeight = 0;
+    Ref<Object> barOver;  // the part of the model that bobs, which the bar follows; else the plane itself
     Ref<TurnRed> turnRed;
     AudioClip greatHurtAudio;
     float hurtAcCD = 0;  // seconds before that clip may play again

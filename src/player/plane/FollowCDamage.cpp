@@ -30,6 +30,9 @@ void FollowC::SetHpInit() {
     }
     BiontHp& bar = *MyHPTF->Get<BiontHp>();
     bar.setFatherTF(*this, BloodBarHeight, HpWarningNum);
+    if (barOver) {
+        bar.WorldBiontTF = barOver;
+    }
     bar.HpIma->sprite = bar.HpSprite[BiontHp::kPlane];
     MyHPTF->Show();
 }

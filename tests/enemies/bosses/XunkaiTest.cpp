@@ -1,8 +1,13 @@
+#include <deque>
 #include <set>
 
 #include "enemies/bosses/xunkai/BossXunkai.h"
 #include "enemies/zones/EnemyCreat.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/Model.h"
 #include "engine/scene/World.h"
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
@@ -26,10 +31,11 @@ protected:
         }
     }
 
-    Ref<BossXunkai> Summon(bool isFinal = false) {
+    /// Its zone stands that far ahead of the tank.
+    Ref<BossXunkai> Summon(bool isFinal = false, float ahead = 0) {
         constexpr const char* kZone = R"({{ "base": "zones/fight", "at": [0, 0, {}],
                                             "with": {{ "final": {}, "waves": [{{ "boss": "BossXunkai" }}] }} }})";
-        zone = Spawn(fmt::format(kZone, Player::self->Owner().Position().z, isFinal))->Get<EnemyCreat>();
+        zone = Spawn(fmt::format(kZone, Player::self->Owner().Position().z + ahead, isFinal))->Get<EnemyCreat>();
         zone->TriggerSpawnEnemy();
         RunUntil([] { return BossXunkai::self && BossXunkai::self->Owner().IsShown(); });
         const Ref<BossXunkai> boss = BossXunkai::self;
@@ -82,6 +88,40 @@ TEST_F(XunkaiFight, ItStridesInUnharmedAndThenFreesTheTankAndThePlane) {
     EXPECT_FALSE(Player::self->IsDisControl || FollowC::self->isStandBy || boss->BossCamera->IsShown());
     EXPECT_EQ(StateOf(*boss), XState::待机);
     EXPECT_TRUE(LogContains("人物进场"));
+}
+
+// The entrance's close-up pulls back as he strides in, to show him with the tank and the plane where they wait. For its
+// last second they stand whole in it: the plane's tail, behind the tank, was cut off at the picture's left edge until
+// he had nearly arrived.
+TEST_F(XunkaiFight, TheLastSecondOfHisEntrancesCloseUpShowsTheTankAndThePlaneWhole) {
+    constexpr float kLastSeconds = 1;
+    constexpr float kBeforeTheArena = 7;  // where a tank that drives up to it stops
+    const Ref<BossXunkai> boss = Summon(false, kBeforeTheArena);
+    const Camera& closeUp = *boss->BossCamera->Get<Camera>();
+    const auto reach = [&closeUp](const Object& role) {
+        Rect pixels{Vec2(kInfinity), Vec2(-kInfinity)};
+        for (const Ref<Model>& model : role.GetAllInChildren<Model>()) {
+            for (const Vertex& vertex : model->ReadMesh().vertices) {
+                const Vec2 point(closeUp.WorldToScreenPoint(model->Owner().TransformPoint(vertex.position)));
+                pixels = {glm::min(pixels.min, point), glm::max(pixels.max, point)};
+            }
+        }
+        return pixels;
+    };
+    std::deque<Rect> shown;  // the tank and the plane, frame by frame
+    while (boss->BossCamera->IsShown()) {
+        shown.push_back(reach(Player::self->Owner()));
+        shown.push_back(reach(FollowC::self->Owner()));
+        while (shown.size() > 2 * kLastSeconds / kFrame) {
+            shown.pop_front();
+        }
+        RunFrames(1);
+    }
+    ASSERT_FALSE(shown.empty());
+    for (const Rect& role : shown) {
+        EXPECT_GE(role.min.x, 0);
+        EXPECT_LE(role.max.x, Screen::Size().x);
+    }
 }
 
 TEST_F(XunkaiFight, TheRollPicksThePunchOrTheSkillAndEachEndsInIdle) {

@@ -42,7 +42,7 @@ TEST_F(GarageTest, OnlyTheUpgradeViewTurnsTheCamera) {
     Garage().setCameraMoveChange(CameraMoveType::升级界面);
     Garage().ReturnTankOrPanelPanel(false);
     RunSeconds(1);
-    EXPECT_NEAR(CameraYaw(), -43, 0.1);
+    EXPECT_NEAR(CameraYaw(), -45, 0.1);
     EXPECT_TRUE(Garage().tankCarport->Owner().IsShown());
 
     Garage().setCameraMoveChange(CameraMoveType::飞机界面);

@@ -312,9 +312,10 @@ TEST_F(HubFlowTest, NoButtonIsCoveredOrCutOffOnAnyScreenShape) {
     }
 }
 
-// Each role arrives by the arrows, as a player brings it, and is watched through its entrance, a tap's trick and the
-// transformations that two tanks make by themselves: all of it, outline included, stays below the top bar, and
-// within the window's sides once the carport has slid home.
+// Each role arrives by the arrows, as a player brings it, on a hub and on an upgrade screen, which stands it further
+// to the side, and is watched through its entrance, a tap's trick and the transformations that two tanks make by
+// themselves: all of it, outline included, stays below the top bar, and within the window's sides once the carport
+// has slid home.
 TEST_F(HubFlowTest, EveryRoleStaysWholeInViewOnItsTurntable) {
     constexpr float kCycleSeconds = 12;
     constexpr float kHomeAt = 0.6f;  // after the carport's slide out and back
@@ -326,28 +327,40 @@ TEST_F(HubFlowTest, EveryRoleStaysWholeInViewOnItsTurntable) {
     Start();
     for (const char* size : {"1280x720", "1024x768", "1920x1080", "1800x700"}) {
         Screen::SetMode(ScreenMode::Parse(size));
-        for (const RoleType type : {kTank, kPlane}) {
-            const int count = Data::RoleCount(type);
-            OpenHub(type, count - 1);
-            const CarportRoles& carport = PanelCarport::self->CarportOf(type);
-            for (int roleI = 0; roleI < count; ++roleI) {
-                Tap("Right", 0);
-                Rect reach = RoleReach::kNothing;
-                float highest = -kInfinity;
-                for (float seconds = 0; seconds < kCycleSeconds; seconds += kStep) {
-                    if (seconds < kTrickAt && seconds + kStep >= kTrickAt) {
-                        carport.roles[roleI]->Get<UiRole>()->SetShowSpecialAni();
-                    }
-                    RunFrames(kFramesAStep);
-                    const Rect now = role.Of(*carport.uiRoles[carport.roleI]);
-                    highest = std::max(highest, now.max.y);
-                    reach = seconds >= kHomeAt ? RoleReach::Joined(reach, now) : reach;
+        for (const bool onUpgradeScreen : {false, true}) {
+            for (const RoleType type : {kTank, kPlane}) {
+                const int count = Data::RoleCount(type);
+                if (onUpgradeScreen) {
+                    OpenHub(type, 0);
+                    Tap("Upgrade");
+                    Tap("Left");
+                } else {
+                    OpenHub(type, count - 1);
                 }
-                SCOPED_TRACE(fmt::format("{} {} at {}", type == kTank ? "tank" : "plane", roleI, size));
-                const float outline = kOutline * Screen::Size().y;
-                EXPECT_LE(highest + outline, UiProbe::ScreenRect(*Shown("TopBar"))->min.y) << "under the top bar";
-                EXPECT_GE(reach.min.x - outline, 0);
-                EXPECT_LE(reach.max.x + outline, Screen::Size().x);
+                const CarportRoles& carport = PanelCarport::self->CarportOf(type);
+                for (int roleI = 0; roleI < count; ++roleI) {
+                    Tap("Right", 0);
+                    Rect reach = RoleReach::kNothing;
+                    float highest = -kInfinity;
+                    for (float seconds = 0; seconds < kCycleSeconds; seconds += kStep) {
+                        if (seconds < kTrickAt && seconds + kStep >= kTrickAt) {
+                            carport.roles[roleI]->Get<UiRole>()->SetShowSpecialAni();
+                        }
+                        RunFrames(kFramesAStep);
+                        const Rect now = role.Of(*carport.uiRoles[carport.roleI]);
+                        highest = std::max(highest, now.max.y);
+                        reach = seconds >= kHomeAt ? RoleReach::Joined(reach, now) : reach;
+                    }
+                    SCOPED_TRACE(fmt::format("{} {} at {}{}", type == kTank ? "tank" : "plane", roleI, size,
+                                             onUpgradeScreen ? " on the upgrade screen" : ""));
+                    const float outline = kOutline * Screen::Size().y;
+                    EXPECT_LE(highest + outline, UiProbe::ScreenRect(*Shown("TopBar"))->min.y) << "under the top bar";
+                    EXPECT_GE(reach.min.x - outline, 0);
+                    EXPECT_LE(reach.max.x + outline, Screen::Size().x);
+                }
+                if (onUpgradeScreen) {
+                    Tap("Back");  // which turns the camera back to the hubs' view
+                }
             }
         }
     }

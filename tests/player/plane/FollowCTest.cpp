@@ -570,9 +570,37 @@ TEST_F(PlaneTest, EachPlanesBarStandsJustOverTheTopOfItsModel) {
     for (int id = 0; id < Data::MaxFollowC; ++id) {
         SCOPED_TRACE("plane " + std::to_string(id));
         Start(id);
-        float closest = 0;
-        ClosestOfThePlanesBarOverIt(closest);
-        EXPECT_GT(closest, 0);
-        EXPECT_LT(closest, Screen::Size().y / 60);
+        BarGap gap;
+        GapOfThePlanesBarOverIt(gap);
+        EXPECT_GT(gap.closest, 0);
+        EXPECT_LT(gap.closest, Screen::Size().y / 60);
+    }
+}
+
+// As it hovers, each plane bobs, and its bar with it: a bar that kept still stood far over the plane at the bottom of
+// each bob. The pilot rides the bob whole; the tilt that comes with it moves his seat by two pixels or so.
+TEST_F(PlaneTest, EachPlanesBarBobsWithIt) {
+    constexpr float kSeconds = 2.5f;
+    for (int id = 0; id < Data::MaxFollowC; ++id) {
+        SCOPED_TRACE("plane " + std::to_string(id));
+        Start(id);
+        RunTo(State::Stand);
+        const Ref<Object> pilot = Plane().Owner().Find("Rig/Craft/Body/Facing/Seat/Pilot");
+        ASSERT_TRUE(pilot);
+        float lowest = kInfinity;
+        float highest = -kInfinity;
+        float closest = kInfinity;
+        float farthest = -kInfinity;
+        for (float waited = 0; waited < kSeconds; waited += kFrame) {
+            RunFrames(1);
+            const float seat = Camera::Main()->WorldToScreenPoint(pilot->Position()).y;
+            const float over = OnTheScreen::ShownPixels(*Plane().MyHPTF)->min.y - seat;
+            lowest = std::min(lowest, seat);
+            highest = std::max(highest, seat);
+            closest = std::min(closest, over);
+            farthest = std::max(farthest, over);
+        }
+        EXPECT_GT(highest - lowest, Screen::Size().y / 100) << "it bobs";
+        EXPECT_LT(farthest - closest, Screen::Size().y / 200);
     }
 }
