@@ -293,6 +293,12 @@ void GamePanel::FoucsStopGame() {
     }
 }
 
+void GamePanel::KeepPauseHushed() {
+    if (stopPanel->IsActive()) {
+        SetHushed(true);
+    }
+}
+
 void GamePanel::stopGame() {
     const bool isWrecked = Player::self && Player::self->curStateType == Player::StateEnum::Dead;
     // While a result screen leaves the level, the back key still leads here.

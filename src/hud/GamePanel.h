@@ -119,6 +119,8 @@ public:
 
     /// The pause dialog for a game that has lost the focus, unless something else holds the screen.
     void FoucsStopGame();
+    /// Once all sound is given back, as the window comes back: an open pause dialog hushes its music and voices again.
+    void KeepPauseHushed();
     void stopGame();
     void continueGame();
 

@@ -1,7 +1,9 @@
 #include "hud/GamePanel.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +13,7 @@
 #include "flow/chapters/ChapterMgr.h"
 #include "flow/teach/PanelTeach.h"
 #include "flow/teach/TeachMgr.h"
+#include "framework/sound/SoundEffectMgr.h"
 #include "framework/time/TimeScale.h"
 #include "framework/widgets/SpriteNumber.h"
 #include "hud/LevelExit.h"
@@ -95,6 +98,27 @@ TEST_F(GamePanelTest, PausingAndGivingUpKeepThePauseCountInBalance) {
     EXPECT_FALSE(TimeScale::GetCurIsPause());
     EXPECT_TRUE(Data::self->isGameOver);
     EXPECT_TRUE(UiMgr::self->panelLoading->Owner().IsShown());
+}
+
+// Leaving the window pauses the fight; coming back finds the pause dialog as hushed as the pause button leaves it,
+// with only its buttons to be heard, and the music returns with play.
+TEST_F(GamePanelTest, ThePauseDialogStaysHushedWhenTheWindowComesBack) {
+    const SoundEffectMgr& sound = *SoundEffectMgr::self;
+    for (const bool isByButton : {false, true}) {
+        SCOPED_TRACE(isByButton ? "paused by its button" : "paused by the window");
+        if (isByButton) {
+            Tap(*Hud().pauseObj);
+        }
+        World::NotifyFocus(false);
+        ASSERT_TRUE(Hud().stopPanel->IsShown());
+        World::NotifyFocus(true);
+        EXPECT_EQ(sound.bgAS->volume, 0);
+        EXPECT_EQ(sound.speakAS->volume, 0);
+        EXPECT_EQ(sound.effectAS->volume, 1);
+        Tap(*Part("PauseDialog/Card/Continue"));
+        EXPECT_EQ(sound.bgAS->volume, 1);
+        EXPECT_EQ(sound.speakAS->volume, 1);
+    }
 }
 
 // The confirmation is a smaller card: the pause dialog's title and buttons would show round it. The back key stays in

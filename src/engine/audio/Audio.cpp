@@ -49,6 +49,8 @@ ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 float masterVolume = 1;
 bool isDevicePaused = false;
+bool isLoopback = false;
+std::vector<std::string> startedClips;
 std::vector<ALuint> liveSources;
 std::vector<FadingSource> fadingSources;
 std::map<std::string, std::shared_ptr<Buffer>> effectBuffers;
@@ -131,6 +133,7 @@ void Audio::OpenLoopback() {
     if (!IsOpen()) {
         throw std::runtime_error("cannot open the loopback sound device");
     }
+    isLoopback = true;
 }
 
 std::vector<float> Audio::Listen(float seconds) {
@@ -138,6 +141,10 @@ std::vector<float> Audio::Listen(float seconds) {
     std::vector<float> mix(2 * frames);
     alcRenderSamplesSOFT(device, mix.data(), frames);
     return mix;
+}
+
+std::vector<std::string> Audio::TakeStartedClips() {
+    return std::exchange(startedClips, {});
 }
 
 bool Audio::IsOpen() {
@@ -191,6 +198,8 @@ void Audio::Close() {
     effectBuffers.clear();
     masterVolume = 1;
     isDevicePaused = false;
+    isLoopback = false;
+    startedClips.clear();
     if (IsOpen()) {
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(std::exchange(context, nullptr));
@@ -239,6 +248,9 @@ Playback::~Playback() = default;
 Playback::Playback(const AudioClip& clip, float volume, bool loop) {
     if (Audio::IsOpen() && clip) {
         channel = std::make_unique<Channel>(BufferOf(clip), volume, loop);
+        if (isLoopback) {
+            startedClips.emplace_back(clip.Name());
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 /// The mixer. Until a program opens it nothing is synthesised or heard, and the game runs just the same.
@@ -14,6 +15,9 @@ void OpenDevice();
 void OpenLoopback();
 /// The next seconds of the loopback mix: left and right in turn, from -1 to 1.
 std::vector<float> Listen(float seconds);
+/// The clips that have started in the loopback mix since the last call, in order and each as often as it started: a
+/// listener tells one click from two by them. The sound device keeps no such list.
+std::vector<std::string> TakeStartedClips();
 
 bool IsOpen();
 

@@ -198,6 +198,9 @@ void UiMgr::PaseGame(bool isResumed) {
     if (isResumed) {
         if (!SoundEffectMgr::IsMute()) {
             SoundEffectMgr::self->SetAllSoundPlay();
+            if (GamePanel::bePanelActive()) {
+                GamePanel::self->KeepPauseHushed();
+            }
         }
         return;
     }

@@ -75,6 +75,19 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndAClipCutsTheOneBefore) {
     EXPECT_LT(Mastering::Peak(Hear()), kUnheard);
 }
 
+TEST_F(AudioSourceTest, TheLoopbackTellsEachSoundThatStartsAsOftenAsItStarts) {
+    source->PlayOneShot(low);
+    Audio::OpenLoopback();
+    EXPECT_THAT(Audio::TakeStartedClips(), testing::IsEmpty()) << "what started unheard is not told";
+
+    source->PlayOneShot(high);
+    source->PlayOneShot(high);
+    source->PlayClip(low);
+    source->PlayOneShot({});
+    EXPECT_THAT(Audio::TakeStartedClips(), testing::ElementsAre("high", "high", "low"));
+    EXPECT_THAT(Audio::TakeStartedClips(), testing::IsEmpty()) << "each is told once";
+}
+
 TEST_F(AudioSourceTest, PlaysOnUnheardAtVolumeZero) {
     Audio::OpenLoopback();
     source->PlayClip(low);

@@ -17,6 +17,8 @@ constexpr std::string_view kNoFile = "-";
 
 /// What the last `listen` heard, for `heard` to measure.
 std::vector<float> lastHeard;
+/// The clips that began to sound since the `listen` before it, and so were first heard in the last.
+std::vector<std::string> lastStarted;
 
 float Decibels(float amplitude) {
     constexpr float kSilence = -120;
@@ -53,25 +55,36 @@ void Listen(Playtest& game, Arguments& arguments) {
         Pcm::FromFloats(heard, Audio::kListeningRate, 2).Save(file);
     }
     lastHeard = std::move(heard);
+    lastStarted = Audio::TakeStartedClips();
 }
 
-/// The peak, or the loudness over the whole, of what the last `listen` heard, in decibels below full scale.
+/// The peak, or the loudness over the whole, of what the last `listen` heard, in decibels below full scale; or the
+/// clips that began in it, each as often as it began.
 Json Heard(Playtest&, Arguments& arguments) {
-    const std::string figure = arguments.Word("peak|loudness");
+    const std::string figure = arguments.Word("peak|loudness|sounds");
     if (figure == "peak") {
         return Decibels(Mastering::Peak(lastHeard));
     }
     if (figure == "loudness") {
         return Decibels(Mastering::Loudness(lastHeard, std::max<size_t>(lastHeard.size(), 1)));
     }
-    throw std::invalid_argument("heard gives the peak or the loudness, not " + figure);
+    if (figure == "sounds") {
+        Json sounds = Json::MakeArray();
+        for (const std::string& clip : lastStarted) {
+            sounds.Add(clip);
+        }
+        return sounds;
+    }
+    throw std::invalid_argument("heard gives the peak, the loudness or the sounds, not " + figure);
 }
 
 const Command kListen("listen SECONDS FILE [--bot]",
                       "run frames for that long, and write the mix into a WAVE file (- for none); with --bot the bot "
                       "plays meanwhile",
                       Listen);
-const Command kHeard("heard peak|loudness", "of the mix that the last listen heard, in decibels below full scale",
+const Command kHeard("heard peak|loudness|sounds",
+                     "of the mix that the last listen heard, in decibels below full scale; or the clips that began to "
+                     "sound in it",
                      Heard);
 
 }  // namespace
