@@ -1,6 +1,7 @@
 #include "shop/gifts/PanelGiftNoNormal.h"
 #include "shop/prompts/PanelHeartTips.h"
 #include "shop/prompts/PanelRMBTips.h"
+#include "shop/rewards/MonthPanels.h"
 #include "shop/rewards/PanelOnlineReward.h"
 #include "shop/rewards/PanelVip_Diamond.h"
 #include "shop/rewards/PanelVip_Gold.h"
@@ -50,6 +51,14 @@ TEST_F(PopUpLightTest, TheLightBehindWhatAPopUpOffersTurnsAsItOpensAndComesToRes
         []() -> Object& {
             PanelTryUseRole::OpenPanel(RoleType::T_Tank, 3, true, false, {});
             return PanelTryUseRole::self->Owner();
+        },
+        []() -> Object& {
+            UiMgr::self->OpenPanel(MonthPanel::kPanelName);
+            return *UiMgr::self->uiCanvas->Find(std::string(MonthPanel::kPanelName) + "(Clone)");
+        },
+        []() -> Object& {
+            UiMgr::self->OpenPanel(PanelMonthGift::kPanelName);
+            return *UiMgr::self->uiCanvas->Find(std::string(PanelMonthGift::kPanelName) + "(Clone)");
         },
     };
     for (const Open open : opens) {
