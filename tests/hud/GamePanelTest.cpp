@@ -2,6 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +26,7 @@
 #include "player/plane/FollowC.h"
 #include "player/tank/Player.h"
 #include "tests/game_support/LevelTest.h"
+#include "world/camera/CameraMgr.h"
 
 namespace {
 
@@ -310,3 +315,31 @@ TEST_F(FirstChapterHudTest, AKeyHeldThroughATimedLessonIsLeftToItsOwnTap) {
 }
 
 }  // namespace
+
+// Held forward in a locked fight whose door the camera has stopped at, the tank drives up to the view's right edge,
+// where the plane's skill stands at its height: it stops short of that button, which would else hide its front.
+TEST_F(GamePanelTest, InALockedFightTheTankStopsShortOfTheButtonAtTheRightEdge) {
+    Player& tank = *Player::self;
+    const float start = tank.Owner().Position().z;
+    Data::self->isAttackMode = true;
+    ChapterMgr::self->CurEnemyCreatType = EnemyCreatType::Lock;
+    CameraMgr::self->SetDoor(false, {0, 0, start - 30}, {0, 0, start + 60});
+    Input::InjectKey(Key::D, true);
+    RunSeconds(6);
+    Input::InjectKey(Key::D, false);
+    RunFrames(1);
+    ASSERT_TRUE(CameraMgr::self->isLockScene);
+
+    const Camera& camera = *CameraMgr::self->thisCamera;
+    float front = -kInfinity;
+    for (const Ref<Model>& model : tank.Owner().GetAllInChildren<Model>()) {
+        for (const Vertex& vertex : model->ReadMesh().vertices) {
+            front = std::max(front, camera.WorldToScreenPoint(model->Owner().TransformPoint(vertex.position)).x);
+        }
+    }
+    const Ref<Object> button = Hud().playerSkillBtn[GamePanel::kPlaneSkill];
+    ASSERT_TRUE(button->IsShown());
+    const Rect covered = *UiProbe::ScreenRect(*button);
+    EXPECT_LT(front, covered.min.x);
+    EXPECT_GT(front, covered.min.x - Screen::Size().x / 20) << "it drives up to the button";
+}

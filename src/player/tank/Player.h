@@ -356,6 +356,9 @@ private:
     float AheadOnTheRoad(Vec3 point) const;
     bool IsAtBossFront() const;
     bool IsAtStartDoor() const;
+    /// Where, along z, the view ends ahead of the tank: at its right edge, or short of it at the first of the HUD's
+    /// buttons along that edge at the tank's height, as the plane's skill stands there.
+    float FreeViewEndZ() const;
     void getAttackI();
     void SetAttackGunRotation();
 

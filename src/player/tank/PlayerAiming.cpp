@@ -1,6 +1,11 @@
 // What the tank shoots at, and what stands in its way.
 
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiProbe.h"
 #include "flow/chapters/ChapterMgr.h"
+#include "hud/GamePanel.h"
 #include "player/tank/Aiming.h"
 #include "player/tank/Player.h"
 #include "player/tank/SetGunTFRotate.h"
@@ -11,6 +16,10 @@ namespace {
 
 /// Between the tank's front and the view's edge, where a locked fight stops it.
 constexpr float kRoomAtViewsEdge = 2;
+/// As far again before a button of the HUD there, as a model may reach beyond its body.
+constexpr float kRoomBeforeAButton = 2;
+/// A button of the HUD that reaches into this share of the screen's width, at its right, stands at the edge.
+constexpr float kRightEdgeBand = 0.1f;
 
 /// Keeps the nearest of the actors that it is shown; of equals, the first.
 struct Nearest {
@@ -121,16 +130,37 @@ bool Player::CheckCanMove() const {
         return !IsAtStartDoor();
     }
     // The fences of a locked fight stop the tank, and it drives through the monsters there. A boss takes the fences
-    // away as it comes, and then the view's edge holds the tank, which would else leave the picture: the camera
-    // stops short of its door, and the model reaches a little beyond its body. Driving on into a boss that stands
+    // away as it comes, and then the view's edge holds the tank, which would else leave the picture, short of the
+    // buttons along that edge, which would hide it: the camera stops short of its door, and the model reaches a
+    // little beyond its body. Driving on into a boss that stands
     // near that edge would hide the tank in the boss and under the buttons: the boss's front stops it first. On the
     // open road so does the enemy that the tank aims at, and a boss's front too while the gun aims at another, as at a
     // flier over the fight.
     const float front = Owner().Position().z + myTFWidth;
     const bool isInLockedFight = IsInLockedFight();
     const bool isBlocked = IsAtBossFront() || (!isInLockedFight && CheckFrontEnemy());
-    const bool isAtViewsEdge = isInLockedFight && front + kRoomAtViewsEdge >= CameraMgr::self->ViewEndZ();
+    const bool isAtViewsEdge = isInLockedFight && front + kRoomAtViewsEdge >= FreeViewEndZ();
     return !isBlocked && !isAtViewsEdge && CameraMgr::self->CurDoorEPos.z > front;
+}
+
+float Player::FreeViewEndZ() const {
+    CameraMgr& view = *CameraMgr::self;
+    float end = view.ViewEndZ();
+    if (!view.thisCamera || !GamePanel::bePanelActive()) {
+        return end;
+    }
+    const Camera& camera = *view.thisCamera;
+    const Vec3 foot = camera.WorldToScreenPoint(Owner().Position());
+    const float head = camera.WorldToScreenPoint(Owner().Position() + kUp * MyTFHeigh).y;
+    const float band = Screen::Size().x * (1 - kRightEdgeBand);
+    for (const Ref<Button>& button : GamePanel::self->Owner().GetAllInChildren<Button>()) {
+        const std::optional<Rect> pixels = UiProbe::ScreenRect(button->Owner());
+        const bool isAtTheEdge = pixels && pixels->max.x > band && pixels->min.x > foot.x;
+        if (isAtTheEdge && pixels->min.y < head && pixels->max.y > foot.y) {
+            end = std::min(end, camera.ScreenToWorldPoint(Vec3(pixels->min.x, foot.y, foot.z)).z - kRoomBeforeAButton);
+        }
+    }
+    return end;
 }
 
 // Judged along the road, which runs along x once it has turned a corner.

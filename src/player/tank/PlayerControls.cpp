@@ -71,6 +71,11 @@ void Player::SetControlMove(bool isDown, bool isRight) {
             FaceBack();
         } else if (isFree && CheckCanMove()) {
             Drive(isRight);
+        } else if (isFree && IsInLockedFight()) {
+            // Held against the view's edge or a boss, it still faces where it is held, as it would drive: turned
+            // round to what came up behind, it else stood with its back to the monsters that then came in ahead.
+            Halt();
+            SetRotation(isRight);
         } else {
             Halt();
         }

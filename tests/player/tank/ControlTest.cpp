@@ -100,6 +100,26 @@ TEST_F(TankControl, TheTurnAtTheFenceLastsOnlyAsLongAsTheKeyIsHeld) {
     EXPECT_GT(Z(), offTheFence + 1);
 }
 
+// Turned round at the view's edge to what came up behind, the tank held forward faces the next monster that comes in
+// ahead of it, which the edge keeps it from driving through: it stood for good with its back to it.
+TEST_F(TankControl, TurnedRoundAtTheViewsEdgeItFacesWhatComesInAhead) {
+    Player& tank = Arrive();
+    StartFight(EnemyCreatType::Lock);
+    CameraMgr::self->SetDoor(false, {0, 0, kStartZ - 30}, {0, 0, kStartZ + 60});
+    List<Ref<Biont>>& monsters = Data::self->curGroundEnemyBionts;
+    Input::InjectKey(Key::D, true);
+    RunSeconds(6);
+    const float atTheEdge = Z() - kStartZ;
+    const Ref<Biont> behind = Add(monsters, atTheEdge - 6);
+    RunSeconds(0.5f);
+    ASSERT_FALSE(tank.isLookRight) << "it faces what came up behind";
+    behind->isDead = true;
+    Add(monsters, atTheEdge + 1);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(tank.isLookRight);
+    EXPECT_NEAR(Z() - kStartZ, atTheEdge, 0.1f) << "and stands";
+}
+
 // A boss near the view's edge would else take the tank into its body, under the buttons at the edge: its front stops
 // the tank, as long as it stands, while the monsters of the fight are still driven through.
 TEST_F(TankControl, InALockedFightALivingBossAheadStopsTheTankAtItsFront) {
