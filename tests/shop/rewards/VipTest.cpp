@@ -146,7 +146,7 @@ TEST_F(VipTest, MoneyBuysALevelOnceAndAFailureOrADoubleTapChangesNothing) {
         }
         EXPECT_FALSE(*row.owned);
         Tap(row.panel + "(Clone)/Card/Buy", 0.1f);
-        Tap(row.panel + "(Clone)/Card/Crest", 0.1f);
+        Tap(row.panel + "(Clone)/Card/Badge/Crest", 0.1f);
         Answer("1");
         EXPECT_EQ(charges, std::vector<int>(4, row.chargeId));
         charges.clear();
