@@ -155,6 +155,16 @@ TEST_F(GamePanelTest, TheGiveUpQuestionHidesThePauseDialogAndTheBackKeyStepsBack
     EXPECT_FALSE(Data::self->isGameOver);
 }
 
+// The heroes napping on the pause dialog are the tank and the plane in use, not the first ones the player had.
+TEST_F(GamePanelTest, ThePauseDialogPicturesTheTankAndThePlaneInUse) {
+    Data::self->curPlayerI = 4;
+    Data::self->curFollowCI = 5;
+    Hud().stopGame();
+    RunFrames(1);
+    EXPECT_EQ(Part("PauseDialog/Card/Tank")->Get<Image>()->sprite.Name(), "roles/tank4");
+    EXPECT_EQ(Part("PauseDialog/Card/Plane")->Get<Image>()->sprite.Name(), "roles/plane5");
+}
+
 // The goal card that opens a chapter would show through the pause dialog's veil, its title over the dialog's: it stands
 // hidden while the game is paused, and goes on where it was when play goes on.
 TEST_F(GamePanelTest, TheGoalCardStandsHiddenWhileTheGameIsPaused) {

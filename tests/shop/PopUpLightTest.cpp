@@ -1,4 +1,5 @@
 #include "shop/gifts/PanelGiftNoNormal.h"
+#include "shop/gifts/PanelGiftYSQ.h"
 #include "shop/prompts/PanelHeartTips.h"
 #include "shop/prompts/PanelRMBTips.h"
 #include "shop/rewards/MonthPanels.h"
@@ -39,6 +40,10 @@ TEST_F(PopUpLightTest, TheLightBehindWhatAPopUpOffersTurnsAsItOpensAndComesToRes
         []() -> Object& {
             PanelGiftNoNormal::OpenPanel(ItemID::Coin_150000, RoleType::T_Tank, 0, {});
             return PanelGiftNoNormal::self->Owner();
+        },
+        []() -> Object& {
+            PanelGiftYSQ::OpenPanel({});
+            return PanelGiftYSQ::self->Owner();
         },
         []() -> Object& {
             PanelOnlineReward::OpenPanel();
