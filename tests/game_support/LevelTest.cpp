@@ -47,15 +47,13 @@ void LevelTest::RunUntil(const std::function<bool()>& isDone, float seconds) {
     }
 }
 
-void LevelTest::GapOfThePlanesBarOverIt(BarGap& gap, float seconds) {
-    gap = BarGap();
+void LevelTest::ClosestOfThePlanesBarOverIt(float& closest, float seconds) {
+    closest = kInfinity;
     const FollowC& plane = *FollowC::self;
     for (float waited = 0; waited < seconds; waited += kFrame) {
         RunFrames(1);
         const std::optional<Rect> bar = OnTheScreen::ShownPixels(*plane.MyHPTF);
         ASSERT_TRUE(bar) << "the bar is shown";
-        const float now = bar->min.y - HighestPixel(*plane.bodies[0]);
-        gap.closest = std::min(gap.closest, now);
-        gap.farthest = std::max(gap.farthest, now);
+        closest = std::min(closest, bar->min.y - HighestPixel(*plane.bodies[0]));
     }
 }

@@ -14,13 +14,7 @@ protected:
     /// Runs frames until the condition holds, and fails the test if that takes longer than `seconds`.
     void RunUntil(const std::function<bool()>& isDone, float seconds = 20);
 
-    /// How far, in pixels, the plane's bar stands over the highest of its model: below 0, the model rises into the bar.
-    struct BarGap {
-        float closest = kInfinity;
-        float farthest = -kInfinity;
-    };
-
-    /// The closest and the farthest that the plane's bar comes to its model in that time. The plane bobs as it hovers,
-    /// its wings flap and its blades turn.
-    void GapOfThePlanesBarOverIt(BarGap& gap, float seconds = 2.5f);
+    /// How far, in pixels, the plane's bar comes down to the highest of its model in that time; below 0, the model
+    /// rises into the bar. The plane bobs as it hovers, its wings flap and its blades turn.
+    void ClosestOfThePlanesBarOverIt(float& closest, float seconds = 2.5f);
 };

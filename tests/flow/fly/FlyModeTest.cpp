@@ -48,10 +48,10 @@ TEST_F(FlyModeTest, EachPlanesBarStandsJustOverItInTheSky) {
         Data::self->curFollowCI = id;
         Start();
         TakeOff();
-        BarGap gap;
-        GapOfThePlanesBarOverIt(gap);
-        EXPECT_GT(gap.closest, 0);
-        EXPECT_LT(gap.closest, Screen::Size().y / 45);
+        float closest = 0;
+        ClosestOfThePlanesBarOverIt(closest);
+        EXPECT_GT(closest, 0);
+        EXPECT_LT(closest, Screen::Size().y / 45);
     }
 }
 

@@ -570,10 +570,10 @@ TEST_F(PlaneTest, EachPlanesBarStandsJustOverTheTopOfItsModel) {
     for (int id = 0; id < Data::MaxFollowC; ++id) {
         SCOPED_TRACE("plane " + std::to_string(id));
         Start(id);
-        BarGap gap;
-        GapOfThePlanesBarOverIt(gap);
-        EXPECT_GT(gap.closest, 0);
-        EXPECT_LT(gap.closest, Screen::Size().y / 60);
+        float closest = 0;
+        ClosestOfThePlanesBarOverIt(closest);
+        EXPECT_GT(closest, 0);
+        EXPECT_LT(closest, Screen::Size().y / 60);
     }
 }
 
