@@ -132,10 +132,9 @@ bool Player::CheckCanMove() const {
     // The fences of a locked fight stop the tank, and it drives through the monsters there. A boss takes the fences
     // away as it comes, and then the view's edge holds the tank, which would else leave the picture, short of the
     // buttons along that edge, which would hide it: the camera stops short of its door, and the model reaches a
-    // little beyond its body. Driving on into a boss that stands
-    // near that edge would hide the tank in the boss and under the buttons: the boss's front stops it first. On the
-    // open road so does the enemy that the tank aims at, and a boss's front too while the gun aims at another, as at a
-    // flier over the fight.
+    // little beyond its body. Driving on into a boss that stands near that edge would hide the tank in the boss and
+    // under the buttons: the boss's front stops it first. On the open road so does the enemy that the tank aims at, and
+    // a boss's front too while the gun aims at another, as at a flier over the fight.
     const float front = Owner().Position().z + myTFWidth;
     const bool isInLockedFight = IsInLockedFight();
     const bool isBlocked = IsAtBossFront() || (!isInLockedFight && CheckFrontEnemy());
