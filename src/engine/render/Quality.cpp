@@ -22,6 +22,13 @@ constexpr int kLongestPatience = 32;  // rounds
 // window costs more than the pixels saved. One that costs about as much may yet lead to one that saves.
 constexpr double kClearlyDearer = 1.1;
 
+// In software a drive, whose whole frames are drawn anew as its camera moves, that keeps more cores than this busy
+// steps down though it keeps up with the clock, as far as three quarters of the window's size: a smaller picture would
+// show the stairs of its outlines as the camera moves. A step left so is not climbed back to within that fight, so that
+// the picture does not change size back and forth.
+constexpr double kMostCoresInADrive = 2;
+constexpr float kSmallestPictureForTheProcessor = 0.75f;
+
 double Median(std::vector<double>& values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -76,13 +83,20 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
         standing.easyRounds = 0;
         return;
     }
-    if ((share > kTooSlow || isTooDear) && step + 1 < std::size(kSteps) && step < standing.coarsest) {
+    const bool keepsTooManyCores = isSoftware && shown == static_cast<size_t>(Scene::Play) &&
+                                   processorShare > kMostCoresInADrive && step + 1 < std::size(kSteps) &&
+                                   kSteps[step + 1].resolution >= kSmallestPictureForTheProcessor;
+    if ((share > kTooSlow || isTooDear || keepsTooManyCores) && step + 1 < std::size(kSteps) &&
+        step < standing.coarsest) {
         const bool shrinks = kSteps[step + 1].resolution < kSteps[step].resolution;
         standing.processorBeforeShrinking = shrinks ? processorShare : 0;
         step++;
+        if (keepsTooManyCores) {
+            standing.finest = step;
+        }
         // Each retreat makes the next try wait longer, so that the picture does not keep changing.
         standing.easyRoundsNeeded = std::min(standing.easyRoundsNeeded * 2, kLongestPatience);
-    } else if (standing.easyRounds >= standing.easyRoundsNeeded && step > FinestStep()) {
+    } else if (standing.easyRounds >= standing.easyRoundsNeeded && step > std::max(FinestStep(), standing.finest)) {
         step--;
         standing.easyRounds = 0;
     }
@@ -126,9 +140,11 @@ void QualityGovernor::Show(Scene scene) {
     shown = standing;
     hasRestedInVain = false;
     if (scene == Scene::Menu) {
-        // The fight is left: the next may be heavier, and a smaller picture cheaper there.
+        // The fight is left: the next may be heavier, and a smaller picture cheaper there, or lighter, and a larger
+        // one within the processor's share.
         for (const Scene play : {Scene::Play, Scene::StillPlay}) {
             standings[static_cast<size_t>(play)].coarsest = std::numeric_limits<size_t>::max();
+            standings[static_cast<size_t>(play)].finest = 0;
         }
     }
     // The frames of the round begun are of the other kind.

@@ -300,4 +300,39 @@ TEST(QualityTest, SoftwareTakesSeveralSamplesOnlyWhileTheyCostLessThanACore) {
     EXPECT_EQ(chip.Current().samples, 4) << "a chip is judged by the clock";
 }
 
+TEST(QualityTest, InSoftwareADriveThatKeepsMoreThanTwoCoresBusyStepsDownAsFarAsThreeQuartersOfTheWindow) {
+    using Scene = QualityGovernor::Scene;
+    struct Case {
+        Scene scene;
+        double milliseconds;  // of the processor a frame at the window's size, shared by eight threads
+        float resolution;
+    };
+    for (const Case& fight : {Case{Scene::Play, 40, 1}, Case{Scene::Play, 120, 0.75f}, Case{Scene::Play, 200, 0.75f},
+                              Case{Scene::StillPlay, 120, 1}, Case{Scene::Menu, 120, 1}}) {
+        QualityGovernor governor(true);
+        governor.Show(fight.scene);
+        RunMachine(governor, fight.milliseconds, 600, 8);
+        EXPECT_EQ(governor.Current().resolution, fight.resolution) << fight.milliseconds;
+        EXPECT_EQ(RunMachine(governor, fight.milliseconds, 3000, 8), 0) << "the step stays: " << fight.milliseconds;
+    }
+    QualityGovernor chip(false);
+    chip.Show(Scene::Play);
+    RunMachine(chip, 120, 600, 8);
+    EXPECT_EQ(chip.Current().resolution, 1) << "a chip is judged by the clock";
+}
+
+TEST(QualityTest, ADriveSteppedDownForTheProcessorComesBackToTheWindowsSizeInALighterFight) {
+    using Scene = QualityGovernor::Scene;
+    QualityGovernor governor(true);
+    governor.Show(Scene::Play);
+    RunMachine(governor, 120, 600, 8);
+    ASSERT_EQ(governor.Current().resolution, 0.75f);
+    RunMachine(governor, 20, 3000, 8);
+    EXPECT_EQ(governor.Current().resolution, 0.75f) << "not within the fight, where it would change size to and fro";
+    governor.Show(Scene::Menu);
+    governor.Show(Scene::Play);
+    RunMachine(governor, 20, 3000, 8);
+    EXPECT_EQ(governor.Current().resolution, 1);
+}
+
 }  // namespace
