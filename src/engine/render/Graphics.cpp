@@ -175,6 +175,14 @@ Studio& TheStudio() {
     return studio;
 }
 
+using Scene = QualityGovernor::Scene;
+
+/// What the frames drawn now show, as the governor judges them.
+Scene SceneShown() {
+    const Studio& studio = TheStudio();
+    return studio.showsMenu ? Scene::Menu : studio.view.HasStood() ? Scene::StillPlay : Scene::Play;
+}
+
 void DrawOverlays(const RenderTarget& target) {
     if (!Gui::IsEmpty()) {
         DrawList list;
@@ -248,10 +256,14 @@ bool LeaveOutWhatIsPaintedOver(DrawList& list) {
     return false;
 }
 
+/// The cameras shown, in drawing order.
+std::vector<Camera*> ShownCameras() {
+    return Gui::HidesCameras() ? std::vector<Camera*>() : Camera::Active();
+}
+
 /// Fills the lists from the top camera down, as far as one that hides all below it, and gives those to draw.
-std::span<DrawList> CollectCameras(Vec2 size, float detail, Color& ground) {
+std::span<DrawList> CollectCameras(std::span<Camera* const> cameras, Vec2 size, float detail, Color& ground) {
     Studio& studio = TheStudio();
-    const std::vector<Camera*> cameras = Gui::HidesCameras() ? std::vector<Camera*>() : Camera::Active();
     studio.lists.resize(cameras.size());
     size_t lowest = cameras.size();
     ground = kNothing;
@@ -797,10 +809,17 @@ void PaintChanges(std::span<DrawList> lists, const RenderTarget& target, Color g
     CopyKeptPicture(target, nullptr, whenStill);
 }
 
-void DrawCameras(const RenderTarget& target, float detail, WhenStill whenStill = WhenStill::Draw) {
+void LetGoOf(std::span<DrawList> lists) {
+    for (DrawList& list : lists) {
+        list.Reset({});  // lets go of its meshes and textures
+    }
+}
+
+/// What these cameras see, without the overlays.
+void DrawCameras(const RenderTarget& target, std::span<Camera* const> cameras, float detail, WhenStill whenStill) {
     TheStudio().wasLeftAsShown = false;
     Color ground;
-    const std::span<DrawList> lists = CollectCameras(target.Size(), detail, ground);
+    const std::span<DrawList> lists = CollectCameras(cameras, target.Size(), detail, ground);
     if (whenStill != WhenStill::Draw && target.Samples() == 0 && !lists.empty()) {
         PaintChanges(lists, target, ground, whenStill);
     } else {
@@ -808,20 +827,31 @@ void DrawCameras(const RenderTarget& target, float detail, WhenStill whenStill =
         TheStudio().last.Forget();
         PaintListsOverGround(lists, target, ground);
     }
-    for (DrawList& list : lists) {
-        list.Reset({});  // lets go of its meshes and textures
-    }
+    LetGoOf(lists);
+}
+
+void AgeWhatFramesShare() {
+    ShapeMeshes::Age();
+    Atlas::Age();
+}
+
+void DrawCameras(const RenderTarget& target, float detail, WhenStill whenStill = WhenStill::Draw) {
+    DrawCameras(target, ShownCameras(), detail, whenStill);
     if (!TheStudio().wasLeftAsShown) {
         DrawOverlays(target);
     }
-    ShapeMeshes::Age();
-    Atlas::Age();
+    AgeWhatFramesShare();
+}
+
+/// The size of a picture drawn at that quality for a target of the full size.
+Vec2 DrawnSize(Vec2 fullSize, const Quality& quality) {
+    return glm::max(glm::round(fullSize * quality.resolution), 1.0f);
 }
 
 const RenderTarget& DrawOffscreen(Vec2 fullSize, WhenStill whenStill = WhenStill::Draw) {
     Studio& studio = TheStudio();
     const Quality quality = studio.governor.Current();
-    const Vec2 size = glm::max(glm::round(fullSize * quality.resolution), 1.0f);
+    const Vec2 size = DrawnSize(fullSize, quality);
     if (quality.samples == 0) {
         studio.sampled.reset();
         const RenderTarget& plain = Fitted(studio.plain, size, 0);
@@ -858,19 +888,55 @@ void StretchOverWindow(const RenderTarget& drawn, const RenderTarget& window) {
     }
 }
 
+/// Where the panels begin among the cameras of a fight: the cameras without perspective over the last that has it.
+/// None where no such camera lies under them.
+size_t FirstPanelCamera(std::span<Camera* const> cameras) {
+    const auto world = std::ranges::find_if(cameras.rbegin(), cameras.rend(),
+                                            [](const Camera* camera) { return camera->parallelHeight <= 0; });
+    return world == cameras.rend() ? cameras.size() : static_cast<size_t>(cameras.rend() - world);
+}
+
+/// Play whose camera moves, drawn smaller than the window: its world is drawn at that size and stretched over the
+/// window, and the panels over it at the window's size, so that their text and edges stay sharp. The world's picture
+/// is copied where it stands still, as the panels are drawn over the window in every frame.
+void DrawDriveIntoWindow(const RenderTarget& window, std::span<Camera* const> cameras, size_t firstPanel) {
+    Studio& studio = TheStudio();
+    const Quality quality = studio.governor.Current();
+    const RenderTarget& world = Fitted(studio.plain, DrawnSize(window.Size(), quality), 0);
+    studio.sampled.reset();
+    DrawCameras(world, cameras.first(firstPanel), quality.detail, WhenStill::Copy);
+    StretchOverWindow(world, window);
+    Color ground = kNothing;
+    const std::span<DrawList> panels =
+        CollectCameras(cameras.subspan(firstPanel), window.Size(), quality.detail, ground);
+    if (ground != kNothing) {
+        window.Clear(ground);  // a panel hides the world
+    }
+    PaintLists(panels, window);
+    LetGoOf(panels);
+    DrawOverlays(window);
+    AgeWhatFramesShare();
+}
+
 void DrawIntoWindow(WhenStill whenStill) {
+    Studio& studio = TheStudio();
     const RenderTarget window = RenderTarget::OfWindow();
-    const Quality quality = TheStudio().governor.Current();
+    const Quality quality = studio.governor.Current();
     if (window.Size().x < 1 || window.Size().y < 1) {
         return;
     }
-    TheStudio().window.drawnAt = Window::PixelSize();
-    if (quality.samples == 0 && quality.resolution == 1) {
-        TheStudio().stretch.Forget();
+    studio.window.drawnAt = Window::PixelSize();
+    const std::vector<Camera*> cameras = ShownCameras();
+    const size_t firstPanel = FirstPanelCamera(cameras);
+    const bool drivesUnderPanels = firstPanel > 0 && firstPanel < cameras.size() && SceneShown() == Scene::Play;
+    if (quality.resolution < 1 && drivesUnderPanels) {
+        DrawDriveIntoWindow(window, cameras, firstPanel);
+    } else if (quality.samples == 0 && quality.resolution == 1) {
+        studio.stretch.Forget();
         DrawCameras(window, quality.detail, whenStill);
     } else {
         const RenderTarget& picture = DrawOffscreen(window.Size(), whenStill);
-        if (!TheStudio().wasLeftAsShown) {
+        if (!studio.wasLeftAsShown) {
             StretchOverWindow(picture, window);
         }
     }
@@ -900,11 +966,9 @@ void TellQuality(const Quality& before, const Quality& now) {
 
 /// Tells the governor what the frames to come show.
 void ShowScene() {
-    using Scene = QualityGovernor::Scene;
     Studio& studio = TheStudio();
-    const Scene scene = studio.showsMenu ? Scene::Menu : studio.view.HasStood() ? Scene::StillPlay : Scene::Play;
     const Quality before = studio.governor.Current();
-    studio.governor.Show(scene);
+    studio.governor.Show(SceneShown());
     TellQuality(before, studio.governor.Current());
 }
 
@@ -1046,6 +1110,10 @@ Bitmap Graphics::TakePicture() {
 Bitmap Graphics::TakePlayPicture() {
     ShowWholeFrame();
     return DrawOffscreen(Screen::Size(), WhenStillOffscreen()).Read();
+}
+
+void Graphics::HoldQuality(std::optional<Quality> quality) {
+    TheStudio().governor.Hold(quality);
 }
 
 void Graphics::CopyStillScenesOffscreen(bool copies) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Quality.h"
 
 class Camera;
 class DrawList;
@@ -52,6 +54,9 @@ public:
     /// again: in the window always, off screen, where frames are drawn to be timed, only once this is set.
     static void CopyStillScenesOffscreen(bool copies);
 
+    /// Holds the quality of the frames drawn, whatever they cost, or, given none, lets the quality governor choose it
+    /// again: to see and to time what each of its steps draws.
+    static void HoldQuality(std::optional<Quality> quality);
     /// The present frame at the screen's size, in full detail and anti-aliased. Needs no window.
     static Bitmap TakePicture();
 

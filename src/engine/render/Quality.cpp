@@ -41,7 +41,11 @@ QualityGovernor::QualityGovernor(bool isSoftware) : isSoftware(isSoftware), stan
 }
 
 const Quality& QualityGovernor::Current() const {
-    return kSteps[standings[shown].step];
+    return held ? *held : kSteps[standings[shown].step];
+}
+
+void QualityGovernor::Hold(std::optional<Quality> quality) {
+    held = quality;
 }
 
 void QualityGovernor::Record(const FrameTime& time, double budget) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <vector>
 
 /// How finely frames are drawn.
@@ -34,6 +35,10 @@ public:
     explicit QualityGovernor(bool isSoftware);
 
     const Quality& Current() const;
+
+    /// Holds the quality of the frames to come, whatever they cost, or, given none, lets the governor choose it again:
+    /// to see and to time what each step draws.
+    void Hold(std::optional<Quality> quality);
 
     /// `budget` is the length of a frame at the target rate. A graphics chip is judged by the clock alone; software
     /// also by the processor's time, which its threads share.
@@ -74,6 +79,7 @@ private:
     size_t FinestStep() const;
 
     bool isSoftware;
+    std::optional<Quality> held;
     size_t shown = 0;  // whose standing is the one now judged
     std::array<Standing, kScenes> standings;
     bool isRoundAtRest = false;

@@ -1483,4 +1483,46 @@ TEST_F(GraphicsTest, AModelLiesOnItsPageAsSeenFromTheSideAndAMergedMeshBringsIts
     EXPECT_THAT(At(picture, {0, 0, 11}), Shows(kPaper));
 }
 
+/// A window of SDL's offscreen driver, opened before anything is drawn: the first context of the test's process.
+class GraphicsInAWindowTest : public EngineTest {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+
+    GraphicsInAWindowTest() {
+        Window::Open("", 480, 270, false);
+        Screen::SetMode({480, 270});
+    }
+
+    ~GraphicsInAWindowTest() override { Graphics::HoldQuality(std::nullopt); }
+};
+
+// A drive stepped down to three quarters of the window's size had its panels stretched with the world, which blurred
+// the HUD's text and edges.
+TEST_F(GraphicsInAWindowTest, ADriveDrawnSmallerThanTheWindowDrawsItsPanelsAtTheWindowsSize) {
+    // The world: a red card in the lower half over white paper; the panels: a black card in the upper half, eight
+    // pixels wide, a pixel to a unit.
+    Spawn(R"({"at": [50, 0, 0], "turn": [0, 270, 0],
+              "Camera": {"fieldOfView": 20.4, "background": "#FFFFFF", "cullingMask": "Default"}})");
+    Spawn(R"({"at": [0, -5, 0]})")->Add<Card>()->color = Color::Hex(0xFF0000);
+    Spawn(R"({"at": [50, -5000, 0], "turn": [0, 270, 0],
+              "Camera": {"parallelHeight": 270, "depth": 10, "cullingMask": "UI"}})");
+    Spawn(R"({"layer": "UI", "at": [0, -4960, 0]})")->Add<Card>()->color = Color::Hex(0x000000);
+    Graphics::ShowsMenu(false);
+    Graphics::HoldQuality(Quality{1, 0.75f, 0});
+    Graphics::DrawFrame();
+    const Bitmap shown = RenderTarget::OfWindow().Read();
+
+    const auto count = [&](const std::function<bool(const Pixel&)>& kind) {
+        return std::ranges::count_if(shown.pixels, kind);
+    };
+    const auto isBetween = [](int value) { return value > 12 && value < 243; };
+    const long greys = count([&](const Pixel& pixel) {
+        return isBetween(pixel.r) && std::abs(pixel.r - pixel.g) < 12 && std::abs(pixel.g - pixel.b) < 12;
+    });
+    const long pinks = count([&](const Pixel& pixel) { return pixel.r > 243 && isBetween(pixel.g); });
+    EXPECT_EQ(count([](const Pixel& pixel) { return pixel.r < 12 && pixel.g < 12 && pixel.b < 12; }), 64);
+    EXPECT_EQ(greys, 0) << "the panel's edges are sharp";
+    EXPECT_GT(pinks, 0) << "the world was drawn smaller and stretched, its card's edges mixed with the paper";
+}
+
 }  // namespace
