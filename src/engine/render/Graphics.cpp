@@ -146,7 +146,9 @@ struct Studio {
     Painter& painter = Painter::Get();
     const bool isSoftware = IsSoftwareChip();
     QualityGovernor governor{isSoftware};
-    std::vector<DrawList> lists;  // one for each camera
+    std::vector<DrawList> lists;   // one for each camera
+    std::vector<DrawList> panels;  // of a drive drawn smaller than the window: one for each camera over its world
+    std::vector<std::uint64_t> panelsShown;  // their fingerprints in the frame drawn last, while it was such a drive
     std::optional<RenderTarget> sampled;
     std::optional<RenderTarget> plain;
     StillScene still;
@@ -261,24 +263,24 @@ std::vector<Camera*> ShownCameras() {
     return Gui::HidesCameras() ? std::vector<Camera*>() : Camera::Active();
 }
 
-/// Fills the lists from the top camera down, as far as one that hides all below it, and gives those to draw.
-std::span<DrawList> CollectCameras(std::span<Camera* const> cameras, Vec2 size, float detail, Color& ground) {
-    Studio& studio = TheStudio();
-    studio.lists.resize(cameras.size());
+/// Fills lists from the top camera down, as far as one that hides all below it, and gives those to draw.
+std::span<DrawList> CollectCameras(std::vector<DrawList>& lists, std::span<Camera* const> cameras, Vec2 size,
+                                   float detail, Color& ground) {
+    lists.resize(cameras.size());
     size_t lowest = cameras.size();
     ground = kNothing;
     while (lowest > 0) {
         const Camera& camera = *cameras[--lowest];
-        Graphics::Collect(camera, size, detail, studio.lists[lowest]);
+        Graphics::Collect(camera, size, detail, lists[lowest]);
         if (camera.background.a > 0) {
             ground = camera.background.WithAlpha(1);
         }
-        const bool isPaintedOver = LeaveOutWhatIsPaintedOver(studio.lists[lowest]);
-        if (camera.background.a > 0 || studio.lists[lowest].coversPicture || isPaintedOver) {
+        const bool isPaintedOver = LeaveOutWhatIsPaintedOver(lists[lowest]);
+        if (camera.background.a > 0 || lists[lowest].coversPicture || isPaintedOver) {
             break;
         }
     }
-    return std::span(studio.lists).subspan(lowest);
+    return std::span(lists).subspan(lowest);
 }
 
 void PaintLists(std::span<DrawList> lists, const RenderTarget& target) {
@@ -819,7 +821,7 @@ void LetGoOf(std::span<DrawList> lists) {
 void DrawCameras(const RenderTarget& target, std::span<Camera* const> cameras, float detail, WhenStill whenStill) {
     TheStudio().wasLeftAsShown = false;
     Color ground;
-    const std::span<DrawList> lists = CollectCameras(cameras, target.Size(), detail, ground);
+    const std::span<DrawList> lists = CollectCameras(TheStudio().lists, cameras, target.Size(), detail, ground);
     if (whenStill != WhenStill::Draw && target.Samples() == 0 && !lists.empty()) {
         PaintChanges(lists, target, ground, whenStill);
     } else {
@@ -897,24 +899,30 @@ size_t FirstPanelCamera(std::span<Camera* const> cameras) {
 }
 
 /// Play whose camera moves, drawn smaller than the window: its world is drawn at that size and stretched over the
-/// window, and the panels over it at the window's size, so that their text and edges stay sharp. The world's picture
-/// is copied where it stands still, as the panels are drawn over the window in every frame.
-void DrawDriveIntoWindow(const RenderTarget& window, std::span<Camera* const> cameras, size_t firstPanel) {
+/// window, and the panels over it at the window's size, so that their text and edges stay sharp. Where nothing in
+/// either changed, the window is left with the frame that it shows.
+void DrawDriveIntoWindow(const RenderTarget& window, std::span<Camera* const> cameras, size_t firstPanel,
+                         WhenStill whenStill) {
     Studio& studio = TheStudio();
     const Quality quality = studio.governor.Current();
-    const RenderTarget& world = Fitted(studio.plain, DrawnSize(window.Size(), quality), 0);
-    studio.sampled.reset();
-    DrawCameras(world, cameras.first(firstPanel), quality.detail, WhenStill::Copy);
-    StretchOverWindow(world, window);
     Color ground = kNothing;
     const std::span<DrawList> panels =
-        CollectCameras(cameras.subspan(firstPanel), window.Size(), quality.detail, ground);
-    if (ground != kNothing) {
-        window.Clear(ground);  // a panel hides the world
+        CollectCameras(studio.panels, cameras.subspan(firstPanel), window.Size(), quality.detail, ground);
+    const std::vector<std::uint64_t> panelsNow = FingerprintsOf(panels, ground, window.Size());
+    const bool panelsStayed = std::exchange(studio.panelsShown, panelsNow) == panelsNow && Gui::IsEmpty();
+    const RenderTarget& world = Fitted(studio.plain, DrawnSize(window.Size(), quality), 0);
+    studio.sampled.reset();
+    DrawCameras(world, cameras.first(firstPanel), quality.detail,
+                panelsStayed ? whenStill : std::min(whenStill, WhenStill::Copy));
+    if (!studio.wasLeftAsShown) {
+        StretchOverWindow(world, window);
+        if (ground != kNothing) {
+            window.Clear(ground);  // a panel hides the world
+        }
+        PaintLists(panels, window);
+        DrawOverlays(window);
     }
-    PaintLists(panels, window);
     LetGoOf(panels);
-    DrawOverlays(window);
     AgeWhatFramesShare();
 }
 
@@ -930,8 +938,11 @@ void DrawIntoWindow(WhenStill whenStill) {
     const size_t firstPanel = FirstPanelCamera(cameras);
     const bool drivesUnderPanels = firstPanel > 0 && firstPanel < cameras.size() && SceneShown() == Scene::Play;
     if (quality.resolution < 1 && drivesUnderPanels) {
-        DrawDriveIntoWindow(window, cameras, firstPanel);
-    } else if (quality.samples == 0 && quality.resolution == 1) {
+        DrawDriveIntoWindow(window, cameras, firstPanel, whenStill);
+        return;
+    }
+    studio.panelsShown.clear();
+    if (quality.samples == 0 && quality.resolution == 1) {
         studio.stretch.Forget();
         DrawCameras(window, quality.detail, whenStill);
     } else {

@@ -1497,7 +1497,7 @@ protected:
 };
 
 // A drive stepped down to three quarters of the window's size had its panels stretched with the world, which blurred
-// the HUD's text and edges.
+// the HUD's text and edges. Where nothing changes, as in a pause, the window is left with its frame.
 TEST_F(GraphicsInAWindowTest, ADriveDrawnSmallerThanTheWindowDrawsItsPanelsAtTheWindowsSize) {
     // The world: a red card in the lower half over white paper; the panels: a black card in the upper half, eight
     // pixels wide, a pixel to a unit.
@@ -1506,23 +1506,35 @@ TEST_F(GraphicsInAWindowTest, ADriveDrawnSmallerThanTheWindowDrawsItsPanelsAtThe
     Spawn(R"({"at": [0, -5, 0]})")->Add<Card>()->color = Color::Hex(0xFF0000);
     Spawn(R"({"at": [50, -5000, 0], "turn": [0, 270, 0],
               "Camera": {"parallelHeight": 270, "depth": 10, "cullingMask": "UI"}})");
-    Spawn(R"({"layer": "UI", "at": [0, -4960, 0]})")->Add<Card>()->color = Color::Hex(0x000000);
+    Card& panel = *Spawn(R"({"layer": "UI", "at": [0, -4960, 0]})")->Add<Card>();
+    panel.color = Color::Hex(0x000000);
     Graphics::ShowsMenu(false);
     Graphics::HoldQuality(Quality{1, 0.75f, 0});
     Graphics::DrawFrame();
     const Bitmap shown = RenderTarget::OfWindow().Read();
 
-    const auto count = [&](const std::function<bool(const Pixel&)>& kind) {
-        return std::ranges::count_if(shown.pixels, kind);
+    const auto count = [](const Bitmap& picture, const std::function<bool(const Pixel&)>& kind) {
+        return std::ranges::count_if(picture.pixels, kind);
     };
     const auto isBetween = [](int value) { return value > 12 && value < 243; };
-    const long greys = count([&](const Pixel& pixel) {
+    const long greys = count(shown, [&](const Pixel& pixel) {
         return isBetween(pixel.r) && std::abs(pixel.r - pixel.g) < 12 && std::abs(pixel.g - pixel.b) < 12;
     });
-    const long pinks = count([&](const Pixel& pixel) { return pixel.r > 243 && isBetween(pixel.g); });
-    EXPECT_EQ(count([](const Pixel& pixel) { return pixel.r < 12 && pixel.g < 12 && pixel.b < 12; }), 64);
+    const long pinks = count(shown, [&](const Pixel& pixel) { return pixel.r > 243 && isBetween(pixel.g); });
+    EXPECT_EQ(count(shown, [](const Pixel& pixel) { return testing::Value(pixel, Shows(Pixel{0, 0, 0, 255})); }), 64);
     EXPECT_EQ(greys, 0) << "the panel's edges are sharp";
     EXPECT_GT(pinks, 0) << "the world was drawn smaller and stretched, its card's edges mixed with the paper";
+
+    for (int frame = 0; frame < 3; frame++) {
+        Graphics::ShowDrawnFrame();
+        Graphics::DrawFrame();
+    }
+    EXPECT_FALSE(Graphics::DrawFrame().isShown) << "nothing changed";
+    panel.color = Color::Hex(0x0000FF);
+    EXPECT_TRUE(Graphics::DrawFrame().isShown);
+    EXPECT_EQ(
+        count(RenderTarget::OfWindow().Read(), [](const Pixel& pixel) { return testing::Value(pixel, Shows(kBlue)); }),
+        64);
 }
 
 }  // namespace
