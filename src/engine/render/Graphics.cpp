@@ -149,6 +149,8 @@ struct Studio {
     std::vector<DrawList> lists;   // one for each camera
     std::vector<DrawList> panels;  // of a drive drawn smaller than the window: one for each camera over its world
     std::vector<std::uint64_t> panelsShown;  // their fingerprints in the frame drawn last, while it was such a drive
+    std::uint64_t worldDrawn = 0;            // the fingerprint of the lowest camera's list with perspective, drawn last
+    bool worldStayed = false;                // in the frame drawn last: it drew the world just as the frame before did
     std::optional<RenderTarget> sampled;
     std::optional<RenderTarget> plain;
     StillScene still;
@@ -817,11 +819,20 @@ void LetGoOf(std::span<DrawList> lists) {
     }
 }
 
+/// Notes whether the world that the lowest list draws is the one that the frame before drew.
+void NoteWhetherTheWorldStayed(std::span<const DrawList> lists) {
+    Studio& studio = TheStudio();
+    const bool isWorld = !lists.empty() && !lists.front().GetView().IsParallel();
+    const std::uint64_t drawn = isWorld ? lists.front().Fingerprint() : 0;
+    studio.worldStayed = isWorld && std::exchange(studio.worldDrawn, drawn) == drawn;
+}
+
 /// What these cameras see, without the overlays.
 void DrawCameras(const RenderTarget& target, std::span<Camera* const> cameras, float detail, WhenStill whenStill) {
     TheStudio().wasLeftAsShown = false;
     Color ground;
     const std::span<DrawList> lists = CollectCameras(TheStudio().lists, cameras, target.Size(), detail, ground);
+    NoteWhetherTheWorldStayed(lists);
     if (whenStill != WhenStill::Draw && target.Samples() == 0 && !lists.empty()) {
         PaintChanges(lists, target, ground, whenStill);
     } else {
@@ -1029,8 +1040,8 @@ FrameCost Graphics::DrawFrame() {
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     const double cpuMilliseconds = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const bool isShown = !studio.wasLeftAsShown;
+    studio.view.Count(counts.keptBackdrops > 0 || studio.worldStayed);
     if (isShown) {
-        studio.view.Count(counts.keptBackdrops > 0);
         // A frame that is not shown leaves the window with the one before, whatever a swap leaves behind. This one is
         // shown when it is due.
         frameWaitsToBeShown = true;
@@ -1052,7 +1063,8 @@ FrameCost Graphics::DrawFrame() {
     if (std::exchange(studio.window.owesWholeFrame, false)) {
         ShowDrawnFrame();
     }
-    return {counts.triangles, counts.drawCalls, elapsed.count(), cpuMilliseconds, isShown, counts.backdropsPainted};
+    return {counts.triangles, counts.drawCalls,        elapsed.count(),       cpuMilliseconds,
+            isShown,          counts.backdropsPainted, studio.view.HasStood()};
 }
 
 void Graphics::ShowDrawnFrame() {

@@ -18,6 +18,7 @@ struct FrameCost {
     double cpuMilliseconds = 0;  // of all threads: what a software renderer would need on one core
     bool isShown = true;         // false when nothing changed: the target was left showing the frame before
     int backdropsPainted = 0;    // kept pictures of what stands behind the world painted anew, whole or in part
+    bool viewHasStood = false;   // the play shown has a view that stands, which the quality governor judges apart
 };
 
 /// Draws what the cameras see. A run that calls none of this touches no graphics and builds no meshes.

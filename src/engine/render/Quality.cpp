@@ -155,8 +155,8 @@ void QualityGovernor::Show(Scene scene) {
     StartRound();
 }
 
-void StandingView::Count(bool laidKeptBackdrop) {
-    framesOtherwise = laidKeptBackdrop == hasStood ? 0 : framesOtherwise + 1;
+void StandingView::Count(bool stood) {
+    framesOtherwise = stood == hasStood ? 0 : framesOtherwise + 1;
     if (framesOtherwise >= (hasStood ? kFramesToMove : kFramesToStand)) {
         hasStood = !hasStood;
         framesOtherwise = 0;

@@ -27,9 +27,10 @@ public:
 
     /// What the frames show. A fight costs far more a frame than a menu, so each keeps the step, and the patience,
     /// that its own frames earned: a menu after a fight is drawn as finely as menus were, not as the fight was.
-    /// Play whose view stands, its backdrop copied from a kept picture, is judged apart in software: there it costs a
-    /// fraction of what a moving view costs at the window's size, and a smaller picture, stretched over the window,
-    /// costs it more, so the step that a drive earned would keep it soft and no cheaper. A chip judges it as any play.
+    /// Play whose view stands, its backdrop copied from a kept picture or its world as it was, is judged apart in
+    /// software: there it costs a fraction of what a moving view costs at the window's size, and a smaller picture,
+    /// stretched over the window, costs it more, so the step that a drive earned would keep it soft and no cheaper. A
+    /// chip judges it as any play.
     enum class Scene { Menu, Play, StillPlay };
 
     explicit QualityGovernor(bool isSoftware);
@@ -88,9 +89,10 @@ private:
     std::vector<double> processorTimes;
 };
 
-/// Whether the view of the play shown has stood: its backdrop laid from a kept picture in enough frames running. It
-/// comes to stand only after a while and moves again at once, so that a moment's stop does not change the picture's
-/// size, and a drive pays hardly a frame at the step that a standing view earned.
+/// Whether the view of the play shown has stood: its backdrop laid from a kept picture, or all of its world drawn as in
+/// the frame before, as in a pause, in enough frames running. It comes to stand only after a while and moves again at
+/// once, so that a moment's stop does not change the picture's size, and a drive pays hardly a frame at the step that
+/// a standing view earned.
 class StandingView {
 public:
     static constexpr int kFramesToStand = 30;
@@ -98,8 +100,8 @@ public:
 
     bool HasStood() const { return hasStood; }
 
-    /// After each frame drawn: whether a list laid its backdrop from a kept picture.
-    void Count(bool laidKeptBackdrop);
+    /// After each frame drawn: whether it stood, a list's backdrop laid from a kept picture or its world as it was.
+    void Count(bool stood);
 
 private:
     bool hasStood = false;

@@ -1537,4 +1537,29 @@ TEST_F(GraphicsInAWindowTest, ADriveDrawnSmallerThanTheWindowDrawsItsPanelsAtThe
         64);
 }
 
+// The endless mode's world holds no painted layers, so its paused fight never counted as a view that stood: it went on
+// being drawn as a drive, smaller than the window and copied whole under its panels in every frame.
+TEST_F(GraphicsInAWindowTest, AFightWhoseWorldStaysAsItWasHasAViewThatStands) {
+    Spawn(R"({"at": [50, 0, 0], "turn": [0, 270, 0],
+              "Camera": {"fieldOfView": 20.4, "background": "#FFFFFF", "cullingMask": "Default"}})");
+    const Ref<Object> card = Spawn(R"({"at": [0, -5, 0]})");
+    card->Add<Card>()->color = Color::Hex(0xFF0000);
+    Graphics::ShowsMenu(false);
+    for (int frame = 0; frame < StandingView::kFramesToStand + 2; frame++) {
+        card->SetPosition({0, -5, frame * 0.01f});
+        EXPECT_FALSE(Graphics::DrawFrame().viewHasStood) << "a moving world, frame " << frame;
+    }
+    int framesToStand = 1;
+    while (framesToStand < 100 && !Graphics::DrawFrame().viewHasStood) {
+        framesToStand++;
+    }
+    EXPECT_EQ(framesToStand, StandingView::kFramesToStand);
+    bool hasStood = true;
+    for (int frame = 0; frame < StandingView::kFramesToMove; frame++) {
+        card->SetPosition({0, -5, frame * -0.01f});
+        hasStood = Graphics::DrawFrame().viewHasStood;
+    }
+    EXPECT_FALSE(hasStood) << "it moves again";
+}
+
 }  // namespace
