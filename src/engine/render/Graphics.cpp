@@ -1063,8 +1063,13 @@ FrameCost Graphics::DrawFrame() {
     if (std::exchange(studio.window.owesWholeFrame, false)) {
         ShowDrawnFrame();
     }
-    return {counts.triangles, counts.drawCalls,        elapsed.count(),       cpuMilliseconds,
-            isShown,          counts.backdropsPainted, studio.view.HasStood()};
+    return {.triangles = counts.triangles,
+            .drawCalls = counts.drawCalls,
+            .milliseconds = elapsed.count(),
+            .cpuMilliseconds = cpuMilliseconds,
+            .isShown = isShown,
+            .backdropsPainted = counts.backdropsPainted,
+            .viewHasStood = studio.view.HasStood()};
 }
 
 void Graphics::ShowDrawnFrame() {

@@ -58,6 +58,7 @@ public:
     /// Holds the quality of the frames drawn, whatever they cost, or, given none, lets the quality governor choose it
     /// again: to see and to time what each of its steps draws.
     static void HoldQuality(std::optional<Quality> quality);
+
     /// The present frame at the screen's size, in full detail and anti-aliased. Needs no window.
     static Bitmap TakePicture();
 
