@@ -87,6 +87,15 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
         standing.easyRounds = 0;
         return;
     }
+    // A step down taken for the processor alone that the clock then finds too slow, as a smaller picture's stretch
+    // lengthens the frame, is given back: the rate comes first.
+    if (std::exchange(standing.steppedForTheProcessor, false) && share > kTooSlow) {
+        step--;
+        standing.coarsest = step;
+        standing.finest = std::min(standing.finest, step);
+        standing.easyRounds = 0;
+        return;
+    }
     const bool keepsTooManyCores = isSoftware && shown == static_cast<size_t>(Scene::Play) &&
                                    processorShare > kMostCoresInADrive && step + 1 < std::size(kSteps) &&
                                    kSteps[step + 1].resolution >= kSmallestPictureForTheProcessor;
@@ -97,6 +106,7 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
         step++;
         if (keepsTooManyCores) {
             standing.finest = step;
+            standing.steppedForTheProcessor = share <= kTooSlow && !isTooDear;
         }
         // Each retreat makes the next try wait longer, so that the picture does not keep changing.
         standing.easyRoundsNeeded = std::min(standing.easyRoundsNeeded * 2, kLongestPatience);

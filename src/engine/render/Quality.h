@@ -67,7 +67,9 @@ private:
         int easyRounds = 0;
         int easyRoundsNeeded = 2;
         size_t coarsest = std::numeric_limits<size_t>::max();  // the lowest step worth taking
-        size_t finest = 0;                    // the highest step that the processor leaves it within this fight
+        size_t finest = 0;  // the highest step that the processor leaves it within this fight
+        bool steppedForTheProcessor =
+            false;  // its last step down, taken while the clock kept up, is still to be judged
         double processorBeforeShrinking = 0;  // of the round that made the picture smaller, until the next is judged
     };
 

@@ -335,4 +335,21 @@ TEST(QualityTest, ADriveSteppedDownForTheProcessorComesBackToTheWindowsSizeInALi
     EXPECT_EQ(governor.Current().resolution, 1);
 }
 
+TEST(QualityTest, AStepTakenForTheProcessorThatTheClockFindsTooSlowIsGivenBackAndTheFightStaysThere) {
+    // At the window's size the frame keeps 5.4 cores busy and takes 15 ms on the clock; a smaller picture is stretched
+    // over the window after it is drawn, which adds 13 ms on the clock.
+    QualityGovernor governor(true);
+    governor.Show(QualityGovernor::Scene::Play);
+    int changes = 0;
+    for (int frame = 0; frame < 3000; frame++) {
+        const Quality now = governor.Current();
+        const double pixels = now.resolution * now.resolution;
+        const double processor = 120 * pixels;
+        governor.Record({processor / 8 + (now.resolution < 1 ? 13 : 0), processor}, kBudget);
+        changes += governor.Current() != now;
+    }
+    EXPECT_EQ(governor.Current().resolution, 1) << "not half of it, where the clock would take it";
+    EXPECT_LE(changes, 4) << "down to three quarters and back, once";
+}
+
 }  // namespace
