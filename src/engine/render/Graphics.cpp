@@ -947,7 +947,10 @@ void DrawIntoWindow(WhenStill whenStill) {
     studio.window.drawnAt = Window::PixelSize();
     const std::vector<Camera*> cameras = ShownCameras();
     const size_t firstPanel = FirstPanelCamera(cameras);
-    const bool drivesUnderPanels = firstPanel > 0 && firstPanel < cameras.size() && SceneShown() == Scene::Play;
+    // In software a view that stands is drawn in part where it changes, which the panels drawn apart would undo; a chip
+    // judges all play alike.
+    const bool isDrive = studio.isSoftware ? SceneShown() == Scene::Play : !studio.showsMenu;
+    const bool drivesUnderPanels = firstPanel < cameras.size() && isDrive;
     if (quality.resolution < 1 && drivesUnderPanels) {
         DrawDriveIntoWindow(window, cameras, firstPanel, whenStill);
         return;

@@ -56,7 +56,7 @@ public:
     static void CopyStillScenesOffscreen(bool copies);
 
     /// Holds the quality of the frames drawn, whatever they cost, or, given none, lets the quality governor choose it
-    /// again: to see and to time what each of its steps draws.
+    /// again: so that what one of its steps draws can be looked at.
     static void HoldQuality(std::optional<Quality> quality);
 
     /// The present frame at the screen's size, in full detail and anti-aliased. Needs no window.

@@ -81,36 +81,40 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
     // A smaller picture is stretched over the window, which software pays for too: where that costs the processor more
     // than the pixels saved, the smaller picture is softer for nothing, and this kind of scene goes no lower.
     const double processorAtTheFinerStep = std::exchange(standing.processorBeforeShrinking, 0);
+    const double clockAtTheFinerStep = std::exchange(standing.clockBeforeShrinking, 0);
     if (isSoftware && processorAtTheFinerStep > 0 && processorShare > processorAtTheFinerStep * kClearlyDearer) {
         step--;
         standing.coarsest = step;
         standing.easyRounds = 0;
         return;
     }
-    // A step down taken for the processor alone that the clock then finds too slow, as a smaller picture's stretch
-    // lengthens the frame, is given back: the rate comes first.
-    if (std::exchange(standing.steppedForTheProcessor, false) && share > kTooSlow) {
+    // A smaller picture taken for the processor alone, whose stretch after it is drawn lengthens the frame until the
+    // clock finds it too slow, is given back: the rate comes first. The processor takes this kind of scene no lower in
+    // this fight; the clock still may.
+    if (clockAtTheFinerStep > 0 && share > kTooSlow && share > clockAtTheFinerStep * kClearlyDearer) {
         step--;
-        standing.coarsest = step;
+        standing.coarsestForTheProcessor = step;
         standing.finest = std::min(standing.finest, step);
         standing.easyRounds = 0;
         return;
     }
+    const bool isTooSlow = share > kTooSlow;
     const bool keepsTooManyCores = isSoftware && shown == static_cast<size_t>(Scene::Play) &&
                                    processorShare > kMostCoresInADrive && step + 1 < std::size(kSteps) &&
+                                   step < standing.coarsestForTheProcessor &&
                                    kSteps[step + 1].resolution >= kSmallestPictureForTheProcessor;
-    if ((share > kTooSlow || isTooDear || keepsTooManyCores) && step + 1 < std::size(kSteps) &&
-        step < standing.coarsest) {
+    if ((isTooSlow || isTooDear || keepsTooManyCores) && step + 1 < std::size(kSteps) && step < standing.coarsest) {
         const bool shrinks = kSteps[step + 1].resolution < kSteps[step].resolution;
+        const bool isForTheProcessorAlone = !isTooSlow && !isTooDear;
         standing.processorBeforeShrinking = shrinks ? processorShare : 0;
+        standing.clockBeforeShrinking = shrinks && isForTheProcessorAlone ? share : 0;
         step++;
-        if (keepsTooManyCores) {
+        if (isForTheProcessorAlone) {
             standing.finest = step;
-            standing.steppedForTheProcessor = share <= kTooSlow && !isTooDear;
         }
         // Each retreat makes the next try wait longer, so that the picture does not keep changing.
         standing.easyRoundsNeeded = std::min(standing.easyRoundsNeeded * 2, kLongestPatience);
-    } else if (standing.easyRounds >= standing.easyRoundsNeeded && step > std::max(FinestStep(), standing.finest)) {
+    } else if (standing.easyRounds >= standing.easyRoundsNeeded && step > FinestStep()) {
         step--;
         standing.easyRounds = 0;
     }
@@ -121,21 +125,24 @@ void QualityGovernor::StartRound(bool isAtRest) {
     processorTimes.clear();
     // Its frames are of another moment than the round that shrank the picture.
     standings[shown].processorBeforeShrinking = 0;
+    standings[shown].clockBeforeShrinking = 0;
     isRoundAtRest = isAtRest;
 }
 
 bool QualityGovernor::WantsRoundsAtRest() const {
-    const bool mayGrowFiner = isSoftware ? Current().resolution < 1 : standings[shown].step > FinestStep();
+    const bool mayGrowFiner = standings[shown].step > FinestStep() && (!isSoftware || Current().resolution < 1);
     return mayGrowFiner && !hasRestedInVain;
 }
 
 size_t QualityGovernor::FinestStep() const {
-    if (!isSoftware) {
-        return 0;
+    size_t finest = 0;
+    if (isSoftware) {
+        // A view that stands is drawn over a kept picture, which holds one sample a pixel. With several, every frame
+        // would be drawn whole, the view would no longer stand, and the fight would go back and forth between the two.
+        finest = shown == static_cast<size_t>(Scene::StillPlay) ? kFirstSoftwareStep : kBestSoftwareStep;
     }
-    // A view that stands is drawn over a kept picture, which holds one sample a pixel. With several, every frame would
-    // be drawn whole, the view would no longer stand, and the fight would go back and forth between the two steps.
-    return shown == static_cast<size_t>(Scene::StillPlay) ? kFirstSoftwareStep : kBestSoftwareStep;
+    // Nor does a fight climb back to a step that the processor left within it.
+    return std::max(finest, standings[shown].finest);
 }
 
 size_t QualityGovernor::StandingOf(Scene scene) const {
@@ -151,14 +158,17 @@ void QualityGovernor::Show(Scene scene) {
         return;
     }
     standings[shown].processorBeforeShrinking = 0;
+    standings[shown].clockBeforeShrinking = 0;
     shown = standing;
     hasRestedInVain = false;
     if (scene == Scene::Menu) {
         // The fight is left: the next may be heavier, and a smaller picture cheaper there, or lighter, and a larger
         // one within the processor's share.
         for (const Scene play : {Scene::Play, Scene::StillPlay}) {
-            standings[static_cast<size_t>(play)].coarsest = std::numeric_limits<size_t>::max();
-            standings[static_cast<size_t>(play)].finest = 0;
+            Standing& fight = standings[static_cast<size_t>(play)];
+            fight.coarsest = std::numeric_limits<size_t>::max();
+            fight.coarsestForTheProcessor = std::numeric_limits<size_t>::max();
+            fight.finest = 0;
         }
     }
     // The frames of the round begun are of the other kind.

@@ -38,7 +38,7 @@ public:
     const Quality& Current() const;
 
     /// Holds the quality of the frames to come, whatever they cost, or, given none, lets the governor choose it again:
-    /// to see and to time what each step draws.
+    /// so that what one of its steps draws can be looked at.
     void Hold(std::optional<Quality> quality);
 
     /// `budget` is the length of a frame at the target rate. A graphics chip is judged by the clock alone; software
@@ -66,11 +66,13 @@ private:
         size_t step = 0;
         int easyRounds = 0;
         int easyRoundsNeeded = 2;
-        size_t coarsest = std::numeric_limits<size_t>::max();  // the lowest step worth taking
+        size_t coarsest = std::numeric_limits<size_t>::max();                 // the lowest step worth taking
+        size_t coarsestForTheProcessor = std::numeric_limits<size_t>::max();  // that the processor alone may take
         size_t finest = 0;  // the highest step that the processor leaves it within this fight
-        bool steppedForTheProcessor =
-            false;  // its last step down, taken while the clock kept up, is still to be judged
-        double processorBeforeShrinking = 0;  // of the round that made the picture smaller, until the next is judged
+        // Of the round that made the picture smaller, until the next is judged; the clock's only where the processor
+        // alone made it so.
+        double processorBeforeShrinking = 0;
+        double clockBeforeShrinking = 0;
     };
 
     static constexpr size_t kScenes = 3;

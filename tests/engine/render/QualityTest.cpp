@@ -329,10 +329,25 @@ TEST(QualityTest, ADriveSteppedDownForTheProcessorComesBackToTheWindowsSizeInALi
     ASSERT_EQ(governor.Current().resolution, 0.75f);
     RunMachine(governor, 20, 3000, 8);
     EXPECT_EQ(governor.Current().resolution, 0.75f) << "not within the fight, where it would change size to and fro";
+    for (int round = 0; round < 3; round++) {
+        governor.StartRound(true);
+        RunMachine(governor, 20, static_cast<int>(QualityGovernor::kFramesInRound), 8);
+    }
+    EXPECT_EQ(governor.Current().resolution, 0.75f) << "nor at rest";
+    EXPECT_FALSE(governor.WantsRoundsAtRest());
     governor.Show(Scene::Menu);
     governor.Show(Scene::Play);
     RunMachine(governor, 20, 3000, 8);
     EXPECT_EQ(governor.Current().resolution, 1);
+}
+
+TEST(QualityTest, AStepOfDetailTakenForTheProcessorLeavesTheClockToStepDownAFightThatGrowsHeavy) {
+    QualityGovernor governor(true);
+    governor.Show(QualityGovernor::Scene::Play);
+    RunMachine(governor, 50, static_cast<int>(QualityGovernor::kFramesInRound), 8);
+    ASSERT_LT(governor.Current().detail, 1);
+    RunMachine(governor, 300, 3000, 8);
+    EXPECT_EQ(governor.Current().resolution, 0.75f) << "where it keeps up with the clock";
 }
 
 TEST(QualityTest, AStepTakenForTheProcessorThatTheClockFindsTooSlowIsGivenBackAndTheFightStaysThere) {
