@@ -163,6 +163,10 @@ TEST_F(GamePanelTest, ThePauseDialogPicturesTheTankAndThePlaneInUse) {
     RunFrames(1);
     EXPECT_EQ(Part("PauseDialog/Card/Tank")->Get<Image>()->sprite.Name(), "roles/tank4");
     EXPECT_EQ(Part("PauseDialog/Card/Plane")->Get<Image>()->sprite.Name(), "roles/plane5");
+    // The portraits face right, and the plane naps on the tank's right: it is turned to face the tank.
+    const Object& plane = *Part("PauseDialog/Card/Plane");
+    EXPECT_GT(UiProbe::ScreenRect(plane)->min.x, UiProbe::ScreenRect(*Part("PauseDialog/Card/Tank"))->max.x);
+    EXPECT_LT(plane.LocalScale().x, 0);
 }
 
 // The goal card that opens a chapter would show through the pause dialog's veil, its title over the dialog's: it stands
