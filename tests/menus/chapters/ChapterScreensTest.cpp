@@ -76,6 +76,7 @@ protected:
         });
         return signs;
     }
+
     static const PushRoleShow& Offer() { return *PanelLevelGoal::self->goalPush->pushRoleShow; }
     static bool IsLoading() { return UiMgr::self->panelLoading->Owner().IsActive(); }
 };
