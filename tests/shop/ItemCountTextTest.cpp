@@ -10,8 +10,8 @@ namespace {
 using ItemCountTextTest = GameTest;
 
 // An amount beside an item's picture reads "X" and the number on every panel, as the rewards that follow a purchase
-// write it. The results of a fight, the daily boss's prize and the red packet's goods are counted "x1" by their own
-// code, and their pictures come ready for that.
+// write it. The results of a fight and of an endless run, the daily boss's prize and the red packet's goods write
+// theirs as "x1", and their panels are left out.
 TEST_F(ItemCountTextTest, EveryPanelWritesTheAmountBesideAnItemsPictureTheSameWay) {
     const std::set<std::string> ownWay = {"PanelSuccess", "PanelEndLessSettle", "PanelMultRewrd", "PanelGifYSQ_20"};
     const std::regex count(".*[xX×]\\d+");
