@@ -163,6 +163,10 @@ TEST_F(GamePanelTest, ThePauseDialogPicturesTheTankAndThePlaneInUse) {
     RunFrames(1);
     EXPECT_EQ(Part("PauseDialog/Card/Tank")->Get<Image>()->sprite.Name(), "roles/tank4");
     EXPECT_EQ(Part("PauseDialog/Card/Plane")->Get<Image>()->sprite.Name(), "roles/plane5");
+    // The portraits face right, and the plane naps on the tank's right: it is turned to face the tank.
+    const Object& plane = *Part("PauseDialog/Card/Plane");
+    EXPECT_GT(UiProbe::ScreenRect(plane)->min.x, UiProbe::ScreenRect(*Part("PauseDialog/Card/Tank"))->max.x);
+    EXPECT_LT(plane.LocalScale().x, 0);
 }
 
 // The goal card that opens a chapter would show through the pause dialog's veil, its title over the dialog's: it stands
@@ -272,6 +276,52 @@ TEST_F(GamePanelTest, AChapterIsWonOnceAndCannotBePausedAfterwards) {
     Hud().showGameWin();
     EXPECT_FALSE(Part("Missions/Win")->IsShown());
     EXPECT_EQ(Data::self->passGameUseTime, playTime);
+}
+
+/// The goal bar of a chapter that counts up to a target, as "count / target".
+class GoalCountTest : public LevelTest {
+protected:
+    /// The pixels that a drawn digit or letter of a part of the bar takes.
+    static Rect Drawn(const Object& part) {
+        const Rect box = *UiProbe::ScreenRect(part);
+        Vec2 half = box.Size() * 0.5f;
+        if (const Ref<Image> digit = part.Get<Image>()) {
+            half.x = half.y * digit->sprite.Size().x / digit->sprite.Size().y;
+        } else {
+            half = part.Get<Text>()->Layout().size * 0.5f * box.Size().x / part.Get<RectTransform>()->Width();
+        }
+        return {box.Center() - half, box.Center() + half};
+    }
+
+    /// Counts up to each number and looks at the count as it pops: it keeps to the left of the "/".
+    void ExpectThePopLeftOfTheSlash(const std::string& goal, std::initializer_list<int> counts, int& counter) {
+        const Ref<Object> bar = GamePanel::self->Owner().Find("Displays/GoalBar/" + goal);
+        ASSERT_TRUE(bar && bar->IsShown()) << goal;
+        const Ref<Text> slash = bar->GetInChildren<Text>();
+        ASSERT_EQ(slash->text, "/");
+        const float slashStart = Drawn(slash->Owner()).min.x;
+        for (const int count : counts) {
+            counter = count;
+            RunFrames(1);
+            const Object& number = *bar->Find("Count");
+            ASSERT_GT(number.LocalScale().x, 1.8f) << "it pops";
+            for (const Ref<Image>& digit : number.GetAllInChildren<Image>()) {
+                EXPECT_LT(Drawn(digit->Owner()).max.x, slashStart) << goal << " " << count;
+            }
+            RunSeconds(0.5f);
+            EXPECT_EQ(number.LocalScale().x, 1);
+        }
+    }
+};
+
+TEST_F(GoalCountTest, TheRescuedAnimalsPopClearOfTheSlash) {
+    StartLevel(1);
+    ExpectThePopLeftOfTheSlash("Animals", {7, 12, 60}, ChapterMgr::self->CurResucedEnemyNum);
+}
+
+TEST_F(GoalCountTest, TheSmashedCagesPopClearOfTheSlash) {
+    StartLevel(3);
+    ExpectThePopLeftOfTheSlash("Cages", {1, 5}, ChapterMgr::self->CurSmashCageNum);
 }
 
 class FirstChapterHudTest : public LevelTest {

@@ -171,9 +171,9 @@ void PanelBossGoal::ShowReward() {
     if (isReplaced) {
         const bool isCoins = row.replaceItem == ReplaceItem::金币;
         ShowItem(*rewardCoinsTF, Sprite::Load(isCoins ? "icons/coin" : "icons/diamond"),
-                 fmt::format("{}x{}", isCoins ? "金币" : "钻石", row.replaceCount));
+                 fmt::format("{}X{}", isCoins ? "金币" : "钻石", row.replaceCount));
     } else {
-        ShowItem(*rewardPieceTF, Constant::self->getItemImg(static_cast<int>(row.getItemId)), "碎片x1");
+        ShowItem(*rewardPieceTF, Constant::self->getItemImg(static_cast<int>(row.getItemId)), "碎片X1");
     }
 }
 

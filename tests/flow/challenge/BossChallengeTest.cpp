@@ -173,11 +173,11 @@ TEST_F(BossGoalTest, TheDoorNamesWhatTheNextWinPays) {
         const char* amount;
     };
     const Case cases[] = {
-        {"a first fight, no plane", true, false, false, "icons/piece:jet", "碎片x1"},
-        {"a first fight, the plane had", true, false, true, "icons/coin", "金币x1500"},
-        {"a video fight of the first day, the plane had", false, false, true, "icons/coin", "金币x1200"},
+        {"a first fight, no plane", true, false, false, "icons/piece:jet", "碎片X1"},
+        {"a first fight, the plane had", true, false, true, "icons/coin", "金币X1500"},
+        {"a video fight of the first day, the plane had", false, false, true, "icons/coin", "金币X1200"},
         // From a later day on, the fragments are the tank's, whose role is not had.
-        {"a later day, the plane had", false, true, true, "icons/piece:racer", "碎片x1"},
+        {"a later day, the plane had", false, true, true, "icons/piece:racer", "碎片X1"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

@@ -64,6 +64,19 @@ protected:
     }
 
     static std::string Stop(int chapterI) { return fmt::format("Chapter{}", chapterI); }
+
+    /// The names of the lands along the map.
+    static List<Ref<Object>> Signs() {
+        List<Ref<Object>> signs;
+        Shown("Scroll/land")->Visit(Hidden::Skip, [&](Object& object) {
+            if (object.Name().starts_with("Sign")) {
+                signs.Add(&object);
+            }
+            return true;
+        });
+        return signs;
+    }
+
     static const PushRoleShow& Offer() { return *PanelLevelGoal::self->goalPush->pushRoleShow; }
     static bool IsLoading() { return UiMgr::self->panelLoading->Owner().IsActive(); }
 };
@@ -144,17 +157,15 @@ TEST_F(ChapterScreensTest, TheMarkerOverTheNextChapterLiesApartFromThePacksOnAny
 }
 
 TEST_F(ChapterScreensTest, TheLandsNamesLieApartFromThePacksAndTheMarkerOnAnyScreenShape) {
-    constexpr int kLands = 4;
     for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
         Screen::SetMode(ScreenMode::Parse(size));
         for (int passed = 0; passed < Data::ChapterMaxNum; ++passed) {
             OpenMap(passed);
             const Rect marker = *UiProbe::ScreenRect(*Shown("Marker/Pin"));
-            for (int land = 0; land < kLands; ++land) {
-                const Object& sign = *Shown(fmt::format("Sign{}", land));
-                ExpectApartFromThePacks(sign);
-                EXPECT_FALSE(Meet(*UiProbe::ScreenRect(sign), marker))
-                    << sign.Path() << " at " << Screen::Aspect() << " passed " << passed;
+            for (const Ref<Object>& sign : Signs()) {
+                ExpectApartFromThePacks(*sign);
+                EXPECT_FALSE(Meet(*UiProbe::ScreenRect(*sign), marker))
+                    << sign->Path() << " at " << Screen::Aspect() << " passed " << passed;
             }
         }
     }
@@ -162,7 +173,6 @@ TEST_F(ChapterScreensTest, TheLandsNamesLieApartFromThePacksAndTheMarkerOnAnyScr
 
 // Paged through to its end, the map never shows a land's name under one of its arrows.
 TEST_F(ChapterScreensTest, TheLandsNamesLieApartFromTheArrowsOnAnyScreenShape) {
-    constexpr int kLands = 4;
     for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
         Screen::SetMode(ScreenMode::Parse(size));
         OpenMap(0);
@@ -172,12 +182,37 @@ TEST_F(ChapterScreensTest, TheLandsNamesLieApartFromTheArrowsOnAnyScreenShape) {
             }
             for (const char* side : {"Left", "Right"}) {
                 const Ref<Object> arrow = Shown(fmt::format("PanelSelectChapter(Clone)/{}", side));
-                for (int land = 0; arrow && land < kLands; ++land) {
-                    const Object& sign = *Shown(fmt::format("Sign{}", land));
-                    EXPECT_FALSE(Meet(*UiProbe::ScreenRect(sign), *UiProbe::ScreenRect(*arrow)))
-                        << sign.Path() << " under " << side << " at " << Screen::Aspect() << " on page " << page;
+                for (const Ref<Object>& sign : arrow ? Signs() : List<Ref<Object>>()) {
+                    EXPECT_FALSE(Meet(*UiProbe::ScreenRect(*sign), *UiProbe::ScreenRect(*arrow)))
+                        << sign->Path() << " under " << side << " at " << Screen::Aspect() << " on page " << page;
                 }
             }
+        }
+    }
+}
+
+// Each page names the land that its chapters lie in, whole and clear of the chapters' stops and stars.
+TEST_F(ChapterScreensTest, EveryPageOfTheMapNamesItsLandOnAnyScreenShape) {
+    for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
+        Screen::SetMode(ScreenMode::Parse(size));
+        OpenMap(0);
+        const Rect view = *UiProbe::ScreenRect(*Shown("PanelSelectChapter(Clone)/Map"));
+        for (int page = 0; page == 0 || Shown("Right"); ++page) {
+            if (page > 0) {
+                Tap("Right");
+            }
+            int named = 0;
+            for (const Ref<Object>& land : Signs()) {
+                const Rect sign = *UiProbe::ScreenRect(*land);
+                named += view.Contains(sign.min) && view.Contains(sign.max) ? 1 : 0;
+                for (int i = 0; i < Data::ChapterMaxNum; ++i) {
+                    for (const Ref<Image>& part : Shown(Stop(i))->GetAllInChildren<Image>()) {
+                        EXPECT_FALSE(Meet(sign, *UiProbe::ScreenRect(part->Owner())))
+                            << land->Name() << " on " << part->Owner().Path() << " at " << Screen::Aspect();
+                    }
+                }
+            }
+            EXPECT_GT(named, 0) << "page " << page << " at " << Screen::Aspect();
         }
     }
 }
