@@ -44,16 +44,11 @@ void Declare(CLI::App& app, Options& options) {
     app.add_flag("--fullscreen", options.fullScreen, "Fill the display; F11 switches while playing");
 }
 
-/// A fight under its pause, or under a panel that stops it, stands as still as a menu.
-bool IsGameStopped() {
-    return Time::Scale() == 0;
-}
-
 DrawingPace::Moment ThisMoment(const Desktop& desktop, Vec2& pointer) {
     const auto playing = [](const Ref<MoviePlayer>& player) { return player->IsPlaying(); };
     return {
         .isSoftware = Graphics::IsSoftware(),
-        .isMenu = IsMenuScene(Scenes::Current()) || IsGameStopped(),
+        .isMenu = StandsStill(),
         .hasInput = DrawingPace::HasInput(pointer),
         .isMoviePlaying = std::ranges::any_of(World::All<MoviePlayer>(), playing),
         .isAway = !desktop.HasFocus(),

@@ -8,9 +8,11 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Store.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "flow/teach/PanelTeach.h"
 
 namespace {
 
@@ -64,4 +66,8 @@ void LaunchGame(const std::string& scene, HostManner manner) {
 
 bool IsMenuScene(std::string_view scene) {
     return std::ranges::find(kMenuScenes, scene) != kMenuScenes.end();
+}
+
+bool StandsStill() {
+    return IsMenuScene(Scenes::Current()) || Time::Scale() == 0 || PanelTeach::WaitsToBeSteered();
 }

@@ -15,3 +15,7 @@ void LaunchGame(const std::string& scene, HostManner manner);
 
 /// Whether the menus, and nothing of a level, are shown in that scene.
 bool IsMenuScene(std::string_view scene);
+
+/// Whether the screen stands as still as a menu's: the menus are shown, a fight stands under its pause or under a
+/// panel that stops it, or the first chapter waits for the player to steer through its move lesson.
+bool StandsStill();

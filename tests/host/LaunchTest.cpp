@@ -1,10 +1,14 @@
 #include "host/Launch.h"
 
+#include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
+#include "flow/boot/InitSet.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "flow/endless/BtnEndless.h"
+#include "flow/teach/PanelTeach.h"
 #include "hud/GamePanel.h"
 #include "hud/LevelExit.h"
+#include "player/tank/Joystick.h"
 #include "tests/game_support/LevelTest.h"
 
 namespace {
@@ -20,6 +24,26 @@ TEST_F(LaunchTest, AFightIsNoMenuAndTheSceneThatItIsLeftForIs) {
     GamePanel::self->Run(LevelExit::StartGoBackCapter(GamePanel::ClosePanel, [&] { isLeft = true; }));
     RunUntil([&] { return isLeft; });
     EXPECT_TRUE(IsMenuScene(Scenes::Current())) << Scenes::Current();
+}
+
+// The first chapter's move lesson holds the fight still until the player steers: nothing comes before he drives on, so
+// its screen stands as still as a menu's while he does not, and is a fight again while he does.
+TEST_F(LaunchTest, TheMoveLessonStandsStillUntilThePlayerSteers) {
+    StartLevel();
+    InitSet::self->beCancleTeach = false;
+    EXPECT_FALSE(StandsStill()) << "a fight";
+    ASSERT_TRUE(PanelTeach::OpenPanel(TeachEnum::Teach_Move, &GamePanel::self->joystick->Owner(), 0));
+    RunFrames(2);
+    EXPECT_TRUE(StandsStill()) << "the lesson waits";
+    Input::InjectKey(Key::D, true);
+    RunFrames(2);
+    EXPECT_FALSE(StandsStill()) << "the player steers";
+    Input::InjectKey(Key::D, false);
+    RunFrames(2);
+    EXPECT_TRUE(StandsStill()) << "the lesson waits again";
+    PanelTeach::Dismiss();
+    RunFrames(2);
+    EXPECT_FALSE(StandsStill()) << "the lesson is over";
 }
 
 // Neither a chapter of the table nor the endless mode is taken for the menus, and each can be started in directly.

@@ -11,7 +11,7 @@ public:
     /// What the frame about to be drawn shows, and who is busy with it.
     struct Moment {
         bool isSoftware = false;
-        bool isMenu = false;    // or a game that its pause stops
+        bool isMenu = false;    // or a screen that stands as still as one: a fight under its pause, say
         bool hasInput = false;  // as HasInput tells
         bool isMoviePlaying = false;
         bool isAway = false;  // the window has not the keyboard: the player is at another one

@@ -292,6 +292,10 @@ void PanelTeach::SetDrag() {
     }
 }
 
+bool PanelTeach::WaitsToBeSteered() {
+    return bePanelActive() && self->teachEnum == Teach_Move && self->teachBG->Owner().IsActive();
+}
+
 void PanelTeach::SetPointTeachBtn(bool bePoint, TeachEnum step) {
     if (teachEnum == Teach_Move && step == Teach_Move) {
         teachBG->Owner().SetActive(!bePoint);

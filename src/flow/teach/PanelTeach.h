@@ -29,6 +29,10 @@ public:
     /// off the button's label.
     static void PointBeside(Ref<Object> button, TeachFingerDic fingerdic);
 
+    /// Whether the move lesson is shown while the player does not steer: the first chapter holds still until he does,
+    /// as nothing comes before he drives on.
+    static bool WaitsToBeSteered();
+
     /// Clears the view while the player steers in the move lesson.
     void SetPointTeachBtn(bool bePoint, TeachEnum step);
 
