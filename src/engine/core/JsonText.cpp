@@ -129,8 +129,11 @@ std::string NumberText(const Json& number) {
     if (number.IsInteger()) {
         return std::to_string(number.AsInt64());
     }
-    const std::string text = fmt::format("{}", number.AsDouble());
-    return std::isfinite(number.AsDouble()) ? text : Quoted(text);
+    // Negative zero is written as zero, as every whole number is written: "-0" would read back as the whole number 0,
+    // and so be written otherwise the next time.
+    const double value = number.AsDouble() == 0 ? 0.0 : number.AsDouble();
+    const std::string text = fmt::format("{}", value);
+    return std::isfinite(value) ? text : Quoted(text);
 }
 
 void Write(const Json& json, std::string& text) {

@@ -120,6 +120,9 @@ TEST(Strings, Utf8MakesARoundTripAndSurvivesBadBytes) {
 
 TEST(Json, PrintsFloatsInTheirShortestFormAndRefusesHostileText) {
     EXPECT_EQ(Json::MakeArray({6.0f, 0.1f, "a\"b", kInfinity}).Dump(), R"([6,0.1,"a\"b","inf"])");
+    const std::string negativeZero = Json::TryParse("[-0.0]")->Dump();
+    EXPECT_EQ(negativeZero, "[0]");
+    EXPECT_EQ(Json::TryParse(negativeZero)->Dump(), negativeZero);
     for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string(100000, '[')}) {
         EXPECT_FALSE(Json::TryParse(text));
     }

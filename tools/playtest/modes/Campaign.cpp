@@ -75,10 +75,15 @@ void TapWhenShown(Playtest& game, const std::string& path, float seconds = kLong
     TapOn(game, path);
 }
 
-/// The agreement, the comic and the day's pop-ups, up to the tank hub.
+/// The agreement, the comic and the day's pop-ups, up to the tank hub. A screen narrower than the comic's shows none.
 void PassOpening(Playtest& game) {
     TapWhenShown(game, "UserAgreementPanel/Card/Accept");
-    TapWhenShown(game, "comic/Skip");
+    if (!game.RunUntil([] { return IsShown("comic/Skip") || IsShown("Middle/Start"); }, kLongestLoad)) {
+        throw std::runtime_error("neither the comic nor the main menu came up");
+    }
+    if (IsShown("comic/Skip")) {
+        TapWhenShown(game, "comic/Skip");
+    }
     if (!game.RunUntil([] { return IsShown("Middle/Start"); }, kLongestLoad)) {
         throw std::runtime_error("the main menu did not come up");
     }
