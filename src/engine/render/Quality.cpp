@@ -81,7 +81,6 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
     // A smaller picture is stretched over the window, which software pays for too: where that costs the processor more
     // than the pixels saved, the smaller picture is softer for nothing, and this kind of scene goes no lower.
     const double processorAtTheFinerStep = std::exchange(standing.processorBeforeShrinking, 0);
-    const double clockAtTheFinerStep = std::exchange(standing.clockBeforeShrinking, 0);
     if (isSoftware && processorAtTheFinerStep > 0 && processorShare > processorAtTheFinerStep * kClearlyDearer) {
         step--;
         standing.coarsest = step;
@@ -89,10 +88,13 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
         return;
     }
     // A smaller picture taken for the processor alone, whose stretch after it is drawn lengthens the frame until the
-    // clock finds it too slow, is given back: the rate comes first. The processor takes this kind of scene no lower in
-    // this fight; the clock still may.
-    if (clockAtTheFinerStep > 0 && share > kTooSlow && share > clockAtTheFinerStep * kClearlyDearer) {
+    // clock finds it too slow, now or later in the fight, is given back: the rate comes first, and the finer step kept
+    // up with the clock. The processor takes this kind of scene no lower in this fight; the clock still may.
+    if (standing.shrunk.to != step) {
+        standing.shrunk = {};  // it stands elsewhere now
+    } else if (share > kTooSlow && share > standing.shrunk.clockBefore * kClearlyDearer) {
         step--;
+        standing.shrunk = {};
         standing.coarsestForTheProcessor = step;
         standing.finest = std::min(standing.finest, step);
         standing.easyRounds = 0;
@@ -107,8 +109,10 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
         const bool shrinks = kSteps[step + 1].resolution < kSteps[step].resolution;
         const bool isForTheProcessorAlone = !isTooSlow && !isTooDear;
         standing.processorBeforeShrinking = shrinks ? processorShare : 0;
-        standing.clockBeforeShrinking = shrinks && isForTheProcessorAlone ? share : 0;
         step++;
+        if (shrinks && isForTheProcessorAlone) {
+            standing.shrunk = {.to = step, .clockBefore = share};
+        }
         if (isForTheProcessorAlone) {
             standing.finest = step;
         }
@@ -125,7 +129,6 @@ void QualityGovernor::StartRound(bool isAtRest) {
     processorTimes.clear();
     // Its frames are of another moment than the round that shrank the picture.
     standings[shown].processorBeforeShrinking = 0;
-    standings[shown].clockBeforeShrinking = 0;
     isRoundAtRest = isAtRest;
 }
 
@@ -158,7 +161,6 @@ void QualityGovernor::Show(Scene scene) {
         return;
     }
     standings[shown].processorBeforeShrinking = 0;
-    standings[shown].clockBeforeShrinking = 0;
     shown = standing;
     hasRestedInVain = false;
     if (scene == Scene::Menu) {
@@ -168,6 +170,7 @@ void QualityGovernor::Show(Scene scene) {
             Standing& fight = standings[static_cast<size_t>(play)];
             fight.coarsest = std::numeric_limits<size_t>::max();
             fight.coarsestForTheProcessor = std::numeric_limits<size_t>::max();
+            fight.shrunk = {};
             fight.finest = 0;
         }
     }

@@ -61,6 +61,13 @@ public:
     void Show(Scene scene);
 
 private:
+    /// A smaller picture that the processor alone took, while the clock kept up, and the clock's share of a frame
+    /// at the finer step; while this kind of scene stands there.
+    struct ShrunkForTheProcessor {
+        size_t to = std::numeric_limits<size_t>::max();
+        double clockBefore = 0;
+    };
+
     /// Where one kind of scene stands, and how long it waits before it tries a finer step.
     struct Standing {
         size_t step = 0;
@@ -68,11 +75,9 @@ private:
         int easyRoundsNeeded = 2;
         size_t coarsest = std::numeric_limits<size_t>::max();                 // the lowest step worth taking
         size_t coarsestForTheProcessor = std::numeric_limits<size_t>::max();  // that the processor alone may take
-        size_t finest = 0;  // the highest step that the processor leaves it within this fight
-        // Of the round that made the picture smaller, until the next is judged; the clock's only where the processor
-        // alone made it so.
-        double processorBeforeShrinking = 0;
-        double clockBeforeShrinking = 0;
+        size_t finest = 0;                    // the highest step that the processor leaves it within this fight
+        double processorBeforeShrinking = 0;  // of the round that made the picture smaller, until the next is judged
+        ShrunkForTheProcessor shrunk;
     };
 
     static constexpr size_t kScenes = 3;

@@ -352,19 +352,20 @@ TEST(QualityTest, AStepOfDetailTakenForTheProcessorLeavesTheClockToStepDownAFigh
 
 TEST(QualityTest, AStepTakenForTheProcessorThatTheClockFindsTooSlowIsGivenBackAndTheFightStaysThere) {
     // At the window's size the frame keeps 5.4 cores busy and takes 15 ms on the clock; a smaller picture is stretched
-    // over the window after it is drawn, which adds 13 ms on the clock.
-    QualityGovernor governor(true);
-    governor.Show(QualityGovernor::Scene::Play);
-    int changes = 0;
-    for (int frame = 0; frame < 3000; frame++) {
-        const Quality now = governor.Current();
-        const double pixels = now.resolution * now.resolution;
-        const double processor = 120 * pixels;
-        governor.Record({processor / 8 + (now.resolution < 1 ? 13 : 0), processor}, kBudget);
-        changes += governor.Current() != now;
+    // over the window after it is drawn, which adds 13 ms on the clock: at once, or only once the fight, whose view
+    // now and then stands, has gone on a while at the smaller picture.
+    for (const int framesBeforeTheStretchIsDear : {0, 900}) {
+        QualityGovernor governor(true);
+        for (int frame = 0; frame < 3000; frame++) {
+            governor.Show(frame % 300 < 250 ? QualityGovernor::Scene::Play : QualityGovernor::Scene::StillPlay);
+            const Quality now = governor.Current();
+            const double processor = 120 * now.resolution * now.resolution;
+            const double stretch = now.resolution == 1 ? 0 : frame < framesBeforeTheStretchIsDear ? 5 : 13;
+            governor.Record({processor / 8 + stretch, processor}, kBudget);
+        }
+        governor.Show(QualityGovernor::Scene::Play);
+        EXPECT_EQ(governor.Current().resolution, 1) << framesBeforeTheStretchIsDear;
     }
-    EXPECT_EQ(governor.Current().resolution, 1) << "not half of it, where the clock would take it";
-    EXPECT_LE(changes, 4) << "down to three quarters and back, once";
 }
 
 }  // namespace
