@@ -217,6 +217,24 @@ TEST_F(ChapterScreensTest, EveryPageOfTheMapNamesItsLandOnAnyScreenShape) {
     }
 }
 
+// Each pack's picture rocks a little either way as the map opens; it never turns round.
+TEST_F(ChapterScreensTest, ThePacksPicturesRockALittleAsTheMapOpens) {
+    SetItemCount(ItemID::GameLevel, 1);
+    PanelSelectChapter::self->exitPanel();
+    PanelSelectChapter::OpenPanel(true);
+    float farthest = 0;
+    for (int step = 0; step < 60; ++step) {
+        RunSeconds(0.05f);
+        for (const char* pack : {"Squad", "Support", "Birthday"}) {
+            const float turn =
+                std::remainder(Shown(fmt::format("Packs/{}/Picture", pack))->LocalEulerAngles().z, 360.0f);
+            farthest = std::max(farthest, std::abs(turn));
+        }
+    }
+    EXPECT_GT(farthest, 3);
+    EXPECT_LT(farthest, 6.5f);
+}
+
 // A round badge on the map is a stop that a tap answers; the road's decoration wears no button's face.
 TEST_F(ChapterScreensTest, OnTheMapOnlyWhatATapAnswersLooksLikeAButton) {
     OpenMap(Data::ChapterMaxNum - 1);
