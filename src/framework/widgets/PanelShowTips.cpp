@@ -4,6 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/base/Tool.h"
 #include "framework/pool/Pool.h"
+#include "framework/ui/UiMgr.h"
+#include "framework/widgets/PanelTipStart.h"
 #include "framework/widgets/ShowWordTips.h"
 #include "state/Data.h"
 
@@ -58,7 +60,7 @@ void PanelShowTips::OnDisable() {
 
 void PanelShowTips::SpawnTip(const std::string& word) {
     const Ref<Object> tip = Data::self->uiPool->SetSpawn(showWordTips, kZero, kNoRotation, Owner());
-    tip->Get<RectTransform>()->SetAnchoredPosition3D(Vec3(rectTrans->AnchoredPosition(), 0));
+    tip->SetLocalPosition(TipStart());
     tip->SetAsLastSibling();
     specialAniList.Add(tip);
     tip->Get<::ShowWordTips>()->ShowWordTip(word, Guarded([this, tip] { Recycle(tip); }));
@@ -69,4 +71,20 @@ void PanelShowTips::Recycle(Ref<Object> tip) {
     if (tip) {
         Pool::SetRecycleOrDestroy(*tip);
     }
+}
+
+Vec3 PanelShowTips::TipStart() const {
+    const Rect screen = Get<RectTransform>()->LocalRect();
+    for (const Object* panel : UiMgr::self->uiCanvas->ChildPointers()) {
+        const Ref<PanelTipStart> own = panel->IsShown() ? panel->Get<PanelTipStart>() : nullptr;
+        if (own && screen.Contains(Vec2(PlaceOf(*own->rectTrans)))) {
+            return PlaceOf(*own->rectTrans);
+        }
+    }
+    return PlaceOf(*rectTrans);
+}
+
+Vec3 PanelShowTips::PlaceOf(const RectTransform& marker) const {
+    const Vec3 place = Owner().InverseTransformPoint(marker.Owner().Position());
+    return {place.x, place.y, 0};
 }

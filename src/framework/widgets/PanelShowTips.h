@@ -29,6 +29,12 @@ private:
     void OnDisable() override;
 
     void SpawnTip(const std::string& word);
+
+    /// Where a new tip starts, under this panel: at the own place of a screen in view, or else at `rectTrans`.
+    Vec3 TipStart() const;
+
+    /// A marker's point, under this panel.
+    Vec3 PlaceOf(const RectTransform& marker) const;
     void Recycle(Ref<Object> tip);
 
     float showWordTm = 0;  // when the next tip may start
