@@ -244,6 +244,18 @@ TEST_F(SkillTest, TheWhirlwindHurtsMonstersOnEachPassAndNothingElse) {
     EXPECT_THAT(whirlwind->Find("Swell/Funnel")->Forward(), IsNear(kForward));
 }
 
+// The bath tide's duck rocks a little either way on its breaker; it never turns over.
+TEST_F(SkillTest, TheDuckOnTheBathTideRocksALittle) {
+    const Ref<Object> duck = Shoot("skills/parts/duck_wave", Ahead(0))->Find("Breaker/Duck");
+    float farthest = 0;
+    for (int step = 0; step < 30; ++step) {
+        RunSeconds(0.02f);
+        farthest = std::max(farthest, std::abs(std::remainder(duck->LocalEulerAngles().x, 360.0f)));
+    }
+    EXPECT_GT(farthest, 10);
+    EXPECT_LT(farthest, 12.5f);
+}
+
 TEST_F(SkillTest, ContentThatWouldHangOrBreakIsRejected) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {R"({ "base": "skills/kit/volley", "SpawnBullet": { "_Spawns": [{ "WaveNum": 0 }] } })", "never end"},
