@@ -10,9 +10,13 @@ void StackedPanel::OnEnable() {
     // A panel that is looked at outside the game has no managers.
     holdsDepth = UiDepth::self && TakesDepth();
     holdsPause = PausesGame();
+    holdsFight = HoldsFight();
     backTicket = UiMgr::self && TakesBackKey() ? UiMgr::self->PushPanelAction(Guarded([this] { BtnBack(); })) : 0;
     if (holdsPause) {
         TimeScale::SetPause(true);
+    }
+    if (holdsFight) {
+        fightsHeld++;
     }
     if (holdsDepth) {
         UiDepth::self->SetPanelDepthOrder(Owner());
@@ -27,6 +31,9 @@ void StackedPanel::OnDisable() {
     }
     if (holdsPause) {
         TimeScale::SetPause(false);
+    }
+    if (holdsFight) {
+        fightsHeld--;
     }
     if (holdsDepth && UiDepth::self) {
         UiDepth::self->RemovePanelDepthOrder();

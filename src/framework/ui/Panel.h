@@ -13,6 +13,9 @@ class StackedPanel : public Component {
 public:
     virtual void exitPanel() { Owner().Hide(); }
 
+    /// Whether a panel is shown that holds the fight as still as a menu while the fight's clock runs on.
+    static bool HoldsTheFightStill() { return fightsHeld > 0; }
+
     /// What the back key does while this is the newest panel.
     virtual void BtnBack() { exitPanel(); }
 
@@ -21,6 +24,8 @@ protected:
     virtual bool TakesDepth() const { return true; }
     virtual bool TakesBackKey() const { return true; }
     virtual bool PausesGame() const { return false; }
+    /// The player cannot steer while it is shown and nothing comes at him: the screen is drawn at a menu's pace.
+    virtual bool HoldsFight() const { return false; }
 
     /// After it has taken its places, and after it has given them back.
     virtual void OnOpened() {}
@@ -33,6 +38,9 @@ private:
     bool holdsDepth = false;
     int backTicket = 0;  // of the back action it holds, or 0
     bool holdsPause = false;
+    bool holdsFight = false;
+
+    static inline int fightsHeld = 0;
 };
 
 /// Makes T a panel with one instance, which is found under the canvas, or made from content/panels/, on first use.

@@ -87,6 +87,8 @@ private:
     void Update() override;
     bool TakesDepth() const override { return false; }
     bool TakesBackKey() const override { return false; }
+    // The run goes on behind the chest, but the tank stands and no monster comes.
+    bool HoldsFight() const override { return true; }
 
     bool OpenRewardRole();
     void OpenGetReward();

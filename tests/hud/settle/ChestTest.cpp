@@ -1,5 +1,6 @@
 #include "engine/platform/Store.h"
 #include "flow/endless/EndLessModeMgr.h"
+#include "host/Launch.h"
 #include "hud/settle/PanelEndLessGetTreasure.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
@@ -62,7 +63,7 @@ TEST_F(ChestTest, TheFirstChestOfABossWaveOrdinalPaysForSureAndLaterOnesByChance
     EXPECT_EQ(chest->getRewardDiamond(), 99);  // percent 1 never pays, and 100 always does
 }
 
-TEST_F(ChestTest, AChestPaysIntoTheStoreAndTheTallyAndGivesTheControlsBack) {
+TEST_F(ChestTest, AChestHoldsTheFightStillPaysIntoTheStoreAndTheTallyAndGivesTheControlsBack) {
     Data& data = *Data::self;
     UseRows(3);
     AtWave(7);
@@ -71,11 +72,15 @@ TEST_F(ChestTest, AChestPaysIntoTheStoreAndTheTallyAndGivesTheControlsBack) {
     const int coins = ItemCount(kCoin);
     const int diamonds = ItemCount(kDiamond);
 
+    EXPECT_FALSE(StandsStill()) << "a fight";
     PanelEndLessGetTreasure::OpenPanel();
     RunFrames(2);
     EXPECT_TRUE(Player::self->IsDisControl);
     EXPECT_TRUE(data.beBtnDisable);
+    EXPECT_NE(Time::Scale(), 0) << "the run goes on";
+    EXPECT_TRUE(StandsStill()) << "but its screen is drawn at a menu's pace";
     RunUntil([] { return !PanelEndLessGetTreasure::bePanelActive(); }, kWholeChest);
+    EXPECT_FALSE(StandsStill()) << "a fight again";
 
     const int expected = chest->paid[0];  // the chapter's coin window is drawn from
     EXPECT_GT(expected, 0);
