@@ -108,7 +108,9 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
     if ((isTooSlow || isTooDear || keepsTooManyCores) && step + 1 < std::size(kSteps) && step < standing.coarsest) {
         const bool shrinks = kSteps[step + 1].resolution < kSteps[step].resolution;
         const bool isForTheProcessorAlone = !isTooSlow && !isTooDear;
-        standing.processorBeforeShrinking = shrinks ? processorShare : 0;
+        // The clock alone judges a step that the processor took: the round after it is of another moment of a drive,
+        // and a heavier one would give the step back and keep the fight at the window's size.
+        standing.processorBeforeShrinking = shrinks && !isForTheProcessorAlone ? processorShare : 0;
         step++;
         if (shrinks && isForTheProcessorAlone) {
             standing.shrunk = {.to = step, .clockBefore = share};

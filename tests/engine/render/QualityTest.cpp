@@ -350,6 +350,24 @@ TEST(QualityTest, AStepOfDetailTakenForTheProcessorLeavesTheClockToStepDownAFigh
     EXPECT_EQ(governor.Current().resolution, 0.75f) << "where it keeps up with the clock";
 }
 
+// A drive whose next moment, as the picture shrinks for the processor, is heavier (a boss comes in) kept its whole
+// frames at the window's size for the rest of the fight: that round was taken to show that the smaller picture cost
+// more.
+TEST(QualityTest, ADriveSteppedDownForTheProcessorKeepsItsStepThoughItsNextMomentIsHeavier) {
+    QualityGovernor governor(true);
+    governor.Show(QualityGovernor::Scene::Play);
+    double fight = 120;  // ms of the processor a frame at the window's size, shared by eight threads
+    for (int frame = 0; frame < 3000; frame++) {
+        const Quality now = governor.Current();
+        if (now.resolution < 1) {
+            fight = 200;
+        }
+        const double processor = fight * now.detail * now.resolution * now.resolution;
+        governor.Record({processor / 8, processor}, kBudget);
+    }
+    EXPECT_EQ(governor.Current().resolution, 0.75f);
+}
+
 TEST(QualityTest, AStepTakenForTheProcessorThatTheClockFindsTooSlowIsGivenBackAndTheFightStaysThere) {
     // At the window's size the frame keeps 5.4 cores busy and takes 15 ms on the clock; a smaller picture is stretched
     // over the window after it is drawn, which adds 13 ms on the clock: at once, or only once the fight, whose view
