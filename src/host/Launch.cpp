@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "flow/teach/PanelTeach.h"
+#include "hud/settle/PanelReward.h"
 
 namespace {
 
@@ -69,5 +70,6 @@ bool IsMenuScene(std::string_view scene) {
 }
 
 bool StandsStill() {
-    return IsMenuScene(Scenes::Current()) || Time::Scale() == 0 || PanelTeach::WaitsToBeSteered();
+    return IsMenuScene(Scenes::Current()) || Time::Scale() == 0 || PanelTeach::WaitsToBeSteered() ||
+           PanelReward::bePanelActive();
 }

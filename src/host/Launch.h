@@ -17,5 +17,6 @@ void LaunchGame(const std::string& scene, HostManner manner);
 bool IsMenuScene(std::string_view scene);
 
 /// Whether the screen stands as still as a menu's: the menus are shown, a fight stands under its pause or under a
-/// panel that stops it, or the first chapter waits for the player to steer through its move lesson.
+/// panel that stops it, the first chapter waits for the player to steer through its move lesson, or a won boss
+/// challenge shows its reward over the fight, which goes on beneath with nothing left to fight.
 bool StandsStill();
