@@ -17,6 +17,6 @@ void LaunchGame(const std::string& scene, HostManner manner);
 bool IsMenuScene(std::string_view scene);
 
 /// Whether the screen stands as still as a menu's: the menus are shown, a fight stands under its pause or under a
-/// panel that stops it or holds it (the endless mode's chest), or the first chapter waits for the player to steer
-/// through its move lesson.
+/// panel that stops it or holds it (the endless mode's chest, a won boss challenge's reward), or the first chapter
+/// waits for the player to steer through its move lesson.
 bool StandsStill();

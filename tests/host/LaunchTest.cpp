@@ -8,7 +8,9 @@
 #include "flow/teach/PanelTeach.h"
 #include "hud/GamePanel.h"
 #include "hud/LevelExit.h"
+#include "hud/settle/PanelReward.h"
 #include "player/tank/Joystick.h"
+#include "state/Data.h"
 #include "tests/game_support/LevelTest.h"
 
 namespace {
@@ -44,6 +46,18 @@ TEST_F(LaunchTest, TheMoveLessonStandsStillUntilThePlayerSteers) {
     PanelTeach::Dismiss();
     RunFrames(2);
     EXPECT_FALSE(StandsStill()) << "the lesson is over";
+}
+
+// A won boss challenge shows its reward over the fight, which goes on beneath with nothing left in it: the screen
+// stands as still as a menu's until the reward is left.
+TEST_F(LaunchTest, AWonBossChallengeStandsStillUnderItsReward) {
+    StartLevel(Data::self->BossLevel);
+    EXPECT_FALSE(StandsStill()) << "the fight";
+    PanelReward::OpenPanel();
+    RunFrames(2);
+    EXPECT_TRUE(StandsStill()) << "the reward";
+    PanelReward::self->Owner().Hide();
+    EXPECT_FALSE(StandsStill()) << "the reward is gone";
 }
 
 // Neither a chapter of the table nor the endless mode is taken for the menus, and each can be started in directly.

@@ -46,6 +46,8 @@ private:
     void OnCreate() override;
     void OnLoaded(const Json& source) override;
     bool TakesDepth() const override { return false; }
+    // The fight beneath goes on with nothing left in it.
+    bool HoldsFight() const override { return true; }
     // The back key does nothing here, rather than pause the level behind the reward.
     void BtnBack() override {}
 
