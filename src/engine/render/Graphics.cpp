@@ -819,12 +819,20 @@ void LetGoOf(std::span<DrawList> lists) {
     }
 }
 
-/// Notes whether the world that the lowest list draws is the one that the frame before drew.
-void NoteWhetherTheWorldStayed(std::span<const DrawList> lists) {
+/// Notes whether the world that the lowest list draws is the one that the frame before drew, of the lists collected
+/// for these cameras. A world that a panel over all of the picture hides, as a result screen's sky does, stays as far
+/// as the window shows.
+void NoteWhetherTheWorldStayed(std::span<Camera* const> cameras, std::span<const DrawList> lists) {
     Studio& studio = TheStudio();
     const bool isWorld = !lists.empty() && !lists.front().GetView().IsParallel();
+    const std::span<Camera* const> hidden = cameras.first(cameras.size() - lists.size());
+    const bool isWorldHidden =
+        std::ranges::any_of(hidden, [](const Camera* camera) { return camera->parallelHeight <= 0; });
     const std::uint64_t drawn = isWorld ? lists.front().Fingerprint() : 0;
-    studio.worldStayed = isWorld && std::exchange(studio.worldDrawn, drawn) == drawn;
+    studio.worldStayed = (isWorld && std::exchange(studio.worldDrawn, drawn) == drawn) || isWorldHidden;
+    if (isWorldHidden) {
+        studio.worldDrawn = 0;
+    }
 }
 
 /// What these cameras see, without the overlays.
@@ -832,7 +840,7 @@ void DrawCameras(const RenderTarget& target, std::span<Camera* const> cameras, f
     TheStudio().wasLeftAsShown = false;
     Color ground;
     const std::span<DrawList> lists = CollectCameras(TheStudio().lists, cameras, target.Size(), detail, ground);
-    NoteWhetherTheWorldStayed(lists);
+    NoteWhetherTheWorldStayed(cameras, lists);
     if (whenStill != WhenStill::Draw && target.Samples() == 0 && !lists.empty()) {
         PaintChanges(lists, target, ground, whenStill);
     } else {

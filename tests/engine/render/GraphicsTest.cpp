@@ -1562,4 +1562,28 @@ TEST_F(GraphicsInAWindowTest, AFightWhoseWorldStaysAsItWasHasAViewThatStands) {
     EXPECT_FALSE(hasStood) << "it moves again";
 }
 
+// A result screen's sky hides the fight beneath it. The view stood while the fight was drawn as a drive under it, and
+// no longer once the screen was drawn whole, without the world: it went back and forth between the two, and between
+// the sizes of their pictures, about once a second.
+TEST_F(GraphicsInAWindowTest, AFightHiddenUnderAPanelOverAllOfTheWindowHasAViewThatStands) {
+    Spawn(R"({"at": [50, 0, 0], "turn": [0, 270, 0],
+              "Camera": {"fieldOfView": 20.4, "background": "#FFFFFF", "cullingMask": "Default"}})");
+    const Ref<Object> card = Spawn(R"({"at": [0, -5, 0]})");
+    card->Add<Card>()->color = Color::Hex(0xFF0000);
+    Spawn(R"({"at": [50, -5000, 0], "turn": [0, 270, 0],
+              "Camera": {"parallelHeight": 270, "depth": 10, "background": "#3070C0", "cullingMask": "UI"}})");
+    Spawn(R"({"layer": "UI", "at": [0, -4960, 0]})")->Add<Card>()->color = Color::Hex(0x000000);
+    Graphics::ShowsMenu(false);
+    int framesToStand = 1;
+    for (int frame = 0; frame < 100 && !Graphics::DrawFrame().viewHasStood; frame++) {
+        card->SetPosition({0, -5, frame * 0.01f});
+        framesToStand++;
+    }
+    EXPECT_EQ(framesToStand, StandingView::kFramesToStand) << "though the world beneath moves";
+    for (int frame = 0; frame < 100; frame++) {
+        card->SetPosition({0, -5, frame * -0.01f});
+        ASSERT_TRUE(Graphics::DrawFrame().viewHasStood) << frame;
+    }
+}
+
 }  // namespace
