@@ -827,7 +827,7 @@ void NoteWhetherTheWorldStayed(std::span<Camera* const> cameras, std::span<const
     const bool isWorld = !lists.empty() && !lists.front().GetView().IsParallel();
     const std::span<Camera* const> hidden = cameras.first(cameras.size() - lists.size());
     const bool isWorldHidden =
-        std::ranges::any_of(hidden, [](const Camera* camera) { return camera->parallelHeight <= 0; });
+        !isWorld && std::ranges::any_of(hidden, [](const Camera* camera) { return camera->parallelHeight <= 0; });
     const std::uint64_t drawn = isWorld ? lists.front().Fingerprint() : 0;
     studio.worldStayed = (isWorld && std::exchange(studio.worldDrawn, drawn) == drawn) || isWorldHidden;
     if (isWorldHidden) {

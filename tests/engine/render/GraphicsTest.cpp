@@ -1586,4 +1586,19 @@ TEST_F(GraphicsInAWindowTest, AFightHiddenUnderAPanelOverAllOfTheWindowHasAViewT
     }
 }
 
+// A camera of the world that hides another beneath it, as a fight's over its far backdrop, hides no world.
+TEST_F(GraphicsInAWindowTest, AWorldOverAnotherCameraOfTheWorldThatItHidesStillMoves) {
+    Spawn(R"({"at": [50, 0, 0], "turn": [0, 270, 0],
+              "Camera": {"fieldOfView": 20.4, "background": "#3070C0", "cullingMask": "Default"}})");
+    Spawn(R"({"at": [50, 0, 0], "turn": [0, 270, 0],
+              "Camera": {"fieldOfView": 20.4, "depth": 5, "background": "#FFFFFF", "cullingMask": "Default"}})");
+    const Ref<Object> card = Spawn(R"({"at": [0, -5, 0]})");
+    card->Add<Card>()->color = Color::Hex(0xFF0000);
+    Graphics::ShowsMenu(false);
+    for (int frame = 0; frame < 2 * StandingView::kFramesToStand; frame++) {
+        card->SetPosition({0, -5, frame * 0.01f});
+        ASSERT_FALSE(Graphics::DrawFrame().viewHasStood) << frame;
+    }
+}
+
 }  // namespace
