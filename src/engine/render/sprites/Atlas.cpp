@@ -110,10 +110,11 @@ std::pair<std::shared_ptr<AtlasPage>, glm::ivec2> FindRoom(int width, int height
 Bitmap WithMargin(const Bitmap& picture) {
     Bitmap framed(picture.width + 2 * kMargin, picture.height + 2 * kMargin);
     for (int y = 0; y < framed.height; y++) {
-        const int row = std::clamp(y - kMargin, 0, picture.height - 1);
-        for (int x = 0; x < framed.width; x++) {
-            framed.At(x, y) = picture.At(std::clamp(x - kMargin, 0, picture.width - 1), row);
-        }
+        const Pixel* row = &picture.At(0, std::clamp(y - kMargin, 0, picture.height - 1));
+        Pixel* framedRow = &framed.At(0, y);
+        std::fill_n(framedRow, kMargin, row[0]);
+        std::copy_n(row, picture.width, framedRow + kMargin);
+        std::fill_n(framedRow + kMargin + picture.width, kMargin, row[picture.width - 1]);
     }
     return framed;
 }
@@ -222,7 +223,7 @@ void AtlasSlot::Fill(const Bitmap& picture) {
     }
     shown = FromBottom(picture.Shown());
     std::ranges::transform(picture.Opaque(), opaque.begin(), FromBottom);
-    Bitmap framed = WithMargin(picture.IsEmpty() ? Bitmap(1, 1) : picture);
+    Bitmap framed = picture.IsEmpty() ? WithMargin(Bitmap(1, 1)) : WithMargin(picture);
     const auto [home, corner] = FindRoom(framed.width, framed.height);
     const Vec2 pageSize(home->texture.Width(), home->texture.Height());
     uvBottomLeft = Vec2(corner.x + kMargin, corner.y + framed.height - kMargin) / pageSize;
