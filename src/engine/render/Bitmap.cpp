@@ -65,11 +65,16 @@ std::array<Rect, 2> Bitmap::Opaque() const {
     const glm::ivec2 size(width, height);
     for (int along = 0; along < 2; along++) {
         auto [from, to] = OpaqueThroughMiddle(*this, along);
+        // The other way would find the same.
+        const bool isWhole = from == glm::ivec2(0) && to == size;
         // Where a side lies inside the picture, the filter reads the pixel beyond it too.
         from += glm::ivec2(glm::greaterThan(from, glm::ivec2(0)));
         to -= glm::ivec2(glm::lessThan(to, size));
         if (glm::all(glm::lessThan(from, to))) {
             opaque[along] = {Vec2(from) / Vec2(size), Vec2(to) / Vec2(size)};
+        }
+        if (isWhole) {
+            return opaque;
         }
     }
     if (opaque[1].min == opaque[0].min && opaque[1].max == opaque[0].max) {

@@ -91,8 +91,11 @@ void DropThinPages(size_t bytesWanted) {
     }
 }
 
-std::pair<std::shared_ptr<AtlasPage>, glm::ivec2> FindRoom(int width, int height) {
-    const bool shares = std::max(width, height) <= kPageSize && width * height <= kLargestSharedArea;
+bool SharesAPage(int width, int height) {
+    return std::max(width, height) <= kPageSize && width * height <= kLargestSharedArea;
+}
+
+std::pair<std::shared_ptr<AtlasPage>, glm::ivec2> FindRoom(int width, int height, bool shares) {
     for (auto page = pages.rbegin(); shares && page != pages.rend(); ++page) {
         if (const auto corner = (*page)->Reserve(width, height)) {
             return {*page, *corner};
@@ -216,18 +219,24 @@ bool AtlasSlot::IsDueToMove() const {
     return home && home->goneAt >= 0 && hasTurn;
 }
 
-void AtlasSlot::Fill(const Bitmap& picture) {
+void AtlasSlot::Fill(Bitmap picture) {
     if (const auto before = page.lock(); before && before->goneAt >= 0) {
         const int now = Time::FrameCount();
         moved = {now, (moved.frame == now ? moved.area : 0) + area};
     }
     shown = FromBottom(picture.Shown());
     std::ranges::transform(picture.Opaque(), opaque.begin(), FromBottom);
-    Bitmap framed = picture.IsEmpty() ? WithMargin(Bitmap(1, 1)) : WithMargin(picture);
-    const auto [home, corner] = FindRoom(framed.width, framed.height);
+    if (picture.IsEmpty()) {
+        picture = Bitmap(1, 1);
+    }
+    // A picture with a page of its own needs no margin: the page's edges repeat its outermost pixels.
+    const bool shares = SharesAPage(picture.width + 2 * kMargin, picture.height + 2 * kMargin);
+    const int margin = shares ? kMargin : 0;
+    Bitmap framed = shares ? WithMargin(picture) : std::move(picture);
+    const auto [home, corner] = FindRoom(framed.width, framed.height, shares);
     const Vec2 pageSize(home->texture.Width(), home->texture.Height());
-    uvBottomLeft = Vec2(corner.x + kMargin, corner.y + framed.height - kMargin) / pageSize;
-    uvTopRight = Vec2(corner.x + framed.width - kMargin, corner.y + kMargin) / pageSize;
+    uvBottomLeft = Vec2(corner.x + margin, corner.y + framed.height - margin) / pageSize;
+    uvTopRight = Vec2(corner.x + framed.width - margin, corner.y + margin) / pageSize;
     area = framed.width * framed.height;
     home->texture.Update(corner.x, corner.y, std::move(framed));
     lastUsedFrame = -1;

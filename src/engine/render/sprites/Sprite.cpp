@@ -271,16 +271,16 @@ AtlasRegion Sprite::PaintedInBands(int step, float finest) const {
         return shown->Use();
     }
     AtlasSlot& slot = source->pictures[step];
-    slot.Fill(easel.picture);
+    slot.Fill(std::move(easel.picture));
     easels.erase(source);
     return slot.Use();
 }
 
 AtlasSlot& Sprite::PaintInto(int step, float finest) const {
     AtlasSlot& slot = source->pictures[step];
-    const Bitmap picture = Paint(std::min(Atlas::ScaleOf(step), finest));
+    Bitmap picture = Paint(std::min(Atlas::ScaleOf(step), finest));
     Spend(picture.width * picture.height);
-    slot.Fill(picture);
+    slot.Fill(std::move(picture));
     return slot;
 }
 

@@ -172,6 +172,25 @@ TEST_F(SpriteTest, TheAtlasDropsOnlyWhatIsOffScreen) {
     EXPECT_TRUE(backdrops.back().IsFilled());
 }
 
+TEST_F(SpriteTest, APictureWithAPageOfItsOwnFillsItToItsEdgesWhereAPageOfManyFramesEach) {
+    struct Case {
+        glm::ivec2 pixels;
+        glm::ivec2 page;
+        Vec2 bottomLeft;
+    };
+    const Case cases[] = {
+        {{1500, 900}, {1500, 900}, {0, 1}},
+        {{100, 100}, {1024, 1024}, Vec2(1, 101) / 1024.0f},
+    };
+    for (const Case& each : cases) {
+        AtlasSlot slot;
+        slot.Fill(Bitmap(each.pixels.x, each.pixels.y));
+        const AtlasRegion region = slot.Use();
+        EXPECT_EQ(glm::ivec2(region.texture.Width(), region.texture.Height()), each.page) << each.pixels.x;
+        EXPECT_EQ(region.uvBottomLeft, each.bottomLeft) << each.pixels.x;
+    }
+}
+
 TEST_F(SpriteTest, TheNextEngineStartsWithAnEmptyAtlas) {
     AtlasSlot slot;
     slot.Fill(Bitmap(100, 100));
@@ -302,7 +321,7 @@ TEST_F(SpriteTest, APageThatNoDrawnFrameShowsGoesAfterAWhile) {
     showKept(2);
     EXPECT_FALSE(closed.IsFilled());
     EXPECT_TRUE(kept.IsFilled());
-    EXPECT_LE(Atlas::Bytes() + sizeof(Pixel) * 1002 * 1002, bytesBefore);
+    EXPECT_LE(Atlas::Bytes() + sizeof(Pixel) * 1000 * 1000, bytesBefore);
 }
 
 TEST_F(SpriteTest, EveryDrawingOfTheGameShowsSomething) {
