@@ -65,11 +65,16 @@ std::array<Rect, 2> Bitmap::Opaque() const {
     const glm::ivec2 size(width, height);
     for (int along = 0; along < 2; along++) {
         auto [from, to] = OpaqueThroughMiddle(*this, along);
+        // The other way would find the same.
+        const bool isWhole = from == glm::ivec2(0) && to == size;
         // Where a side lies inside the picture, the filter reads the pixel beyond it too.
         from += glm::ivec2(glm::greaterThan(from, glm::ivec2(0)));
         to -= glm::ivec2(glm::lessThan(to, size));
         if (glm::all(glm::lessThan(from, to))) {
             opaque[along] = {Vec2(from) / Vec2(size), Vec2(to) / Vec2(size)};
+        }
+        if (isWhole) {
+            return opaque;
         }
     }
     if (opaque[1].min == opaque[0].min && opaque[1].max == opaque[0].max) {
@@ -79,15 +84,20 @@ std::array<Rect, 2> Bitmap::Opaque() const {
 }
 
 Rect Bitmap::Shown() const {
+    const auto isShown = [](const Pixel& pixel) { return pixel != Pixel{}; };
     glm::ivec2 from(width, height);
     glm::ivec2 to(0);
     for (int y = 0; y < height; y++) {
-        for (int x = 0; x < width; x++) {
-            if (At(x, y) != Pixel{}) {
-                from = glm::min(from, glm::ivec2(x, y));
-                to = glm::max(to, glm::ivec2(x + 1, y + 1));
-            }
+        // Only from each end of the row to its first pixel shown.
+        const auto row = pixels.begin() + static_cast<ptrdiff_t>(y) * width;
+        const auto first = std::find_if(row, row + width, isShown);
+        if (first == row + width) {
+            continue;
         }
+        const auto last =
+            std::find_if(std::make_reverse_iterator(row + width), std::make_reverse_iterator(first), isShown);
+        from = glm::min(from, glm::ivec2(first - row, y));
+        to = glm::max(to, glm::ivec2(last.base() - row, y + 1));
     }
     if (from.x >= to.x) {
         return {};

@@ -73,12 +73,21 @@ struct Texture::State {
         if (painted.IsEmpty()) {
             stored = {std::max(width, 1), std::max(height, 1)};
             glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, stored.x, stored.y);
-            ClearInStrips(width, height);
+            // A picture as large as the texture, such as one that has a page of the atlas to itself, is sent next.
+            if (!IsCoveredByAPatch()) {
+                ClearInStrips(width, height);
+            }
         } else {
             stored = {painted.width, painted.height};
             glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, stored.x, stored.y);
             Send(0, 0, painted.width, painted.height, painted.pixels.data());
         }
+    }
+
+    bool IsCoveredByAPatch() const {
+        return std::ranges::any_of(patches, [&](const Patch& patch) {
+            return patch.x == 0 && patch.y == 0 && patch.picture.width >= width && patch.picture.height >= height;
+        });
     }
 
     void SendRepainted() {

@@ -461,7 +461,11 @@ TEST_F(GraphicsTest, WhatStandsStillUnderAllThatMovesIsCopiedInUnderTheRedrawnRe
     const Ref<Object> star = Spawn(R"({"size": 120, "at": [-200, 40], "Image": "star"})", canvas);
     const Ref<Object> over =
         Spawn(R"({"size": 90, "at": [250, -60], "Image": {"sprite": "star", "color": "#FF000080"}})", canvas);
-    RunFrames(1);
+    // The spokes, larger than a frame paints, come in bands over the first frames.
+    for (int frame = 0; frame < 10; frame++) {
+        RunFrames(1);
+        Graphics::DrawFrame();
+    }
     const auto differingPixels = [](const Bitmap& one, const Bitmap& other) {
         return std::ranges::count_if(std::views::iota(size_t{0}, one.pixels.size()),
                                      [&](size_t pixel) { return one.pixels[pixel] != other.pixels[pixel]; });

@@ -91,8 +91,11 @@ void DropThinPages(size_t bytesWanted) {
     }
 }
 
-std::pair<std::shared_ptr<AtlasPage>, glm::ivec2> FindRoom(int width, int height) {
-    const bool shares = std::max(width, height) <= kPageSize && width * height <= kLargestSharedArea;
+bool SharesAPage(int width, int height) {
+    return std::max(width, height) <= kPageSize && width * height <= kLargestSharedArea;
+}
+
+std::pair<std::shared_ptr<AtlasPage>, glm::ivec2> FindRoom(int width, int height, bool shares) {
     for (auto page = pages.rbegin(); shares && page != pages.rend(); ++page) {
         if (const auto corner = (*page)->Reserve(width, height)) {
             return {*page, *corner};
@@ -110,10 +113,11 @@ std::pair<std::shared_ptr<AtlasPage>, glm::ivec2> FindRoom(int width, int height
 Bitmap WithMargin(const Bitmap& picture) {
     Bitmap framed(picture.width + 2 * kMargin, picture.height + 2 * kMargin);
     for (int y = 0; y < framed.height; y++) {
-        const int row = std::clamp(y - kMargin, 0, picture.height - 1);
-        for (int x = 0; x < framed.width; x++) {
-            framed.At(x, y) = picture.At(std::clamp(x - kMargin, 0, picture.width - 1), row);
-        }
+        const Pixel* row = &picture.At(0, std::clamp(y - kMargin, 0, picture.height - 1));
+        Pixel* framedRow = &framed.At(0, y);
+        std::fill_n(framedRow, kMargin, row[0]);
+        std::copy_n(row, picture.width, framedRow + kMargin);
+        std::fill_n(framedRow + kMargin + picture.width, kMargin, row[picture.width - 1]);
     }
     return framed;
 }
@@ -215,18 +219,24 @@ bool AtlasSlot::IsDueToMove() const {
     return home && home->goneAt >= 0 && hasTurn;
 }
 
-void AtlasSlot::Fill(const Bitmap& picture) {
+void AtlasSlot::Fill(Bitmap picture) {
     if (const auto before = page.lock(); before && before->goneAt >= 0) {
         const int now = Time::FrameCount();
         moved = {now, (moved.frame == now ? moved.area : 0) + area};
     }
     shown = FromBottom(picture.Shown());
     std::ranges::transform(picture.Opaque(), opaque.begin(), FromBottom);
-    Bitmap framed = WithMargin(picture.IsEmpty() ? Bitmap(1, 1) : picture);
-    const auto [home, corner] = FindRoom(framed.width, framed.height);
+    if (picture.IsEmpty()) {
+        picture = Bitmap(1, 1);
+    }
+    // A picture with a page of its own needs no margin: the page's edges repeat its outermost pixels.
+    const bool shares = SharesAPage(picture.width + 2 * kMargin, picture.height + 2 * kMargin);
+    const int margin = shares ? kMargin : 0;
+    Bitmap framed = shares ? WithMargin(picture) : std::move(picture);
+    const auto [home, corner] = FindRoom(framed.width, framed.height, shares);
     const Vec2 pageSize(home->texture.Width(), home->texture.Height());
-    uvBottomLeft = Vec2(corner.x + kMargin, corner.y + framed.height - kMargin) / pageSize;
-    uvTopRight = Vec2(corner.x + framed.width - kMargin, corner.y + kMargin) / pageSize;
+    uvBottomLeft = Vec2(corner.x + margin, corner.y + framed.height - margin) / pageSize;
+    uvTopRight = Vec2(corner.x + framed.width - margin, corner.y + margin) / pageSize;
     area = framed.width * framed.height;
     home->texture.Update(corner.x, corner.y, std::move(framed));
     lastUsedFrame = -1;

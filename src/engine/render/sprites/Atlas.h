@@ -15,8 +15,8 @@ public:
     /// Whether its picture should be painted again now, into a page with room: its page goes, and this frame has not
     /// yet painted its share of such pictures. Until then the picture is shown from where it is.
     bool IsDueToMove() const;
-    /// Copies the picture into the atlas.
-    void Fill(const Bitmap& picture);
+    /// Puts the picture into the atlas.
+    void Fill(Bitmap picture);
     /// Where the picture is, which also keeps it there for this frame.
     AtlasRegion Use() const;
 

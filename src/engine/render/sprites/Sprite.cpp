@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/render/Portrait.h"
 #include "engine/render/sprites/Lettering.h"
 #include "engine/render/sprites/SpriteSource.h"
@@ -42,7 +43,8 @@ SpriteSource FromDrawing(const std::string& name, const Json& arguments) {
     }
     const size_t colon = name.find(':');
     const Svg drawing(path, *text, colon == name.npos ? "" : name.substr(colon + 1), arguments);
-    return {name, drawing.Size(), drawing.Border(), [drawing](glm::ivec2 pixels) { return drawing.Rasterize(pixels); }};
+    return {name, drawing.Size(), drawing.Border(), [drawing](glm::ivec2 pixels) { return drawing.Rasterize(pixels); },
+            [drawing](glm::ivec2 pixels, int first, int rows) { return drawing.RasterizeRows(pixels, first, rows); }};
 }
 
 /// The room that a text takes without its stroke. All digits get the same, so that they line up in a counter.
@@ -97,6 +99,69 @@ SpriteSource FromDescription(const Json& json) {
         throw ContentError("a sprite is a name, or an object with \"svg\", \"text\", \"icon\" or \"model\"");
     }
     return FromPortrait(json);
+}
+
+/// What this frame has painted of pictures.
+struct Share {
+    int frame = -1;
+    int area = 0;
+} share;
+
+int ShareLeft() {
+    if (share.frame != Time::FrameCount()) {
+        share = {Time::FrameCount(), 0};
+    }
+    return Sprite::kAreaPaintedAFrame - share.area;
+}
+
+void Spend(int area) {
+    ShareLeft();
+    share.area += area;
+}
+
+/// A large picture that is painted a band of rows at a time.
+struct Easel {
+    int step = 0;
+    Bitmap picture;
+    int rowsDone = 0;
+    int lastFrame = 0;  // in which it was last wanted
+};
+
+std::map<const SpriteSource*, Easel> easels;
+
+/// What a picture that is no longer drawn left half painted is not kept.
+void DropIdleEasels() {
+    const int now = Time::FrameCount();
+    std::erase_if(easels, [now](const auto& entry) {
+        const int last = entry.second.lastFrame;
+        return last > now || now - last > Atlas::kIdleFrames;
+    });
+}
+
+/// The easel of that source for that step, started anew if it held another.
+Easel& EaselFor(const SpriteSource* source, int step, glm::ivec2 pixels) {
+    DropIdleEasels();
+    Easel& easel = easels[source];
+    if (easel.picture.IsEmpty() || easel.step != step) {
+        easel = {.step = step, .picture = Bitmap(pixels.x, pixels.y)};
+    }
+    easel.lastFrame = Time::FrameCount();
+    return easel;
+}
+
+/// Paints the next rows of the picture, as many as this frame's share leaves room for, at least one if any is left.
+void PaintBand(const SpriteSource& source, Easel& easel) {
+    const int left = ShareLeft();
+    if (left <= 0) {
+        return;
+    }
+    const Bitmap& picture = easel.picture;
+    const int rows = std::min(picture.height - easel.rowsDone, std::max(left / picture.width, 1));
+    const Bitmap band = source.paintRows({picture.width, picture.height}, easel.rowsDone, rows);
+    std::ranges::copy(band.pixels,
+                      easel.picture.pixels.begin() + static_cast<ptrdiff_t>(easel.rowsDone) * picture.width);
+    easel.rowsDone += rows;
+    Spend(picture.width * rows);
 }
 
 SpriteSource Named(SpriteSource source, std::string_view name) {
@@ -175,22 +240,67 @@ AtlasRegion Sprite::Region(float pixelsPerUnit) const {
 }
 
 AtlasRegion Sprite::Painted(int step, float finest) const {
-    const auto paintInto = [&](int at, AtlasSlot& slot) { slot.Fill(Paint(std::min(Atlas::ScaleOf(at), finest))); };
     const auto last = source->pictures.upper_bound(step + kSpareSteps);
     for (auto picture = source->pictures.lower_bound(step); picture != last; ++picture) {
         if (picture->second.IsDueToMove()) {
             // The same picture again, into a page that stays.
-            paintInto(picture->first, picture->second);
+            PaintInto(picture->first, finest);
         }
         if (picture->second.IsFilled()) {
             return picture->second.Use();
         }
     }
+    const glm::ivec2 pixels = PixelsAt(std::min(Atlas::ScaleOf(step), finest));
+    if (source->paintRows && pixels.x * pixels.y > kAreaPaintedAFrame) {
+        return PaintedInBands(step, finest);
+    }
+    return PaintInto(step, finest).Use();
+}
+
+AtlasRegion Sprite::PaintedInBands(int step, float finest) const {
+    const glm::ivec2 pixels = PixelsAt(std::min(Atlas::ScaleOf(step), finest));
+    const AtlasSlot* shown = NearestPainted(step);
+    if (!shown) {
+        // Each step coarser halves the pixels.
+        const float halvings = std::log2(static_cast<float>(pixels.x * pixels.y) / kAreaPaintedAFrame);
+        shown = &PaintInto(step - std::min(ToInt(std::ceil(halvings)), kMostStepsCoarserAtFirst), finest);
+    }
+    Easel& easel = EaselFor(source, step, pixels);
+    PaintBand(*source, easel);
+    if (easel.rowsDone < easel.picture.height) {
+        return shown->Use();
+    }
     AtlasSlot& slot = source->pictures[step];
-    paintInto(step, slot);
+    slot.Fill(std::move(easel.picture));
+    easels.erase(source);
     return slot.Use();
 }
 
+AtlasSlot& Sprite::PaintInto(int step, float finest) const {
+    AtlasSlot& slot = source->pictures[step];
+    Bitmap picture = Paint(std::min(Atlas::ScaleOf(step), finest));
+    Spend(picture.width * picture.height);
+    slot.Fill(std::move(picture));
+    return slot;
+}
+
+const AtlasSlot* Sprite::NearestPainted(int step) const {
+    const AtlasSlot* nearest = nullptr;
+    int distance = 0;
+    for (const auto& [painted, slot] : source->pictures) {
+        // Of two as near, the finer, which comes later.
+        if (slot.IsFilled() && (!nearest || std::abs(painted - step) <= distance)) {
+            nearest = &slot;
+            distance = std::abs(painted - step);
+        }
+    }
+    return nearest;
+}
+
+glm::ivec2 Sprite::PixelsAt(float pixelsPerUnit) const {
+    return glm::ivec2(glm::max(glm::round(source->size * pixelsPerUnit), Vec2(1)));
+}
+
 Bitmap Sprite::Paint(float pixelsPerUnit) const {
-    return source ? source->paint(glm::ivec2(glm::max(glm::round(source->size * pixelsPerUnit), Vec2(1)))) : Bitmap();
+    return source ? source->paint(PixelsAt(pixelsPerUnit)) : Bitmap();
 }

@@ -7,6 +7,7 @@
 #include "engine/render/sprites/AtlasRegion.h"
 
 class Json;
+class AtlasSlot;
 class SpriteSource;
 
 /// The edges of a nine-slice sprite that keep their size, in the sprite's own units.
@@ -22,6 +23,13 @@ struct SpriteBorder {
 /// A flat picture: a drawing, a styled word or icon, or a model's portrait. As cheap to copy and compare as a pointer.
 class Sprite {
 public:
+    /// A picture with more pixels than this is painted a band of rows at a time over a few frames, while the nearest
+    /// step of it already painted is shown; of such bands a frame paints this many pixels, at least a row: a few
+    /// milliseconds. A picture with no step painted yet is first painted at once at the finest step that has no more
+    /// pixels than this, though no more than `kMostStepsCoarserAtFirst` steps coarser, so that it is not too blurred.
+    static constexpr int kAreaPaintedAFrame = 128 * 1024;
+    static constexpr int kMostStepsCoarserAtFirst = 3;
+
     /// The empty sprite: no name, no size, nothing to draw.
     Sprite() = default;
 
@@ -49,8 +57,14 @@ public:
     Bitmap Paint(float pixelsPerUnit) const;
 
 private:
-    /// The picture painted at `step`, or at a finer step already painted.
+    /// The picture painted at `step`, or at a finer step already painted; or, while a large one is being painted,
+    /// the nearest step already painted.
     AtlasRegion Painted(int step, float finest) const;
+    AtlasRegion PaintedInBands(int step, float finest) const;
+    /// Paints the whole picture at `step` at once.
+    AtlasSlot& PaintInto(int step, float finest) const;
+    const AtlasSlot* NearestPainted(int step) const;
+    glm::ivec2 PixelsAt(float pixelsPerUnit) const;
 
     explicit Sprite(const SpriteSource* source) : source(source) {}
 

@@ -14,6 +14,9 @@ public:
     Vec2 size{0};
     SpriteBorder border;
     std::function<Bitmap(glm::ivec2 pixels)> paint;
+    /// Only the rows from `first` down, `rows` of them, of what `paint` gives at that size; empty for a source that
+    /// paints only whole pictures.
+    std::function<Bitmap(glm::ivec2 pixels, int first, int rows)> paintRows;
 
     /// Its pictures in the atlas, by scale step.
     mutable std::map<int, AtlasSlot> pictures;

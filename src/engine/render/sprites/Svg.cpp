@@ -345,10 +345,15 @@ Svg::Svg(const std::string& fileName, const std::string& text, const std::string
 }
 
 Bitmap Svg::Rasterize(glm::ivec2 pixels) const {
+    return RasterizeRows(pixels, 0, pixels.y);
+}
+
+Bitmap Svg::RasterizeRows(glm::ivec2 pixels, int first, int rows) const {
     const Vec2 scale = Vec2(pixels) / size;
-    const std::string document =
-        fmt::format("<svg width='{}' height='{}'><g transform='scale({} {}) translate({} {})'>{}</g></svg>", pixels.x,
-                    pixels.y, scale.x, scale.y, -corner.x, -corner.y, body);
+    const std::string document = fmt::format(
+        "<svg width='{}' height='{}'><g transform='translate(0 {})'><g transform='scale({} {}) translate({} {})'>{}</g>"
+        "</g></svg>",
+        pixels.x, rows, -first, scale.x, scale.y, -corner.x, -corner.y, body);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(document.data(), static_cast<int>(document.size())), SDL_RWclose);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(stream.get()),

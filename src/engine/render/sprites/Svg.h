@@ -17,6 +17,8 @@ public:
 
     /// The drawing stretched over exactly that many pixels.
     Bitmap Rasterize(glm::ivec2 pixels) const;
+    /// Of the same picture, only `rows` rows from row `first` down.
+    Bitmap RasterizeRows(glm::ivec2 pixels, int first, int rows) const;
 
 private:
     Vec2 corner;

@@ -4,11 +4,21 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Window.h"
 #include "engine/render/sprites/Atlas.h"
+#include "engine/render/sprites/Svg.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
 using testing::HasSubstr;
+
+// A sun over a strip of ground, with a gradient and a stroke: what a backdrop of the result screens is made of.
+constexpr const char* kDusk = R"svg(<svg viewBox="0 0 512 256">
+    <defs><linearGradient id="sky" x2="0%" y2="100%"><stop offset="0%" stop-color="#36c"/>
+        <stop offset="100%" stop-color="#fa6"/></linearGradient></defs>
+    <rect width="512" height="256" fill="url(#sky)"/>
+    <circle cx="256" cy="150" r="90" fill="#f80" stroke="#fff" stroke-width="6" opacity="0.8"/>
+    <path d="M0 210 Q128 180 256 210 T512 200 V256 H0 Z" fill="#284"/>
+</svg>)svg";
 
 class SpriteTest : public EngineTest {
 protected:
@@ -98,6 +108,52 @@ TEST_F(SpriteTest, LetteringIsWholeAndDigitsShareOneSize) {
     }
 }
 
+TEST_F(SpriteTest, ALargePictureIsPaintedABandAtATimeWhileACoarserStepShows) {
+    WriteContent("sprites/dusk.svg", kDusk);
+    const Sprite dusk = Sprite::Load("dusk");
+    // 1024 x 512 pixels: four frames' share.
+    constexpr float kPixelsPerUnit = 2;
+    const int width = dusk.Paint(kPixelsPerUnit).width;
+    const auto widthShown = [](const AtlasRegion& region) {
+        return ToInt((region.uvTopRight.x - region.uvBottomLeft.x) * static_cast<float>(region.texture.Width()));
+    };
+    const int paintedBefore = Atlas::PicturesPainted();
+    int framesCoarser = 0;
+    for (; framesCoarser < 10; framesCoarser++) {
+        RunFrames(1);
+        const AtlasRegion region = dusk.Region(kPixelsPerUnit);
+        if (widthShown(region) == width) {
+            break;
+        }
+        EXPECT_EQ(widthShown(region), width / 2) << "the finest step within a frame's share, painted at once";
+    }
+    EXPECT_EQ(framesCoarser, width * width / 2 / Sprite::kAreaPaintedAFrame) << "a band in each frame after the first";
+    EXPECT_EQ(Atlas::PicturesPainted() - paintedBefore, 2);
+
+    // Once painted, a step finer is painted in bands too, while this one shows.
+    RunFrames(1);
+    EXPECT_EQ(widthShown(dusk.Region(kPixelsPerUnit * 1.4f)), width);
+}
+
+TEST_F(SpriteTest, ADrawingPaintedInBandsIsTheDrawingPaintedWhole) {
+    const Svg drawing("sprites/dusk.svg", kDusk, "", Json());
+    const glm::ivec2 pixels(301, 173);
+    const Bitmap whole = drawing.Rasterize(pixels);
+    Bitmap banded(pixels.x, pixels.y);
+    constexpr int kRows = 37;
+    for (int first = 0; first < pixels.y; first += kRows) {
+        const Bitmap band = drawing.RasterizeRows(pixels, first, std::min(kRows, pixels.y - first));
+        std::ranges::copy(band.pixels, banded.pixels.begin() + static_cast<ptrdiff_t>(first) * pixels.x);
+    }
+    // The same to the rounding of a few edges.
+    const auto isNear = [](Pixel a, Pixel b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) <= 2;
+    };
+    for (size_t i = 0; i < whole.pixels.size(); i++) {
+        ASSERT_TRUE(isNear(banded.pixels[i], whole.pixels[i])) << "pixel " << i;
+    }
+}
+
 TEST_F(SpriteTest, TheAtlasDropsOnlyWhatIsOffScreen) {
     const Sprite kept = Sprite::Load("fx/star");
     const AtlasRegion first = kept.Region(2);
@@ -114,6 +170,25 @@ TEST_F(SpriteTest, TheAtlasDropsOnlyWhatIsOffScreen) {
     EXPECT_LE(Atlas::Bytes(), Atlas::kBudget);
     EXPECT_FALSE(backdrops.front().IsFilled());
     EXPECT_TRUE(backdrops.back().IsFilled());
+}
+
+TEST_F(SpriteTest, APictureWithAPageOfItsOwnFillsItToItsEdgesWhereAPageOfManyFramesEach) {
+    struct Case {
+        glm::ivec2 pixels;
+        glm::ivec2 page;
+        Vec2 bottomLeft;
+    };
+    const Case cases[] = {
+        {{1500, 900}, {1500, 900}, {0, 1}},
+        {{100, 100}, {1024, 1024}, Vec2(1, 101) / 1024.0f},
+    };
+    for (const Case& each : cases) {
+        AtlasSlot slot;
+        slot.Fill(Bitmap(each.pixels.x, each.pixels.y));
+        const AtlasRegion region = slot.Use();
+        EXPECT_EQ(glm::ivec2(region.texture.Width(), region.texture.Height()), each.page) << each.pixels.x;
+        EXPECT_EQ(region.uvBottomLeft, each.bottomLeft) << each.pixels.x;
+    }
 }
 
 TEST_F(SpriteTest, TheNextEngineStartsWithAnEmptyAtlas) {
@@ -246,7 +321,7 @@ TEST_F(SpriteTest, APageThatNoDrawnFrameShowsGoesAfterAWhile) {
     showKept(2);
     EXPECT_FALSE(closed.IsFilled());
     EXPECT_TRUE(kept.IsFilled());
-    EXPECT_LE(Atlas::Bytes() + sizeof(Pixel) * 1002 * 1002, bytesBefore);
+    EXPECT_LE(Atlas::Bytes() + sizeof(Pixel) * 1000 * 1000, bytesBefore);
 }
 
 TEST_F(SpriteTest, EveryDrawingOfTheGameShowsSomething) {
