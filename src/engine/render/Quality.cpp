@@ -79,7 +79,8 @@ void QualityGovernor::Record(const FrameTime& time, double budget) {
         return;
     }
     // A smaller picture is stretched over the window, which software pays for too: where that costs the processor more
-    // than the pixels saved, the smaller picture is softer for nothing, and this kind of scene goes no lower.
+    // than the pixels saved, the smaller picture is softer for nothing, and this kind of scene goes no lower. Only a
+    // step that the clock took is so judged; the clock alone judges one that the processor took, below.
     const double processorAtTheFinerStep = std::exchange(standing.processorBeforeShrinking, 0);
     if (isSoftware && processorAtTheFinerStep > 0 && processorShare > processorAtTheFinerStep * kClearlyDearer) {
         step--;

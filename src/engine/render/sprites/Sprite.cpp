@@ -121,13 +121,13 @@ void Spend(int area) {
 
 /// A large picture that is painted a band of rows at a time.
 struct Easel {
-    int step = 0;
     Bitmap picture;
     int rowsDone = 0;
     int lastFrame = 0;  // in which it was last wanted
 };
 
-std::map<const SpriteSource*, Easel> easels;
+/// Of each source, for each step: a picture shown at two sizes is painted at both.
+std::map<std::pair<const SpriteSource*, int>, Easel> easels;
 
 /// What a picture that is no longer drawn left half painted is not kept.
 void DropIdleEasels() {
@@ -138,12 +138,12 @@ void DropIdleEasels() {
     });
 }
 
-/// The easel of that source for that step, started anew if it held another.
+/// The easel of that source for that step, started anew if it held a picture of another size.
 Easel& EaselFor(const SpriteSource* source, int step, glm::ivec2 pixels) {
     DropIdleEasels();
-    Easel& easel = easels[source];
-    if (easel.picture.IsEmpty() || easel.step != step) {
-        easel = {.step = step, .picture = Bitmap(pixels.x, pixels.y)};
+    Easel& easel = easels[{source, step}];
+    if (easel.picture.width != pixels.x || easel.picture.height != pixels.y) {
+        easel = {.picture = Bitmap(pixels.x, pixels.y)};
     }
     easel.lastFrame = Time::FrameCount();
     return easel;
@@ -272,7 +272,7 @@ AtlasRegion Sprite::PaintedInBands(int step, float finest) const {
     }
     AtlasSlot& slot = source->pictures[step];
     slot.Fill(std::move(easel.picture));
-    easels.erase(source);
+    easels.erase({source, step});
     return slot.Use();
 }
 

@@ -135,6 +135,26 @@ TEST_F(SpriteTest, ALargePictureIsPaintedABandAtATimeWhileACoarserStepShows) {
     EXPECT_EQ(widthShown(dusk.Region(kPixelsPerUnit * 1.4f)), width);
 }
 
+// Two sizes of one picture in each frame, as one sky over a screen and another over a pop-up: each started the other's
+// bands anew, and neither was ever painted whole.
+TEST_F(SpriteTest, APictureShownAtTwoSizesIsPaintedInBandsAtBoth) {
+    WriteContent("sprites/dusk.svg", kDusk);
+    const Sprite dusk = Sprite::Load("dusk");
+    const auto widthShown = [](const AtlasRegion& region) {
+        return ToInt((region.uvTopRight.x - region.uvBottomLeft.x) * static_cast<float>(region.texture.Width()));
+    };
+    // 1024 x 512 pixels, and a step finer.
+    constexpr float kPixelsPerUnit = 2;
+    const int width = dusk.Paint(kPixelsPerUnit).width;
+    for (int frame = 0; frame < 40; frame++) {
+        RunFrames(1);
+        dusk.Region(kPixelsPerUnit);
+        dusk.Region(kPixelsPerUnit * 1.4f);
+    }
+    EXPECT_EQ(widthShown(dusk.Region(kPixelsPerUnit)), width);
+    EXPECT_GT(widthShown(dusk.Region(kPixelsPerUnit * 1.4f)), width);
+}
+
 TEST_F(SpriteTest, ADrawingPaintedInBandsIsTheDrawingPaintedWhole) {
     const Svg drawing("sprites/dusk.svg", kDusk, "", Json());
     const glm::ivec2 pixels(301, 173);
