@@ -1,36 +1,14 @@
+#include "playtest/bot/tactics/FlySky.h"
+
 #include <algorithm>
-#include <optional>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "flow/fly/FlyShootModel.h"
 #include "player/plane/FollowC.h"
-#include "playtest/bot/Tactic.h"
 #include "state/Data.h"
 #include "world/camera/CameraMgr.h"
 #include "world/objects/IAttract.h"
-
-namespace {
-
-/// Steers the plane in the sky by dragging: to the nearest pickup ahead, else level with the nearest flier to shoot it,
-/// else back home. The plane fires by itself.
-class FlySky : public Tactic {
-public:
-    Turn Act(Hands& hands) override;
-
-private:
-    static constexpr float kStepPerFrame = 1.1f;  // of the level, so that the plane can keep up
-    static constexpr float kNear = 0.4f;
-    static constexpr float kMargin = 0.12f;  // of the screen: a finger that gets there lets go and starts again
-    static constexpr float kShootingRange = 26;
-
-    static bool IsSteering();
-    static Vec3 Goal(const FollowC& plane, const FlyShootModel& mode);
-    static float PixelsPerUnit(const FollowC& plane);
-    static bool IsNearEdge(Vec2 pixel);
-
-    std::optional<Vec2> finger;
-};
 
 bool FlySky::IsSteering() {
     const Data& data = *Data::self;
@@ -62,7 +40,7 @@ Tactic::Turn FlySky::Act(Hands& hands) {
         hands.Touch(*finger);
         return Turn::Keep;
     }
-    const Vec2 step = Normalized(want) * std::min(Length(want), kStepPerFrame);
+    const Vec2 step = Normalized(want) * std::min(Length(want), stepPerFrame);
     *finger += step * PixelsPerUnit(plane);
     hands.Touch(*finger);
     return Turn::Keep;
@@ -109,6 +87,8 @@ bool FlySky::IsNearEdge(Vec2 pixel) {
     const Vec2 high = size * (1 - kMargin);
     return pixel.x < low.x || pixel.y < low.y || pixel.x > high.x || pixel.y > high.y;
 }
+
+namespace {
 
 const Tactic::Entry<FlySky> kEntry(Tactic::Rank::Flight, "fly in the sky");
 
