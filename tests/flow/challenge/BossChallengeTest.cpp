@@ -124,7 +124,7 @@ protected:
 
 TEST_F(BossGoalTest, ADayOffersTheFreeFightThenVideosUpToItsLimitThenOnlyTheHint) {
     PanelBossGoal& panel = Open();
-    EXPECT_EQ(Store::GetString(PanelBossGoal::kSameDayKey), "2035");
+    EXPECT_EQ(Store::GetString(PanelBossGoal::kSameDayKey), "2027-03-05");
     EXPECT_EQ(Offer(), "start ");
     EXPECT_EQ(panel.targetText->text, "击败迅铠机甲");
 
@@ -236,17 +236,20 @@ TEST_F(BossGoalTest, ABrokenRoleIsRepairedFirstAndNothingIsCounted) {
     }
 }
 
-TEST_F(BossGoalTest, TheStampChangesEveryDayButRepeatsFarApart) {
+TEST_F(BossGoalTest, EveryOtherDateIsANewDay) {
     struct Case {
+        int year;
         int month;
         int day;
         const char* offer;  // after the day's free fight was taken on the last visit
     };
     SetDay(2026, 1, 3);
     Open().OnClickStartGame();
-    // 2026-01-03 and 2026-02-02 both give 2030: coming back on the other date brings no new day.
-    for (const Case& test : {Case{1, 3, "video "}, Case{1, 4, "start "}, Case{2, 2, "start "}, Case{1, 3, "video "}}) {
-        SetDay(2026, test.month, test.day);
+    // Dates whose numbers add up alike, the same date a year later, a date put back: each is a new day.
+    const Case cases[] = {{2026, 1, 3, "video "}, {2026, 2, 2, "start "}, {2026, 1, 3, "start "},
+                          {2027, 1, 3, "start "}, {2027, 1, 2, "start "}, {2027, 1, 2, "video "}};
+    for (const Case& test : cases) {
+        SetDay(test.year, test.month, test.day);
         SCOPED_TRACE(PanelBossGoal::DayStamp());
         PanelBossGoal& panel = Open();
         EXPECT_EQ(Offer(), test.offer);
@@ -254,6 +257,10 @@ TEST_F(BossGoalTest, TheStampChangesEveryDayButRepeatsFarApart) {
             panel.OnClickStartGame();
         }
     }
+    // A stamp stored as the date's numbers added, as stamps once were, is another day's.
+    Store::SetString(PanelBossGoal::kSameDayKey, "2030");
+    Open();
+    EXPECT_EQ(Offer(), "start ");
 }
 
 TEST_F(BossGoalTest, AFightOnALaterDayMovesToTheSecondTableAndARestartedPanelForgetsTheNewDay) {
