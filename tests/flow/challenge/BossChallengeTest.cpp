@@ -349,6 +349,8 @@ TEST_F(BossRewardTest, EachRowPaysItsPieceOrItsCurrencyAndTheDialPaysTheRest) {
         {"enough pieces, diamonds", 40, false, ReplaceItem::钻石, "x1500", 40, 1500, 2, 2, "x3000", 40, 3000},
         // The first grant reaches the threshold: the dial pays the currency once, and says so.
         {"threshold by the first grant", 39, false, ReplaceItem::金币, "x1", 40, 0, 10, 0, "x1500", 40, 1500},
+        // The dial's own pieces reach it: they are what it paid, and said.
+        {"threshold by the dial", 30, false, ReplaceItem::金币, "x1", 31, 0, 10, 0, "x10", 40, 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -381,6 +383,26 @@ TEST_F(BossRewardTest, EachRowPaysItsPieceOrItsCurrencyAndTheDialPaysTheRest) {
         EXPECT_TRUE(panel.btnBgSprite[1]->Owner().IsShown());
         panel.exitPanel();
     }
+}
+
+TEST_F(BossRewardTest, TheDialsRewardIsGivenAsItsVideoEndsAndShownWhenItStops) {
+    StoreFightsToday(0);
+    SetItemCount(kPlanePiece, 0);
+    FirstRow(0).rewardNums = 10;
+    PanelReward& panel = Open();
+    panel.OnClickMultRewawrd();
+    for (int waited = 0; waited < 10 && !panel.buttonsWait; ++waited) {
+        RunFrames(1);
+    }
+    // A game that ends now, while the dial turns, has been paid for its video.
+    ASSERT_TRUE(panel.buttonsWait);
+    EXPECT_EQ(ItemCount(kPlanePiece), 10);
+    EXPECT_EQ(Amount(), "x1");
+    while (panel.buttonsWait) {
+        RunFrames(1);
+    }
+    EXPECT_EQ(ItemCount(kPlanePiece), 10);
+    EXPECT_EQ(Amount(), "x10");
 }
 
 TEST_F(BossRewardTest, TheSpinLastsFiftyFiveFramesAndOneForEachPlaceOfItsStop) {
