@@ -191,8 +191,7 @@ void PanelBossGoal::showLevelTarget() {
 }
 
 std::string PanelBossGoal::DayStamp() {
-    const DateTime today = DateTime::Now();
-    return std::to_string(today.Year() + today.Month() + today.Day());
+    return DateTime::Now().ToString("yyyy-MM-dd");
 }
 
 int PanelBossGoal::VideoChallengeCount() {

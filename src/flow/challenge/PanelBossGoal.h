@@ -45,7 +45,8 @@ public:
     void ClearData();
     void showLevelTarget();
 
-    /// The day's stamp: year + month + day, added.
+    /// The day's stamp: the local date, as "2027-03-05". A stamp stored as year + month + day added differs from
+    /// every such date, and so resets the day once.
     static std::string DayStamp();
 
     /// The video fights started today.

@@ -75,8 +75,12 @@ void PanelReward::SetCardRewardCount() {
 }
 
 void PanelReward::GrantReplacement(const BossRewardData& row) {
-    const bool isCoin = CurrencyOf(row) == ItemEnum::Coin;
     LItemManager::Instance().AddItem(static_cast<int>(CurrencyOf(row)), row.replaceCount);
+    ToastReplacement(row);
+}
+
+void PanelReward::ToastReplacement(const BossRewardData& row) {
+    const bool isCoin = CurrencyOf(row) == ItemEnum::Coin;
     UiMgr::Toast(fmt::format("恭喜获得{}个{}", row.replaceCount, isCoin ? "金币" : "钻石"));
 }
 
@@ -117,6 +121,7 @@ void PanelReward::OnClickMultRewawrd() {
     }
     PanelBossGoal::SendPageLog("PanelReward", "SureBtn", "Boss结算多倍奖励按钮");
     VideoPlayerManager::PlayVideoAds(VideoPosition::关卡结算双倍奖励, Guarded([this] {
+                                         SetCradMultReward();
                                          SetChildActive(false);
                                          buttonsWait = true;
                                          Run(SetTween(GetNumIndex()));
@@ -130,17 +135,28 @@ Routine PanelReward::SetTween(int k) {
     }
     scoreImg->sprite = scoreSprite[k];
     buttonsWait = false;
-    SetCradMultReward();
+    ShowMultReward();
 }
 
+// The rest of the reward is given as the video ends and shown when the dial stops: given only then, a game that
+// ended while the dial turned had taken the video and given nothing for it.
 void PanelReward::SetCradMultReward() {
     const BossRewardData& row = Row();
-    if (row.IsReplaced()) {
-        GrantReplacement(row);
+    isMultReplaced = row.IsReplaced();
+    if (isMultReplaced) {
+        LItemManager::Instance().AddItem(static_cast<int>(CurrencyOf(row)), row.replaceCount);
+    } else {
+        LItemManager::Instance().AddItem(static_cast<int>(row.getItemId), row.rewardNums - 1);
+    }
+}
+
+void PanelReward::ShowMultReward() {
+    const BossRewardData& row = Row();
+    if (isMultReplaced) {
+        ToastReplacement(row);
         // A fight whose fragment was paid first has been paid the currency once only.
         SetTextCount(isSetDiamondReward ? kReplacedMultiple * row.replaceCount : row.replaceCount);
     } else {
-        LItemManager::Instance().AddItem(static_cast<int>(row.getItemId), row.rewardNums - 1);
         UiMgr::Toast(fmt::format("恭喜获得{}个碎片", row.rewardNums));
         SetTextCount(row.rewardNums);
     }

@@ -30,6 +30,7 @@ public:
     List<int> nums{2, 3, 5, 8, 10, 15};  // where the spin can stop
     int MultiCount = 0;
     bool isSetDiamondReward = false;  // coins or diamonds replaced the first grant
+    bool isMultReplaced = false;      // coins or diamonds replaced what the dial gives
     int startCount = 54;              // frames of the spin before its stop
     bool buttonsWait = false;         // for the spin, or on the way out
 
@@ -58,10 +59,12 @@ private:
     int GetNumIndex() const;
     Routine SetTween(int k);
     void SetCradMultReward();
+    void ShowMultReward();
     void SetTextCount(int count);
 
     /// Grants the row's coins or diamonds and says so.
     static void GrantReplacement(const BossRewardData& row);
+    static void ToastReplacement(const BossRewardData& row);
 
     Tween multTween;
 };

@@ -201,6 +201,7 @@ void PanelLotteryModule::DealStartLotteryLogic() {
     AddLotteryLimitNum();
     updateLimitNum();
     CalcReward();
+    GetLotteryReward();
     _rotateSpeed = mInitSpeed;
     _tmpRotateTime = 0;
     mState = RotateState::Reset;
@@ -338,7 +339,7 @@ void PanelLotteryModule::Turn(float dt) {
 
 void PanelLotteryModule::RotateEnd() {
     WDebug::WLog("转盘停止", ShownAngle(), "区域", mRewardIndex);
-    GetLotteryReward();
+    ShowLotteryReward();
     RefreshLotteryNeed();
     PlaySound(lotteryEndAudioClip);
     PlaySound(lotteryGetAudioClip);
@@ -347,11 +348,17 @@ void PanelLotteryModule::RotateEnd() {
     }
 }
 
+// The prize is given as the turn is paid for, as a hunt's finds are, and shown when the wheel stops: given only then,
+// a game that ended while the wheel turned took the turn, the day's free one or its diamonds, and gave nothing.
 void PanelLotteryModule::GetLotteryReward() {
     const LotteryModuleRewardItem& prize = rewardShown[mRewardIndex];
     if (prize.itemType == ItemEnum::Diamond || prize.itemType == ItemEnum::Coin) {
         LItemManager::Instance().AddItem(static_cast<int>(prize.itemType), prize.getNum);
     }
+}
+
+void PanelLotteryModule::ShowLotteryReward() {
+    const LotteryModuleRewardItem& prize = rewardShown[mRewardIndex];
     PanelLotteryGet::OpenPanel();
     if (PanelLotteryGet::self) {
         PanelLotteryGet::self->SetRewardItem(prize.itemType, prize.getNum);

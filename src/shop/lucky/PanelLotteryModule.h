@@ -114,5 +114,6 @@ private:
     void Turn(float dt);
     void RotateEnd();
     void GetLotteryReward();
+    void ShowLotteryReward();
     void SetWheelAngle(float angle);
 };

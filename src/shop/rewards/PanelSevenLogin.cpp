@@ -59,6 +59,11 @@ bool IsClaimedToday() {
     return count >= PanelSevenLogin::kDays || (PanelSevenLogin::saveGetLoginRewardDay == Today() && count != 0);
 }
 
+/// The day that the tiles show as today: the next claim's while one is due today, else the last claim's.
+int DayShown() {
+    return PanelSevenLogin::saveGetLoginRewardNum + (PanelSevenLogin::saveGetLoginRewardDay != Today() ? 1 : 0);
+}
+
 bool OwnsVip() {
     return PanelVip::beBuyVip1 || PanelVip::beBuyVip2;
 }
@@ -92,7 +97,7 @@ void PanelSevenLogin::getSevelLoginData() {
         beGetFirstSevenDay = true;
         saveSevenLoginData();
     }
-    curRewardDayNum = saveGetLoginRewardNum + (saveGetLoginRewardDay != today ? 1 : 0);
+    curRewardDayNum = DayShown();
 }
 
 void PanelSevenLogin::saveSevenLoginData() {
@@ -166,7 +171,9 @@ void PanelSevenLogin::Reveal() {
     beLoginInAni = true;
 }
 
+// Today is looked at each time: a panel opened after midnight in the same run shows the new day's tile.
 void PanelSevenLogin::Redraw() {
+    curRewardDayNum = DayShown();
     loginReward->showRewardDatas();
     loginReward->showLogin(saveGetLoginRewardNum);
 }
@@ -186,7 +193,6 @@ void PanelSevenLogin::BtnReward(bool bedouble) {
     }
     ++saveGetLoginRewardNum;
     saveGetLoginRewardDay = Today();
-    curRewardDayNum = saveGetLoginRewardNum;
     saveSevenLoginData();
     Data::self->SetSaveData();
     WDebug::WLog(fmt::format("当前天数：{}", saveGetLoginRewardNum));

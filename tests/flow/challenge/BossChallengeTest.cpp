@@ -124,7 +124,7 @@ protected:
 
 TEST_F(BossGoalTest, ADayOffersTheFreeFightThenVideosUpToItsLimitThenOnlyTheHint) {
     PanelBossGoal& panel = Open();
-    EXPECT_EQ(Store::GetString(PanelBossGoal::kSameDayKey), "2035");
+    EXPECT_EQ(Store::GetString(PanelBossGoal::kSameDayKey), "2027-03-05");
     EXPECT_EQ(Offer(), "start ");
     EXPECT_EQ(panel.targetText->text, "击败迅铠机甲");
 
@@ -236,17 +236,20 @@ TEST_F(BossGoalTest, ABrokenRoleIsRepairedFirstAndNothingIsCounted) {
     }
 }
 
-TEST_F(BossGoalTest, TheStampChangesEveryDayButRepeatsFarApart) {
+TEST_F(BossGoalTest, EveryOtherDateIsANewDay) {
     struct Case {
+        int year;
         int month;
         int day;
         const char* offer;  // after the day's free fight was taken on the last visit
     };
     SetDay(2026, 1, 3);
     Open().OnClickStartGame();
-    // 2026-01-03 and 2026-02-02 both give 2030: coming back on the other date brings no new day.
-    for (const Case& test : {Case{1, 3, "video "}, Case{1, 4, "start "}, Case{2, 2, "start "}, Case{1, 3, "video "}}) {
-        SetDay(2026, test.month, test.day);
+    // Dates whose numbers add up alike, the same date a year later, a date put back: each is a new day.
+    const Case cases[] = {{2026, 1, 3, "video "}, {2026, 2, 2, "start "}, {2026, 1, 3, "start "},
+                          {2027, 1, 3, "start "}, {2027, 1, 2, "start "}, {2027, 1, 2, "video "}};
+    for (const Case& test : cases) {
+        SetDay(test.year, test.month, test.day);
         SCOPED_TRACE(PanelBossGoal::DayStamp());
         PanelBossGoal& panel = Open();
         EXPECT_EQ(Offer(), test.offer);
@@ -254,6 +257,10 @@ TEST_F(BossGoalTest, TheStampChangesEveryDayButRepeatsFarApart) {
             panel.OnClickStartGame();
         }
     }
+    // A stamp stored as the date's numbers added, as stamps once were, is another day's.
+    Store::SetString(PanelBossGoal::kSameDayKey, "2030");
+    Open();
+    EXPECT_EQ(Offer(), "start ");
 }
 
 TEST_F(BossGoalTest, AFightOnALaterDayMovesToTheSecondTableAndARestartedPanelForgetsTheNewDay) {
@@ -342,6 +349,8 @@ TEST_F(BossRewardTest, EachRowPaysItsPieceOrItsCurrencyAndTheDialPaysTheRest) {
         {"enough pieces, diamonds", 40, false, ReplaceItem::钻石, "x1500", 40, 1500, 2, 2, "x3000", 40, 3000},
         // The first grant reaches the threshold: the dial pays the currency once, and says so.
         {"threshold by the first grant", 39, false, ReplaceItem::金币, "x1", 40, 0, 10, 0, "x1500", 40, 1500},
+        // The dial's own pieces reach it: they are what it paid, and said.
+        {"threshold by the dial", 30, false, ReplaceItem::金币, "x1", 31, 0, 10, 0, "x10", 40, 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -374,6 +383,26 @@ TEST_F(BossRewardTest, EachRowPaysItsPieceOrItsCurrencyAndTheDialPaysTheRest) {
         EXPECT_TRUE(panel.btnBgSprite[1]->Owner().IsShown());
         panel.exitPanel();
     }
+}
+
+TEST_F(BossRewardTest, TheDialsRewardIsGivenAsItsVideoEndsAndShownWhenItStops) {
+    StoreFightsToday(0);
+    SetItemCount(kPlanePiece, 0);
+    FirstRow(0).rewardNums = 10;
+    PanelReward& panel = Open();
+    panel.OnClickMultRewawrd();
+    for (int waited = 0; waited < 10 && !panel.buttonsWait; ++waited) {
+        RunFrames(1);
+    }
+    // A game that ends now, while the dial turns, has been paid for its video.
+    ASSERT_TRUE(panel.buttonsWait);
+    EXPECT_EQ(ItemCount(kPlanePiece), 10);
+    EXPECT_EQ(Amount(), "x1");
+    while (panel.buttonsWait) {
+        RunFrames(1);
+    }
+    EXPECT_EQ(ItemCount(kPlanePiece), 10);
+    EXPECT_EQ(Amount(), "x10");
 }
 
 TEST_F(BossRewardTest, TheSpinLastsFiftyFiveFramesAndOneForEachPlaceOfItsStop) {
