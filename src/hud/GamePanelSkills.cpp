@@ -2,6 +2,7 @@
 
 #include "engine/animation/TweenAnimation.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Image.h"
 #include "flow/teach/TeachEnum.h"
 #include "framework/base/Tool.h"
@@ -125,6 +126,9 @@ void GamePanel::CoolDown(int button, float& remaining, float length) {
 }
 
 void GamePanel::UpdateSkills() {
+    if (Input::KeyReleased(Key::Digit1) && playerSkillBtn[kTankSkill]->IsShown()) {
+        SetReleaseSkills(0);
+    }
     CoolDown(kTankSkill, playerSkillIsInCD[0], playerSkillCD[0]);
     CoolDown(kPlaneSkill, followCSkillIsInCD[0], FollowC::self ? followCSkillCD[0] : playerSkillCD[0]);
     CoolDown(kFlySkill, followCFlyShillIsInCD[0], followCFlySkilCD[0]);
