@@ -279,7 +279,8 @@ void GamePanel::SetFlyBossComeWarn() {
 }
 
 void GamePanel::PauseGame() {
-    SetJoySticMove();
+    // The stick is kept: held through the pause, it drives on after it, as the keys do. Let go meanwhile, the pointer
+    // still tells it.
     TimeScale::SetPause(true);
 }
 

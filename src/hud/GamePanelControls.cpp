@@ -106,9 +106,10 @@ void GamePanel::UpdateAttack() {
         tempAttackBtnCD -= Tool::deltaTime;
         return;
     }
-    // The idle button must not let go of what the key holds.
-    const bool isKeyDown = Input::KeyHeld(Key::J) && !Data::self->beBtnDisable;
-    Player::self->SetControlAttack(isAttackBtnDown || isKeyDown);
+    // The idle button must not let go of what the key holds. Neither fires while the controls are off: a tank that
+    // shot through its drive-in never said its opening line, and the chapter waited for the button to be let go.
+    const bool isHeld = isAttackBtnDown || Input::KeyHeld(Key::J);
+    Player::self->SetControlAttack(isHeld && !Data::self->beBtnDisable);
     tempAttackBtnCD = attackBtnCD;
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/animation/TweenAnimation.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiProbe.h"
 #include "flow/teach/TeachEnum.h"
 #include "framework/base/Tool.h"
 #include "framework/sound/SoundEffectMgr.h"
@@ -30,6 +32,12 @@ void CallOut(int skill) {
 
 bool HasMerged() {
     return Player::self->id == Player::kRacerId && Player::self->curDragonGodState == LongShenState::机甲;
+}
+
+/// Shown, and not under the pause dialog, a lesson's veil or another panel: the skill key presses the button only then.
+bool CanBeTapped(Object& button) {
+    const std::optional<Rect> rect = button.IsShown() ? UiProbe::ScreenRect(button) : std::nullopt;
+    return rect && UiProbe::Reaches(rect->Center(), button);
 }
 
 }  // namespace
@@ -125,6 +133,9 @@ void GamePanel::CoolDown(int button, float& remaining, float length) {
 }
 
 void GamePanel::UpdateSkills() {
+    if (Input::KeyReleased(Key::Digit1) && CanBeTapped(*playerSkillBtn[kTankSkill])) {
+        SetReleaseSkills(0);
+    }
     CoolDown(kTankSkill, playerSkillIsInCD[0], playerSkillCD[0]);
     CoolDown(kPlaneSkill, followCSkillIsInCD[0], FollowC::self ? followCSkillCD[0] : playerSkillCD[0]);
     CoolDown(kFlySkill, followCFlyShillIsInCD[0], followCFlySkilCD[0]);

@@ -5,7 +5,6 @@
 #include "framework/sound/SoundEffectMgr.h"
 #include "framework/time/TimeScale.h"
 #include "framework/ui/UiMgr.h"
-#include "hud/GamePanel.h"
 #include "services/ads/VideoPlayerManager.h"
 #include "state/storage/SaveDataManager.h"
 
@@ -21,11 +20,8 @@ void ShowMovie(const PanelTranformVideo::Action& afterFullScreen, const PanelTra
         VideoPlayerManager::self->PlayVideoByAndroid("transformVideo", afterFullScreen);
         return;
     }
-    if (GamePanel::self) {
-        GamePanel::self->PauseGame();
-    } else {
-        TimeScale::SetPause(true);
-    }
+    // The stick held through the film drives on after it, as the keys do.
+    TimeScale::SetPause(true);
     UiMgr::self->OpenPanel(kPanelName, beforePanel);
 }
 

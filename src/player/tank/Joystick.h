@@ -21,7 +21,8 @@ public:
     /// The side to steer to. Dead centre counts as right, though the left arrow is lit there.
     bool IsRight() const;
 
-    /// Lets go of the stick. The HUD calls it too, whenever the game is interrupted.
+    /// Lets go of the stick. The HUD calls it too, when the fight is taken from the player: by a win, a result, a
+    /// lesson or the supply panel. A pause keeps it, as it keeps the keys.
     void OnEndDrag(const PointerEvent& event = {}) override;
 
 private:

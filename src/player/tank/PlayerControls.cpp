@@ -5,6 +5,7 @@
 #include "engine/platform/Input.h"
 #include "framework/base/Tool.h"
 #include "framework/base/WDebug.h"
+#include "hud/GamePanel.h"
 #include "player/tank/Player.h"
 #include "state/Data.h"
 #include "world/camera/CameraMgr.h"
@@ -49,7 +50,8 @@ void Player::SetCheckKeyboard() {
     if (isDead) {
         return;
     }
-    if (Input::KeyReleased(Key::Digit1)) {
+    // Over the HUD the key is its skill button's, which keeps the cooldown.
+    if (Input::KeyReleased(Key::Digit1) && !GamePanel::bePanelActive()) {
         SetControlSkill(0);
     }
     // Whatever holds the tank, such as its drive-in, would never come to its end and let go.
