@@ -2,7 +2,9 @@
 # window.sh BUILD: the game in a real window on a 1920x1080 display, with no window manager and with one. F11 fills the
 # display and gives the window back; a resized window is drawn whole at its new shape; a part uncovered is shown again
 # at once; a click after a resize lands on what it points at; a window wholly covered by another draws nothing; a
-# window asked for as large as the display, or larger, lies on it whole, with its frame. Each picture is held against what playtest draws at that size. Skips only where no X server starts.
+# window closed by force ends the game at once; a window asked for as large as the display, or larger, lies on it
+# whole, with its frame. Each picture is held against what playtest draws at that size. Skips only where no X server
+# starts.
 set -Eeuo pipefail
 trap 'echo "failed at line $LINENO"' ERR
 
@@ -265,6 +267,31 @@ PYTHON
     test "${waits##* }" -lt 40
 }
 
+# killed: a window closed by force in a fight, where it draws every frame, ends the game at once and quietly, and the
+# save is kept and free for the next start. The game waited for ever on the display that had gone, a core busy and
+# its save held, so that the next start was refused.
+killed() {
+    "$build/treadwing" --data "data-$manager" --size 1280x720 --scene Chapter05 2>"killed-$manager.log" &
+    game=$!
+    pids+=($game)
+    window=$(xdotool search --sync --onlyvisible --name 'Tread & Wing' | head -1)
+    sleep 6
+    xdotool windowkill "$window"
+    for _ in $(seq 50); do
+        kill -0 $game 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 $game 2>/dev/null; then
+        echo "killed under $manager: the game goes on without its window, $(ticks 1) hundredths of a second each second"
+        return 1
+    fi
+    local status=0
+    wait $game || status=$?
+    echo "killed under $manager: ended with status $status, saying: $(tail -1 "killed-$manager.log")"
+    test $status -eq 0
+    printf 'expect store HasReadAgreement == 1\n' | "${playtest[@]}" --data "data-$manager" script >/dev/null
+}
+
 play() {
     manager=$1
     if [ "$manager" = openbox ]; then
@@ -300,6 +327,7 @@ play() {
     kill -TERM $game
     wait $game
     printf 'expect store HasReadAgreement == 1\n' | "${playtest[@]}" --data "data-$manager" script >/dev/null
+    killed
 
     on_display 1920x1080
     on_display 2560x1440

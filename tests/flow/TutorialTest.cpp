@@ -1,5 +1,7 @@
+#include "engine/platform/Screen.h"
 #include "engine/platform/Store.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/story/PanelStoryDialog.h"
 #include "flow/teach/PanelTeach.h"
 #include "flow/teach/TeachMgr.h"
@@ -65,6 +67,34 @@ TEST_F(TutorialTest, ALiftedButtonKeepsToItsScreenThroughItsEntranceAndGoesBack)
     EXPECT_EQ(button->Parent(), screen);
     EXPECT_NEAR(glm::distance(button->LocalPosition(), place), 0, 0.01f);
     EXPECT_NEAR(button->LocalScale().x, 1, 0.001f);
+}
+
+// The move lesson lifts the joystick, which is anchored to its screen's bottom left: when the screen grew wider under
+// the lesson, the joystick stayed as far from the middle as the narrower one had it, and stood below the screen's edge.
+TEST_F(TutorialTest, ALiftedButtonKeepsToItsAnchorAsTheScreenChangesItsShape) {
+    Screen::SetMode(ScreenMode::Parse("1024x768"));
+    RunFrames(1);
+    const Ref<Object> screen = Object::Create("Screen", UiMgr::self->uiCanvas);
+    screen->Add<RectTransform>()->SetAnchor({{0, 0}, {1, 1}});
+    const auto anchored = [&screen](const char* name) {
+        const Ref<Object> button = Object::Create(name, screen);
+        const Ref<RectTransform> rect = button->Add<RectTransform>();
+        rect->SetAnchor({{0, 0}, {0, 0}});
+        rect->SetAnchoredPosition({150, 120});
+        return button;
+    };
+    const Ref<Object> button = anchored("Button");
+    const Ref<Object> left = anchored("Left");
+    ASSERT_TRUE(PanelTeach::OpenPanel(Teach_Dead_UP, button, 0));
+    for (const char* size : {"1280x720", "2560x1080", "1080x1350", "800x600"}) {
+        SCOPED_TRACE(size);
+        Screen::SetMode(ScreenMode::Parse(size));
+        RunFrames(1);
+        EXPECT_NEAR(glm::distance(button->Position(), left->Position()), 0, 0.01f);
+    }
+
+    PanelTeach::SetEndTeach(Teach_Dead_UP);
+    EXPECT_NEAR(glm::distance(button->LocalPosition(), left->LocalPosition()), 0, 0.01f);
 }
 
 TEST_F(TutorialTest, AStepWithoutLimitIsOverOnlyWhenFinishedForGood) {

@@ -173,6 +173,7 @@ void Window::Open(const std::string& title, int width, int height, bool fullScre
     SDL_GL_SetSwapInterval(0);  // the game paces its own frames
     showsParts = X11Window::CanShowParts(window);
     X11Window::WatchCover(window);
+    X11Window::EndWithDisplay();
     onScreen = true;
 }
 

@@ -6,7 +6,11 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
+
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -66,6 +70,16 @@ bool NamesExtension(std::string_view extensions, std::string_view name) {
 
 int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) {
     return 0;
+}
+
+/// Xlib ends the program itself when the display goes, or closes the window by force, but first runs the exit
+/// handlers, and closing the window there waits for ever on the display that has gone: a core stayed busy and the save
+/// stayed held, so that the next start was refused. All that was played is saved at the end of every frame, so the
+/// game ends at once.
+[[noreturn]] int EndAtOnce(Display* /*display*/) {
+    Log::Info("the window was closed by its display: the game ends, with all that was played saved");
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
 }
 
 /// The window that a property of type WINDOW names, or 0. A window that has gone away reads as 0, not as a fatal error.
@@ -175,6 +189,10 @@ void WatchCover(SDL_Window* window) {
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     XSelectInput(handles->display, handles->window, attributes.your_event_mask | VisibilityChangeMask);
     XFlush(handles->display);
+}
+
+void EndWithDisplay() {
+    XSetIOErrorHandler(EndAtOnce);
 }
 
 std::optional<bool> CoverIn(const SDL_SysWMmsg& message) {

@@ -43,6 +43,9 @@ std::optional<Frame> FrameOf(SDL_Window* window, bool drawn = false);
 /// does not ask for, and has SDL pass those notices on as system events.
 void WatchCover(SDL_Window* window);
 
+/// Ends the game at once, and quietly, when the X display goes or closes the window by force.
+void EndWithDisplay();
+
 /// Whether the window is wholly covered now, where the system event tells it; empty for any other event.
 std::optional<bool> CoverIn(const SDL_SysWMmsg& message);
 

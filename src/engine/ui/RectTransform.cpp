@@ -16,6 +16,12 @@ const std::map<std::string, Anchor> kNamedAnchors = {
     {"FillRight", {{1, 0}, {1, 1}}},
 };
 
+/// The rectangle that a child of that object is placed in.
+Rect RectOf(const Object& parent) {
+    const Ref<RectTransform> outer = parent.GetInParents<RectTransform>();
+    return outer ? outer->LocalRect() : Rect{};
+}
+
 }  // namespace
 
 Anchor Anchor::FromJson(const Json& json) {
@@ -83,10 +89,17 @@ void RectTransform::OnParentChanged(Keep keep) {
     LayOutChildren(Owner());
 }
 
+Vec2 RectTransform::AnchorPointUnder(const Object& parent) const {
+    return AnchorPointIn(RectOf(parent));
+}
+
+Vec2 RectTransform::AnchorPointIn(const Rect& outer) const {
+    return outer.min + outer.Size() * (anchor.min + (anchor.max - anchor.min) * pivot);
+}
+
 Rect RectTransform::ParentRect() const {
     const Ref<Object> parent = Owner().Parent();
-    const Ref<RectTransform> outer = parent ? parent->GetInParents<RectTransform>() : nullptr;
-    return outer ? outer->LocalRect() : Rect{};
+    return parent ? RectOf(*parent) : Rect{};
 }
 
 Vec2 RectTransform::Stretch() const {
@@ -94,8 +107,7 @@ Vec2 RectTransform::Stretch() const {
 }
 
 Vec2 RectTransform::CurrentAnchorPoint() const {
-    const Rect outer = ParentRect();
-    return outer.min + outer.Size() * (anchor.min + (anchor.max - anchor.min) * pivot);
+    return AnchorPointIn(ParentRect());
 }
 
 void RectTransform::FollowAnchor() {

@@ -40,6 +40,11 @@ public:
     /// In the object's own space, where the pivot is the origin.
     Rect LocalRect() const;
 
+    /// Where the object's anchor would lie under that parent, which its anchored position is measured from there: for
+    /// an object lifted out of its parent for a while that keeps to its place there, which moves with the parent's
+    /// rectangle.
+    Vec2 AnchorPointUnder(const Object& parent) const;
+
 protected:
     void OnLoaded(const Json& source) override;
     void OnEnable() override;
@@ -48,6 +53,7 @@ protected:
 private:
     friend struct Registration<RectTransform>;
 
+    Vec2 AnchorPointIn(const Rect& outer) const;
     Rect ParentRect() const;
     Vec2 Stretch() const;
     Vec2 CurrentAnchorPoint() const;

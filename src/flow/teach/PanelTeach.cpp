@@ -236,7 +236,9 @@ void PanelTeach::ShowWords(const TeachControl& row) {
 }
 
 void PanelTeach::Lift(Object& button, const TeachControl& row) {
-    lifted = {button, button.Parent(), button.SiblingIndex(), button.LocalPosition(), button.LocalScale()};
+    const Ref<RectTransform> rect = button.Get<RectTransform>();
+    const Vec3 place = rect ? rect->AnchoredPosition3D() : button.LocalPosition();
+    lifted = {button, button.Parent(), button.SiblingIndex(), place, button.LocalScale()};
     button.SetParent(teachParent);
     button.Show();
     // On the button, the finger follows it through its screen's entrance. A step that gives no place of its own
@@ -342,9 +344,16 @@ void PanelTeach::LateUpdate() {
     FitTips();
     // A lifted button keeps to its place on its own screen, which may still be making its entrance.
     if (lifted.button && lifted.parent) {
-        lifted.button->SetPosition(lifted.parent->TransformPoint(lifted.localPosition));
+        lifted.button->SetPosition(lifted.parent->TransformPoint(HomePosition()));
         lifted.button->SetLocalScale(lifted.localScale * lifted.parent->WorldScale() / teachParent->WorldScale());
     }
+}
+
+Vec3 PanelTeach::HomePosition() const {
+    // Its anchor there moves as the screen changes its shape, from wide to narrow, say: the move lesson's joystick
+    // stood below the screen's edge when it grew wider under the lesson.
+    const Ref<RectTransform> rect = lifted.button->Get<RectTransform>();
+    return rect ? lifted.place + Vec3(rect->AnchorPointUnder(*lifted.parent), 0) : lifted.place;
 }
 
 void PanelTeach::SetFreeTeach(Ref<Object> parent, Vec3 pos, bool show, TeachFingerDic fingerdic) {

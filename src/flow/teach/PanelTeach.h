@@ -47,13 +47,15 @@ private:
         Ref<Object> button;
         Ref<Object> parent;
         int siblingIndex = 0;
-        Vec3 localPosition{0};  // under its parent
+        Vec3 place{0};  // under its parent, from its anchor there where it has a rectangle
         Vec3 localScale{1};
     };
 
     bool TakesBackKey() const override { return false; }
     bool PausesGame() const override { return stopsTime; }
     void Update() override;
+    /// Where the lifted button lies under its own parent now.
+    Vec3 HomePosition() const;
     void LateUpdate() override;
 
     bool SetTeachEnum(TeachEnum step, int chapterI, Ref<Object> teachBtn);
