@@ -61,10 +61,7 @@ void EnargyMgr::updateEnargyTime() {
     if (IsFull() || !items.GetItem(ItemID::Physical)) {
         return;
     }
-    // A period that starts after the clock, the clock having been put back, would give nothing until the clock came
-    // round again, a whole day for a day put back: it starts over from now.
-    const std::optional<DateTime> periodStart = DateTime::Parse(startEnargyTime);
-    if (!beEnaryTime || !periodStart || *periodStart > DateTime::Now()) {
+    if (!beEnaryTime || !DateTime::Parse(startEnargyTime)) {
         StartPeriod();
         saveEnargyData();
     }

@@ -156,18 +156,17 @@ TEST_F(EnergyTest, TimeAboveTheMaximumIsCreditedLater) {
     EXPECT_EQ(EnergyAfter(700), 4);
 }
 
-TEST_F(EnergyTest, APartPeriodCarriesOverAndAClockPutBackStartsThePeriodOver) {
+TEST_F(EnergyTest, APartPeriodCarriesOverAndAClockPutBackCreditsNothing) {
     SetItemCount(ItemID::Physical, 1);
     EnargyMgr& energy = *EnargyMgr::self;
     EXPECT_EQ(EnergyAfter(0), 1);
     EXPECT_EQ(EnergyAfter(750), 3);
     EXPECT_EQ(Store::GetString("startEnargyTime"), (start + TimeSpan::FromSeconds(600)).ToString());
     EXPECT_EQ(energy.getSubTime(), "02:30");
-    // Put back to 700 s before the period began: nothing is credited or taken, and a whole period is to go from then.
+    // Put back to 700 s before the period began, the clock has that much and a whole period to go.
     EXPECT_EQ(EnergyAfter(-100), 3);
-    EXPECT_EQ(energy.subTime, 300);
-    EXPECT_EQ(EnergyAfter(199), 3);
-    EXPECT_EQ(EnergyAfter(200), 4);
+    EXPECT_EQ(energy.subTime, 1000);
+    EXPECT_EQ(EnergyAfter(900), 4);
 }
 
 TEST_F(EnergyTest, AnUnreadableStartBeginsTheWaitAnew) {

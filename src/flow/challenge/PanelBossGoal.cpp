@@ -69,7 +69,14 @@ Routine PanelBossGoal::ShowBoss() {
 
 void PanelBossGoal::Init() {
     const std::string stamp = DayStamp();
-    if (Store::GetString(kSameDayKey) == stamp) {
+    const std::string stored = Store::GetString(kSameDayKey);
+    if (stored == stamp) {
+        return;
+    }
+    // A save from before the date was stamped whole holds the day as year + month + day added: on the day that sum
+    // names it is today's still, and is only written anew.
+    if (stored == SummedDayStamp()) {
+        Store::SetString(kSameDayKey, stamp);
         return;
     }
     if (Store::GetInt(kFirstChallengeKey) == 1) {
@@ -192,6 +199,11 @@ void PanelBossGoal::showLevelTarget() {
 
 std::string PanelBossGoal::DayStamp() {
     return DateTime::Now().ToString("yyyy-MM-dd");
+}
+
+std::string PanelBossGoal::SummedDayStamp() {
+    const DateTime today = DateTime::Now();
+    return std::to_string(today.Year() + today.Month() + today.Day());
 }
 
 int PanelBossGoal::VideoChallengeCount() {

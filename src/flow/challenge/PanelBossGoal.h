@@ -45,8 +45,7 @@ public:
     void ClearData();
     void showLevelTarget();
 
-    /// The day's stamp: the local date, as "2027-03-05". A stamp stored as year + month + day added differs from
-    /// every such date, and so resets the day once.
+    /// The day's stamp: the local date, as "2027-03-05".
     static std::string DayStamp();
 
     /// The video fights started today.
@@ -66,6 +65,8 @@ private:
     void OnClosed() override;
 
     void Init();
+    /// The day's stamp as saves once held it: year + month + day, added.
+    static std::string SummedDayStamp();
     void SetBtnObjActive(bool isFreeLeft);
     void OnVideoWatched();
     Routine ShowBoss();

@@ -18,7 +18,7 @@
 REGISTER(PanelReward, StackedPanel,
          FIELDS(pieceSprite, scoreSprite, btnBgSprite, btnVideoChallengeAgain, btnMult, btnSure, pieceImg, scoreImg,
                 textCount, pieceTemp, tweenObj),
-         STATE(self, nums, MultiCount, isSetDiamondReward, startCount, buttonsWait),
+         STATE(self, nums, MultiCount, isSetDiamondReward, isMultReplaced, startCount, buttonsWait),
          CALLS(OnClickSure, OnClickMultRewawrd, OnClickChanllengeAgain),
          CALL_AS("OpenPanel", [] { PanelReward::OpenPanel(); }));
 

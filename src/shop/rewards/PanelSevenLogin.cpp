@@ -61,7 +61,7 @@ bool IsClaimedToday() {
 
 /// The day that the tiles show as today: the next claim's while one is due today, else the last claim's.
 int DayShown() {
-    return PanelSevenLogin::saveGetLoginRewardNum + (PanelSevenLogin::saveGetLoginRewardDay != Today() ? 1 : 0);
+    return PanelSevenLogin::saveGetLoginRewardNum + (IsClaimedToday() ? 0 : 1);
 }
 
 bool OwnsVip() {

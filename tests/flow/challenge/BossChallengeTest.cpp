@@ -257,8 +257,14 @@ TEST_F(BossGoalTest, EveryOtherDateIsANewDay) {
             panel.OnClickStartGame();
         }
     }
-    // A stamp stored as the date's numbers added, as stamps once were, is another day's.
+    // A stamp stored as the date's numbers added, as stamps once were, is today's on the day that it names, and is
+    // written anew; on any other day it is another day's.
     Store::SetString(PanelBossGoal::kSameDayKey, "2030");
+    Open();
+    EXPECT_EQ(Offer(), "video ");
+    EXPECT_EQ(Store::GetString(PanelBossGoal::kSameDayKey), "2027-01-02");
+    Store::SetString(PanelBossGoal::kSameDayKey, "2030");
+    SetDay(2027, 1, 3);
     Open();
     EXPECT_EQ(Offer(), "start ");
 }

@@ -160,4 +160,10 @@ TEST_F(SevenLoginTest, TheTilesShowWhatIsClaimedAndWhatIsDue) {
     EXPECT_EQ(TextOf("Day3/Tile/Amount"), "5000金币");
 }
 
+TEST_F(SevenLoginTest, ACycleWhoseSeventhDayIsTakenShowsThatDayOnTheDaysAfter) {
+    SetCycle(PanelSevenLogin::kDays, false);
+    OpenSignIn();
+    EXPECT_EQ(PanelSevenLogin::curRewardDayNum, PanelSevenLogin::kDays);
+}
+
 }  // namespace
