@@ -4,6 +4,9 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Window.h"
+#include "engine/render/stage/Painting.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiProbe.h"
@@ -155,6 +158,36 @@ TEST_F(ChapterMgrTest, AHeroAtTheScreensEdgeKeepsItsWholeBubbleOnTheScreen) {
         EXPECT_LE(pixels->max.x, screen.x);
         EXPECT_LE(pixels->max.y, screen.y);
         RunUntil([] { return !World::First<Conversation>(); });
+    }
+}
+
+class ChapterInAWindowTest : public ChapterMgrTest {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+
+    ChapterInAWindowTest() {
+        Window::Open("", 480, 270, false);
+        Screen::SetMode({480, 270});
+        Graphics::ShowsMenu(false);
+    }
+};
+
+// The first frame after the loading screen painted the chapter's far layers into their tiles and merged its scenery
+// (a fifth of a second at 1920x1080), and the two after it painted the near hills again, once the windmill's sails had
+// turned often enough to count as moving: all of that is built under the loading screen now.
+TEST_F(ChapterInAWindowTest, AChaptersFirstFramesBuildNothingThatTheLoadingScreenCouldHave) {
+    const PanelLoading& loading = *UiMgr::self->panelLoading;
+    chapters.loadGameLevel(0);
+    for (int frames = 0; loading.Owner().IsShown(); frames++) {
+        ASSERT_LT(frames, 100);
+        RunFrames(1);
+    }
+    const int paintedUnderTheScreen = Painting::TilesPainted();
+    EXPECT_GT(paintedUnderTheScreen, 0);
+    for (int frame = 0; frame < 5; frame++) {
+        Graphics::DrawFrame();
+        EXPECT_EQ(Painting::TilesPainted(), paintedUnderTheScreen) << "frame " << frame;
+        RunFrames(1);
     }
 }
 

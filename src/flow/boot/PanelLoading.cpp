@@ -1,6 +1,7 @@
 #include "flow/boot/PanelLoading.h"
 
 #include "engine/reflect/Register.h"
+#include "engine/render/FirstSight.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -50,6 +51,8 @@ Routine PanelLoading::StartLoadScene(std::string sceneStr) {
     while (shown < 1) {
         shown += kStepWhenLoaded;
         ShowProgress(shown);
+        // What the first frame after this screen would build, under it.
+        FirstSight::Ready();
         co_await NextFrame();
     }
     exitPanel();
