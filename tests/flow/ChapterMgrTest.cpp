@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Window.h"
+#include "engine/render/sprites/Atlas.h"
 #include "engine/render/stage/Painting.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -95,7 +96,8 @@ TEST_F(ChapterMgrTest, AChapterLoadsBehindARisingBarAndOpensWithBothHeroesLines)
     for (int shown = 0; loading.Owner().IsShown(); RunFrames(1)) {
         const int percent = std::stoi(loading.progressNum->text);
         ASSERT_GE(percent, std::exchange(shown, percent));
-        ASSERT_FALSE(Player::self);
+        // The roles come once the bar is full, a frame before the screen goes.
+        ASSERT_TRUE(!Player::self || percent == 100) << percent;
         ASSERT_LT(++frames, 100);
     }
     EXPECT_GE(frames, 50);
@@ -172,9 +174,10 @@ protected:
     }
 };
 
-// The first frame after the loading screen painted the chapter's far layers into their tiles and merged its scenery
-// (a fifth of a second at 1920x1080), and the two after it painted the near hills again, once the windmill's sails had
-// turned often enough to count as moving: all of that is built under the loading screen now.
+// The first frame after the loading screen painted the chapter's far layers into their tiles, merged its scenery and
+// painted the HUD's pictures and the faces' portraits (a quarter of a second at 1920x1080), and the two after it
+// painted the near hills again, once the windmill's sails had turned often enough to count as moving: all of that is
+// built under the loading screen now.
 TEST_F(ChapterInAWindowTest, AChaptersFirstFramesBuildNothingThatTheLoadingScreenCouldHave) {
     const PanelLoading& loading = *UiMgr::self->panelLoading;
     chapters.loadGameLevel(0);
@@ -182,12 +185,16 @@ TEST_F(ChapterInAWindowTest, AChaptersFirstFramesBuildNothingThatTheLoadingScree
         ASSERT_LT(frames, 100);
         RunFrames(1);
     }
-    const int paintedUnderTheScreen = Painting::TilesPainted();
-    EXPECT_GT(paintedUnderTheScreen, 0);
+    ASSERT_TRUE(GamePanel::bePanelActive());
+    const int tilesUnderTheScreen = Painting::TilesPainted();
+    const int picturesUnderTheScreen = Atlas::PicturesPainted();
+    EXPECT_GT(tilesUnderTheScreen, 0);
+    Graphics::DrawFrame();
+    EXPECT_EQ(Atlas::PicturesPainted(), picturesUnderTheScreen) << "the HUD's pictures";
     for (int frame = 0; frame < 5; frame++) {
-        Graphics::DrawFrame();
-        EXPECT_EQ(Painting::TilesPainted(), paintedUnderTheScreen) << "frame " << frame;
+        EXPECT_EQ(Painting::TilesPainted(), tilesUnderTheScreen) << "frame " << frame;
         RunFrames(1);
+        Graphics::DrawFrame();
     }
 }
 

@@ -37,7 +37,7 @@ void PanelLoading::exitPanel() {
     Data::self->beBtnDisable = false;
 }
 
-Routine PanelLoading::StartLoadScene(std::string sceneStr) {
+Routine PanelLoading::StartLoadScene(std::string sceneStr, std::function<void()> setUp) {
     co_await EndOfFrame();
     const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync(sceneStr);
     float shown = 0;
@@ -55,7 +55,16 @@ Routine PanelLoading::StartLoadScene(std::string sceneStr) {
         FirstSight::Ready();
         co_await NextFrame();
     }
-    exitPanel();
+    if (!setUp) {
+        exitPanel();
+        co_return;
+    }
+    // The buttons are free again, unless what is set up holds them.
+    Data::self->beBtnDisable = false;
+    setUp();
+    co_await NextFrame();
+    FirstSight::Ready();
+    Owner().Hide();
 }
 
 void PanelLoading::ShowProgress(float share) {

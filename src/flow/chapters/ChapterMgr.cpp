@@ -138,11 +138,12 @@ Routine ChapterMgr::LoadLevel(int levelid) {
     loading->openPanel();
     Data::self->endlessMode = false;
     WeatherMgr::Instance->Init();
-    co_await loading->LoadScene(name);
-    SetInitData();
-    InitTryRole();
-    PlaceRoles(Data::self->curPlayerI, Data::self->curFollowCI);
-    GamePanel::OpenPanel();
+    co_await loading->LoadScene(name, [this] {
+        SetInitData();
+        InitTryRole();
+        PlaceRoles(Data::self->curPlayerI, Data::self->curFollowCI);
+        GamePanel::OpenPanel();
+    });
 }
 
 void ChapterMgr::SetInitData() {

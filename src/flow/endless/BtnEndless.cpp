@@ -35,19 +35,20 @@ Routine BtnEndless::LoadScene(const std::string& sceneName) {
     const Ref<PanelLoading> loading = UiMgr::self->panelLoading;
     loading->openPanel();
     WeatherMgr::Instance->Init();
-    co_await loading->LoadScene(sceneName);
-    ChapterMgr::self->SetInitData();
-    InitTryRole();
-    EndLessModeMgr::Instance->Init();
-    ChapterMgr::PlaceRoles(Data::self->curPlayerI, Data::self->curFollowCI);
-    if (PanelLevelGoalEndLess::self) {
-        PanelLevelGoalEndLess::self->exitPanel();
-    }
-    if (PanelSelectChapter::self) {
-        PanelSelectChapter::self->Owner().Hide();
-    }
-    GamePanel::OpenPanel();
-    std::ranges::fill(Data::self->endLessRewardItemData, 0);
+    co_await loading->LoadScene(sceneName, [] {
+        ChapterMgr::self->SetInitData();
+        InitTryRole();
+        EndLessModeMgr::Instance->Init();
+        ChapterMgr::PlaceRoles(Data::self->curPlayerI, Data::self->curFollowCI);
+        if (PanelLevelGoalEndLess::self) {
+            PanelLevelGoalEndLess::self->exitPanel();
+        }
+        if (PanelSelectChapter::self) {
+            PanelSelectChapter::self->Owner().Hide();
+        }
+        GamePanel::OpenPanel();
+        std::ranges::fill(Data::self->endLessRewardItemData, 0);
+    });
 }
 
 void BtnEndless::InitTryRole() {
