@@ -40,15 +40,16 @@ Routine BtnEndless::LoadScene(const std::string& sceneName) {
         InitTryRole();
         EndLessModeMgr::Instance->Init();
         ChapterMgr::PlaceRoles(Data::self->curPlayerI, Data::self->curFollowCI);
-        if (PanelLevelGoalEndLess::self) {
-            PanelLevelGoalEndLess::self->exitPanel();
-        }
-        if (PanelSelectChapter::self) {
-            PanelSelectChapter::self->Owner().Hide();
-        }
         GamePanel::OpenPanel();
         std::ranges::fill(Data::self->endLessRewardItemData, 0);
     });
+    // This button's own screen goes once the loading screen has, and this routine with it.
+    if (PanelLevelGoalEndLess::self) {
+        PanelLevelGoalEndLess::self->exitPanel();
+    }
+    if (PanelSelectChapter::self) {
+        PanelSelectChapter::self->Owner().Hide();
+    }
 }
 
 void BtnEndless::InitTryRole() {
