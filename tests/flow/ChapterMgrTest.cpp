@@ -15,6 +15,7 @@
 #include "flow/boot/InitSet.h"
 #include "flow/boot/PanelLoading.h"
 #include "flow/story/Conversation.h"
+#include "flow/story/PanelStoryDialog.h"
 #include "flow/teach/TeachMgr.h"
 #include "framework/pool/Pool.h"
 #include "framework/ui/UiMgr.h"
@@ -195,6 +196,32 @@ TEST_F(ChapterInAWindowTest, AChaptersFirstFramesBuildNothingThatTheLoadingScree
         EXPECT_EQ(Painting::TilesPainted(), tilesUnderTheScreen) << "frame " << frame;
         RunFrames(1);
         Graphics::DrawFrame();
+    }
+}
+
+// A boss's portrait was painted as his first line showed, 17 to 30 ms at 1920x1080 for each.
+TEST_F(ChapterInAWindowTest, TheSpeakersOfAChaptersStoryArePaintedBeforeTheyShow) {
+    const auto withBoss =
+        std::ranges::find(StoryDialogMgr::self->storyDialog, DialogPath::Path_WqAppear, &StroyDialog::dialogPath);
+    ASSERT_NE(withBoss, StoryDialogMgr::self->storyDialog.end());
+    const int chapter = withBoss->chapterI - 1;
+    for (const bool isReady : {false, true}) {
+        SCOPED_TRACE(isReady ? "readied" : "not readied");
+        Atlas::Clear();
+        if (isReady) {
+            PanelStoryDialog::ReadySpeakers(chapter);
+        }
+        Graphics::DrawFrame();
+        const int picturesBefore = Atlas::PicturesPainted();
+        ASSERT_TRUE(PanelStoryDialog::OpenPanel(chapter, DialogPath::Path_WqAppear));
+        Graphics::DrawFrame();
+        if (isReady) {
+            EXPECT_EQ(Atlas::PicturesPainted(), picturesBefore);
+        } else {
+            EXPECT_GT(Atlas::PicturesPainted(), picturesBefore + 1) << "the panel and the boss's portrait";
+        }
+        PanelStoryDialog::self->exitPanel();
+        StoryDialogMgr::self->SetInit();
     }
 }
 

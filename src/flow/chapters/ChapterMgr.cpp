@@ -8,6 +8,7 @@
 #include "flow/endless/EndLessModeMgr.h"
 #include "flow/fly/FlyShootModel.h"
 #include "flow/story/Conversation.h"
+#include "flow/story/PanelStoryDialog.h"
 #include "flow/teach/PanelTeach.h"
 #include "framework/base/Tool.h"
 #include "framework/base/WDebug.h"
@@ -143,6 +144,7 @@ Routine ChapterMgr::LoadLevel(int levelid) {
         InitTryRole();
         PlaceRoles(Data::self->curPlayerI, Data::self->curFollowCI);
         GamePanel::OpenPanel();
+        PanelStoryDialog::ReadySpeakers(Data::self->selectChapterI);
     });
 }
 
