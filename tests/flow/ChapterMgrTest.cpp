@@ -4,6 +4,10 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Window.h"
+#include "engine/render/sprites/Atlas.h"
+#include "engine/render/stage/Painting.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiProbe.h"
@@ -11,6 +15,7 @@
 #include "flow/boot/InitSet.h"
 #include "flow/boot/PanelLoading.h"
 #include "flow/story/Conversation.h"
+#include "flow/story/PanelStoryDialog.h"
 #include "flow/teach/TeachMgr.h"
 #include "framework/pool/Pool.h"
 #include "framework/ui/UiMgr.h"
@@ -92,7 +97,8 @@ TEST_F(ChapterMgrTest, AChapterLoadsBehindARisingBarAndOpensWithBothHeroesLines)
     for (int shown = 0; loading.Owner().IsShown(); RunFrames(1)) {
         const int percent = std::stoi(loading.progressNum->text);
         ASSERT_GE(percent, std::exchange(shown, percent));
-        ASSERT_FALSE(Player::self);
+        // The roles come once the bar is full, a frame before the screen goes.
+        ASSERT_TRUE(!Player::self || percent == 100) << percent;
         ASSERT_LT(++frames, 100);
     }
     EXPECT_GE(frames, 50);
@@ -155,6 +161,67 @@ TEST_F(ChapterMgrTest, AHeroAtTheScreensEdgeKeepsItsWholeBubbleOnTheScreen) {
         EXPECT_LE(pixels->max.x, screen.x);
         EXPECT_LE(pixels->max.y, screen.y);
         RunUntil([] { return !World::First<Conversation>(); });
+    }
+}
+
+class ChapterInAWindowTest : public ChapterMgrTest {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+
+    ChapterInAWindowTest() {
+        Window::Open("", 480, 270, false);
+        Screen::SetMode({480, 270});
+        Graphics::ShowsMenu(false);
+    }
+};
+
+// The first frame after the loading screen painted the chapter's far layers into their tiles, merged its scenery and
+// painted the HUD's pictures and the faces' portraits (a quarter of a second at 1920x1080), and the two after it
+// painted the near hills again, once the windmill's sails had turned often enough to count as moving: all of that is
+// built under the loading screen now.
+TEST_F(ChapterInAWindowTest, AChaptersFirstFramesBuildNothingThatTheLoadingScreenCouldHave) {
+    const PanelLoading& loading = *UiMgr::self->panelLoading;
+    chapters.loadGameLevel(0);
+    for (int frames = 0; loading.Owner().IsShown(); frames++) {
+        ASSERT_LT(frames, 100);
+        RunFrames(1);
+    }
+    ASSERT_TRUE(GamePanel::bePanelActive());
+    const int tilesUnderTheScreen = Painting::TilesPainted();
+    const int picturesUnderTheScreen = Atlas::PicturesPainted();
+    EXPECT_GT(tilesUnderTheScreen, 0);
+    Graphics::DrawFrame();
+    EXPECT_EQ(Atlas::PicturesPainted(), picturesUnderTheScreen) << "the HUD's pictures";
+    for (int frame = 0; frame < 5; frame++) {
+        EXPECT_EQ(Painting::TilesPainted(), tilesUnderTheScreen) << "frame " << frame;
+        RunFrames(1);
+        Graphics::DrawFrame();
+    }
+}
+
+// A boss's portrait was painted as his first line showed, 17 to 30 ms at 1920x1080 for each.
+TEST_F(ChapterInAWindowTest, TheSpeakersOfAChaptersStoryArePaintedBeforeTheyShow) {
+    const auto withBoss =
+        std::ranges::find(StoryDialogMgr::self->storyDialog, DialogPath::Path_WqAppear, &StroyDialog::dialogPath);
+    ASSERT_NE(withBoss, StoryDialogMgr::self->storyDialog.end());
+    const int chapter = withBoss->chapterI - 1;
+    for (const bool isReady : {false, true}) {
+        SCOPED_TRACE(isReady ? "readied" : "not readied");
+        Atlas::Clear();
+        if (isReady) {
+            PanelStoryDialog::ReadySpeakers(chapter);
+        }
+        Graphics::DrawFrame();
+        const int picturesBefore = Atlas::PicturesPainted();
+        ASSERT_TRUE(PanelStoryDialog::OpenPanel(chapter, DialogPath::Path_WqAppear));
+        Graphics::DrawFrame();
+        if (isReady) {
+            EXPECT_EQ(Atlas::PicturesPainted(), picturesBefore);
+        } else {
+            EXPECT_GT(Atlas::PicturesPainted(), picturesBefore + 1) << "the panel and the boss's portrait";
+        }
+        PanelStoryDialog::self->exitPanel();
+        StoryDialogMgr::self->SetInit();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Window.h"
 #include "engine/ui/Brush.h"
 #include "engine/ui/Graphic.h"
 
@@ -158,6 +159,19 @@ float Canvas::DrawnAlpha(const Object& object) {
         }
     });
     return most;
+}
+
+void Canvas::Ready(const Object& part) {
+    const Ref<Canvas> outermost = Outermost(part);
+    if (!Window::IsOpen() || !outermost || !outermost->camera) {
+        return;
+    }
+    DrawList list;
+    list.Reset(outermost->camera->GetView(Screen::Size()));
+    Walk(part, CanvasState{.root = &outermost->Owner()}, [&](const Graphic& graphic, const CanvasState& state) {
+        Brush brush(list, graphic.Owner(), state);
+        graphic.Draw(brush);
+    });
 }
 
 void Canvas::VisitGraphics(const std::function<void(const Graphic&, const CanvasState&)>& visitor) const {

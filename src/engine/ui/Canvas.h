@@ -31,6 +31,10 @@ public:
     /// together: 0 when nothing of it would show.
     static float DrawnAlpha(const Object& object);
 
+    /// Paints the pictures of a part of a canvas that is hidden now as they are drawn once it shows, so that it is not
+    /// painted in the frame that first shows it. Only in a window: a run that draws nothing paints nothing.
+    static void Ready(const Object& part);
+
     /// The pixels that one unit of an outermost canvas covers.
     float ScaleFactor() const;
 

@@ -1,6 +1,7 @@
 #include "flow/boot/PanelLoading.h"
 
 #include "engine/reflect/Register.h"
+#include "engine/render/FirstSight.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,7 +37,7 @@ void PanelLoading::exitPanel() {
     Data::self->beBtnDisable = false;
 }
 
-Routine PanelLoading::StartLoadScene(std::string sceneStr) {
+Routine PanelLoading::StartLoadScene(std::string sceneStr, std::function<void()> setUp) {
     co_await EndOfFrame();
     const std::shared_ptr<const SceneLoad> load = Scenes::LoadAsync(sceneStr);
     float shown = 0;
@@ -50,9 +51,20 @@ Routine PanelLoading::StartLoadScene(std::string sceneStr) {
     while (shown < 1) {
         shown += kStepWhenLoaded;
         ShowProgress(shown);
+        // What the first frame after this screen would build, under it.
+        FirstSight::Ready();
         co_await NextFrame();
     }
-    exitPanel();
+    if (!setUp) {
+        exitPanel();
+        co_return;
+    }
+    // The buttons are free again, unless what is set up holds them.
+    Data::self->beBtnDisable = false;
+    setUp();
+    co_await NextFrame();
+    FirstSight::Ready();
+    Owner().Hide();
 }
 
 void PanelLoading::ShowProgress(float share) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -20,9 +21,14 @@ public:
     void openPanel();
     void exitPanel();
 
-    /// Loads a scene behind the bar, and closes the screen when that is full. Run it on something that stays shown.
-    Routine StartLoadScene(std::string sceneStr);
-    Routine LoadScene(std::string sceneStr) { return StartLoadScene(std::move(sceneStr)); }
+    /// Loads a scene behind the bar, and closes the screen when that is full. Given `setUp`, which makes what the
+    /// scene first shows (its roles, its HUD), the screen runs it once the bar is full and closes a frame later, so
+    /// that what it shows is built under the screen and not in the first frame after it. Run it on something that stays
+    /// shown.
+    Routine StartLoadScene(std::string sceneStr, std::function<void()> setUp = {});
+    Routine LoadScene(std::string sceneStr, std::function<void()> setUp = {}) {
+        return StartLoadScene(std::move(sceneStr), std::move(setUp));
+    }
 
 private:
     void OnCreate() override;

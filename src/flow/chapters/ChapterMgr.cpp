@@ -8,6 +8,7 @@
 #include "flow/endless/EndLessModeMgr.h"
 #include "flow/fly/FlyShootModel.h"
 #include "flow/story/Conversation.h"
+#include "flow/story/PanelStoryDialog.h"
 #include "flow/teach/PanelTeach.h"
 #include "framework/base/Tool.h"
 #include "framework/base/WDebug.h"
@@ -138,11 +139,13 @@ Routine ChapterMgr::LoadLevel(int levelid) {
     loading->openPanel();
     Data::self->endlessMode = false;
     WeatherMgr::Instance->Init();
-    co_await loading->LoadScene(name);
-    SetInitData();
-    InitTryRole();
-    PlaceRoles(Data::self->curPlayerI, Data::self->curFollowCI);
-    GamePanel::OpenPanel();
+    co_await loading->LoadScene(name, [this] {
+        SetInitData();
+        InitTryRole();
+        PlaceRoles(Data::self->curPlayerI, Data::self->curFollowCI);
+        GamePanel::OpenPanel();
+        PanelStoryDialog::ReadySpeakers(Data::self->selectChapterI);
+    });
 }
 
 void ChapterMgr::SetInitData() {

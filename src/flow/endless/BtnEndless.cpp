@@ -5,6 +5,7 @@
 #include "flow/boot/PanelLoading.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "flow/endless/EndLessModeMgr.h"
+#include "flow/story/PanelStoryDialog.h"
 #include "framework/ui/UiMgr.h"
 #include "hud/GamePanel.h"
 #include "menus/chapters/PanelLevelGoalEndLess.h"
@@ -18,6 +19,7 @@ REGISTER(BtnEndless, Component, CALLS(btnWujin));
 namespace {
 
 constexpr int kTrialTank = Data::MaxPlayer - 1;
+constexpr int kEndlessStory = -1;  // in place of a chapter index
 
 }  // namespace
 
@@ -35,19 +37,22 @@ Routine BtnEndless::LoadScene(const std::string& sceneName) {
     const Ref<PanelLoading> loading = UiMgr::self->panelLoading;
     loading->openPanel();
     WeatherMgr::Instance->Init();
-    co_await loading->LoadScene(sceneName);
-    ChapterMgr::self->SetInitData();
-    InitTryRole();
-    EndLessModeMgr::Instance->Init();
-    ChapterMgr::PlaceRoles(Data::self->curPlayerI, Data::self->curFollowCI);
+    co_await loading->LoadScene(sceneName, [] {
+        ChapterMgr::self->SetInitData();
+        InitTryRole();
+        EndLessModeMgr::Instance->Init();
+        ChapterMgr::PlaceRoles(Data::self->curPlayerI, Data::self->curFollowCI);
+        GamePanel::OpenPanel();
+        PanelStoryDialog::ReadySpeakers(kEndlessStory);
+        std::ranges::fill(Data::self->endLessRewardItemData, 0);
+    });
+    // This button's own screen goes once the loading screen has, and this routine with it.
     if (PanelLevelGoalEndLess::self) {
         PanelLevelGoalEndLess::self->exitPanel();
     }
     if (PanelSelectChapter::self) {
         PanelSelectChapter::self->Owner().Hide();
     }
-    GamePanel::OpenPanel();
-    std::ranges::fill(Data::self->endLessRewardItemData, 0);
 }
 
 void BtnEndless::InitTryRole() {

@@ -1,7 +1,10 @@
 #include "flow/story/PanelStoryDialog.h"
 
+#include <set>
+
 #include "engine/platform/Input.h"
 #include "engine/reflect/Register.h"
+#include "engine/ui/Canvas.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "flow/fly/FlyShootModel.h"
 #include "framework/effects/DoDialogAni.h"
@@ -29,6 +32,27 @@ bool PanelStoryDialog::OpenPanel(int chapterI, DialogPath dialogPath) {
     }
     self->Play(*scene);
     return true;
+}
+
+void PanelStoryDialog::ReadySpeakers(int chapterI) {
+    if (!StoryDialogMgr::self || !FindOrCreate()) {
+        return;
+    }
+    std::set<DialogRole> speakers;
+    for (const StroyDialog& scene : StoryDialogMgr::self->storyDialog) {
+        if (scene.chapterI == chapterI + 1 && !scene.isSeen) {
+            for (const DialogDetails& line : scene.dialogList) {
+                speakers.insert(line.roleType);
+            }
+        }
+    }
+    if (speakers.empty()) {
+        return;
+    }
+    Canvas::Ready(self->Owner());
+    for (const DialogRole speaker : speakers) {
+        Canvas::Ready(*self->dialogDetailsTF[static_cast<int>(speaker)].dialogRole);
+    }
 }
 
 void PanelStoryDialog::Play(StroyDialog& scene) {

@@ -16,12 +16,18 @@ constexpr float kKeptDistance = 3;
 
 const Vec3 kViewDirection(-1, 0, 0);
 
+int tilesPainted = 0;
+
 /// A tile's picture with its margins, in whole pixels.
 Vec2 PixelSize(const Bounds& tile, float pixelsPerUnit) {
     return Vec2(kTileWidth, std::ceil(tile.Size().y * pixelsPerUnit)) + 2 * kMargin;
 }
 
 }  // namespace
+
+int Painting::TilesPainted() {
+    return tilesPainted;
+}
 
 bool Painting::Suits(const View& view) {
     constexpr float kLeastCosine = 0.97f;
@@ -117,4 +123,5 @@ void Painting::PaintTile(Tile& tile, const std::vector<Model*>& models, const Dr
     Bitmap painted = Painter::Get().DrawHalved(picture);
     tile.shown = painted.Shown();
     tile.texture = Texture(std::move(painted));
+    tilesPainted++;
 }

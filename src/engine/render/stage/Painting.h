@@ -15,6 +15,9 @@ public:
     /// Whether the view looks along -x, as the picture was painted.
     static bool Suits(const View& view);
 
+    /// How many tiles have been painted since the start, by all paintings.
+    static int TilesPainted();
+
     /// Paints the tiles that have come into view, and all of them anew when the signature of the models has changed.
     void Submit(DrawList& list, int sortingOrder, const std::vector<Model*>& models, std::uint64_t modelSignature);
 
