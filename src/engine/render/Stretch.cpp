@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -19,58 +20,58 @@ constexpr int kChannels = 4;
 using Channels = std::uint8_t __attribute__((vector_size(8)));
 using WideChannels = std::uint16_t __attribute__((vector_size(16)));
 
+/// Sixteen channels, and the same widened to sixteen bits: four pixels of a row, mixed at once with the same of
+/// another.
+using RowChannels = std::uint8_t __attribute__((vector_size(16)));
+using WideRowChannels = std::uint16_t __attribute__((vector_size(32)));
+
 /// Each channel of `one` mixed with the same of `other` as the graphics library's filter mixes them: a weight of
-/// 256ths of the way from the one to the other, rounded to the nearest. `weightOf(channel)` gives the weights of eight
-/// channels from that one on, or of one.
-template <typename Weights>
-void Mix(const std::uint8_t* one, const std::uint8_t* other, const Weights& weightOf, std::uint8_t* out,
-         size_t channels) {
+/// 256ths of the way from the one to the other, rounded to the nearest.
+void Mix(const std::uint8_t* one, const std::uint8_t* other, int weight, std::uint8_t* out, size_t channels) {
+    const WideRowChannels second = WideRowChannels{} + static_cast<std::uint16_t>(weight);
+    const WideRowChannels first = WideRowChannels{} + static_cast<std::uint16_t>(kWhole - weight);
+    const WideRowChannels half = WideRowChannels{} + static_cast<std::uint16_t>(kWhole / 2);
     size_t channel = 0;
-    for (; channel + sizeof(Channels) <= channels; channel += sizeof(Channels)) {
-        Channels first;
-        Channels second;
-        std::memcpy(&first, one + channel, sizeof(Channels));
-        std::memcpy(&second, other + channel, sizeof(Channels));
-        const WideChannels weight = weightOf.Wide(channel);
-        const WideChannels whole = WideChannels{} + static_cast<std::uint16_t>(kWhole);
-        const WideChannels half = WideChannels{} + static_cast<std::uint16_t>(kWhole / 2);
-        const WideChannels mixed = (__builtin_convertvector(first, WideChannels) * (whole - weight) +
-                                    __builtin_convertvector(second, WideChannels) * weight + half) >>
-                                   8;
-        const Channels narrowed = __builtin_convertvector(mixed, Channels);
-        std::memcpy(out + channel, &narrowed, sizeof(Channels));
+    for (; channel + sizeof(RowChannels) <= channels; channel += sizeof(RowChannels)) {
+        RowChannels lower;
+        RowChannels upper;
+        std::memcpy(&lower, one + channel, sizeof(RowChannels));
+        std::memcpy(&upper, other + channel, sizeof(RowChannels));
+        const WideRowChannels mixed = (__builtin_convertvector(lower, WideRowChannels) * first +
+                                       __builtin_convertvector(upper, WideRowChannels) * second + half) >>
+                                      8;
+        const RowChannels narrowed = __builtin_convertvector(mixed, RowChannels);
+        std::memcpy(out + channel, &narrowed, sizeof(RowChannels));
     }
     for (; channel < channels; channel++) {
-        const int weight = weightOf.One(channel);
         out[channel] =
             static_cast<std::uint8_t>((one[channel] * (kWhole - weight) + other[channel] * weight + kWhole / 2) >> 8);
     }
 }
 
-/// One weight for every channel: between two rows.
-struct SameWeight {
-    std::uint16_t weight;
-
-    WideChannels Wide(size_t) const { return WideChannels{} + weight; }
-    int One(size_t) const { return weight; }
+/// Where a pixel of the larger picture reads a row of the smaller one: two neighbours side by side, from the first
+/// of them, and the weights of each of their channels, those of the first and then those of the second.
+struct Pair {
+    int first = 0;
+    WideChannels weights{};
 };
 
-/// A weight for each channel: along a row, where each pixel mixes its own two.
-struct WeightEach {
-    const std::uint16_t* weights;
-
-    WideChannels Wide(size_t channel) const {
-        WideChannels wide;
-        std::memcpy(&wide, weights + channel, sizeof(wide));
-        return wide;
+/// Mixes the two pixels of each pair of a row as the graphics library's filter mixes them, each channel alone, into
+/// a pixel with red and blue swapped.
+void MixPairs(const std::uint32_t* row, std::span<const Pair> pairs, std::uint32_t* out) {
+    using FourChannels = std::uint16_t __attribute__((vector_size(8)));
+    using Pixel = std::uint8_t __attribute__((vector_size(4)));
+    const WideChannels half = WideChannels{} + static_cast<std::uint16_t>(kWhole / 2);
+    for (const Pair& pair : pairs) {
+        Channels both;
+        std::memcpy(&both, row + pair.first, sizeof(both));
+        const WideChannels weighed = __builtin_convertvector(both, WideChannels) * pair.weights;
+        const WideChannels mixed =
+            (weighed + __builtin_shufflevector(weighed, weighed, 4, 5, 6, 7, 0, 1, 2, 3) + half) >> 8;
+        const FourChannels swapped = __builtin_shufflevector(mixed, mixed, 2, 1, 0, 3);
+        const Pixel pixel = __builtin_convertvector(swapped, Pixel);
+        std::memcpy(out++, &pixel, sizeof(pixel));
     }
-    int One(size_t channel) const { return weights[channel]; }
-};
-
-std::uint32_t WithRedAndBlueSwapped(std::uint32_t pixel) {
-    constexpr std::uint32_t kRedAndBlue = 0x00FF00FF;
-    const std::uint32_t redAndBlue = pixel & kRedAndBlue;
-    return (pixel & ~kRedAndBlue) | (redAndBlue >> 16) | ((redAndBlue << 16) & kRedAndBlue);
 }
 
 /// The fewest rows worth handing to another thread. Several bands to a thread, so that a thread that waits for a core
@@ -121,18 +122,21 @@ void Stretch::Into(const PixelRows& drawn, Vec2 from, Vec2 to, const PixelRect& 
         return;
     }
     const size_t channels = static_cast<size_t>(width) * kChannels;
-    std::vector<Tap> columns(static_cast<size_t>(width));
-    std::vector<std::uint16_t> weights(channels);
-    for (int x = 0; x < width; x++) {
-        columns[x] = TapOf(within.left + x, static_cast<int>(from.x), static_cast<int>(to.x));
-        std::fill_n(&weights[static_cast<size_t>(x) * kChannels], kChannels, columns[x].weight);
-    }
     const int drawnWidth = drawn.area.right - drawn.area.left;
+    // A row of one pixel is read as two alike.
+    const int pairedWidth = std::max(drawnWidth, 2);
+    std::vector<Pair> pairs(static_cast<size_t>(width));
+    for (int x = 0; x < width; x++) {
+        const Tap tap = TapOf(within.left + x, static_cast<int>(from.x), static_cast<int>(to.x));
+        // A pixel at an edge reads its outermost neighbour alone: all of the first of a pair, or all of the second.
+        const int first = std::min(tap.first - drawn.area.left, pairedWidth - 2);
+        const bool isSecond = first != tap.first - drawn.area.left;
+        const int weight = tap.first == tap.second ? (isSecond ? kWhole : 0) : tap.weight;
+        const auto share = [](int weight) { return WideChannels{} + static_cast<std::uint16_t>(weight); };
+        pairs[x] = {first, __builtin_shufflevector(share(kWhole - weight), share(weight), 0, 1, 2, 3, 8, 9, 10, 11)};
+    }
     // The filter mixes along each row first, then between the two rows round the middle of each pixel.
     const auto stretchBand = [&](int first, int end) {
-        std::vector<std::uint32_t> firsts(static_cast<size_t>(width));
-        std::vector<std::uint32_t> seconds(static_cast<size_t>(width));
-        std::vector<std::uint32_t> swapped(static_cast<size_t>(drawnWidth));
         std::array<StretchedRow, 2> rows;
         for (StretchedRow& row : rows) {
             row.pixels.resize(static_cast<size_t>(width));
@@ -142,16 +146,8 @@ void Stretch::Into(const PixelRows& drawn, Vec2 from, Vec2 to, const PixelRect& 
             if (kept.row != row) {
                 kept.row = row;
                 const std::uint32_t* pixels = &drawn.pixels[static_cast<size_t>(row - drawn.area.bottom) * drawnWidth];
-                // Each channel is mixed alone, so they may change places first.
-                std::transform(pixels, pixels + drawnWidth, swapped.begin(), WithRedAndBlueSwapped);
-                pixels = swapped.data();
-                for (size_t x = 0; x < columns.size(); x++) {
-                    firsts[x] = pixels[columns[x].first - drawn.area.left];
-                    seconds[x] = pixels[columns[x].second - drawn.area.left];
-                }
-                Mix(reinterpret_cast<const std::uint8_t*>(firsts.data()),
-                    reinterpret_cast<const std::uint8_t*>(seconds.data()), WeightEach{weights.data()},
-                    reinterpret_cast<std::uint8_t*>(kept.pixels.data()), channels);
+                const std::array<std::uint32_t, 2> alike{pixels[0], pixels[0]};
+                MixPairs(drawnWidth < 2 ? alike.data() : pixels, pairs, kept.pixels.data());
             }
             return reinterpret_cast<const std::uint8_t*>(kept.pixels.data());
         };
@@ -160,8 +156,7 @@ void Stretch::Into(const PixelRows& drawn, Vec2 from, Vec2 to, const PixelRect& 
             const std::uint8_t* lower = stretchedRow(tap.first);
             const std::uint8_t* upper = stretchedRow(tap.second);
             const size_t line = static_cast<size_t>(height - 1 - y);
-            Mix(lower, upper, SameWeight{static_cast<std::uint16_t>(tap.weight)},
-                reinterpret_cast<std::uint8_t*>(&stretched[line * width]), channels);
+            Mix(lower, upper, tap.weight, reinterpret_cast<std::uint8_t*>(&stretched[line * width]), channels);
         }
     };
     const int bands = std::clamp(height / kRowsABand, 1, kMostBands);

@@ -805,7 +805,8 @@ TEST_F(GraphicsTest, APictureStretchedByTheProcessorShowsWhatTheGraphicsLibrarys
     // The governor's half and three quarters of a window, and a size that does not divide, which this library's filter
     // gives to the pixel; and half of the window that a window manager fits a 1920x1080 one to, whose sides are
     // stretched by shares that are not whole, where the library, working in fewer bits, puts the middles of some
-    // pixels a hair away and weighs them a 256th otherwise.
+    // pixels a hair away and weighs them a 256th otherwise. And a picture of a single column, as a window one pixel
+    // wide draws, which has no neighbour to mix along its rows.
     struct Case {
         Vec2 small;
         Vec2 large;
@@ -813,7 +814,7 @@ TEST_F(GraphicsTest, APictureStretchedByTheProcessorShowsWhatTheGraphicsLibrarys
     };
     for (const auto& [small, large, mostDiffering] :
          {Case{{160, 90}, {320, 180}, 0}, Case{{240, 135}, {320, 180}, 0}, Case{{161, 91}, {321, 181}, 0},
-          Case{{938, 528}, {1875, 1055}, 0.01}}) {
+          Case{{938, 528}, {1875, 1055}, 0.01}, Case{{1, 90}, {3, 180}, 0}}) {
         const int smallWidth = ToInt(small.x);
         const int smallHeight = ToInt(small.y);
         // Pixels of any colour, so that the filter mixes every kind of neighbour and each rounding shows.
