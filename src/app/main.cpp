@@ -96,6 +96,11 @@ void Play(const Options& options) {
     RunUntilQuit(engine, desktop);
 }
 
+int Refuse(const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", kProgram, error.what());
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,12 +109,18 @@ int main(int argc, char** argv) {
     Declare(app, options);
     try {
         app.parse(argc, argv);
-        Play(options);
-        return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return app.exit(request);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", kProgram, error.what());
-        return EXIT_FAILURE;
+        return Refuse(error);
+    }
+    try {
+        Play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        // The terminal is told first; a game started from a desktop has only the box.
+        const int code = Refuse(error);
+        Desktop::ShowError(kTitle, fmt::format("The game cannot start:\n{}", error.what()));
+        return code;
     }
 }

@@ -76,10 +76,12 @@ TEST_F(StorageTest, AnOldPlainIntMovesToTheScrambledStore) {
     EXPECT_EQ(SaveDataManager::ReadData<int>("old"), 3);
 }
 
-TEST_F(StorageTest, ElapsedTimeDropsWholeDays) {
+TEST_F(StorageTest, ElapsedTimeCountsWholeDaysInItsHours) {
     WTimeManager::SaveTime("since", DateTime(2027, 3, 4, 8, 0, 0));
     WallClock::Set(DateTime(2027, 3, 5, 10, 3, 4));
-    EXPECT_EQ(WTimeManager::GetReduceTimeFormat("since"), "2:3:4");
+    EXPECT_EQ(WTimeManager::GetReduceTimeFormat("since"), "26:3:4");
+    WallClock::Set(DateTime(2027, 3, 16, 18, 51, 32));
+    EXPECT_EQ(WTimeManager::GetReduceTimeFormat("since"), "298:51:32");
     EXPECT_EQ(WTimeManager::GetTime("never"), DateTime());
 }
 

@@ -53,6 +53,10 @@ void TypeEditingKey(std::optional<Key> key, bool withControl) {
 
 }  // namespace
 
+void Desktop::ShowError(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 Desktop::Desktop(const std::string& title, const ScreenMode& mode) : fullScreen(mode.fullScreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     Window::Open(title, mode.width, mode.height, mode.fullScreen);

@@ -20,6 +20,10 @@ public:
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
 
+    /// Tells the player in a box of its own why the game stops, and waits until it is closed: started from a desktop,
+    /// the game has no terminal to say so. Without a display nothing is shown.
+    static void ShowError(const std::string& title, const std::string& message);
+
     /// Call before each frame.
     void Poll();
     bool IsMinimized() const { return minimized; }

@@ -82,10 +82,10 @@ void PanelBossGoal::Init() {
     if (Store::GetInt(kFirstChallengeKey) == 1) {
         canGetNextDayReward = true;
     }
+    // A fight paid for by a video is kept into the new day, where it is the day's first video fight.
     Store::SetString(kSameDayKey, stamp);
     Store::SetInt(kVideoCountKey, 0);
     Store::SetInt(kFreeUsedKey, 0);
-    Store::SetInt(kVideoChanceKey, 0);
 }
 
 void PanelBossGoal::SetBtnObjActive(bool isFreeLeft) {
@@ -141,7 +141,7 @@ void PanelBossGoal::BtnStart(bool showRepairTank, bool showRepairPlane) {
 }
 
 bool PanelBossGoal::CountFight() {
-    if (Store::GetInt(kFreeUsedKey) == 0) {
+    if (Store::GetInt(kFreeUsedKey) == 0 && Store::GetInt(kVideoChanceKey) == 0) {
         Store::SetInt(kFreeUsedKey, 1);
         return true;
     }

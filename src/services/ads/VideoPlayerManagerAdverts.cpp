@@ -126,7 +126,9 @@ int VideoPlayerManager::GetVideoLimitCount(VideoPosition position) const {
     return limit ? limit->limitCount : 0;
 }
 
+// A game left open past midnight gives the new day's videos: "come back tomorrow" holds tomorrow.
 bool VideoPlayerManager::GetIsVideoLimit(VideoPosition position) const {
+    CheckVideoRefresh();
     return IsCurPosLimit(position) && LPlayerUtils::GetInt(NameOf(position)) >= GetVideoLimitCount(position);
 }
 

@@ -16,7 +16,7 @@ public:
     static TimeSpan GetReduceTime(DateTime time1, DateTime time2) { return time2 - time1; }
     static TimeSpan GetReduceTime(std::string_view key) { return DateTime::Now() - GetTime(key); }
 
-    /// "1:5:9"; whole days are dropped.
+    /// "1:5:9"; whole days are counted in the hours, as "26:5:9" for a day and two hours.
     static std::string GetReduceTimeFormat(TimeSpan span);
     static std::string GetReduceTimeFormat(std::string_view key) { return GetReduceTimeFormat(GetReduceTime(key)); }
 };

@@ -161,6 +161,29 @@ TEST_F(BossGoalTest, ADayOffersTheFreeFightThenVideosUpToItsLimitThenOnlyTheHint
     EXPECT_FALSE(panel.rewardCoinsTF->IsShown());
 }
 
+TEST_F(BossGoalTest, AVideoWatchedBeforeMidnightIsAFightOfTheNextDayBesideItsFreeOne) {
+    PanelBossGoal& panel = Open();
+    panel.OnClickStartGame();
+    WallClock::Set(DateTime(2027, 3, 5, 23, 59));
+    Open();
+    panel.OnClickVideoGetCount();
+    RunSeconds(1);
+    EXPECT_EQ(Offer(), "start ");
+
+    WallClock::Set(DateTime(2027, 3, 6, 0, 1));
+    Open();
+    EXPECT_EQ(Offer(), "start ");
+    panel.OnClickStartGame();
+    EXPECT_EQ(PanelBossGoal::VideoChallengeCount(), 1);
+    EXPECT_EQ(Store::GetInt(PanelBossGoal::kFreeUsedKey), 0);
+    Open();
+    EXPECT_EQ(Offer(), "start ");
+    panel.OnClickStartGame();
+    EXPECT_EQ(Store::GetInt(PanelBossGoal::kFreeUsedKey), 1);
+    Open();
+    EXPECT_EQ(Offer(), "video ");
+}
+
 // The door names the one reward that a win of the next fight pays at once, from the row that the reward will take:
 // one fragment of the row's own, or the coins in its place for a player who has its role.
 TEST_F(BossGoalTest, TheDoorNamesWhatTheNextWinPays) {

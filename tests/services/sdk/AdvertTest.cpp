@@ -46,6 +46,20 @@ TEST_F(AdvertTest, PaysUpToTheDailyCap) {
     }
 }
 
+TEST_F(AdvertTest, TheCapIsLiftedAtMidnightWithTheGameKeptOpen) {
+    WallClock::Set(DateTime(2027, 3, 5, 23, 50));
+    Start();
+    const Ref<Object> button = SpawnButton();
+    for (int watched = 0; watched < 3; ++watched) {
+        Watch(button);
+    }
+    EXPECT_TRUE(VideoPlayerManager::self->GetIsVideoLimit(VideoPosition::坦克界面免费钻石));
+    WallClock::Set(DateTime(2027, 3, 6, 0, 5));
+    EXPECT_FALSE(VideoPlayerManager::self->GetIsVideoLimit(VideoPosition::坦克界面免费钻石));
+    Watch(button);
+    EXPECT_EQ(ItemCount(kDiamonds), 40);
+}
+
 TEST_F(AdvertTest, AFailurePaysNothingAndSaysWhy) {
     Start();
     const Ref<Object> button = SpawnButton();

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# second-copy.sh BUILD: a second copy of the game started on a data folder in use tells the player so in a box of its
+# own, as one started from a desktop has no terminal; closed, the box ends the game with the same code and line as a
+# terminal has. Skips only where no X server starts.
+set -Eeuo pipefail
+trap 'echo "failed at line $LINENO"' ERR
+
+build=$(readlink -f "$1")
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+cd "$scratch"
+
+exec 3>display
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 2>xvfb.log &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 50); do
+    [ -s display ] && break
+    sleep 0.1
+done
+if [ ! -s display ]; then
+    echo "skipped: no X server starts here"
+    exit 77
+fi
+export DISPLAY=:$(cat display)
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export ALSOFT_DRIVERS=null
+
+# The first copy holds the folder's lock.
+mkdir busy
+exec 4>busy/lock
+flock 4
+
+"$build/treadwing" --data busy 2>said &
+game=$!
+pids+=($game)
+# The window with the game's title, as "X Y WIDTH HEIGHT"; empty while there is none.
+geometry() {
+    xwininfo -root -tree | awk '/"[^"]*Tread & Wing"/ { split($(NF - 1), at, "+"); split(at[1], size, "x");
+                                                        print at[2], at[3], size[1], size[2]; exit }'
+}
+box=""
+for _ in $(seq 100); do
+    box=$(geometry)
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+echo "the box: ${box:-none}"
+test -n "$box"
+kill -0 $game
+grep -q "in use by another copy of the game" said
+
+# Its one button, OK, stands in the middle of its foot.
+read -r x y width height <<<"$box"
+xdotool mousemove $((x + width / 2)) $((y + height - 40)) click 1
+code=0
+wait $game || code=$?
+test $code = 1
+test "$(wc -l <said)" = 1
+echo "a second copy tells the player in a box, and ends with code 1 once it is closed"
