@@ -40,6 +40,8 @@ constexpr auto kFirstTurnDone = "beHasGetFirstLottery";
 constexpr auto kCapCount = "lotteryLimitNum";
 constexpr auto kCapDay = "lastLotteryDayTm";
 constexpr auto kCapped = "今日抽奖次数已达上限";
+constexpr auto kPrizeDueItem = "lotteryPrizeDueItem";    // of a turn paid for whose wheel has not stopped
+constexpr auto kPrizeDueCount = "lotteryPrizeDueCount";  // 0 when none is due
 
 constexpr int kFirstTurnSector = 4;
 constexpr int kSecondColumnFrom = 3;  // turns ever made before this one
@@ -109,6 +111,7 @@ void PanelLotteryModule::OnOpened() {
     SetWheelAngle(0);
     _tmpAngle = 0;
     updateLimitNum();
+    GivePrizeDue();
 }
 
 void PanelLotteryModule::OnClosed() {
@@ -201,7 +204,7 @@ void PanelLotteryModule::DealStartLotteryLogic() {
     AddLotteryLimitNum();
     updateLimitNum();
     CalcReward();
-    GetLotteryReward();
+    KeepPrizeDue();
     _rotateSpeed = mInitSpeed;
     _tmpRotateTime = 0;
     mState = RotateState::Reset;
@@ -339,7 +342,7 @@ void PanelLotteryModule::Turn(float dt) {
 
 void PanelLotteryModule::RotateEnd() {
     WDebug::WLog("转盘停止", ShownAngle(), "区域", mRewardIndex);
-    ShowLotteryReward();
+    GivePrizeDue();
     RefreshLotteryNeed();
     PlaySound(lotteryEndAudioClip);
     PlaySound(lotteryGetAudioClip);
@@ -348,20 +351,26 @@ void PanelLotteryModule::RotateEnd() {
     }
 }
 
-// The prize is given as the turn is paid for, as a hunt's finds are, and shown when the wheel stops: given only then,
-// a game that ended while the wheel turned took the turn, the day's free one or its diamonds, and gave nothing.
-void PanelLotteryModule::GetLotteryReward() {
+// The prize drawn is kept with the turn that pays for it, and given when the wheel stops: a game that ended while the
+// wheel turned had taken the turn, the day's free one or its diamonds, and given nothing. Its prize is given when the
+// wheel is next opened.
+void PanelLotteryModule::KeepPrizeDue() {
     const LotteryModuleRewardItem& prize = rewardShown[mRewardIndex];
-    if (prize.itemType == ItemEnum::Diamond || prize.itemType == ItemEnum::Coin) {
-        LItemManager::Instance().AddItem(static_cast<int>(prize.itemType), prize.getNum);
-    }
+    Store::SetInt(kPrizeDueItem, static_cast<int>(prize.itemType));
+    Store::SetInt(kPrizeDueCount, prize.getNum);
 }
 
-void PanelLotteryModule::ShowLotteryReward() {
-    const LotteryModuleRewardItem& prize = rewardShown[mRewardIndex];
+void PanelLotteryModule::GivePrizeDue() {
+    const int count = Store::GetInt(kPrizeDueCount);
+    if (count <= 0) {
+        return;
+    }
+    const auto item = static_cast<ItemEnum>(Store::GetInt(kPrizeDueItem));
+    Store::SetInt(kPrizeDueCount, 0);
+    LItemManager::Instance().AddItem(static_cast<int>(item), count);
     PanelLotteryGet::OpenPanel();
     if (PanelLotteryGet::self) {
-        PanelLotteryGet::self->SetRewardItem(prize.itemType, prize.getNum);
+        PanelLotteryGet::self->SetRewardItem(item, count);
     }
 }
 

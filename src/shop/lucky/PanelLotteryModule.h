@@ -113,7 +113,8 @@ private:
     float StepTime();
     void Turn(float dt);
     void RotateEnd();
-    void GetLotteryReward();
-    void ShowLotteryReward();
+    void KeepPrizeDue();
+    /// Gives and shows the prize of the last turn paid for, if it has not been given.
+    void GivePrizeDue();
     void SetWheelAngle(float angle);
 };
