@@ -24,9 +24,14 @@ void PanelShowTips::HideAll() {
     Owner().Hide();
 }
 
+void PanelShowTips::OnCreate() {
+    levelUpHome = showRoleUpLvAni->LocalPosition();
+}
+
 void PanelShowTips::ShowRoleUpLvAni() {
     Owner().Show();
     showRoleUpLvAni->Hide();
+    showRoleUpLvAni->SetLocalPosition(OwnPlace(&PanelTipStart::levelUpAt).value_or(levelUpHome));
     showRoleUpLvAni->Show();
 }
 
@@ -74,14 +79,19 @@ void PanelShowTips::Recycle(Ref<Object> tip) {
 }
 
 Vec3 PanelShowTips::TipStart() const {
+    return OwnPlace(&PanelTipStart::rectTrans).value_or(PlaceOf(*rectTrans));
+}
+
+std::optional<Vec3> PanelShowTips::OwnPlace(Ref<RectTransform> PanelTipStart::*marker) const {
     const Rect screen = Get<RectTransform>()->LocalRect();
     for (const Object* panel : UiMgr::self->uiCanvas->ChildPointers()) {
         const Ref<PanelTipStart> own = panel->IsShown() ? panel->Get<PanelTipStart>() : nullptr;
-        if (own && screen.Contains(Vec2(PlaceOf(*own->rectTrans)))) {
-            return PlaceOf(*own->rectTrans);
+        const Ref<RectTransform> place = own ? own.Pointer()->*marker : nullptr;
+        if (place && screen.Contains(Vec2(PlaceOf(*place)))) {
+            return PlaceOf(*place);
         }
     }
-    return PlaceOf(*rectTrans);
+    return std::nullopt;
 }
 
 Vec3 PanelShowTips::PlaceOf(const RectTransform& marker) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
 
+class PanelTipStart;
 class RectTransform;
 
 /// The toasts, and the flourish for a role's new level. Reached through UiMgr::panelShowTips.
@@ -25,6 +27,7 @@ public:
     void checkRoleUpLvAni();
 
 private:
+    void OnCreate() override;
     void Update() override;
     void OnDisable() override;
 
@@ -33,9 +36,13 @@ private:
     /// Where a new tip starts, under this panel: at the own place of a screen in view, or else at `rectTrans`.
     Vec3 TipStart() const;
 
+    /// The place that a screen in view marks with `marker`, under this panel; none where no screen in view has one.
+    std::optional<Vec3> OwnPlace(Ref<RectTransform> PanelTipStart::*marker) const;
+
     /// A marker's point, under this panel.
     Vec3 PlaceOf(const RectTransform& marker) const;
     void Recycle(Ref<Object> tip);
 
     float showWordTm = 0;  // when the next tip may start
+    Vec3 levelUpHome{0};   // where the flourish stands over a screen that marks no place of its own
 };

@@ -3,4 +3,4 @@
 #include "engine/reflect/Register.h"
 #include "engine/ui/RectTransform.h"
 
-REGISTER(PanelTipStart, Component, FIELDS(rectTrans));
+REGISTER(PanelTipStart, Component, FIELDS(rectTrans, levelUpAt));

@@ -9,6 +9,7 @@
 #include "framework/ui/ClickRouter.h"
 #include "framework/ui/OptionalPart.h"
 #include "hud/GamePanel.h"
+#include "menus/roles/RolePortrait.h"
 #include "services/log/LogData.h"
 #include "services/pay/PaymentConfig.h"
 #include "shop/prompts/PanelRMBTips.h"
@@ -22,14 +23,13 @@
 #include "state/tables/Constant.h"
 
 REGISTER(PanelBuyRoleTips, FormBase,
-         FIELDS(headimg, roleHeadImg, roleName, buyWord, btnBuy, btnBack, btnBuyTF, buyNum, buyTX, showInfoTF),
+         FIELDS(portrait, mergedPicture, roleHeadImg, roleName, buyWord, btnBuy, btnBack, btnBuyTF, buyNum, buyTX,
+                showInfoTF),
          STATE(self, roleType, roleI, beBuyUseDebris), CALLS(BtnBuy, consumeUnLockBack),
          CALL_AS("OpenPanel", [](RoleType type, int roleI) { PanelBuyRoleTips::OpenPanel(type, roleI); }));
 
 namespace {
 
-constexpr int kPlaneHead = 0;
-constexpr int kTankHead = 1;
 constexpr int kGiftPage = 22;
 constexpr int kNoPage = -1;
 constexpr auto kMergedName = "迅铠合体机甲";
@@ -78,16 +78,20 @@ void PanelBuyRoleTips::ShowGift() {
     ShowQuestion(true);
     const LPayItem* option = GiftOption();
     const int price = option ? option->priceInDiamond : 0;
-    roleHeadImg->sprite = headimg[kPlaneHead];
+    roleHeadImg->sprite = mergedPicture;
     roleName->SetText(ItemName(ItemID::Gift_XunKai));
     btnBuy->setShowBtn(PayTypeEnum::Diamond, price);
     buyWord->SetText(fmt::format("是否花费{}钻石购买？", price));
 }
 
 void PanelBuyRoleTips::ShowRolePrice() {
-    const bool isTank = roleType == RoleType::T_Tank;
-    roleHeadImg->sprite = headimg[isTank ? kTankHead : kPlaneHead];
-    roleName->SetText(IsMergedRole(roleType, roleI) ? kMergedName : ItemName(ItemID::GetRoleItemID(roleType, roleI)));
+    if (IsMergedRole(roleType, roleI)) {
+        roleHeadImg->sprite = mergedPicture;
+        roleName->SetText(kMergedName);
+    } else {
+        portrait->Show(roleType, roleI);
+        roleName->SetText(ItemName(ItemID::GetRoleItemID(roleType, roleI)));
+    }
     roleCost = RoleCostData::self->CostOf(roleType, roleI);
     if (roleCost.buyRoleCost.costType == PayTypeEnum::查看详情) {
         SetActiveIfAny(buyTX, false);

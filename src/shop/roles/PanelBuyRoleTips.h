@@ -6,6 +6,7 @@
 #include "state/tables/RoleCostData.h"
 
 class Image;
+class RolePortrait;
 class ShowCostBtn;
 class Text;
 
@@ -14,7 +15,8 @@ class PanelBuyRoleTips : public Panel<PanelBuyRoleTips, FormBase> {
 public:
     static constexpr auto panelName = "PanelBuyRoleTips";
 
-    List<Sprite> headimg;  // a plane or the crossover pack, a tank
+    Ref<RolePortrait> portrait;  // of the role asked about
+    Sprite mergedPicture;        // the crossover robot: its pack, and either of its halves
     Ref<Image> roleHeadImg;
     Ref<Text> roleName;
     Ref<Text> buyWord;

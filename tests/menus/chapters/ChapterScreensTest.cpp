@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/boot/InitSet.h"
@@ -8,9 +9,12 @@
 #include "flow/challenge/PanelBossGoal.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "flow/endless/BtnEndless.h"
+#include "flow/teach/TeachMgr.h"
 #include "framework/sound/SoundEffectMgr.h"
+#include "framework/ui/OnTheScreen.h"
 #include "framework/widgets/PanelShowTips.h"
 #include "menus/chapters/ChapterItem.h"
+#include "menus/chapters/ChaptersMap.h"
 #include "menus/chapters/GoalPush.h"
 #include "menus/chapters/PanelLevelGoal.h"
 #include "menus/chapters/PanelLevelGoalEndLess.h"
@@ -250,6 +254,46 @@ TEST_F(ChapterScreensTest, OnTheMapOnlyWhatATapAnswersLooksLikeAButton) {
         }
     }
     EXPECT_GE(badges, Data::ChapterMaxNum);
+}
+
+// A gift pictured on the map is one to tap: the scenery of the map has none.
+TEST_F(ChapterScreensTest, EveryGiftPicturedOnTheMapOpensOne) {
+    for (const int passed : {0, 8, 14, 21}) {
+        OpenMap(passed);
+        PanelSelectChapter::self->Owner().Visit(Hidden::Skip, [&](Object& object) {
+            const Ref<Image> picture = object.Get<Image>();
+            const std::string& name = picture ? picture->sprite.Name() : "";
+            if (name.starts_with("gifts/") || name.find("present") != std::string::npos) {
+                EXPECT_TRUE(Pointers::PressTarget(&object)) << object.Path() << " pictures " << name;
+            }
+            return true;
+        });
+    }
+}
+
+// The red packet stands clear of the sign of each page of the map, on any shape of screen.
+TEST_F(ChapterScreensTest, TheRedPacketLeavesTheMapsSignsInSight) {
+    InitSet::self->popUpPayment = true;  // offers pushed, and the packet's lesson over
+    TeachMgr::setTeachTimes(TeachEnum::Teach_YSQ, -2);
+    const Ref<Object> packet = PanelSelectChapter::self->btnYSQTF;
+    for (const char* size : {"1024x768", "1280x720", "1920x1080", "1680x720"}) {
+        Screen::SetMode(ScreenMode::Parse(size));
+        for (const int passed : {0, 6, 12, 19, 25}) {
+            SCOPED_TRACE(fmt::format("{} {}", size, passed));
+            OpenMap(passed);
+            ASSERT_TRUE(packet->IsShown());
+            // Its picture and its caption; the light behind them is faint.
+            const Rect picture = *UiProbe::ScreenRect(*packet->Find("Picture"));
+            const Rect caption = *UiProbe::ScreenRect(*packet->Find("Label"));
+            PanelSelectChapter::self->chapterMap->Owner().Visit(Hidden::Skip, [&](Object& object) {
+                if (object.Name().starts_with("Sign")) {
+                    const Rect sign = *OnTheScreen::ShownPixels(object);
+                    EXPECT_FALSE(Meet(picture, sign) || Meet(caption, sign)) << object.Path();
+                }
+                return true;
+            });
+        }
+    }
 }
 
 TEST_F(ChapterScreensTest, TheMapsGiftPacksAnswerATapWithTheButtonSound) {

@@ -1,4 +1,6 @@
 #include "engine/platform/Screen.h"
+#include "framework/ui/OnTheScreen.h"
+#include "framework/widgets/PanelShowTips.h"
 #include "framework/widgets/SpriteNumber.h"
 #include "menus/garage/PanelCarport.h"
 #include "menus/garage/models/UiRole.h"
@@ -310,6 +312,33 @@ TEST_F(HubFlowTest, NoButtonIsCoveredOrCutOffOnAnyScreenShape) {
             ExpectAllInReach(*UiMgr::self->uiCanvas);
         }
     }
+}
+
+// The flourish of a new level unrolls its ribbon beside the card that tells what the level gave, not over its words and
+// icons; over a screen that marks no place of its own it stands in the middle, as ever.
+TEST_F(HubFlowTest, TheFlourishOfANewLevelLeavesTheUpgradeCardInSightOnAnyScreenShape) {
+    constexpr float kUnrolled = 0.5f;  // seconds after the tap
+    Start();
+    const Ref<PanelShowTips> toasts = UiMgr::self->panelShowTips;
+    const Vec3 middle = toasts->showRoleUpLvAni->LocalPosition();
+    for (const char* size : {"1024x768", "1280x720", "1920x1080", "1680x720"}) {
+        Screen::SetMode(ScreenMode::Parse(size));
+        for (const RoleType type : {kTank, kPlane}) {
+            SCOPED_TRACE(fmt::format("{} {}", size, static_cast<int>(type)));
+            SetItemCount(kCoins, 100000);
+            OpenHub(type, 0);
+            Tap("Upgrade");
+            Tap("Upgrade", kUnrolled);
+            const Ref<Object> ribbon = toasts->showRoleUpLvAni->Find("Ribbon");
+            ASSERT_TRUE(ribbon->IsShown());
+            const Rect card = *OnTheScreen::ShownPixels(*Shown("Side/Card"));
+            EXPECT_EQ(OnTheScreen::MoveClearOf(*OnTheScreen::ShownPixels(*ribbon), card, 0), Vec2(0));
+            RunSeconds(kSettleSeconds);
+        }
+    }
+    CloseAllPanels();
+    toasts->ShowRoleUpLvAni();
+    EXPECT_THAT(toasts->showRoleUpLvAni->LocalPosition(), IsNear(middle));
 }
 
 // Each role arrives by the arrows, as a player brings it, on a hub and on an upgrade screen, which stands it further

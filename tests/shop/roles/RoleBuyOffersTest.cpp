@@ -44,19 +44,26 @@ TEST_F(RoleBuyOffersTest, TheQuestionNamesThePriceInItsOwnTerms) {
         std::string name;
         std::string question;  // empty: the details face in its place
         const char* face;
-        const char* head = "hud/tank";  // a tank is no robot: that picture is the button that turns one into it
+        const char* head;  // the role's own picture, and the robot for the crossover and either of its halves
     };
     const Case cases[] = {
-        {{kTank, 1}, 0, ItemName(11), "是否花费60钻石购买？", "Buy/Price/Diamonds"},
-        {{kTank, 3}, 20, ItemName(13), fmt::format("是否花费{}购买？", ItemName(kTankFragments)), "Buy/Exchange"},
-        {{kTank, 3}, 19, ItemName(13), "是否花费12元购买？", "Buy/Price/Money"},
-        {{kPlane, 6}, 0, "迅铠合体机甲", "", "Details", "hud/wings"},
+        {{kTank, 1}, 0, ItemName(11), "是否花费60钻石购买？", "Buy/Price/Diamonds", "roles/tank1"},
+        {{kTank, 3},
+         20,
+         ItemName(13),
+         fmt::format("是否花费{}购买？", ItemName(kTankFragments)),
+         "Buy/Exchange",
+         "roles/tank3"},
+        {{kTank, 3}, 19, ItemName(13), "是否花费12元购买？", "Buy/Price/Money", "roles/tank3"},
+        {{kPlane, 6}, 0, "迅铠合体机甲", "", "Details", "roles/mech"},
+        {{kTank, 5}, 0, "迅铠合体机甲", "", "Details", "roles/mech"},
+        {{kPlane, 2}, 0, ItemName(22), "是否花费120钻石购买？", "Buy/Price/Diamonds", "roles/plane2"},
         {{RoleType::Gift, 5},
          0,
          ItemName(ItemID::Gift_XunKai),
          fmt::format("是否花费{}钻石购买？", MergedPackPrice()),
          "Buy/Price/Diamonds",
-         "hud/wings"},
+         "roles/mech"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.question);
