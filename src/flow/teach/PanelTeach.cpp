@@ -110,14 +110,6 @@ void PrepareHud(GamePanel& hud, TeachEnum step) {
     }
 }
 
-/// A finger or the mouse that stays down and moves. One held since before a lesson opened drags across it too, though
-/// its press went to what lay there then.
-bool IsHeldPointerMoving() {
-    return std::ranges::any_of(Input::Touches(), [](const Touch& touch) {
-        return !touch.pressed && !touch.released && touch.delta != Vec2(0);
-    });
-}
-
 /// The steps in which a tap first finishes the talking role's typing.
 bool IsTalk(TeachEnum step) {
     return step == Teach_SaveAnimal1 || step == Teach_SaveAnimal2 || step == Teach_TryRole1 || step == Teach_TryRole2 ||
@@ -319,8 +311,6 @@ void PanelTeach::Update() {
         SetPointTeachBtn(isSteering, Teach_Move);
     } else if (teachEnum == Teach_Attack && Input::KeyHeld(Key::J)) {
         SetEndTeach(Teach_Attack);
-    } else if (teachEnum == Teach_FlyModelMove && IsHeldPointerMoving()) {
-        SetDrag();
     } else if (Input::KeyPressed(Key::J) && btnTeackTF->IsActive()) {
         BtnTeach();
     } else if (Input::KeyHeld(Key::J) && !btnTeackTF->IsActive()) {
