@@ -200,11 +200,11 @@ TEST_F(ChapterInAWindowTest, AChaptersFirstFramesBuildNothingThatTheLoadingScree
 }
 
 // A boss's portrait was painted as his first line showed, 17 to 30 ms at 1920x1080 for each.
-TEST_F(ChapterInAWindowTest, TheSpeakersOfAChaptersStoryArePaintedBeforeTheyShow) {
-    const auto withBoss =
-        std::ranges::find(StoryDialogMgr::self->storyDialog, DialogPath::Path_WqAppear, &StroyDialog::dialogPath);
-    ASSERT_NE(withBoss, StoryDialogMgr::self->storyDialog.end());
-    const int chapter = withBoss->chapterI - 1;
+TEST_F(ChapterInAWindowTest, TheSpeakersOfAChaptersOpeningArePaintedBeforeTheyShow) {
+    const auto opening =
+        std::ranges::find(StoryDialogMgr::self->storyDialog, DialogPath::Path_ChapterStart, &StroyDialog::dialogPath);
+    ASSERT_NE(opening, StoryDialogMgr::self->storyDialog.end());
+    const int chapter = opening->chapterI - 1;
     for (const bool isReady : {false, true}) {
         SCOPED_TRACE(isReady ? "readied" : "not readied");
         Atlas::Clear();
@@ -213,12 +213,12 @@ TEST_F(ChapterInAWindowTest, TheSpeakersOfAChaptersStoryArePaintedBeforeTheyShow
         }
         Graphics::DrawFrame();
         const int picturesBefore = Atlas::PicturesPainted();
-        ASSERT_TRUE(PanelStoryDialog::OpenPanel(chapter, DialogPath::Path_WqAppear));
+        ASSERT_TRUE(PanelStoryDialog::OpenPanel(chapter, DialogPath::Path_ChapterStart));
         Graphics::DrawFrame();
         if (isReady) {
             EXPECT_EQ(Atlas::PicturesPainted(), picturesBefore);
         } else {
-            EXPECT_GT(Atlas::PicturesPainted(), picturesBefore + 1) << "the panel and the boss's portrait";
+            EXPECT_GT(Atlas::PicturesPainted(), picturesBefore + 1) << "the panel and a speaker's portrait";
         }
         PanelStoryDialog::self->exitPanel();
         StoryDialogMgr::self->SetInit();

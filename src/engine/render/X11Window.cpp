@@ -77,7 +77,7 @@ int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) {
 /// stayed held, so that the next start was refused. All that was played is saved at the end of every frame, so the
 /// game ends at once.
 [[noreturn]] int EndAtOnce(Display* /*display*/) {
-    Log::Info("the window was closed by its display: the game ends, with all that was played saved");
+    Log::Info("the window was closed by its display: the game ends");
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }

@@ -38,9 +38,10 @@ void PanelStoryDialog::ReadySpeakers(int chapterI) {
     if (!StoryDialogMgr::self || !FindOrCreate()) {
         return;
     }
+    const DialogPath opening = chapterI < 0 ? DialogPath::Path_EndLessStart : DialogPath::Path_ChapterStart;
     std::set<DialogRole> speakers;
     for (const StroyDialog& scene : StoryDialogMgr::self->storyDialog) {
-        if (scene.chapterI == chapterI + 1 && !scene.isSeen) {
+        if (scene.chapterI == chapterI + 1 && scene.dialogPath == opening && !scene.isSeen) {
             for (const DialogDetails& line : scene.dialogList) {
                 speakers.insert(line.roleType);
             }

@@ -17,8 +17,9 @@ public:
     /// Answers whether a scene was due. The chapter counts from 0.
     static bool OpenPanel(int chapterI, DialogPath dialogPath);
 
-    /// Paints the panel and the figures of those who speak in the scenes of that chapter still to be seen, so that
-    /// neither is painted as a scene's first line shows. The chapter counts from 0, the endless run is -1.
+    /// Paints the panel and the figures of those who speak in the scene that opens that chapter, if it is still to be
+    /// seen, so that neither is painted as its first line shows. The chapter counts from 0, the endless run is -1.
+    /// Later scenes paint theirs as they show: what was painted so long before would have been let go.
     static void ReadySpeakers(int chapterI);
 
     /// Finishes the line's typing, or else moves on.

@@ -22,7 +22,8 @@ public:
     bool IsRight() const;
 
     /// Lets go of the stick. The HUD calls it too, when the fight is taken from the player: by a win, a result, a
-    /// lesson or the supply panel. A pause keeps it, as it keeps the keys.
+    /// lesson, the relive offer or the supply panel; and the panels let go of it when no pointer is down. A pause
+    /// keeps it, as it keeps the keys.
     void OnEndDrag(const PointerEvent& event = {}) override;
 
 private:

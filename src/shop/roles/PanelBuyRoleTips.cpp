@@ -73,7 +73,7 @@ void PanelBuyRoleTips::showDetials() {
 void PanelBuyRoleTips::ShowGift() {
     if (!holdsGiftPause) {
         holdsGiftPause = true;
-        GamePanel::self ? GamePanel::self->PauseGame() : TimeScale::SetPause(true);
+        TimeScale::SetPause(true);
     }
     ShowQuestion(true);
     const LPayItem* option = GiftOption();
