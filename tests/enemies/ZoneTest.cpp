@@ -134,6 +134,19 @@ TEST_F(ZoneTest, InATimeLimitChapterItKeepsTheCamera) {
     EXPECT_EQ(CameraMgr::self->CurDoorEPos.z, 210);
 }
 
+// A wide screen's view reaches past the zone's doors, to where fences of the road stand. A flier passes over them.
+TEST_F(ZoneTest, AWalkerComesInOnTheFightsSideOfAFenceThatStandsWhereItWouldAppear) {
+    for (int z = 64; z <= 124; z += 6) {
+        Spawn(fmt::format(R"({{"base": "world/crate", "at": [0, 0, {}]}})", z));
+    }
+    Enter(R"("waves": [{"send": [{"who": "radish", "left": true, "wait": 0}, {"who": "wasp", "left": true}]}])");
+    ASSERT_TRUE(Sends(2, 1));
+    const float walker = zone->biontCreated[0]->Owner().Position().z;
+    EXPECT_GT(walker, 124 + 2.85f);
+    EXPECT_LT(walker, TankZ());
+    EXPECT_LT(zone->biontCreated[1]->Owner().Position().z, 124);
+}
+
 TEST_F(ZoneTest, AFreeZoneSendsFromItsOwnPlaceAndLeavesTheCameraAlone) {
     Enter(R"("free": true, "waves": [{"send": [{"who": "radish", "views": 0.2}]}])");
     ASSERT_TRUE(Sends(1, 1));

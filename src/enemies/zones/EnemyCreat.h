@@ -79,6 +79,9 @@ private:
     void CreatEnemy();
     void SpawnEntry(const Wave& wave);
     Vec3 SpawnPosition(const EnemyClass& entry) const;
+    Vec3 BeyondTheView(const EnemyClass& entry) const;
+    static bool WalksTheGround(const Object& monster);
+    Vec3 WithinReach(Vec3 place) const;
     bool IsWaveOver(Wave& wave);
     void CreatNextWaveEnemy();
 

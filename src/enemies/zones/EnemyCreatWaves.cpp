@@ -5,6 +5,8 @@
 #include "enemies/bosses/wrecker/Boss0_1.h"
 #include "enemies/zones/EnemyCreat.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "flow/chapters/ChapterMgr.h"
 #include "framework/base/WDebug.h"
 #include "framework/pool/Pool.h"
@@ -19,6 +21,13 @@
 namespace {
 
 constexpr float kBossWarningSeconds = 2.5f;
+
+// Scenery that stands in a monster's way is found along the road at this height, above the ground's own bumps.
+constexpr float kSceneryProbeHeight = 1.5f;
+// Room for a monster's body in front of it.
+constexpr float kMonsterClearance = 3;
+// Past a trigger's face before looking on.
+constexpr float kRayNudge = 0.01f;
 
 // The pool hands a dead copy out again, and it would then seem to have come back to life.
 void ForgetIfDead(Ref<Biont>& biont) {
@@ -109,12 +118,40 @@ Vec3 EnemyCreat::SpawnPosition(const EnemyClass& entry) const {
     if (entry.isNeedWalkIn) {
         return entry.walkCon.creatPosition->Position();
     }
+    const Vec3 place = BeyondTheView(entry);
+    return WalksTheGround(*entry.Obj) ? WithinReach(place) : place;
+}
+
+Vec3 EnemyCreat::BeyondTheView(const EnemyClass& entry) const {
     const float distance = CameraMgr::self->TheCameraZArea * entry.CreatPositionOfView;
     if (!IsLocked()) {
         return Owner().Position() + kForward * distance;
     }
     const ViewCorners view = CameraMgr::self->getCornersPos();
     return WithZ(Owner().Position(), entry.IsLeft ? view[0].z - distance : view[1].z + distance);
+}
+
+// Fliers and hovering monsters keep their height, above what stands on the road.
+bool EnemyCreat::WalksTheGround(const Object& monster) {
+    const Ref<Enemy> enemy = monster.Get<Enemy>();
+    return enemy && !enemy->isFlyEnmey && monster.Get<Rigidbody>()->useGravity;
+}
+
+// Beyond the view's edge a wider screen reaches further along the road, where a fence of the road may stand between
+// the place and the fight, or the place may lie inside it: the monster comes in on the fight's side of it instead.
+Vec3 EnemyCreat::WithinReach(Vec3 place) const {
+    const Vec3 from = Owner().Position() + kUp * kSceneryProbeHeight;
+    const float length = std::abs(place.z - from.z);
+    const Vec3 way = kForward * (place.z < from.z ? -1.0f : 1.0f);
+    float travelled = 0;
+    while (const std::optional<RaycastHit> hit =
+               Physics::Raycast(from + way * travelled, way, length - travelled, Data::self->sceneLayerMask)) {
+        if (!hit->collider->isTrigger) {
+            return WithZ(place, hit->point.z - way.z * kMonsterClearance);
+        }
+        travelled += hit->distance + kRayNudge;
+    }
+    return place;
 }
 
 bool EnemyCreat::IsWaveOver(Wave& wave) {
