@@ -134,7 +134,8 @@ Vec3 EnemyCreat::BeyondTheView(const EnemyClass& entry) const {
 // Fliers and hovering monsters keep their height, above what stands on the road.
 bool EnemyCreat::WalksTheGround(const Object& monster) {
     const Ref<Enemy> enemy = monster.Get<Enemy>();
-    return enemy && !enemy->isFlyEnmey && monster.Get<Rigidbody>()->useGravity;
+    const Ref<Rigidbody> body = monster.Get<Rigidbody>();
+    return enemy && !enemy->isFlyEnmey && body && body->useGravity;
 }
 
 // Beyond the view's edge a wider screen reaches further along the road, where a fence of the road may stand between
