@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         // The terminal is told first; a game started from a desktop has only the box.
         const int code = Refuse(error);
-        Desktop::ShowError(kTitle, fmt::format("The game cannot start:\n{}", error.what()));
+        Desktop::ShowError(kTitle, fmt::format("The game has stopped:\n{}", error.what()));
         return code;
     }
 }

@@ -60,6 +60,15 @@ grep -q "in use by another copy of the game" said
 # Its one button, OK, stands in the middle of its foot.
 read -r x y width height <<<"$box"
 xdotool mousemove $((x + width / 2)) $((y + height - 40)) click 1
+# A click that missed the button leaves the box up: that fails here, not at the test's time limit.
+for _ in $(seq 100); do
+    kill -0 $game 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 $game 2>/dev/null; then
+    echo "the box stayed up after its button was clicked"
+    exit 1
+fi
 code=0
 wait $game || code=$?
 test $code = 1

@@ -73,8 +73,8 @@ void PanelBossGoal::Init() {
     if (stored == stamp) {
         return;
     }
-    // A save from before the date was stamped whole holds the day as year + month + day added: on the day that sum
-    // names it is today's still, and is only written anew.
+    // A save from before the date was stamped whole holds the day as year + month + day added: on a day whose numbers
+    // add up to it, the day it was stamped most likely, it is taken for today's and only written anew.
     if (stored == SummedDayStamp()) {
         Store::SetString(kSameDayKey, stamp);
         return;
@@ -162,7 +162,9 @@ const BossRewardData& PanelBossGoal::NextFightsRow() const {
     const BossChallengeData& tables = *BossChallengeData::self;
     const bool isFirstTable = Store::GetInt(kSecondChallengeKey) != 1 && !StartsSecondChallenge();
     const List<BossRewardData>& rows = isFirstTable ? tables.firstRewardDatas : tables.secondRewardDatas;
-    const int fight = VideoChallengeCount() + (Store::GetInt(kFreeUsedKey) == 0 ? 0 : 1);
+    // The next fight is a video fight once the free one is used, or while one paid for by a video is kept.
+    const bool isVideoFight = Store::GetInt(kFreeUsedKey) != 0 || Store::GetInt(kVideoChanceKey) == 1;
+    const int fight = VideoChallengeCount() + (isVideoFight ? 1 : 0);
     return rows[std::min(fight, rows.Count() - 1)];
 }
 

@@ -191,7 +191,8 @@ void PanelLotteryModule::StartLottery() {
     };
     if (!pay()) {
         LuckyTurns::OfferMore(need.itemType, Guarded([this, pay] {
-                                  if (pay()) {
+                                  // A turn started meanwhile keeps its own prize due.
+                                  if (mState == RotateState::None && pay()) {
                                       DealStartLotteryLogic();
                                   }
                               }));
@@ -367,7 +368,10 @@ void PanelLotteryModule::GivePrizeDue() {
     }
     const auto item = static_cast<ItemEnum>(Store::GetInt(kPrizeDueItem));
     Store::SetInt(kPrizeDueCount, 0);
-    LItemManager::Instance().AddItem(static_cast<int>(item), count);
+    // The wheel pays coins and diamonds; any other prize is shown only.
+    if (item == ItemEnum::Diamond || item == ItemEnum::Coin) {
+        LItemManager::Instance().AddItem(static_cast<int>(item), count);
+    }
     PanelLotteryGet::OpenPanel();
     if (PanelLotteryGet::self) {
         PanelLotteryGet::self->SetRewardItem(item, count);

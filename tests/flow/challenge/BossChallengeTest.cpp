@@ -173,7 +173,14 @@ TEST_F(BossGoalTest, AVideoWatchedBeforeMidnightIsAFightOfTheNextDayBesideItsFre
     WallClock::Set(DateTime(2027, 3, 6, 0, 1));
     Open();
     EXPECT_EQ(Offer(), "start ");
+    // The door names what the win of the kept fight pays: the coins of the day's first video fight, the fragments
+    // being had in plenty.
+    SetItemCount(kTankPiece, 1000);
+    SetItemCount(kPlanePiece, 1000);
+    Open();
+    const std::string named = panel.rewardCoinsTF->Find("Count")->Get<Text>()->text;
     panel.OnClickStartGame();
+    EXPECT_EQ(named, fmt::format("金币X{}", PanelReward::Row().replaceCount));
     EXPECT_EQ(PanelBossGoal::VideoChallengeCount(), 1);
     EXPECT_EQ(Store::GetInt(PanelBossGoal::kFreeUsedKey), 0);
     Open();

@@ -294,6 +294,11 @@ TEST_F(ChapterScreensTest, TheRedPacketLeavesTheMapsSignsInSight) {
             });
         }
     }
+    // Tapped, it flies to its spot by the spot's place from their anchor, which must be the packet's own.
+    const Anchor spot = packet->Parent()->Find("RedPacketSpot")->Get<RectTransform>()->GetAnchor();
+    const Anchor own = packet->Get<RectTransform>()->GetAnchor();
+    EXPECT_EQ(spot.min, own.min);
+    EXPECT_EQ(spot.max, own.max);
 }
 
 TEST_F(ChapterScreensTest, TheMapsGiftPacksAnswerATapWithTheButtonSound) {
