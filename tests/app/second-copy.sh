@@ -6,6 +6,7 @@ set -Eeuo pipefail
 trap 'echo "failed at line $LINENO"' ERR
 
 build=$(readlink -f "$1")
+source "$(dirname "$(readlink -f "$0")")/x-display.sh"
 scratch=$(mktemp -d)
 pids=()
 cleanup() {
@@ -17,21 +18,7 @@ cleanup() {
 trap cleanup EXIT
 cd "$scratch"
 
-exec 3>display
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 2>xvfb.log &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 50); do
-    [ -s display ] && break
-    sleep 0.1
-done
-if [ ! -s display ]; then
-    echo "skipped: no X server starts here"
-    exit 77
-fi
-export DISPLAY=:$(cat display)
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-export ALSOFT_DRIVERS=null
+start_display
 
 # The first copy holds the folder's lock.
 mkdir busy

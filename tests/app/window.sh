@@ -9,6 +9,7 @@ set -Eeuo pipefail
 trap 'echo "failed at line $LINENO"' ERR
 
 build=$(readlink -f "$1")
+source "$(dirname "$(readlink -f "$0")")/x-display.sh"
 scratch=$(mktemp -d)
 pids=()
 # The game first, then the window manager, then the display; whatever does not end at once is killed.
@@ -27,22 +28,7 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM
 cd "$scratch"
 
-exec 3>display
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 2>xvfb.log &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 50); do
-    [ -s display ] && break
-    sleep 0.1
-done
-if [ ! -s display ]; then
-    echo "skipped: no X server starts here"
-    tail -3 xvfb.log
-    exit 77
-fi
-export DISPLAY=:$(cat display)
-unset WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER
-export ALSOFT_DRIVERS=null
+start_display
 
 playtest=("$build/playtest" --quiet)
 # The agreement comes first on a fresh save, and stands still, so it can be held against playtest's picture of it.
