@@ -7,17 +7,7 @@ trap 'echo "failed at line $LINENO"' ERR
 
 build=$(readlink -f "$1")
 source "$(dirname "$(readlink -f "$0")")/x-display.sh"
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-cd "$scratch"
-
+enter_scratch
 start_display
 
 # The first copy holds the folder's lock.

@@ -10,24 +10,7 @@ trap 'echo "failed at line $LINENO"' ERR
 
 build=$(readlink -f "$1")
 source "$(dirname "$(readlink -f "$0")")/x-display.sh"
-scratch=$(mktemp -d)
-pids=()
-# The game first, then the window manager, then the display; whatever does not end at once is killed.
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || continue
-        for _ in $(seq 30); do
-            kill -0 "${pids[i]}" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -KILL "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-cd "$scratch"
-
+enter_scratch
 start_display
 
 playtest=("$build/playtest" --quiet)
